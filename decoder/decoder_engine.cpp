@@ -1,0 +1,122 @@
+#include "decoder/decoder_engine.h"
+
+namespace {
+
+bool isBits(std::string_view text) {
+    return text.find_first_not_of("01") == std::string_view::npos;
+}
+
+int digit(char c) { return c - '0'; }
+
+}  // namespace
+
+std::optional<std::string> DecoderEngine::reset(std::string_view sent, std::string_view g) {
+    // Everything is checked before anything changes, so a rejected call
+    // leaves the run on screen untouched.
+    if (g.empty())
+        return "the generator polynomial is empty";
+    if (!isBits(g))
+        return "the generator polynomial holds a character other than 0 and 1";
+    if (g.front() != '1')
+        return "the generator polynomial does not begin with 1";
+    if (g.size() < 2)
+        return "the generator polynomial has degree 0: the circuit needs at least one stage";
+    if (g.size() > static_cast<std::size_t>(kCoefficients))
+        return "the generator polynomial is longer than " + std::to_string(kCoefficients)
+               + " symbols";
+    if (!isBits(sent))
+        return "the received word holds a character other than 0 and 1";
+    if (sent.size() > static_cast<std::size_t>(kWordSymbols))
+        return "the received word is longer than " + std::to_string(kWordSymbols) + " symbols";
+
+    m_receivedWord = BitString(sent);
+    m_g = BitString(g);
+    m_nk = static_cast<int>(g.size()) - 1;
+
+    m_cells.fill(0);
+    m_stepCount = 0;
+    PanelaEnter();
+    m_clockCount = 0;
+    // Not visible before a clock; cleared so that a repeated run starts from
+    // the same state as the first.
+    m_outSym.fill(0);
+    m_pointerVisible = false;
+    m_pointerIndex = 0;
+    m_inputShown.clear();
+    m_outputShown.clear();
+    // With no symbol to feed, the run is over before it starts.
+    m_phase = m_receivedWord.empty() ? Phase::Finished : Phase::Ready;
+    return std::nullopt;
+}
+
+std::optional<std::string> DecoderEngine::setReceivedWord(std::string_view word) {
+    if (m_phase != Phase::Ready)
+        return "the received word can only be changed before the first step";
+    if (word.size() != m_receivedWord.size())
+        return "the received word must keep its length of " + std::to_string(n()) + " symbols";
+    if (!isBits(word))
+        return "the received word holds a character other than 0 and 1";
+
+    m_receivedWord = BitString(word);
+    PanelaEnter();
+    return std::nullopt;
+}
+
+void DecoderEngine::PanelaEnter() {
+    const int n = this->n();
+    m_recvSym.fill(0);
+    for (int i = 1; i <= n; ++i)
+        m_recvSym[i] = digit(m_receivedWord[i - 1]);
+    m_genCoef.fill(0);
+    for (int a = m_nk; a >= 0; --a)
+        m_genCoef[a] = digit(m_g[m_nk - a]);
+}
+
+void DecoderEngine::PanelaExit() {
+    const int c = ++m_clockCount;
+    const int feedback = m_cells[m_nk - 1];
+    m_outSym[c] = feedback;
+    for (int j = m_nk - 1; j >= 1; --j)
+        m_cells[j] = (m_cells[j - 1] + feedback * m_genCoef[j]) % 2;
+    m_cells[0] = (m_recvSym[c] + feedback * m_genCoef[0]) % 2;
+
+    m_outputShown = std::to_string(feedback);
+    m_inputShown.clear();
+}
+
+DecoderEngine::StepResult DecoderEngine::step() {
+    StepResult result;
+    if (m_phase == Phase::Finished) {
+        result.finished = true;
+        return result;
+    }
+
+    if (m_stepCount % 2 == 0) {
+        if (!m_pointerVisible) {
+            m_pointerVisible = true;
+            m_pointerIndex = 0;
+            m_phase = Phase::DecodingPhase;
+        } else {
+            ++m_pointerIndex;
+        }
+        m_inputShown = std::string(1, m_receivedWord[m_stepCount / 2]);
+        m_outputShown.clear();
+    } else {
+        PanelaExit();
+        result.clocked = true;
+    }
+    ++m_stepCount;
+
+    if (m_stepCount == 2 * n()) {
+        m_phase = Phase::Finished;
+        result.finished = true;
+    }
+    return result;
+}
+
+bool DecoderEngine::errorDetected() const {
+    for (int j = 0; j < m_nk; ++j)
+        if (m_cells[j] == 1)
+            return true;
+    return false;
+}

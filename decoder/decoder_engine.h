@@ -1,0 +1,98 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "model/code_state.h"
+
+// The register-level model of the decoding circuit: nk stages and modulo-2
+// adders dividing the received word r(x) by g(x), half a clock per press. After
+// the last symbol the stages hold r(x) mod g(x); any 1 there means an error was
+// detected. Nothing is corrected.
+//
+// The state is read-only from outside, so the capacities checked by reset hold
+// for the whole run: no operation can index past an array.
+class DecoderEngine {
+public:
+    static constexpr int kStages = 100;        // register capacity, so nk <= 100
+    static constexpr int kCoefficients = 101;  // g(x) up to degree 100
+    static constexpr int kWordSymbols = 100;   // longest received word
+
+    enum class Phase { Ready, DecodingPhase, Finished };
+
+    // What a half-step did, so the window knows what to redraw.
+    struct StepResult {
+        bool clocked = false;   // this half-step was a clock: the stages changed
+        bool finished = false;  // the run is over
+    };
+
+    // Starts a new run on the sent word (first symbol first) and the generator
+    // (highest power first); n is the length of `sent`, nk = length(g) - 1.
+    //
+    // Rejected with an error text, the engine left exactly as it was, when:
+    // g is empty, is only "1" (no stage to divide with), does not begin with
+    // '1', or is longer than 101 symbols; either text holds a character other
+    // than '0' and '1'; or the word is longer than 100 symbols.
+    //
+    // A word shorter than nk + 1 is accepted: the register then simply holds
+    // the word itself, which is its remainder. An empty word is accepted as a
+    // run that is finished at once, with every stage 0.
+    std::optional<std::string> reset(std::string_view sent, std::string_view g);
+
+    // Replaces the received word before the first step. Rejected, engine
+    // unchanged, outside the ready phase, for a word of another length than
+    // the current one, or for a character other than '0' and '1'.
+    std::optional<std::string> setReceivedWord(std::string_view word);
+
+    // One press of "Шаг >>". Acts in the ready and decoding phases; once the
+    // run is finished it does nothing and reports finished.
+    StepResult step();
+
+    Phase phase() const { return m_phase; }
+    int n() const { return static_cast<int>(m_receivedWord.size()); }
+    int nk() const { return m_nk; }
+    // At least one of cells[0..nk-1] is 1.
+    bool errorDetected() const;
+
+    const BitString& receivedWord() const { return m_receivedWord; }  // Label4
+    // recvSym[i]: the symbol entering at clock i, i = 1..n; zero elsewhere.
+    const std::array<int, kWordSymbols + 2>& recvSym() const { return m_recvSym; }
+    // genCoef[a]: coefficient of x^a in g(x); zero above nk.
+    const std::array<int, kCoefficients>& genCoef() const { return m_genCoef; }
+    // cells[j]: stage j, the coefficient of x^j of the running remainder;
+    // stage 0 is next to the input, stage nk-1 next to the output; stages from
+    // nk on stay 0.
+    const std::array<int, kStages>& cells() const { return m_cells; }
+    // outSym[c]: the feedback, and output symbol, of clock c, c = 1..clockCount.
+    const std::array<int, kWordSymbols + 1>& outSym() const { return m_outSym; }
+    int clockCount() const { return m_clockCount; }
+    int stepCount() const { return m_stepCount; }
+    const std::string& inputShown() const { return m_inputShown; }    // Panelvh
+    const std::string& outputShown() const { return m_outputShown; } // Panelvyh
+    bool pointerVisible() const { return m_pointerVisible; }
+    // Character of receivedWord under the pointer Label5, counted from 0.
+    int pointerIndex() const { return m_pointerIndex; }
+
+    bool operator==(const DecoderEngine&) const = default;
+
+private:
+    void PanelaEnter();
+    void PanelaExit();
+
+    BitString m_receivedWord;
+    std::array<int, kWordSymbols + 2> m_recvSym{};
+    std::array<int, kCoefficients> m_genCoef{};
+    std::array<int, kStages> m_cells{};
+    std::array<int, kWordSymbols + 1> m_outSym{};
+    int m_clockCount = 0;
+    int m_stepCount = 0;
+    std::string m_inputShown;
+    std::string m_outputShown;
+    bool m_pointerVisible = false;
+    int m_pointerIndex = 0;
+    Phase m_phase = Phase::Ready;
+    int m_nk = 0;
+    BitString m_g;
+};

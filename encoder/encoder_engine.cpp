@@ -1,0 +1,132 @@
+#include "encoder/encoder_engine.h"
+
+namespace {
+
+bool isBits(std::string_view text) {
+    return text.find_first_not_of("01") == std::string_view::npos;
+}
+
+int digit(char c) { return c - '0'; }
+
+}  // namespace
+
+std::optional<std::string> EncoderEngine::reset(std::string_view info, std::string_view g) {
+    // Everything is checked before anything changes, so a rejected call
+    // leaves the run on screen untouched.
+    if (g.empty())
+        return "the generator polynomial is empty";
+    if (!isBits(g))
+        return "the generator polynomial holds a character other than 0 and 1";
+    if (g.front() != '1')
+        return "the generator polynomial does not begin with 1";
+    if (g.size() < 2)
+        return "the generator polynomial has degree 0: the circuit needs at least one stage";
+    if (g.size() > static_cast<std::size_t>(kCoefficients))
+        return "the generator polynomial is longer than " + std::to_string(kCoefficients)
+               + " symbols";
+    if (!isBits(info))
+        return "the information word holds a character other than 0 and 1";
+    if (info.size() + g.size() - 1 > static_cast<std::size_t>(kLineSymbols))
+        return "the code word would be longer than " + std::to_string(kLineSymbols)
+               + " symbols";
+
+    m_k = static_cast<int>(info.size());
+    m_nk = static_cast<int>(g.size()) - 1;
+
+    m_cells.fill(0);
+    m_lineText.clear();
+    m_stepCount = 0;
+    PanelaEnter(info, g);
+    m_sentCount = 0;
+    // Not visible before a symbol is sent; cleared so that a repeated run
+    // starts from the same state as the first.
+    m_lineSym.fill(0);
+    m_feedback = 0;
+    m_inputShown.clear();
+    m_outputShown.clear();
+    m_pointerVisible = false;
+    m_pointerIndex = 0;
+    m_switchState = Switch::Open;
+    m_phase = Phase::Ready;
+
+    if (m_k == 0) {
+        // The information phase is over before it starts. No clock will set
+        // remainderLeft, and a count left from an earlier run would end the
+        // push early or run past the nk stages.
+        m_remainderLeft = m_nk;
+        m_switchState = Switch::Line;
+        m_phase = Phase::RemainderPhase;
+    }
+    return std::nullopt;
+}
+
+void EncoderEngine::PanelaEnter(std::string_view info, std::string_view g) {
+    m_infoSym.fill(0);
+    for (int i = 0; i < m_k; ++i)
+        m_infoSym[i] = digit(info[i]);
+    m_genCoef.fill(0);
+    for (int a = m_nk; a >= 0; --a)
+        m_genCoef[a] = digit(g[m_nk - a]);
+}
+
+void EncoderEngine::PanelaExit() {
+    const int u = m_infoSym[m_sentCount];
+    m_lineSym[m_sentCount] = u;
+    m_lineText += std::to_string(u);
+
+    const int f = m_cells[m_nk - 1];
+    m_feedback = (u + f) % 2;
+    for (int j = m_nk - 1; j >= 1; --j)
+        m_cells[j] = (m_cells[j - 1] + m_feedback * m_genCoef[j]) % 2;
+    m_cells[0] = (0 + m_feedback * m_genCoef[0]) % 2;
+
+    m_outputShown = std::to_string(m_lineSym[m_sentCount]);
+    m_inputShown.clear();
+    ++m_sentCount;
+}
+
+void EncoderEngine::step() {
+    if (m_phase != Phase::Ready && m_phase != Phase::InformationPhase)
+        return;
+
+    const int s = m_stepCount;
+    if (s % 2 == 0) {
+        if (!m_pointerVisible) {
+            m_pointerVisible = true;
+            m_pointerIndex = 0;
+            m_switchState = Switch::Feedback;
+            m_phase = Phase::InformationPhase;
+        } else {
+            ++m_pointerIndex;
+        }
+        m_inputShown = std::to_string(m_infoSym[s / 2]);
+        m_outputShown.clear();
+    } else {
+        PanelaExit();
+        m_remainderLeft = m_nk;
+    }
+    m_stepCount = s + 1;
+
+    if (m_stepCount == 2 * m_k) {
+        m_phase = Phase::RemainderPhase;
+        m_switchState = Switch::Line;
+    }
+}
+
+void EncoderEngine::pushRemainder() {
+    if (m_phase != Phase::RemainderPhase)
+        return;
+
+    --m_remainderLeft;
+    m_lineSym[m_sentCount] = m_cells[m_nk - 1];
+    m_outputShown = std::to_string(m_lineSym[m_sentCount]);
+    m_lineText += m_outputShown;
+    ++m_sentCount;
+
+    for (int j = m_nk - 1; j >= 1; --j)
+        m_cells[j] = m_cells[j - 1];
+    m_cells[0] = 0;
+
+    if (m_remainderLeft <= 0)
+        m_phase = Phase::Finished;
+}

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "model/code_state.h"
+
+// The register-level model of the systematic encoder of a binary cyclic code:
+// nk one-symbol stages and modulo-2 adders that multiply the information
+// polynomial by x^nk and divide it by g(x) at the same time. The student drives
+// it half a clock per press; the window copies the public outputs to its
+// controls and to the circuit drawing.
+//
+// The state is read-only from outside, so the capacities checked by reset hold
+// for the whole run: no operation can index past an array.
+class EncoderEngine {
+public:
+    static constexpr int kStages = 100;        // register capacity, so nk <= 100
+    static constexpr int kCoefficients = 101;  // g(x) up to degree 100
+    static constexpr int kInfoSymbols = 101;
+    static constexpr int kLineSymbols = 100;   // longest word sent: k + nk <= 100
+
+    enum class Phase { Ready, InformationPhase, RemainderPhase, Finished };
+    enum class Switch { Open, Feedback, Line };
+
+    // Starts a new run for the information word and the generator (highest
+    // power first). k is the length of `info`, nk = length(g) - 1.
+    //
+    // Rejected with an error text, the engine left exactly as it was, when:
+    // g is empty, is only "1" (no stage to divide with), does not begin with
+    // '1', or is longer than 101 symbols; either text holds a character other
+    // than '0' and '1'; or k + nk exceeds the 100 line symbols.
+    //
+    // An empty `info` (k = 0) is accepted: there is nothing to clock in, so the
+    // run starts directly in the remainder phase with remainderLeft = nk and
+    // sends nk zeros, the one word of such a code.
+    //
+    // remainderLeft is otherwise kept as it was; the first clock sets it.
+    std::optional<std::string> reset(std::string_view info, std::string_view g);
+
+    // One press of "Шаг >>": shows the next symbol at the input (even
+    // stepCount) or clocks it in (odd). Acts in the ready and information
+    // phases only; elsewhere it does nothing.
+    void step();
+
+    // One press of "Остаток >>": one check symbol to the line. Acts in the
+    // remainder phase only; elsewhere it does nothing.
+    void pushRemainder();
+
+    Phase phase() const { return m_phase; }
+    int k() const { return m_k; }
+    int nk() const { return m_nk; }
+    int n() const { return m_k + m_nk; }
+
+    // infoSym[i]: information symbol i, 0 = first sent; zero from k on.
+    const std::array<int, kInfoSymbols>& infoSym() const { return m_infoSym; }
+    // genCoef[a]: coefficient of x^a in g(x); zero above nk.
+    const std::array<int, kCoefficients>& genCoef() const { return m_genCoef; }
+    // cells[j]: stage j, the coefficient of x^j of the running remainder;
+    // stage 0 is drawn leftmost, stage nk-1 feeds the output; stages from nk
+    // on stay 0.
+    const std::array<int, kStages>& cells() const { return m_cells; }
+    // Symbols sent to the line so far, lineSym[0..sentCount-1].
+    const std::array<int, kLineSymbols>& lineSym() const { return m_lineSym; }
+    int sentCount() const { return m_sentCount; }
+    int stepCount() const { return m_stepCount; }
+    // Check symbols still to push out; the window mirrors it in CodeState.
+    int remainderLeft() const { return m_remainderLeft; }
+    int feedback() const { return m_feedback; }
+    const BitString& lineText() const { return m_lineText; }   // Panel1
+    const std::string& inputShown() const { return m_inputShown; }    // Panelvh
+    const std::string& outputShown() const { return m_outputShown; } // Panelvyh
+    bool pointerVisible() const { return m_pointerVisible; }
+    // Information symbol under the pointer Label5, counted from 0.
+    int pointerIndex() const { return m_pointerIndex; }
+    Switch switchState() const { return m_switchState; }
+
+    bool operator==(const EncoderEngine&) const = default;
+
+private:
+    void PanelaEnter(std::string_view info, std::string_view g);
+    void PanelaExit();
+
+    std::array<int, kInfoSymbols> m_infoSym{};
+    std::array<int, kCoefficients> m_genCoef{};
+    std::array<int, kStages> m_cells{};
+    std::array<int, kLineSymbols> m_lineSym{};
+    int m_sentCount = 0;
+    int m_stepCount = 0;
+    int m_remainderLeft = 0;
+    int m_feedback = 0;
+    BitString m_lineText;
+    std::string m_inputShown;
+    std::string m_outputShown;
+    bool m_pointerVisible = false;
+    int m_pointerIndex = 0;
+    Switch m_switchState = Switch::Open;
+    Phase m_phase = Phase::Ready;
+    int m_k = 0;
+    int m_nk = 0;
+};

@@ -1,0 +1,66 @@
+# Shared by scripts/run and scripts/test: installs the Debian packages the
+# program needs and builds it. Sourced, not run.
+
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
+
+# Debian package -> a file it installs, to tell cheaply whether it is there.
+REQUIRED_PACKAGES=(
+  "g++:/usr/bin/g++"
+  "make:/usr/bin/make"
+  "cmake:/usr/bin/cmake"
+  "qt6-base-dev:/usr/lib/x86_64-linux-gnu/cmake/Qt6Widgets/Qt6WidgetsConfig.cmake"
+  "fonts-liberation2:/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf"
+)
+
+missing_packages() {
+  local entry package file
+  for entry in "${REQUIRED_PACKAGES[@]}"; do
+    package="${entry%%:*}"
+    file="${entry#*:}"
+    if [ ! -e "$file" ] && ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed'; then
+      echo "$package"
+    fi
+  done
+}
+
+ensure_packages() {
+  local missing
+  missing="$(missing_packages | tr '\n' ' ')"
+  missing="${missing% }"
+  [ -z "$missing" ] && return 0
+
+  local sudo=""
+  if [ "$(id -u)" -ne 0 ]; then
+    if command -v sudo >/dev/null 2>&1; then
+      sudo="sudo"
+    else
+      echo "Missing Debian packages: $missing. Install them as root: apt-get install $missing" >&2
+      exit 1
+    fi
+  fi
+  echo "Installing Debian packages: $missing"
+  if ! $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -qq ||
+     ! $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing >/dev/null; then
+    echo "Could not install the Debian packages: $missing. Install them by hand: sudo apt-get install $missing" >&2
+    exit 1
+  fi
+  local still
+  still="$(missing_packages | tr '\n' ' ')"
+  if [ -n "${still% }" ]; then
+    echo "Still missing after installing: ${still% }. Install them by hand: sudo apt-get install ${still% }" >&2
+    exit 1
+  fi
+}
+
+build_program() {
+  local type="${1:-Release}"
+  if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
+    cmake -S "$ROOT" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE="$type" >/dev/null || exit 1
+  fi
+  cmake --build "$BUILD_DIR" -j"$(nproc)" -- --no-print-directory >/dev/null || {
+    # Show the compiler's words only when something failed.
+    cmake --build "$BUILD_DIR" -j1 2>&1 | tail -n 40 >&2
+    exit 1
+  }
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "widgets/form.h"
+
+class Windows;
+
+// The help window with its four pages: about the program, setting up a code,
+// the encoder and the decoder.
+class TForm10 : public Form {
+    Q_OBJECT
+public:
+    enum Page { AboutPage = 0, CodePage = 1, EncoderPage = 2, DecoderPage = 3 };
+
+    explicit TForm10(Windows& windows);
+
+    // Turns to the page and shows the window modally over its caller.
+    void openOnPage(int page, QWidget* opener);
+
+private:
+    Windows& m_windows;
+};

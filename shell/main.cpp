@@ -1,0 +1,19 @@
+#include <QApplication>
+
+#include "shell/main_window.h"
+#include "shell/windows.h"
+#include "widgets/app_look.h"
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    applyApplicationLook(app);
+    // Only the main window ends the program; the others are hidden, never closed
+    // for good, and a moment with no window shown is normal between two of them.
+    app.setQuitOnLastWindowClosed(false);
+
+    Windows windows;
+    QObject::connect(windows.form1.get(), &Form::closed, &app, &QApplication::quit);
+    windows.form1->show();
+    return app.exec();
+}

@@ -1,0 +1,42 @@
+#include "widgets/glyph_button.h"
+
+#include <QEvent>
+#include <QPainter>
+
+GlyphButton::GlyphButton(QWidget* parent, Glyph glyph)
+    : QPushButton(parent)
+    , m_glyph(glyph)
+{
+    setIconSize(QSize(20, 20));
+    setAccessibleName(glyph == Glyph::Minimise ? QStringLiteral("Свернуть") : QStringLiteral("Закрыть"));
+    updateIcon();
+}
+
+QPixmap GlyphButton::picture(Glyph glyph, qreal devicePixelRatio)
+{
+    QPixmap picture(QSize(20, 20) * devicePixelRatio);
+    picture.setDevicePixelRatio(devicePixelRatio);
+    picture.fill(QColor(179, 179, 179));
+    QPainter painter(&picture);
+    if (glyph == Glyph::Minimise) {
+        painter.fillRect(QRectF(5, 15, 11, 1), QColor(245, 22, 22));
+    } else {
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setPen(QPen(QColor(255, 0, 0), 1.0));
+        painter.drawLine(QPointF(2.5, 2.5), QPointF(18.5, 18.5));
+        painter.drawLine(QPointF(18.5, 2.5), QPointF(2.5, 18.5));
+    }
+    return picture;
+}
+
+void GlyphButton::changeEvent(QEvent* event)
+{
+    QPushButton::changeEvent(event);
+    if (event->type() == QEvent::ScreenChangeInternal)
+        updateIcon();
+}
+
+void GlyphButton::updateIcon()
+{
+    setIcon(QIcon(picture(m_glyph, devicePixelRatioF())));
+}
