@@ -4,7 +4,7 @@
 #include <string>
 
 #include "decoder/decoder_engine.h"
-#include "tests/oracle/gf2.h"
+#include "oracle/gf2.h"
 
 namespace QTest {
 template <>

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "encoder/encoder_engine.h"
-#include "tests/oracle/gf2.h"
+#include "oracle/gf2.h"
 
 namespace QTest {
 template <>
