@@ -2,6 +2,10 @@
 
 #include "widgets/form.h"
 
+class QPushButton;
+class QTabWidget;
+class QTextEdit;
+class StaticText;
 class Windows;
 
 // The help window with its four pages: about the program, setting up a code,
@@ -17,5 +21,15 @@ public:
     void openOnPage(int page, QWidget* opener);
 
 private:
+    void Button1Click();
+
     Windows& m_windows;
+
+    QTabWidget* TabbedNotebook1 = nullptr;
+    QTextEdit* RichEdit1 = nullptr;
+    QTextEdit* RichEdit2 = nullptr;
+    QTextEdit* RichEdit3 = nullptr;
+    QTextEdit* RichEdit4 = nullptr;
+    QPushButton* Button1 = nullptr;
+    StaticText* StaticText1 = nullptr;
 };

@@ -1,0 +1,215 @@
+#include <QAbstractTextDocumentLayout>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextEdit>
+#include <QWindow>
+
+#include <memory>
+
+#include "shell/help_window.h"
+#include "shell/main_window.h"
+#include "shell/windows.h"
+#include "support/gui_support.h"
+#include "widgets/static_text.h"
+
+class TestHelpWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { gui::useApplicationLook(); }
+
+    void init()
+    {
+        m_windows = std::make_unique<Windows>();
+        m_windows->form1->show();
+        QVERIFY(gui::becomesActive(m_windows->form1.get()));
+    }
+
+    void cleanup() { m_windows.reset(); }
+
+    void controls_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("TabbedNotebook1") << "TabbedNotebook1" << QRect(0, 10, 500, 250) << "";
+        QTest::newRow("Button1") << "Button1" << QRect(150, 264, 200, 25) << "Закрыть подсказку";
+        QTest::newRow("StaticText1") << "StaticText1" << QRect(440, 272, 58, 17) << "V 1.00";
+        QTest::newRow("RichEdit1") << "RichEdit1" << QRect(5, 1, 480, 220) << "";
+        QTest::newRow("RichEdit2") << "RichEdit2" << QRect(5, 1, 480, 220) << "";
+        QTest::newRow("RichEdit3") << "RichEdit3" << QRect(5, 1, 480, 220) << "";
+        QTest::newRow("RichEdit4") << "RichEdit4" << QRect(5, 1, 480, 220) << "";
+    }
+
+    void controls()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        QFETCH(QString, text);
+        QWidget* control = help()->findChild<QWidget*>(name);
+        QVERIFY(control);
+        QCOMPARE(control->geometry(), geometry);
+        if (auto* button = qobject_cast<QPushButton*>(control))
+            QCOMPARE(button->text(), text);
+        if (auto* label = qobject_cast<QLabel*>(control)) {
+            QCOMPARE(label->text(), text);
+            QVERIFY(gui::textFits(label));
+        }
+    }
+
+    void versionBox()
+    {
+        auto* box = gui::control<StaticText>(help(), "StaticText1");
+        QCOMPARE(box->border(), StaticText::Border::Sunken);
+        QCOMPARE(box->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+        QVERIFY(box->font().bold());
+        QCOMPARE(box->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    }
+
+    void opensOnTheCallersPage_data() { pageRows(); }
+
+    // The caller's page is shown, whatever page was open last; the window is
+    // modal over the caller and hands activation back when it closes.
+    void opensOnTheCallersPage()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, caption);
+        QFETCH(QString, box);
+        TForm1* caller = m_windows->form1.get();
+        help()->openOnPage((page + 1) % 4, caller);
+        QVERIFY(gui::becomesActive(help()));
+        gui::click(gui::control<QPushButton>(help(), "Button1"));
+        QVERIFY(!help()->isVisible());
+
+        help()->openOnPage(page, caller);
+        QVERIFY(help()->isVisible());
+        QCOMPARE(QApplication::activeModalWidget(), help());
+        QCOMPARE(notebook()->currentIndex(), page);
+        QCOMPARE(notebook()->tabText(page), caption);
+        QCOMPARE(notebook()->currentWidget(), text(box)->parentWidget());
+        QVERIFY(text(box)->isVisible());
+
+        gui::click(gui::control<QPushButton>(help(), "Button1"));
+        QVERIFY(!help()->isVisible());
+        QVERIFY(gui::becomesActive(caller));
+    }
+
+    // The student chooses any page by its tab; the next caller still gets its own.
+    void theStudentTurnsPagesByTab()
+    {
+        help()->openOnPage(TForm10::CodePage, m_windows->form1.get());
+        QTabBar* tabs = notebook()->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(3).center());
+        QCOMPARE(notebook()->currentIndex(), 3);
+        help()->windowHandle()->close();
+        gui::settle();
+        QVERIFY(!help()->isVisible());
+        help()->openOnPage(TForm10::AboutPage, m_windows->form1.get());
+        QCOMPARE(notebook()->currentIndex(), 0);
+    }
+
+    void textBoxes_data() { pageRows(); }
+
+    // Typed text stays in the editable pages until the program ends; the other
+    // two pages keep theirs.
+    void textBoxes()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, box);
+        QFETCH(bool, enabled);
+        QFETCH(bool, editable);
+        QTextEdit* edit = text(box);
+        QCOMPARE(edit->isEnabled(), enabled);
+        QCOMPARE(edit->palette().color(QPalette::Base), QColor(192, 192, 192));
+        QCOMPARE(edit->verticalScrollBarPolicy(), enabled ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+
+        help()->openOnPage(page, m_windows->form1.get());
+        QVERIFY(gui::becomesActive(help()));
+        const QString before = edit->toPlainText();
+        QTest::mouseClick(edit->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+        QTest::keyClick(edit, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(edit, QStringLiteral("xyz"));
+        QCOMPARE(edit->toPlainText().contains(QStringLiteral("xyz")), editable);
+        gui::click(gui::control<QPushButton>(help(), "Button1"));
+
+        help()->openOnPage(page, m_windows->form1.get());
+        QCOMPARE(edit->toPlainText().contains(QStringLiteral("xyz")), editable);
+        if (!editable)
+            QCOMPARE(edit->toPlainText(), before);
+    }
+
+    // The first page cannot be scrolled, so all of it must be in view.
+    void theFirstPageFitsItsBox()
+    {
+        help()->openOnPage(TForm10::AboutPage, m_windows->form1.get());
+        QTextEdit* edit = text(QStringLiteral("RichEdit1"));
+        const qreal height = edit->document()->documentLayout()->documentSize().height();
+        QVERIFY2(height <= edit->viewport()->height(), qPrintable(QString::number(height)));
+    }
+
+    void pageContents_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QStringList>("inOrder");
+        QTest::newRow("about") << "RichEdit1" << QStringList{"Т А Р В Е Л И Н"};
+        QTest::newRow("code") << "RichEdit2"
+                              << QStringList{"ЗАДАНИЕ ЦИКЛИЧЕСКОГО КОДА", "Задание циклического кода",
+                                             "Запуск", "CTRL + G", "Задать инф. символы", "Продолжить",
+                                             "Назад", "Кодер", "d min"};
+        QTest::newRow("encoder") << "RichEdit3"
+                                 << QStringList{"КОДЕР ЦИКЛИЧЕСКИХ КОДОВ", "Описание работы", "Шаг >>",
+                                                "Остаток >>", "Декодер", "Повторить"};
+        QTest::newRow("decoder") << "RichEdit4"
+                                 << QStringList{"ДЕКОДЕР ЦИКЛИЧЕСКИХ КОДОВ", "Описание работы", "Ошибки",
+                                                "Шаг >>", "Повторить", "Кодер", "Результат"};
+    }
+
+    // Each page names its buttons as the windows show them, in the order of work.
+    void pageContents()
+    {
+        QFETCH(QString, box);
+        QFETCH(QStringList, inOrder);
+        const QString plain = text(box)->toPlainText();
+        qsizetype from = 0;
+        for (const QString& phrase : inOrder) {
+            const qsizetype at = plain.indexOf(phrase, from);
+            QVERIFY2(at >= 0, qPrintable(phrase));
+            from = at + phrase.size();
+        }
+        QVERIFY(!plain.contains(QLatin1Char('@')));
+    }
+
+    // The encoder page's footnote sends the student to a companion work the
+    // main window lists.
+    void theFootnoteNamesACompanionWork()
+    {
+        const QString encoder = text(QStringLiteral("RichEdit3"))->toPlainText();
+        const QString first = gui::control<QLabel>(m_windows->form1.get(), "Panel1")->text();
+        const QString second = gui::control<QLabel>(m_windows->form1.get(), "Panel2")->text();
+        QVERIFY(encoder.contains(first) || encoder.contains(second));
+    }
+
+private:
+    static void pageRows()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<bool>("editable");
+        QTest::newRow("0 about") << 0 << "О программе" << "RichEdit1" << false << false;
+        QTest::newRow("1 code") << 1 << "Задание кода" << "RichEdit2" << true << false;
+        QTest::newRow("2 encoder") << 2 << "Кодер " << "RichEdit3" << true << true;
+        QTest::newRow("3 decoder") << 3 << "Декодер" << "RichEdit4" << true << true;
+    }
+
+    TForm10* help() const { return m_windows->form10.get(); }
+    QTabWidget* notebook() const { return gui::control<QTabWidget>(help(), "TabbedNotebook1"); }
+    QTextEdit* text(const QString& name) const { return gui::control<QTextEdit>(help(), qPrintable(name)); }
+
+    std::unique_ptr<Windows> m_windows;
+};
+
+QTEST_MAIN(TestHelpWindow)
+#include "tst_help_window.moc"
