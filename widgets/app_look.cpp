@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
+#include <QWidget>
 
 void applyApplicationLook(QApplication& app)
 {
@@ -12,4 +13,14 @@ void applyApplicationLook(QApplication& app)
     font.setStyleHint(QFont::SansSerif);
     app.setFont(font);
     app.setWindowIcon(QIcon(QStringLiteral(":/icons/tarvelin.png")));
+}
+
+void useSymbolRowFont(QWidget* widget)
+{
+    // Only these two properties are set; family and size still follow the
+    // window font.
+    QFont font;
+    font.setKerning(false);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    widget->setFont(font);
 }

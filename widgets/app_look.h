@@ -3,6 +3,7 @@
 #include <QString>
 
 class QApplication;
+class QWidget;
 
 // The application's own title: the caption of its plain message boxes and its
 // task-bar entry.
@@ -12,3 +13,9 @@ inline const QString kApplicationTitle = QStringLiteral("Тарвелин");
 // of the circuit and error windows line up only with this font, whose digits
 // are exactly 6 pixels wide.
 void applyApplicationLook(QApplication& app);
+
+// Makes the widget's text a row of symbols that a pointer or a row of
+// one-symbol labels lines up with: the window font with every digit exactly
+// 6 pixels wide. Left to itself the font kerns "11" and spaces digits by
+// fractions of a pixel, so a long word drifts away from its pointer.
+void useSymbolRowFont(QWidget* widget);

@@ -1,0 +1,306 @@
+// The entry of the information symbols: its layout, the counters and the
+// enabled buttons while symbols are entered and removed, the total's word
+// ending, storing, leaving without storing and re-opening while open.
+
+#include <QTest>
+
+#include "code_setup_driver.h"
+#include "widgets/panel.h"
+
+namespace {
+
+// "+" for an enabled button, "-" for a disabled one: "&1", "&0", "<< &Назад", "&Продолжить", "Назад".
+QString enabling(QWidget* entry)
+{
+    QString flags;
+    for (const char* name : {"Button3", "Button4", "Button2", "Button1", "Button5"})
+        flags += SetupDriver::button(entry, name)->isEnabled() ? QLatin1Char('+') : QLatin1Char('-');
+    return flags;
+}
+
+// '1' and '0' press those buttons, '<' presses "<< &Назад".
+void press(QWidget* entry, const QString& keys)
+{
+    for (QChar key : keys) {
+        const char* name = key == QLatin1Char('1') ? "Button3" : key == QLatin1Char('0') ? "Button4" : "Button2";
+        QVERIFY2(SetupDriver::button(entry, name)->isEnabled(), qPrintable(keys));
+        SetupDriver::click(entry, name);
+    }
+}
+
+}  // namespace
+
+class TestInfoEntry : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        gui::useApplicationLook();
+        quietRaiseWarnings();
+    }
+
+    void layout_data();
+    void layout();
+    void entering_data();
+    void entering();
+    void accelerators();
+    void total_data();
+    void total();
+    void storing();
+    void leavingWithoutStoring();
+    void reopeningWhileOpenOnlyMoves();
+    void closingAfterTheSetupWindowLeft_data();
+    void closingAfterTheSetupWindowLeft();
+};
+
+void TestInfoEntry::layout_data()
+{
+    QTest::addColumn<QRect>("geometry");  // an empty size: sized to the text
+    QTest::addColumn<QString>("caption");
+
+    QTest::newRow("Label1") << QRect(0, 8, 353, 13) << "Задайте информационные символы (начиная со старшего разряда)";
+    QTest::newRow("Label2") << QRect(0, 26, 361, 13) << "Всего 57 символов";
+    QTest::newRow("Panel1") << QRect(5, 49, 348, 20) << "";
+    QTest::newRow("Button2") << QRect(5, 80, 75, 25) << "<< &Назад";
+    QTest::newRow("Button3") << QRect(88, 80, 33, 25) << "&1";
+    QTest::newRow("Button4") << QRect(128, 80, 33, 25) << "&0";
+    QTest::newRow("Label3") << QRect(175, 80, 60, 13) << "Осталось : ";
+    QTest::newRow("Label31") << QRect(240, 80, 0, 0) << "57";
+    QTest::newRow("Label5") << QRect(175, 100, 60, 13) << "Текущий :";
+    QTest::newRow("Label51") << QRect(240, 100, 0, 0) << "0";
+    QTest::newRow("Button1") << QRect(5, 120, 348, 25) << "&Продолжить";
+    QTest::newRow("Button5") << QRect(5, 152, 348, 25) << "Назад";
+}
+
+// The window for the longest code; the 57 symbols fit on the panel.
+void TestInfoEntry::layout()
+{
+    QFETCH(QRect, geometry);
+    QFETCH(QString, caption);
+    Windows w;
+    SetupDriver d(w);
+    d.launch();
+    d.run(QStringLiteral("m6 t1"));
+    SetupDriver::click(d.setup(), "Button3");
+    TForm4* entry = d.entry();
+    QVERIFY(entry->isVisible());
+    QCOMPARE(entry->windowTitle(), QStringLiteral("Информационные символы"));
+    QCOMPARE(entry->size(), QSize(359, 182));
+    QVERIFY(!(entry->windowFlags() & Qt::WindowCloseButtonHint));
+
+    QWidget* control = gui::control(entry, QTest::currentDataTag());
+    QVERIFY(control);
+    QCOMPARE(control->pos(), geometry.topLeft());
+    if (!geometry.size().isEmpty())
+        QCOMPARE(control->size(), geometry.size());
+    if (auto* button = qobject_cast<QPushButton*>(control)) {
+        QCOMPARE(button->text(), caption);
+        QVERIFY(SetupDriver::fits(button));
+        return;
+    }
+    auto* label = qobject_cast<QLabel*>(control);
+    QCOMPARE(label->text(), caption);
+    QVERIFY(SetupDriver::fits(label, caption));
+    if (label->objectName() == QStringLiteral("Panel1")) {
+        QVERIFY(label->alignment() & Qt::AlignLeft);
+        QVERIFY(SetupDriver::fits(label, QString(57, QLatin1Char('0'))));
+    }
+}
+
+void TestInfoEntry::entering_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("entered");
+    QTest::addColumn<QString>("counts");  // still to enter / entered so far
+    QTest::addColumn<QString>("enabled");
+
+    QTest::newRow("k = 4, nothing entered") << "m3 t1" << "" << "" << "4/0" << "++--+";
+    QTest::newRow("k = 4, some entered") << "m3 t1" << "101" << "101" << "1/3" << "+++-+";
+    QTest::newRow("k = 4, all entered") << "m3 t1" << "1011" << "1011" << "0/4" << "--+++";
+    QTest::newRow("k = 4, last one removed") << "m3 t1" << "1011<" << "101" << "1/3" << "+++-+";
+    QTest::newRow("the only symbol removed") << "m3 t1" << "1<" << "" << "4/0" << "++--+";
+    QTest::newRow("back and forth") << "m3 t1" << "10<<01" << "01" << "2/2" << "+++-+";
+    QTest::newRow("k = 1, entered") << "m2 t1" << "0" << "0" << "0/1" << "--+++";
+    QTest::newRow("k = 0") << "" << "" << "" << "0/0" << "----+";
+}
+
+void TestInfoEntry::entering()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, keys);
+    QFETCH(QString, entered);
+    QFETCH(QString, counts);
+    QFETCH(QString, enabled);
+    Windows w;
+    SetupDriver d(w);
+    d.launch();
+    d.run(code);
+    SetupDriver::click(d.setup(), "Button3");
+    TForm4* entry = d.entry();
+    QVERIFY(entry->isVisible());
+    press(entry, keys);
+    QVERIFY(!QTest::currentTestFailed());
+
+    QCOMPARE(SetupDriver::text(entry, "Panel1"), entered);
+    QCOMPARE(SetupDriver::text(entry, "Label31") + QLatin1Char('/') + SetupDriver::text(entry, "Label51"), counts);
+    QCOMPARE(enabling(entry), enabled);
+}
+
+void TestInfoEntry::accelerators()
+{
+    Windows w;
+    SetupDriver d(w);
+    d.launch();
+    d.run(QStringLiteral("m3 t1"));
+    SetupDriver::click(d.setup(), "Button3");
+    QCOMPARE(QApplication::activeWindow(), static_cast<QWidget*>(d.entry()));
+    // An accelerator presses its button the way a click does, after a short show of the press.
+    QTest::keyClick(d.entry(), Qt::Key_1, Qt::AltModifier);
+    QTRY_COMPARE(SetupDriver::text(d.entry(), "Panel1"), QStringLiteral("1"));
+    QTest::keyClick(d.entry(), Qt::Key_0, Qt::AltModifier);
+    QTRY_COMPARE(SetupDriver::text(d.entry(), "Panel1"), QStringLiteral("10"));
+    QTest::keyClick(d.entry(), Qt::Key_0, Qt::AltModifier);
+    QTRY_COMPARE(SetupDriver::text(d.entry(), "Panel1"), QStringLiteral("100"));
+    QTest::keyClick(d.entry(), Qt::Key_1, Qt::AltModifier);
+    QTRY_COMPARE(SetupDriver::text(d.entry(), "Panel1"), QStringLiteral("1001"));
+    QVERIFY(SetupDriver::button(d.entry(), "Button1")->isEnabled());
+}
+
+void TestInfoEntry::total_data()
+{
+    QTest::addColumn<int>("k");
+    QTest::addColumn<QString>("total");
+
+    QTest::newRow("0") << 0 << "Всего 0 символов";
+    QTest::newRow("1") << 1 << "Всего 1 символ";
+    QTest::newRow("3") << 3 << "Всего 3 символа";
+    QTest::newRow("4") << 4 << "Всего 4 символа";
+    QTest::newRow("11") << 11 << "Всего 11 символов";
+    QTest::newRow("12") << 12 << "Всего 12 символов";
+    QTest::newRow("13") << 13 << "Всего 13 символов";
+    QTest::newRow("14") << 14 << "Всего 14 символов";
+    QTest::newRow("21") << 21 << "Всего 21 символ";
+    QTest::newRow("26") << 26 << "Всего 26 символов";
+    QTest::newRow("44") << 44 << "Всего 44 символа";
+    QTest::newRow("57") << 57 << "Всего 57 символов";
+}
+
+// Not every k comes from a code (12 to 14 do not), so k is set directly.
+void TestInfoEntry::total()
+{
+    QFETCH(int, k);
+    QFETCH(QString, total);
+    Windows w;
+    SetupDriver d(w);
+    d.launch();
+    w.state.k = k;
+    SetupDriver::click(d.setup(), "Button3");
+    QCOMPARE(SetupDriver::text(d.entry(), "Label2"), total);
+    QCOMPARE(SetupDriver::text(d.entry(), "Label31"), QString::number(k));
+}
+
+// "&Продолжить" stores the symbols first symbol first, shows them black in the
+// setup window and hands back to it.
+void TestInfoEntry::storing()
+{
+    Windows w;
+    SetupDriver d(w);
+    gui::MessageBoxRecorder boxes;
+    d.launch();
+    d.run(QStringLiteral("m3 t1 root info:110 root go"));
+    auto* pane = gui::control<Panel>(d.setup(), "Pane20");
+    QCOMPARE(pane->fontColour(), QColor(Qt::red));
+
+    SetupDriver::click(d.setup(), "Pane20");
+    press(d.entry(), QStringLiteral("0111"));
+    SetupDriver::click(d.entry(), "Button1");
+    QVERIFY(!d.entry()->isVisible());
+    QCOMPARE(w.state.info, std::string("0111"));
+    QCOMPARE(pane->text(), QStringLiteral("0111"));
+    QCOMPARE(pane->fontColour(), QColor(Qt::black));
+    QCOMPARE(QApplication::activeWindow(), static_cast<QWidget*>(d.setup()));
+}
+
+// "Назад" keeps what was stored; the next showing starts from nothing.
+void TestInfoEntry::leavingWithoutStoring()
+{
+    Windows w;
+    SetupDriver d(w);
+    d.launch();
+    d.run(QStringLiteral("m3 t1 info:1001"));
+    SetupDriver::click(d.setup(), "Button3");
+    QCOMPARE(SetupDriver::text(d.setup(), "Pane20"), QStringLiteral("1001"));
+    QCOMPARE(SetupDriver::text(d.entry(), "Panel1"), QString());
+    press(d.entry(), QStringLiteral("0110"));
+    SetupDriver::click(d.entry(), "Button5");
+    QVERIFY(!d.entry()->isVisible());
+    QCOMPARE(w.state.info, std::string("1001"));
+    QCOMPARE(SetupDriver::text(d.setup(), "Pane20"), QStringLiteral("1001"));
+    QCOMPARE(QApplication::activeWindow(), static_cast<QWidget*>(d.setup()));
+
+    SetupDriver::click(d.setup(), "Button3");
+    QCOMPARE(SetupDriver::text(d.entry(), "Panel1"), QString());
+    QCOMPARE(enabling(d.entry()), QStringLiteral("++--+"));
+}
+
+// Asking for the entry window while it is open moves it beside the setup window
+// and keeps what was entered.
+void TestInfoEntry::reopeningWhileOpenOnlyMoves()
+{
+    Windows w;
+    SetupDriver d(w);
+    d.launch();
+    d.run(QStringLiteral("m3 t1"));
+    SetupDriver::click(d.setup(), "Button3");
+    press(d.entry(), QStringLiteral("10"));
+    d.setup()->move(d.setup()->pos() + QPoint(-40, 30));
+    gui::settle();
+
+    SetupDriver::click(d.setup(), "Pane20");
+    QCOMPARE(d.entry()->pos(), d.setup()->pos() + QPoint(20, 40));
+    QCOMPARE(SetupDriver::text(d.entry(), "Panel1"), QStringLiteral("10"));
+    QCOMPARE(SetupDriver::text(d.entry(), "Label31") + QLatin1Char('/') + SetupDriver::text(d.entry(), "Label51"),
+             QStringLiteral("2/2"));
+    QCOMPARE(QApplication::activeWindow(), static_cast<QWidget*>(d.entry()));
+}
+
+void TestInfoEntry::closingAfterTheSetupWindowLeft_data()
+{
+    QTest::addColumn<QString>("leaving");
+    QTest::addColumn<bool>("store");
+    QTest::newRow("closed, then Назад") << "close" << false;
+    QTest::newRow("closed, then Продолжить") << "close" << true;
+    QTest::newRow("gone on to the encoder, then Назад") << "go" << false;
+}
+
+// An entry window left open while the exercise moved on does not bring the
+// setup window back when it closes at last.
+void TestInfoEntry::closingAfterTheSetupWindowLeft()
+{
+    QFETCH(QString, leaving);
+    QFETCH(bool, store);
+    Windows w;
+    SetupDriver d(w);
+    d.launch();
+    d.run(QStringLiteral("m3 t1 info:1100"));
+    SetupDriver::click(d.setup(), "Button3");
+    d.run(leaving);
+    QVERIFY(!d.setup()->isVisible());
+    QVERIFY(d.entry()->isVisible());
+    const bool mainShown = w.form1->isVisible();
+
+    if (store) {
+        press(d.entry(), QString(d.entry()->findChild<QLabel*>(QStringLiteral("Label31"))->text().toInt(),
+                                 QLatin1Char('1')));
+        SetupDriver::click(d.entry(), "Button1");
+    } else {
+        SetupDriver::click(d.entry(), "Button5");
+    }
+    QVERIFY(!d.entry()->isVisible());
+    QVERIFY(!d.setup()->isVisible());
+    QCOMPARE(w.form1->isVisible(), mainShown);
+}
+
+QTEST_MAIN(TestInfoEntry)
+#include "tst_info_entry.moc"

@@ -1,0 +1,211 @@
+// The m and t pickers: their layout, the labels that remember the last pick,
+// the digits the t picker offers, and what closing them leaves in the state
+// and in the setup window.
+
+#include <QTest>
+
+#include "code_setup_driver.h"
+#include "widgets/label.h"
+#include "widgets/panel.h"
+
+class TestPickers : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        gui::useApplicationLook();
+        quietRaiseWarnings();
+    }
+
+    void layout_data();
+    void layout();
+    void mPickerLabels();
+    void tPicker_data();
+    void tPicker();
+    void pickerStaysOpenBesideSetup();
+};
+
+void TestPickers::layout_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("caption");
+
+    QTest::newRow("m Panel1") << "m" << "Panel1" << QRect(0, 0, 250, 25) << "Задайте \"m\"";
+    QTest::newRow("m Button2") << "m" << "Button2" << QRect(10, 32, 30, 25) << "2";
+    QTest::newRow("m Button3") << "m" << "Button3" << QRect(60, 32, 30, 25) << "3";
+    QTest::newRow("m Button4") << "m" << "Button4" << QRect(110, 32, 30, 25) << "4";
+    QTest::newRow("m Button5") << "m" << "Button5" << QRect(160, 32, 30, 25) << "5";
+    QTest::newRow("m Button6") << "m" << "Button6" << QRect(210, 32, 30, 25) << "6";
+    QTest::newRow("m Label1") << "m" << "Label1" << QRect(0, 64, 125, 13) << "m = 0";
+    QTest::newRow("m Label2") << "m" << "Label2" << QRect(126, 64, 125, 13) << "n = 0";
+    QTest::newRow("m Button1") << "m" << "Button1" << QRect(16, 88, 223, 25) << "Возврат ";
+    QTest::newRow("t Panel1") << "t" << "Panel1" << QRect(0, 0, 250, 25) << "Задайте \"t\"";
+    QTest::newRow("t Button2") << "t" << "Button2" << QRect(8, 32, 75, 25) << "1";
+    QTest::newRow("t Button3") << "t" << "Button3" << QRect(88, 32, 75, 25) << "2";
+    QTest::newRow("t Button4") << "t" << "Button4" << QRect(168, 32, 75, 25) << "3";
+    QTest::newRow("t Label1") << "t" << "Label1" << QRect(0, 64, 125, 13) << "t = 0";
+    QTest::newRow("t Label2") << "t" << "Label2" << QRect(126, 64, 125, 13) << "d min = 0";
+    QTest::newRow("t Button1") << "t" << "Button1" << QRect(8, 88, 233, 25) << "Возврат";
+}
+
+void TestPickers::layout()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, caption);
+    Windows w;
+    SetupDriver d(w);
+    d.launch();
+    SetupDriver::click(d.setup(), window == QStringLiteral("m") ? "Button1" : "Button2");
+    Form* picker = window == QStringLiteral("m") ? static_cast<Form*>(d.mPicker()) : d.tPicker();
+    QVERIFY(picker->isVisible());
+    QCOMPARE(picker->size(), QSize(250, 118));
+    QVERIFY(picker->windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(picker->palette().color(QPalette::Window), QColor(128, 128, 128));
+
+    QWidget* widget = gui::control(picker, qPrintable(control));
+    QVERIFY(widget);
+    QCOMPARE(widget->geometry(), geometry);
+    if (auto* button = qobject_cast<QPushButton*>(widget)) {
+        QCOMPARE(button->text(), caption);
+        QVERIFY(SetupDriver::fits(button));
+        return;
+    }
+    QCOMPARE(SetupDriver::text(picker, qPrintable(control)), caption);
+    QVERIFY(widget->font().bold());
+    if (auto* label = qobject_cast<Label*>(widget)) {
+        QCOMPARE(label->fontColour(), QColor(Qt::red));
+        QCOMPARE(label->alignment(), Qt::AlignCenter);
+        // The widest value either picker shows.
+        QVERIFY(SetupDriver::fits(label, QStringLiteral("d min = 7")));
+    }
+}
+
+// The labels keep the last pick across showings and exercises, and go back to
+// 0 only when the picker is shown while m is 0.
+void TestPickers::mPickerLabels()
+{
+    Windows w;
+    SetupDriver d(w);
+    d.launch();
+    auto shown = [&] {
+        return SetupDriver::text(d.mPicker(), "Label1") + QLatin1Char('/') + SetupDriver::text(d.mPicker(), "Label2");
+    };
+
+    SetupDriver::click(d.setup(), "Button1");
+    QCOMPARE(shown(), QStringLiteral("m = 0/n = 0"));
+    SetupDriver::click(d.mPicker(), "Button5");
+    QCOMPARE(shown(), QStringLiteral("m = 5/n = 31"));
+    QCOMPARE(w.state.m, 5);
+    QCOMPARE(w.state.n, 31);
+    // The setup window learns the values when the picker closes.
+    QCOMPARE(SetupDriver::text(d.setup(), "Panel3"), QStringLiteral("0"));
+    SetupDriver::click(d.mPicker(), "Button3");
+    SetupDriver::click(d.mPicker(), "Button6");
+    QCOMPARE(shown(), QStringLiteral("m = 6/n = 63"));
+    SetupDriver::click(d.mPicker(), "Button1");
+    QVERIFY(!d.mPicker()->isVisible());
+    QCOMPARE(SetupDriver::text(d.setup(), "Panel3"), QStringLiteral("6"));
+    QCOMPARE(SetupDriver::text(d.setup(), "Panel5"), QStringLiteral("63"));
+
+    SetupDriver::click(d.setup(), "Panel3");
+    QCOMPARE(shown(), QStringLiteral("m = 6/n = 63"));
+    SetupDriver::click(d.mPicker(), "Button1");
+
+    // A new exercise starts with m = 0 and so with fresh labels.
+    d.run(QStringLiteral("close launch"));
+    SetupDriver::click(d.setup(), "Button1");
+    QCOMPARE(shown(), QStringLiteral("m = 0/n = 0"));
+    SetupDriver::click(d.mPicker(), "Button1");
+    QCOMPARE(w.state.m, 0);
+    QCOMPARE(SetupDriver::text(d.setup(), "Panel3"), QStringLiteral("0"));
+}
+
+void TestPickers::tPicker_data()
+{
+    QTest::addColumn<QString>("before");      // steps before the t picker is opened
+    QTest::addColumn<QString>("labels");      // Label1/Label2 as it opens
+    QTest::addColumn<QString>("enabled");     // the digits 1, 2, 3: "+" enabled, "-" disabled
+    QTest::addColumn<QString>("afterClose");  // t/dmin when closed without a pick
+
+    QTest::newRow("m not chosen") << "" << "t = 0/d min = 0" << "---" << "0/0";
+    QTest::newRow("m = 2") << "m2" << "t = 1/d min = 3" << "+--" << "0/3";
+    QTest::newRow("m = 3") << "m3" << "t = 1/d min = 3" << "+--" << "0/3";
+    QTest::newRow("m = 5, never shown before") << "m5" << "t = 0/d min = 0" << "+++" << "0/0";
+    QTest::newRow("m = 5 after a pick in an earlier exercise")
+        << "m4 t3 close launch m5" << "t = 3/d min = 7" << "+++" << "0/7";
+    QTest::newRow("m = 6 after a showing with m = 3") << "m3 t0 m6" << "t = 1/d min = 3" << "+++" << "0/3";
+    QTest::newRow("m = 4 with the extra root") << "m4 t2 root" << "t = 2/d min = 5" << "+++" << "2/5";
+    QTest::newRow("m = 4 after m = 3 forced t = 1")
+        << "m4 t3 m3 m4" << "t = 3/d min = 7" << "+++" << "1/7";
+}
+
+// The t picker as it opens after the steps, then closed by "Возврат" without a
+// pick: t stays, dmin becomes the distance the picker shows.
+void TestPickers::tPicker()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, labels);
+    QFETCH(QString, enabled);
+    QFETCH(QString, afterClose);
+    Windows w;
+    SetupDriver d(w);
+    gui::MessageBoxRecorder boxes;
+    d.launch();
+    d.run(before);
+    QVERIFY(!QTest::currentTestFailed());
+    const int tBefore = w.state.t;
+
+    SetupDriver::click(d.setup(), "Panel7");
+    TForm6* picker = d.tPicker();
+    QVERIFY(picker->isVisible());
+    QCOMPARE(SetupDriver::text(picker, "Label1") + QLatin1Char('/') + SetupDriver::text(picker, "Label2"), labels);
+    QString digits;
+    for (const char* name : {"Button2", "Button3", "Button4"})
+        digits += SetupDriver::button(picker, name)->isEnabled() ? QLatin1Char('+') : QLatin1Char('-');
+    QCOMPARE(digits, enabled);
+    // Showing the picker changes nothing in the state.
+    QCOMPARE(w.state.t, tBefore);
+
+    SetupDriver::click(picker, "Button1");
+    QVERIFY(!picker->isVisible());
+    const QString state = QStringLiteral("%1/%2").arg(w.state.t).arg(w.state.dmin);
+    QCOMPARE(state, afterClose);
+    const QString panels = SetupDriver::text(d.setup(), "Panel7") + QLatin1Char('/') + SetupDriver::text(d.setup(), "Panel9");
+    QCOMPARE(panels, afterClose);
+}
+
+// A picker is not modal: the setup window takes clicks while it is open, and
+// comes back to the values the picker stored so far.
+void TestPickers::pickerStaysOpenBesideSetup()
+{
+    Windows w;
+    SetupDriver d(w);
+    gui::MessageBoxRecorder boxes;
+    d.launch();
+    d.run(QStringLiteral("m4"));
+    SetupDriver::click(d.setup(), "Button2");
+    SetupDriver::click(d.tPicker(), "Button4");
+    QCOMPARE(w.state.t, 3);
+    QCOMPARE(w.state.dmin, 7);
+    // The student clicks the setup window while the picker is still open.
+    d.setup()->activateWindow();
+    gui::settle();
+    QVERIFY(d.tPicker()->isVisible());
+    QCOMPARE(SetupDriver::text(d.setup(), "Panel11"), QStringLiteral("10100110111"));
+    d.toggleRoot();
+    QCOMPARE(SetupDriver::text(d.setup(), "Panel9"), QStringLiteral("8"));
+    QCOMPARE(boxes.calls.size(), std::size_t(1));
+    // Closing the picker puts back the distance it shows.
+    d.tPicker()->activateWindow();
+    gui::settle();
+    SetupDriver::click(d.tPicker(), "Button1");
+    QCOMPARE(SetupDriver::text(d.setup(), "Panel9"), QStringLiteral("7"));
+    QCOMPARE(SetupDriver::text(d.setup(), "Panel11"), QStringLiteral("10100110111"));
+}
+
+QTEST_MAIN(TestPickers)
+#include "tst_pickers.moc"
