@@ -1,23 +1,101 @@
 #pragma once
 
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "encoder/encoder_engine.h"
+#include "encoder/encoder_layout.h"
+#include "widgets/circuit_painting.h"
 #include "widgets/form.h"
 
+class GlyphButton;
+class Label;
+class Panel;
+class QPushButton;
+class StaticText;
+class TileImage;
 class Windows;
 
 // What tells the two encoder windows apart.
 struct EncoderVariant {
     int clientWidth;
+    int staticText3Width;
+    int bitBtn1Left;
+    int bitBtn2Left;
+    EncoderPlacementRules placement;
+    // The decoder window of the same parity, which takes the sequence over.
+    Form& (*decoderWindow)(Windows& windows);
 };
 
-// The encoder window: the encoding circuit of the chosen code, stepped by hand.
+// The encoder window: the encoding circuit of the chosen code, stepped by hand
+// half a clock per press, and the redundant sequence it sends to the line.
 class EncoderWindow : public Form {
     Q_OBJECT
 public:
     EncoderWindow(Windows& windows, const EncoderVariant& variant);
 
 protected:
+    void FormShow() override;
+    void FormClose() override;
+    bool event(QEvent* event) override;
+
+private:
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+    void Button5Click();
+    void BitBtn1Click();
+    void BitBtn2Click();
+    // The engine's load and clock.
+    void PanelaEnter();
+    void PanelaExit();
+
+    void placeCircuit(const EncoderCircuitLayout& layout);
+    void showEngine();
+    void showTile(int place, EncoderTile tile, const QString& name);
+    void showBox(Panel* box, const std::string& symbol);
+    void enableButtons();
+    void showMainWindow();
+
     Windows& m_windows;
     const EncoderVariant& m_variant;
+    EncoderEngine m_engine;
+    // The templates Imagea .. Imagei, drawn at the window's pixel ratio.
+    circuit::TileSet m_tiles;
+    std::optional<EncoderCircuitLayout> m_layout;  // none while the circuit cannot be shown
+    std::optional<std::string> m_loadError;
+
+    Panel* Panela = nullptr;
+    GlyphButton* BitBtn1 = nullptr;
+    GlyphButton* BitBtn2 = nullptr;
+    StaticText* StaticText1 = nullptr;
+    StaticText* StaticText3 = nullptr;
+    StaticText* StaticText2 = nullptr;
+    StaticText* StaticText4 = nullptr;
+    Label* Label3 = nullptr;
+    Label* Label4 = nullptr;
+    Label* Label5 = nullptr;
+    std::vector<TileImage*> m_places;  // Image1, Image2, ...
+    Panel* Panelvh = nullptr;
+    Panel* Panelvyh = nullptr;
+    Label* Labela = nullptr;
+    Label* Labelb = nullptr;
+    Label* Labelc = nullptr;
+    Label* Labelaa = nullptr;
+    Label* Labelbb = nullptr;
+    Label* Labelcc = nullptr;
+    Label* Label1 = nullptr;
+    Panel* Panel1 = nullptr;
+    QPushButton* Button5 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QPushButton* Button3 = nullptr;
+    QPushButton* Button4 = nullptr;
+
+    std::array<Label*, kConnectorLabelCount> m_connectorLabels{};
 };
 
 // For codes with an odd minimum distance.

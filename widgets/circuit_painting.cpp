@@ -5,6 +5,18 @@
 
 namespace circuit {
 
+namespace {
+
+// A one-pixel slanted stroke smoothed on a one-to-one device turns grey along
+// its whole length; there the crisp staircase reads better. On a denser screen
+// the stroke is two or more device pixels wide and smoothing keeps it black.
+bool smoothOn(const QPainter& painter)
+{
+    return painter.device() && painter.device()->devicePixelRatioF() > 1.0;
+}
+
+}  // namespace
+
 void horizontal(QPainter& painter, int y, int x0, int x1)
 {
     if (x1 < x0)
@@ -22,11 +34,15 @@ void vertical(QPainter& painter, int x, int y0, int y1)
 void stroke(QPainter& painter, QPoint from, QPoint to)
 {
     painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, true);
+    const bool smooth = smoothOn(painter);
+    painter.setRenderHint(QPainter::Antialiasing, smooth);
     QPen pen(kInk, 1.0);
     pen.setCapStyle(Qt::SquareCap);
     painter.setPen(pen);
-    painter.drawLine(QPointF(from) + QPointF(0.5, 0.5), QPointF(to) + QPointF(0.5, 0.5));
+    // A smoothed stroke runs through pixel centres; a crisp one is placed by
+    // the pixels' top-left corners.
+    const QPointF offset = smooth ? QPointF(0.5, 0.5) : QPointF();
+    painter.drawLine(QPointF(from) + offset, QPointF(to) + offset);
     painter.restore();
 }
 
@@ -53,10 +69,13 @@ void circle(QPainter& painter, QPoint centre, int radius, qreal thickness)
 void digitZero(QPainter& painter, QRect box)
 {
     painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, true);
+    const bool smooth = smoothOn(painter);
+    painter.setRenderHint(QPainter::Antialiasing, smooth);
     painter.setPen(QPen(kInk, 1.0));
     painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(QRectF(box).adjusted(0.5, 0.5, 0.5, 0.5));
+    // Through the centres of the box's edge pixels, so the oval stays inside it.
+    const QRectF oval = smooth ? QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5) : QRectF(box).adjusted(0, 0, -1, -1);
+    painter.drawEllipse(oval);
     painter.restore();
 }
 

@@ -13,8 +13,8 @@ class QPainter;
 // Drawing primitives shared by the encoder's and the decoder's circuit tiles.
 // A tile is 30 x 100 logical pixels on a flat grey ground; its lines are one
 // logical pixel wide. Straight lines are filled rectangles on the pixel grid,
-// so they stay crisp at any device pixel ratio; slanted strokes and circles are
-// antialiased.
+// so they stay crisp at any device pixel ratio; circles are antialiased, and so
+// are slanted strokes and the digit 0 above a device pixel ratio of 1.
 namespace circuit {
 
 inline constexpr QSize kTileSize{30, 100};

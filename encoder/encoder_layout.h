@@ -1,0 +1,90 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include <QPoint>
+#include <QString>
+
+#include "encoder/encoder_tiles.h"
+
+// How one encoder window lays out the circuit strip. A strip that fits one row
+// is centred; a longer one fills a first row and goes on in a second one.
+struct EncoderPlacementRules {
+    int places;                  // image places of the window
+    int clientWidth;
+    int rowLength;               // tiles of a full row; a longer strip wraps after it
+    int oneRowMiddle;            // x of the middle of a one-row strip
+    int wrappedLeft;             // left of both rows of a wrapped strip
+    int fullSecondRowLeft;       // left of a second row as long as the first
+    int firstRowLabelLeft;       // Labela, Labelb, Labelc
+    int secondRowLabelLeft;      // Labelaa, Labelbb, Labelcc, their usual left
+    int fullSecondRowLabelLeft;  // ... beside a full second row
+};
+
+// The odd-distance window TForm8 and the even-distance window TForm8a.
+inline constexpr EncoderPlacementRules kOddWindowPlacement{
+    .places = 38,
+    .clientWidth = 620,
+    .rowLength = 19,
+    .oneRowMiddle = 310,
+    .wrappedLeft = 40,
+    .fullSecondRowLeft = 10,
+    .firstRowLabelLeft = 612,
+    .secondRowLabelLeft = 25,
+    .fullSecondRowLabelLeft = 1,
+};
+inline constexpr EncoderPlacementRules kEvenWindowPlacement{
+    .places = 40,
+    .clientWidth = 640,
+    .rowLength = 20,
+    .oneRowMiddle = 320,
+    .wrappedLeft = 20,
+    .fullSecondRowLeft = 20,
+    .firstRowLabelLeft = 622,
+    .secondRowLabelLeft = 10,
+    .fullSecondRowLabelLeft = 1,
+};
+
+inline constexpr int kTilePitch = 30;
+inline constexpr int kRowTops[2] = {90, 190};
+inline constexpr int kParkedPlaceTop = 400;  // below the client area
+inline constexpr int kParkedBoxTop = 500;
+inline constexpr int kInputBoxTop = 170;     // beside the first row's bottom wire
+inline constexpr int kBoxSize = 20;
+
+// The connector labels, in the order Labela, Labelb, Labelc, Labelaa,
+// Labelbb, Labelcc.
+inline constexpr int kConnectorLabelCount = 6;
+
+struct ConnectorLabelPlace {
+    QString text;  // "1", "2", "3" in a two-row layout, empty otherwise
+    QPoint pos;
+};
+
+// The whole circuit of one code as the window shows it at reset: the tile of
+// every place of the strip (cells holding 0, switch open) and where every place,
+// box and label goes.
+struct EncoderCircuitLayout {
+    int nk = 0;
+    int rows = 1;
+    std::vector<EncoderTile> tiles;  // place p at index p - 1
+    std::vector<QPoint> places;      // every place of the window; those after the strip parked
+    QPoint inputBox;                 // Panelvh
+    QPoint outputBox;                // Panelvyh
+    std::array<ConnectorLabelPlace, kConnectorLabelCount> labels;
+
+    static int cellPlace(int stage) { return 2 * stage + 2; }
+    int switchPlace() const { return 2 * nk + 1; }
+};
+
+// The layout for the generator g (highest power first, nk = length - 1). No
+// value when g has no stage or its strip of 2·nk + 2 tiles needs more places
+// than the window has.
+std::optional<EncoderCircuitLayout> placeEncoderCircuit(const EncoderPlacementRules& rules, std::string_view g);
+
+// The same layout with nothing in use: every place and box parked, the labels
+// empty at their usual lefts.
+EncoderCircuitLayout parkedEncoderCircuit(const EncoderPlacementRules& rules);

@@ -1,0 +1,587 @@
+#include <QFontMetricsF>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+#include "decoder/decoder_window.h"
+#include "encoder/encoder_window.h"
+#include "shell/help_window.h"
+#include "shell/main_window.h"
+#include "shell/windows.h"
+#include "support/gui_support.h"
+#include "tests/oracle/gf2.h"
+#include "widgets/label.h"
+#include "widgets/panel.h"
+#include "widgets/tile_image.h"
+
+// The two encoder windows driven by their buttons, as a student runs them.
+class TestEncoderWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void controls_data();
+    void controls();
+    void run_data();
+    void run();
+    void workedExample();
+    void longCodeThenShort_data();
+    void longCodeThenShort();
+    void repeat();
+    void decoder_data();
+    void decoder();
+    void leavingTheWindow();
+    void rejectedInput();
+
+private:
+    std::unique_ptr<Windows> m_windows;
+};
+
+namespace {
+
+struct Code {
+    int m;
+    int t;
+    bool even;
+    const char* g;
+};
+
+// Sets the state as the setup window leaves it for the encoder.
+void setCode(CodeState& state, const Code& code, const std::string& info)
+{
+    state.m = code.m;
+    state.t = code.t;
+    state.n = (1 << code.m) - 1;
+    state.g = code.g;
+    state.nk = static_cast<int>(state.g.size()) - 1;
+    state.k = state.n - state.nk;
+    state.dmin = 2 * code.t + 1 + (code.even ? 1 : 0);
+    state.info = info;
+}
+
+EncoderWindow* encoderOf(Windows& windows, bool even)
+{
+    return even ? static_cast<EncoderWindow*>(windows.form8a.get()) : windows.form8.get();
+}
+
+QPushButton* buttonOf(QWidget* window, const char* name)
+{
+    return gui::control<QPushButton>(window, name);
+}
+
+TileImage* place(QWidget* window, int p)
+{
+    return window->findChild<TileImage*>(QStringLiteral("Image%1").arg(p));
+}
+
+int tileAt(QWidget* window, int p)
+{
+    return place(window, p)->tile();
+}
+
+constexpr int tileIndex(EncoderTile tile)
+{
+    return static_cast<int>(tile);
+}
+
+// "1 0 1" → the enabled states of Шаг, Остаток, Декодер, Повторить.
+QString enabledButtons(QWidget* window)
+{
+    QString states;
+    for (const char* name : {"Button1", "Button2", "Button3", "Button4"})
+        states += buttonOf(window, name)->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
+    return states;
+}
+
+// Stage j of the register holding `remainder`, shifted `pushed` times towards
+// the output.
+int stageAfterPushes(const gf2::Poly& remainder, int j, int pushed)
+{
+    const int from = j - pushed;
+    return from >= 0 && from < int(remainder.size()) ? remainder[from] : 0;
+}
+
+const std::string kInfo45 = "101100111000101011110010011010001110110100101";
+const std::string kInfo44 = "01101001110010110001111010100110010111000110";
+
+}  // namespace
+
+void TestEncoderWindow::initTestCase()
+{
+    gui::useApplicationLook();
+}
+
+void TestEncoderWindow::init()
+{
+    m_windows = std::make_unique<Windows>();
+}
+
+void TestEncoderWindow::cleanup()
+{
+    m_windows.reset();
+}
+
+// Every control of the window table: name, place, caption and hint.
+void TestEncoderWindow::controls_data()
+{
+    QTest::addColumn<bool>("even");
+    QTest::newRow("TForm8") << false;
+    QTest::newRow("TForm8a") << true;
+}
+
+void TestEncoderWindow::controls()
+{
+    QFETCH(bool, even);
+    EncoderWindow* window = encoderOf(*m_windows, even);
+    QCOMPARE(window->objectName(), QLatin1String(even ? "TForm8a" : "TForm8"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Кодер циклического кода"));
+    QCOMPARE(window->size(), QSize(even ? 640 : 620, 367));
+    const Qt::WindowFlags flags = window->windowFlags();
+    QVERIFY(!(flags & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
+                       | Qt::WindowSystemMenuHint)));
+
+    struct Control {
+        const char* name;
+        QRect geometry;
+        QString text;
+        QString hint;
+    };
+    const int st3 = even ? 125 : 116;
+    const int bb1 = even ? 584 : 560;
+    const Control table[] = {
+        {"Panela", {0, 5, 550, 25}, QStringLiteral("Функциональная схема"), {}},
+        {"BitBtn1", {bb1, 5, 25, 25}, {}, QStringLiteral("Свернуть")},
+        {"BitBtn2", {bb1 + 25, 5, 25, 25}, {}, QStringLiteral("Закрыть")},
+        {"StaticText1", {8, 40, 58, 17}, QStringLiteral("g(x)"), QStringLiteral("Генераторный многочлен")},
+        {"StaticText3", {72, 40, st3, 17}, {}, QStringLiteral("Генератоный многочлен")},
+        {"StaticText2", {8, 64, 58, 17}, QStringLiteral("n-k"), QStringLiteral("Степень генераторного многочлена")},
+        {"StaticText4", {72, 64, 41, 17}, {}, QStringLiteral("Степень генераторного многочлена g(x)")},
+        {"Label3", {200, 40, 417, 13}, QStringLiteral("Информационные символы (поступают на вход) "), {}},
+        {"Label5", {287, 75, 8, 13}, QStringLiteral("^"), QStringLiteral("Указатель текущего информационного символа")},
+        {"Label1", {168, 300, 449, 21}, QStringLiteral("Символы избыточной последовательности"), {}},
+        {"Panel1", {168, 320, 449, 17}, {}, {}},
+        {"Button5", {10, 312, 140, 25}, QStringLiteral("Помощь"), QStringLiteral("Описание работы с программой")},
+        {"Button1", {10, 340, 140, 25}, QStringLiteral("Шаг >>"), QStringLiteral("Пошаговое выполнение работы кодера")},
+        {"Button2", {165, 340, 140, 25}, QStringLiteral("Остаток >>"),
+         QStringLiteral("Выталкивание остатка (содержимого ячеек) в линию связи")},
+        {"Button3", {320, 340, 140, 25}, QStringLiteral("Декодер"),
+         QStringLiteral("Переключиться на работу декодера циклических кодов")},
+        {"Button4", {475, 340, 140, 25}, QStringLiteral("Повторить"), QStringLiteral("Повторить работу кодера")},
+    };
+    for (const Control& c : table) {
+        QWidget* widget = gui::control(window, c.name);
+        QVERIFY2(widget, c.name);
+        QCOMPARE(widget->geometry(), c.geometry);
+        QCOMPARE(widget->toolTip(), c.hint);
+        if (!c.text.isEmpty()) {
+            const auto* label = qobject_cast<QLabel*>(widget);
+            const auto* pushButton = qobject_cast<QPushButton*>(widget);
+            QCOMPARE(label ? label->text() : pushButton->text(), c.text);
+        }
+    }
+    QVERIFY(gui::control<QLabel>(window, "Label5")->font().bold());
+    QCOMPARE(gui::control(window, "Label4")->pos(), QPoint(288, 60));
+    for (const char* name : {"Panelvh", "Panelvyh"}) {
+        auto* box = gui::control<Panel>(window, name);
+        QCOMPARE(box->size(), QSize(20, 20));
+        QCOMPARE(box->outerBevel(), Panel::Bevel::Lowered);
+        QCOMPARE(box->innerBevel(), Panel::Bevel::Lowered);
+    }
+    for (const char* name : {"Labela", "Labelb", "Labelc", "Labelaa", "Labelbb", "Labelcc"})
+        QVERIFY2(gui::control<Label>(window, name)->autoSize(), name);
+
+    const int places = even ? 40 : 38;
+    QCOMPARE(window->findChildren<TileImage*>().size(), places);
+    for (int p = 1; p <= places; ++p) {
+        QVERIFY(place(window, p));
+        QCOMPARE(place(window, p)->size(), QSize(30, 100));
+    }
+}
+
+// A whole run: after every press the buttons, boxes, pointer, switch, cells and
+// the line text against the mathematics of the code.
+void TestEncoderWindow::run_data()
+{
+    QTest::addColumn<bool>("even");
+    QTest::addColumn<int>("m");
+    QTest::addColumn<int>("t");
+    QTest::addColumn<QString>("g");
+    QTest::addColumn<QString>("info");
+    QTest::addColumn<QPoint>("inputBox");
+    QTest::addColumn<QPoint>("outputBox");
+
+    QTest::newRow("m=2, 1") << false << 2 << 1 << "111" << "1" << QPoint(195, 170) << QPoint(405, 90);
+    QTest::newRow("m=2, 0") << false << 2 << 1 << "111" << "0" << QPoint(195, 170) << QPoint(405, 90);
+    QTest::newRow("m=3, 1001") << false << 3 << 1 << "1011" << "1001" << QPoint(165, 170) << QPoint(435, 90);
+    QTest::newRow("m=3 extra root, 101") << true << 3 << 1 << "11101" << "101" << QPoint(145, 170) << QPoint(475, 90);
+    QTest::newRow("m=6 t=3") << false << 6 << 3 << "1111000001011001111" << QString::fromStdString(kInfo45)
+                             << QPoint(15, 170) << QPoint(585, 190);
+    QTest::newRow("m=6 t=3 extra root") << true << 6 << 3 << "10001000011101010001"
+                                        << QString::fromStdString(kInfo44) << QPoint(0, 170) << QPoint(620, 190);
+}
+
+void TestEncoderWindow::run()
+{
+    QFETCH(bool, even);
+    QFETCH(int, m);
+    QFETCH(int, t);
+    QFETCH(QString, g);
+    QFETCH(QString, info);
+    QFETCH(QPoint, inputBox);
+    QFETCH(QPoint, outputBox);
+
+    const std::string gBits = g.toStdString();
+    const std::string infoBits = info.toStdString();
+    setCode(m_windows->state, {m, t, even, gBits.c_str()}, infoBits);
+    m_windows->state.remainderLeft = 77;  // left from an earlier run
+    EncoderWindow* window = encoderOf(*m_windows, even);
+    window->show();
+    gui::settle();
+
+    const int k = info.size();
+    const int nk = g.size() - 1;
+    const std::string codeWord = gf2::encode(infoBits, gBits);
+    QCOMPARE(int(codeWord.size()), (1 << m) - 1);
+    const gf2::Poly generator = gf2::fromBits(gBits);
+
+    auto* button1 = buttonOf(window, "Button1");
+    auto* button2 = buttonOf(window, "Button2");
+    auto* vh = gui::control<Panel>(window, "Panelvh");
+    auto* vyh = gui::control<Panel>(window, "Panelvyh");
+    auto* panel1 = gui::control<Panel>(window, "Panel1");
+    auto* pointer = gui::control<QLabel>(window, "Label5");
+    auto* word = gui::control<QLabel>(window, "Label4");
+    QCOMPARE(word->text(), info);
+    // The pointer steps 6 pixels a symbol, so every symbol of the word must
+    // stand 6 pixels after the one before it, however long the word.
+    QCOMPARE(word->width(), 6 * info.size());
+    QCOMPARE(QFontMetricsF(word->font()).horizontalAdvance(info.left(info.size() - 1)), 6.0 * (info.size() - 1));
+    QCOMPARE(gui::control<QLabel>(window, "StaticText3")->text(), g);
+    QCOMPARE(gui::control<QLabel>(window, "StaticText4")->text(), QString::number(nk));
+
+    // What the window must show after `clocks` clocks, `pushes` remainder
+    // pushes, and an input half shown or not.
+    const auto check = [&](int press, int clocks, int pushes, bool inputHalf) {
+        const QString where = QStringLiteral("after press %1").arg(press);
+        const bool infoPhase = clocks < k;
+        const bool finished = pushes == nk;
+        QVERIFY2(enabledButtons(window)
+                     == QString(infoPhase ? "1000" : finished ? "0011" : "0100"),
+                 qPrintable(where + ": buttons " + enabledButtons(window)));
+        QCOMPARE(vh->pos(), inputBox);
+        QCOMPARE(vyh->pos(), outputBox);
+
+        QString input;
+        QString output;
+        if (inputHalf)
+            input = QString(QChar(infoBits[clocks]));
+        else if (pushes > 0)
+            output = QString(QChar(codeWord[k + pushes - 1]));
+        else if (clocks > 0)
+            output = QString(QChar(infoBits[clocks - 1]));
+        QVERIFY2(vh->text() == input, qPrintable(where + ": input box " + vh->text()));
+        QVERIFY2(vyh->text() == output, qPrintable(where + ": output box " + vyh->text()));
+        QCOMPARE(vh->accessibleName(), input.isEmpty() ? QStringLiteral("вход схемы") : "вход схемы: " + input);
+
+        QCOMPARE(panel1->text(), QString::fromStdString(codeWord.substr(0, clocks + pushes)));
+
+        const bool pointerShown = press > 0;
+        QCOMPARE(pointer->isVisible(), pointerShown);
+        const int pointed = inputHalf ? clocks : std::max(clocks - 1, 0);
+        QCOMPARE(pointer->pos(), QPoint(287 + 6 * pointed, 75));
+
+        const EncoderTile switchTile = press == 0 ? EncoderTile::D : infoPhase ? EncoderTile::E : EncoderTile::F;
+        QVERIFY2(tileAt(window, 2 * nk + 1) == tileIndex(switchTile), qPrintable(where + ": switch"));
+
+        // The register holds the remainder of the information clocked in so
+        // far, times x^nk, divided by g; the pushes shift it towards the output.
+        const gf2::Poly remainder = gf2::remainder(
+            gf2::multiply(gf2::fromBits(infoBits.substr(0, clocks)), gf2::monomial(nk)), generator);
+        for (int j = 0; j < nk; ++j) {
+            const int stage = stageAfterPushes(remainder, j, pushes);
+            TileImage* cell = place(window, 2 * j + 2);
+            QVERIFY2(cell->tile() == tileIndex(stage ? EncoderTile::H : EncoderTile::G),
+                     qPrintable(where + QStringLiteral(": stage %1").arg(j)));
+            QCOMPARE(cell->accessibleName(), QStringLiteral("ячейка %1: %2").arg(j).arg(stage));
+        }
+        if (press > 0 && (clocks > 0 || pushes > 0))
+            QCOMPARE(m_windows->state.remainderLeft, nk - pushes);
+    };
+
+    check(0, 0, 0, false);
+    QCOMPARE(m_windows->state.remainderLeft, 77);
+    int press = 0;
+    for (int clocks = 0; clocks < k; ++clocks) {
+        gui::click(button1);
+        check(++press, clocks, 0, true);
+        gui::click(button1);
+        check(++press, clocks + 1, 0, false);
+    }
+    for (int pushes = 1; pushes <= nk; ++pushes) {
+        gui::click(button2);
+        check(++press, k, pushes, false);
+    }
+    QCOMPARE(panel1->text(), QString::fromStdString(codeWord));
+    QVERIFY(gf2::divides(generator, gf2::fromBits(codeWord)));
+
+    // A finished run takes no more presses.
+    gui::click(button1);
+    gui::click(button2);
+    QCOMPARE(panel1->text(), QString::fromStdString(codeWord));
+}
+
+// The worked example press by press: g = 1011, information 1001.
+void TestEncoderWindow::workedExample()
+{
+    setCode(m_windows->state, {3, 1, false, "1011"}, "1001");
+    EncoderWindow* window = m_windows->form8.get();
+    window->show();
+    gui::settle();
+
+    struct Row {
+        const char* button;
+        const char* input;
+        const char* output;
+        int stages[3];
+        const char* line;
+        int pointer;
+    };
+    const Row table[] = {
+        {"Button1", "1", "", {0, 0, 0}, "", 0},        {"Button1", "", "1", {1, 1, 0}, "1", 0},
+        {"Button1", "0", "", {1, 1, 0}, "1", 1},       {"Button1", "", "0", {0, 1, 1}, "10", 1},
+        {"Button1", "0", "", {0, 1, 1}, "10", 2},      {"Button1", "", "0", {1, 1, 1}, "100", 2},
+        {"Button1", "1", "", {1, 1, 1}, "100", 3},     {"Button1", "", "1", {0, 1, 1}, "1001", 3},
+        {"Button2", "", "1", {0, 0, 1}, "10011", 3},   {"Button2", "", "1", {0, 0, 0}, "100111", 3},
+        {"Button2", "", "0", {0, 0, 0}, "1001110", 3},
+    };
+    // The circuit: a, cell, c (g1 = 1), cell, b (g2 = 0), cell, switch, i.
+    const EncoderTile strip[] = {EncoderTile::A, EncoderTile::G, EncoderTile::C, EncoderTile::G,
+                                 EncoderTile::B, EncoderTile::G, EncoderTile::D, EncoderTile::I};
+    for (int p = 1; p <= 8; ++p) {
+        QCOMPARE(tileAt(window, p), tileIndex(strip[p - 1]));
+        QCOMPARE(place(window, p)->pos(), QPoint(190 + 30 * (p - 1), 90));
+        QVERIFY(place(window, p)->isVisible());
+    }
+    QCOMPARE(place(window, 3)->accessibleName(), QStringLiteral("сумматор"));
+    QCOMPARE(place(window, 7)->accessibleName(), QStringLiteral("входной сумматор, ключ: разомкнут"));
+
+    for (const Row& row : table) {
+        gui::click(buttonOf(window, row.button));
+        QCOMPARE(gui::control<QLabel>(window, "Panelvh")->text(), QString::fromLatin1(row.input));
+        QCOMPARE(gui::control<QLabel>(window, "Panelvyh")->text(), QString::fromLatin1(row.output));
+        for (int j = 0; j < 3; ++j)
+            QCOMPARE(tileAt(window, 2 * j + 2), tileIndex(row.stages[j] ? EncoderTile::H : EncoderTile::G));
+        QCOMPARE(gui::control<QLabel>(window, "Panel1")->text(), QString::fromLatin1(row.line));
+        QCOMPARE(gui::control(window, "Label5")->x(), 287 + 6 * row.pointer);
+    }
+    QCOMPARE(place(window, 7)->accessibleName(), QStringLiteral("входной сумматор, ключ: линия"));
+}
+
+// A window shown for a long code and then for a short one keeps nothing of the
+// long circuit.
+void TestEncoderWindow::longCodeThenShort_data()
+{
+    QTest::addColumn<bool>("even");
+    QTest::newRow("TForm8: nk 18, then 2") << false;
+    QTest::newRow("TForm8a: nk 19, then 4") << true;
+}
+
+void TestEncoderWindow::longCodeThenShort()
+{
+    QFETCH(bool, even);
+    EncoderWindow* window = encoderOf(*m_windows, even);
+    if (even)
+        setCode(m_windows->state, {6, 3, true, "10001000011101010001"}, kInfo44);
+    else
+        setCode(m_windows->state, {6, 3, false, "1111000001011001111"}, kInfo45);
+    window->show();
+    gui::settle();
+    for (int i = 0; i < 7; ++i)
+        gui::click(buttonOf(window, "Button1"));
+    QCOMPARE(gui::control<QLabel>(window, "Labelaa")->text(), QStringLiteral("1"));
+    QCOMPARE(gui::control(window, "Labelaa")->x(), 1);
+    gui::click(buttonOf(window, "BitBtn2"));
+    QVERIFY(!window->isVisible());
+
+    if (even)
+        setCode(m_windows->state, {3, 1, true, "11101"}, "110");
+    else
+        setCode(m_windows->state, {2, 1, false, "111"}, "1");
+    window->show();
+    gui::settle();
+
+    const int used = even ? 10 : 6;
+    const int places = even ? 40 : 38;
+    const int left = even ? 170 : 220;
+    for (int p = 1; p <= places; ++p) {
+        TileImage* image = place(window, p);
+        if (p <= used) {
+            QCOMPARE(image->pos(), QPoint(left + 30 * (p - 1), 90));
+            QVERIFY(image->isVisible());
+            QVERIFY(image->tile() >= 0);
+        } else {
+            QCOMPARE(image->y(), 400);
+            QVERIFY2(!image->isVisible(), qPrintable(QStringLiteral("place %1").arg(p)));
+            QCOMPARE(image->tile(), -1);
+            QVERIFY(image->accessibleName().isEmpty());
+        }
+    }
+    for (int j = 0; j < (even ? 4 : 2); ++j)
+        QCOMPARE(tileAt(window, 2 * j + 2), tileIndex(EncoderTile::G));
+    for (const char* name : {"Labela", "Labelb", "Labelc", "Labelaa", "Labelbb", "Labelcc"})
+        QVERIFY2(gui::control<QLabel>(window, name)->text().isEmpty(), name);
+    for (const char* name : {"Labelaa", "Labelbb", "Labelcc"})
+        QCOMPARE(gui::control(window, name)->x(), even ? 10 : 25);
+    QCOMPARE(gui::control(window, "Panelvh")->pos(), even ? QPoint(145, 170) : QPoint(195, 170));
+    QCOMPARE(gui::control(window, "Panelvyh")->pos(), even ? QPoint(475, 90) : QPoint(405, 90));
+    QVERIFY(gui::control<QLabel>(window, "Panelvh")->text().isEmpty());
+    QVERIFY(gui::control<QLabel>(window, "Panelvyh")->text().isEmpty());
+    QVERIFY(gui::control<QLabel>(window, "Panel1")->text().isEmpty());
+    QVERIFY(!gui::control(window, "Label5")->isVisible());
+    QCOMPARE(enabledButtons(window), QStringLiteral("1000"));
+}
+
+// "Повторить" starts the run afresh and the same presses give the same word.
+void TestEncoderWindow::repeat()
+{
+    setCode(m_windows->state, {3, 1, true, "11101"}, "101");
+    EncoderWindow* window = m_windows->form8a.get();
+    window->show();
+    gui::settle();
+
+    const auto runToTheEnd = [&] {
+        for (int i = 0; i < 2 * 3; ++i)
+            gui::click(buttonOf(window, "Button1"));
+        for (int i = 0; i < 4; ++i)
+            gui::click(buttonOf(window, "Button2"));
+        return gui::control<QLabel>(window, "Panel1")->text();
+    };
+    QCOMPARE(runToTheEnd(), QStringLiteral("1010011"));
+    gui::click(buttonOf(window, "Button4"));
+
+    QVERIFY(window->isVisible());
+    QCOMPARE(enabledButtons(window), QStringLiteral("1000"));
+    QVERIFY(gui::control<QLabel>(window, "Panel1")->text().isEmpty());
+    QVERIFY(gui::control<QLabel>(window, "Panelvyh")->text().isEmpty());
+    QVERIFY(!gui::control(window, "Label5")->isVisible());
+    QCOMPARE(gui::control(window, "Label5")->x(), 287);
+    QCOMPARE(gui::control<QLabel>(window, "Label4")->text(), QStringLiteral("101"));
+    QCOMPARE(tileAt(window, 9), tileIndex(EncoderTile::D));
+    for (int j = 0; j < 4; ++j)
+        QCOMPARE(tileAt(window, 2 * j + 2), tileIndex(EncoderTile::G));
+    QCOMPARE(runToTheEnd(), QStringLiteral("1010011"));
+}
+
+// "Декодер" hands exactly the sent sequence to the decoder of the same parity,
+// which opens where the encoder stood.
+void TestEncoderWindow::decoder_data()
+{
+    QTest::addColumn<bool>("even");
+    QTest::newRow("TForm8 to TForm9") << false;
+    QTest::newRow("TForm8a to TForm9a") << true;
+}
+
+void TestEncoderWindow::decoder()
+{
+    QFETCH(bool, even);
+    if (even)
+        setCode(m_windows->state, {3, 1, true, "11101"}, "011");
+    else
+        setCode(m_windows->state, {3, 1, false, "1011"}, "0110");
+    EncoderWindow* window = encoderOf(*m_windows, even);
+    window->show();
+    gui::settle();
+    window->move(140, 90);
+    gui::settle();
+    const QPoint where = window->pos();
+
+    const int k = m_windows->state.k;
+    for (int i = 0; i < 2 * k; ++i)
+        gui::click(buttonOf(window, "Button1"));
+    for (int i = 0; i < m_windows->state.nk; ++i)
+        gui::click(buttonOf(window, "Button2"));
+    const QString sent = gui::control<QLabel>(window, "Panel1")->text();
+    QCOMPARE(sent, QString::fromStdString(gf2::encode(m_windows->state.info, m_windows->state.g)));
+
+    gui::click(buttonOf(window, "Button3"));
+    QCOMPARE(QString::fromStdString(m_windows->state.sent), sent);
+    QCOMPARE(int(m_windows->state.sent.size()), m_windows->state.n);
+    QVERIFY(!window->isVisible());
+    QWidget* decoder = even ? static_cast<QWidget*>(m_windows->form9a.get()) : m_windows->form9.get();
+    QWidget* other = even ? static_cast<QWidget*>(m_windows->form9.get()) : m_windows->form9a.get();
+    QVERIFY(decoder->isVisible());
+    QVERIFY(!other->isVisible());
+    QCOMPARE(decoder->pos(), where);
+}
+
+// "Помощь", the two bitmap buttons and the system close.
+void TestEncoderWindow::leavingTheWindow()
+{
+    setCode(m_windows->state, {3, 1, false, "1011"}, "1001");
+    EncoderWindow* window = m_windows->form8.get();
+    window->show();
+    gui::settle();
+    gui::click(buttonOf(window, "Button1"));
+
+    gui::click(buttonOf(window, "Button5"));
+    TForm10* help = m_windows->form10.get();
+    QVERIFY(help->isVisible());
+    QCOMPARE(help->windowModality(), Qt::ApplicationModal);
+    help->hide();
+    gui::settle();
+    QVERIFY(window->isVisible());
+
+    gui::click(buttonOf(window, "BitBtn1"));
+    QVERIFY(window->windowState() & Qt::WindowMinimized);
+    window->showNormal();
+    gui::settle();
+    // Restored, the run goes on where it stood.
+    QCOMPARE(gui::control<QLabel>(window, "Panelvh")->text(), QStringLiteral("1"));
+
+    QVERIFY(!m_windows->form1->isVisible());
+    gui::click(buttonOf(window, "BitBtn2"));
+    QVERIFY(!window->isVisible());
+    QVERIFY(m_windows->form1->isVisible());
+
+    m_windows->form1->hide();
+    setCode(m_windows->state, {3, 1, false, "1011"}, "1001");
+    window->show();
+    gui::settle();
+    QVERIFY(gui::control<QLabel>(window, "Panelvh")->text().isEmpty());
+    window->close();
+    gui::settle();
+    QVERIFY(!window->isVisible());
+    QVERIFY(m_windows->form1->isVisible());
+}
+
+// A generator the engine cannot take (never offered by the setup window) leaves
+// an empty circuit, the reason in the line panel and no button to press.
+void TestEncoderWindow::rejectedInput()
+{
+    m_windows->state.info = "1001";
+    m_windows->state.g.clear();
+    EncoderWindow* window = m_windows->form8.get();
+    window->show();
+    gui::settle();
+    QCOMPARE(enabledButtons(window), QStringLiteral("0000"));
+    QVERIFY(!gui::control<QLabel>(window, "Panel1")->text().isEmpty());
+    for (int p = 1; p <= 38; ++p)
+        QVERIFY(!place(window, p)->isVisible());
+    QCOMPARE(gui::control(window, "Panelvh")->y(), 500);
+
+    // A code of the other window does not fit this one's places.
+    gui::click(buttonOf(window, "BitBtn2"));
+    m_windows->form1->hide();
+    setCode(m_windows->state, {6, 3, true, "10001000011101010001"}, kInfo44);
+    window->show();
+    gui::settle();
+    QCOMPARE(enabledButtons(window), QStringLiteral("0000"));
+    QVERIFY(!gui::control<QLabel>(window, "Panel1")->text().isEmpty());
+}
+
+QTEST_MAIN(TestEncoderWindow)
+#include "tst_encoder_window.moc"
