@@ -1,9 +1,151 @@
 #include "decoder/error_window.h"
 
+#include <algorithm>
+
+#include <QPushButton>
+
+#include "decoder/decoder_window.h"
 #include "shell/windows.h"
+#include "widgets/app_look.h"
+#include "widgets/label.h"
+#include "widgets/panel.h"
+#include "widgets/static_text.h"
+
+namespace {
+
+constexpr int kClientHeight = 150;
+constexpr int kDesignedWidth = 400;
+constexpr int kWideWidth = 415;  // a 63-symbol word
+constexpr int kSymbolTop = 40;
+constexpr int kParkedTop = 200;
+constexpr int kSymbolWidth = 6;
+
+template <typename T>
+T* place(T* control, const QString& name, int left, int top, int width, int height)
+{
+    control->setObjectName(name);
+    control->setGeometry(left, top, width, height);
+    return control;
+}
+
+// Panel1's width for a word of n symbols.
+int panelWidth(int n)
+{
+    if (n <= 15)
+        return 100;
+    if (n <= 31)
+        return 200;
+    return kWideWidth;
+}
+
+// The left of symbol i (from 1). Up to 31 symbols form a row of adjacent cells
+// centred under Panel1; a 63-symbol word starts at 11 and leaves a 20-pixel gap
+// after its 55th symbol.
+int symbolLeft(int n, int i)
+{
+    if (n <= 31)
+        return (panelWidth(n) - kSymbolWidth * n) / 2 + kSymbolWidth * (i - 1);
+    if (i <= 55)
+        return 11 + kSymbolWidth * (i - 1);
+    return 361 + kSymbolWidth * (i - 56);
+}
+
+QString symbolOf(const QString& word, int i)
+{
+    return word.mid(i - 1, 1);
+}
+
+}  // namespace
 
 TForm11::TForm11(Windows& windows)
-    : Form(QStringLiteral("Задание ошибки"), QSize(400, 150), FormBorder::Tool)
+    : Form(QStringLiteral("Задание ошибки"), QSize(kDesignedWidth, kClientHeight), FormBorder::Tool)
     , m_windows(windows)
 {
+    setObjectName(QStringLiteral("TForm11"));
+
+    Panel1 = place(new Panel(this), QStringLiteral("Panel1"), 0, 0, 100, 20);
+    Panel1->setBevels(Panel::Bevel::Lowered, Panel::Bevel::Lowered);
+    Panel1->setToolTip(QStringLiteral("Верная комбинация"));
+    // Centred over the symbol labels, one digit over each.
+    useSymbolRowFont(Panel1);
+
+    for (int i = 1; i <= kSymbols; ++i) {
+        m_symbol[i] = place(new Label(this), QStringLiteral("Label%1").arg(i), 0, kParkedTop, kSymbolWidth, 13);
+        connect(m_symbol[i], &Label::clicked, this, [this, i] { LabelClick(i); });
+    }
+
+    Label64 = new Label(this, QStringLiteral("Кратность ошибки в канале связи : "));
+    Label64->setObjectName(QStringLiteral("Label64"));
+    Label64->move(8, 96);
+    Label64->setAutoSize(true);
+
+    StaticText1 = place(new StaticText(this, QStringLiteral("0"), StaticText::Border::Sunken),
+                        QStringLiteral("StaticText1"), 200, 96, 41, 17);
+    StaticText1->setAlignment(Qt::AlignCenter);
+
+    Button1 = place(new QPushButton(QStringLiteral("Возврат"), this), QStringLiteral("Button1"), 0, 120,
+                    kDesignedWidth, 25);
+    connect(Button1, &QPushButton::clicked, this, &TForm11::Button1Click);
+}
+
+void TForm11::openFor(DecoderWindow& decoder)
+{
+    m_decoder = &decoder;
+    openModal(&decoder);
+}
+
+void TForm11::FormShow()
+{
+    m_errors = 0;
+    StaticText1->setText(QStringLiteral("0"));
+
+    const QPoint opener = m_decoder ? m_decoder->pos() : pos();
+    move(x(), opener.y() + 100);
+
+    const QString sent = QString::fromStdString(m_windows.state.sent);
+    Panel1->setText(sent);
+
+    for (int i = 1; i <= kSymbols; ++i)
+        m_symbol[i]->move(m_symbol[i]->x(), kParkedTop);
+
+    const int n = std::clamp(m_windows.state.n, 0, kSymbols);
+    Panel1->resize(panelWidth(n), Panel1->height());
+    // Once widened for a 63-symbol word, the window and its button stay wide.
+    if (n > 31) {
+        setClientSize(QSize(kWideWidth, kClientHeight));
+        Button1->resize(kWideWidth, Button1->height());
+    }
+    move(opener.x() + 100, y());
+    for (int i = 1; i <= n; ++i) {
+        m_symbol[i]->move(symbolLeft(n, i), kSymbolTop);
+        m_symbol[i]->setText(symbolOf(sent, i));
+    }
+}
+
+void TForm11::LabelClick(int i)
+{
+    Label* symbol = m_symbol[i];
+    symbol->setText(symbol->text() == QLatin1String("1") ? QStringLiteral("0") : QStringLiteral("1"));
+    if (symbol->text() != symbolOf(Panel1->text(), i))
+        ++m_errors;
+    else
+        --m_errors;
+    StaticText1->setText(QString::number(m_errors));
+}
+
+void TForm11::Button1Click()
+{
+    close();
+}
+
+void TForm11::FormClose()
+{
+    if (!m_decoder)
+        return;
+    const int n = std::clamp(m_windows.state.n, 0, kSymbols);
+    QString word;
+    for (int i = 1; i <= n; ++i)
+        word += m_symbol[i]->text();
+    m_decoder->setReceivedWordText(word);
+    m_decoder->PanelaEnter();
 }

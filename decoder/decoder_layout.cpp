@@ -1,0 +1,52 @@
+#include "decoder/decoder_layout.h"
+
+#include <algorithm>
+
+DecoderLayout placeDecoderCircuit(const DecoderVariant& variant, int nk, std::string_view g)
+{
+    DecoderLayout layout;
+    std::vector<DecoderTile> strip;
+    strip.reserve(2 * nk + 2);
+    strip.push_back(DecoderTile::A);
+    strip.push_back(DecoderTile::D);
+    for (int j = 0; j < nk; ++j) {
+        strip.push_back(DecoderTile::G);
+        if (j + 1 < nk) {
+            // g_(j+1), the coefficient of x^(j+1), is character nk - j - 1 from 0.
+            const bool one = g.size() > static_cast<std::size_t>(nk - j - 1) && g[nk - j - 1] == '1';
+            strip.push_back(one ? DecoderTile::C : DecoderTile::B);
+        }
+    }
+    strip.push_back(DecoderTile::I);
+    const int count = static_cast<int>(strip.size());
+
+    const bool twoRows = nk > variant.oneRowMaxNk;
+    const int firstRowSlots = twoRows ? variant.firstRowSlots : count;
+    const int secondRowSlots = count - firstRowSlots;
+    const bool fullSecondRow = secondRowSlots == variant.firstRowSlots;
+    const int firstLeft = twoRows ? variant.rowLeft : variant.oneRowCentre - kDecoderTilePitch * nk;
+    const int secondLeft = fullSecondRow ? variant.fullSecondRowLeft : variant.rowLeft;
+
+    for (int p = 0; p < count; ++p) {
+        const bool first = p < firstRowSlots;
+        const int left = first ? firstLeft + kDecoderTilePitch * p
+                               : secondLeft + kDecoderTilePitch * (p - firstRowSlots);
+        layout.tiles.push_back({strip[p], QPoint(left, kDecoderRowTop[first ? 0 : 1])});
+    }
+
+    layout.inputBox = QPoint(std::max(0, firstLeft - 25), 170);
+    // The output box stands at the tip of the output arrow, but never beyond
+    // the right edge of the client area.
+    const DecoderLayout::Slot& last = layout.tiles.back();
+    layout.outputBox = QPoint(std::min(last.topLeft.x() + 35, variant.clientWidth - 20), last.topLeft.y());
+
+    const int leftLabels = fullSecondRow ? variant.fullSecondRowLabelLeft : variant.leftLabelLeft;
+    const QString one = twoRows ? QStringLiteral("1") : QString();
+    const QString two = twoRows ? QStringLiteral("2") : QString();
+    const int left = twoRows ? leftLabels : variant.leftLabelLeft;
+    layout.labela = {one, QPoint(variant.rightLabelLeft, kDecoderLabelaTop)};
+    layout.labelb = {two, QPoint(variant.rightLabelLeft, kDecoderLabelbTop)};
+    layout.labelaa = {one, QPoint(left, kDecoderLabelaaTop)};
+    layout.labelbb = {two, QPoint(left, kDecoderLabelbbTop)};
+    return layout;
+}

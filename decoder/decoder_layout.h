@@ -1,0 +1,76 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include <QPoint>
+#include <QString>
+
+#include "decoder/decoder_tiles.h"
+
+// What tells the two decoder windows apart: the odd-distance window TForm9 and
+// the even-distance window TForm9a (extra root 1), which is 20 pixels wider and
+// fits one more tile pair in a row.
+struct DecoderVariant {
+    bool evenDistance;         // opens and returns to the encoder of this parity
+    int clientWidth;
+    int staticText3Width;      // the generator's text
+    int bitBtn1Left;
+    int bitBtn2Left;
+    int slotCount;             // Image1 .. Image<slotCount>
+    int oneRowMaxNk;           // longer circuits wrap into a second row
+    int oneRowCentre;          // one row: left of slot 1 = oneRowCentre - 30 nk
+    int firstRowSlots;         // two rows: slots in the first row
+    int rowLeft;               // two rows: left of each row's first slot
+    int fullSecondRowLeft;     // ... of a second row as long as the first
+    int rightLabelLeft;        // Labela, Labelb
+    int leftLabelLeft;         // Labelaa, Labelbb
+    int fullSecondRowLabelLeft;
+};
+
+inline constexpr DecoderVariant kOddDecoderVariant{
+    false, 620, 116, 560, 585, 38, 8, 280, 19, 40, 10, 612, 25, 1,
+};
+
+inline constexpr DecoderVariant kEvenDecoderVariant{
+    true, 640, 125, 584, 609, 40, 9, 290, 20, 20, 20, 622, 10, 10,
+};
+
+inline constexpr int kDecoderRowTop[2] = {90, 190};
+inline constexpr int kDecoderTilePitch = 30;
+inline constexpr int kDecoderParkedSlotTop = 400;
+inline constexpr int kDecoderParkedBoxTop = 500;
+// The wrap labels stand beside the feedback bus ("1") and the data path ("2")
+// at the right end of the first row and the left end of the second.
+inline constexpr int kDecoderLabelaTop = 93;
+inline constexpr int kDecoderLabelbTop = 155;
+inline constexpr int kDecoderLabelaaTop = 193;
+inline constexpr int kDecoderLabelbbTop = 255;
+
+// Where the circuit of a generator stands in a decoder window.
+struct DecoderLayout {
+    struct Slot {
+        DecoderTile tile;
+        QPoint topLeft;
+    };
+    struct WrapLabel {
+        QString text;  // empty in a one-row circuit
+        QPoint topLeft;
+    };
+
+    std::vector<Slot> tiles;   // slot p (from 1) at index p - 1
+    QPoint inputBox;          // Panelvh
+    QPoint outputBox;         // Panelvyh
+    WrapLabel labela, labelb, labelaa, labelbb;
+};
+
+// The slot (from 1) that shows stage j (from 0) of the register.
+constexpr int decoderCellSlot(int stage) { return 2 * stage + 3; }
+
+// The circuit of g (highest power first, nk = its degree) with every cell at 0:
+// input wire, first adder, then cell and adder or link by turns, then the
+// output. Up to oneRowMaxNk stages stand in one row centred in the window;
+// longer circuits break after firstRowSlots and go on in a second row, with
+// the wrap labels "1" (feedback bus) and "2" (data path) at both ends.
+// nk is at least 1.
+DecoderLayout placeDecoderCircuit(const DecoderVariant& variant, int nk, std::string_view g);

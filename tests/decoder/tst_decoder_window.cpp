@@ -1,0 +1,387 @@
+// The decoder window in both variants: its controls, the worked example step
+// by step, the buttons through a run, and the windows it opens and returns to.
+
+#include <QTabWidget>
+#include <QtTest>
+
+#include "decoder_test_support.h"
+#include "encoder/encoder_window.h"
+#include "shell/help_window.h"
+#include "shell/main_window.h"
+#include "widgets/label.h"
+
+using namespace decoder_test;
+
+namespace {
+
+struct ButtonStates {
+    bool step, errors, result, encoder, repeat;
+};
+
+QString statesOf(DecoderWindow* w)
+{
+    QString s;
+    for (const char* name : {"Button1", "Button6", "Button2", "Button3", "Button4", "Button5", "BitBtn1", "BitBtn2"})
+        s += button(w, name)->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
+    return s;
+}
+
+// Step, errors, result, encoder, repeat; help and the two small buttons are
+// always on.
+QString expectedStates(ButtonStates b)
+{
+    QString s;
+    for (bool on : {b.step, b.errors, b.result, b.encoder, b.repeat})
+        s += on ? QLatin1Char('1') : QLatin1Char('0');
+    return s + QStringLiteral("111");
+}
+
+// Whether the label shows its whole text, counting the indent a framed label
+// keeps before it.
+bool showsAll(const QLabel* label)
+{
+    const QFontMetrics metrics = label->fontMetrics();
+    const int indent = label->indent() >= 0 ? label->indent()
+                       : label->frameWidth() > 0 ? metrics.horizontalAdvance(QLatin1Char('x')) / 2
+                                                 : 0;
+    return metrics.horizontalAdvance(label->text()) + indent <= label->contentsRect().width();
+}
+
+const ButtonStates kReady{true, true, false, false, false};
+const ButtonStates kDecoding{true, false, false, false, false};
+const ButtonStates kFinished{false, false, true, true, true};
+
+// Flips the given symbols in the error window opened by "Ошибки", then closes it.
+void injectErrors(DecoderWindow* decoder, Windows& windows, std::initializer_list<int> positions)
+{
+    gui::click(button(decoder, "Button6"));
+    QVERIFY(windows.form11->isVisible());
+    for (int i : positions)
+        gui::click(gui::control(windows.form11.get(), QStringLiteral("Label%1").arg(i).toLatin1().constData()));
+    gui::click(button(windows.form11.get(), "Button1"));
+    QVERIFY(!windows.form11->isVisible());
+}
+
+void runToEnd(DecoderWindow* decoder)
+{
+    QPushButton* step = button(decoder, "Button1");
+    while (step->isEnabled())
+        gui::click(step);
+}
+
+}  // namespace
+
+class TestDecoderWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { initWindowTests(); }
+
+    void controls_data();
+    void controls();
+    void readyAfterShow_data();
+    void readyAfterShow();
+    void workedExample_data();
+    void workedExample();
+    void lastErrorWindowDecides();
+    void repeatStartsAgainFromSent();
+    void resultAndEncoderPlaces_data();
+    void resultAndEncoderPlaces();
+    void closeAndReopen();
+    void systemCloseShowsMainWindow();
+    void minimiseAndHelp();
+};
+
+void TestDecoderWindow::controls_data()
+{
+    QTest::addColumn<bool>("even");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("hint");
+
+    struct Row {
+        const char* name;
+        QRect odd;
+        int evenLeft;  // -1: as in the odd window
+        int evenWidth;
+        const char* text;
+        const char* hint;
+    };
+    const Row rows[] = {
+        {"Panela", {0, 5, 550, 25}, -1, -1, "Функциональная схема", ""},
+        {"StaticText1", {8, 40, 58, 17}, -1, -1, "g(x)", ""},
+        {"StaticText2", {8, 64, 58, 17}, -1, -1, "n-k", ""},
+        {"StaticText3", {72, 40, 116, 17}, -1, 125, "1011", ""},
+        {"StaticText4", {72, 64, 41, 17}, -1, -1, "3", ""},
+        {"Label3", {200, 40, 417, 13}, -1, -1, "Символы , поступающие на вход декодера", ""},
+        {"Label5", {231, 75, 8, 13}, -1, -1, "^", ""},
+        {"BitBtn1", {560, 5, 25, 25}, 584, -1, "", "Свернуть"},
+        {"BitBtn2", {585, 5, 25, 25}, 609, -1, "", "Закрыть"},
+        {"Button5", {10, 312, 140, 25}, -1, -1, "Помощь", "Описание работы с программой"},
+        {"Button6", {165, 312, 140, 25}, -1, -1, "Ошибки", "Задать ошибки в кодовом слове"},
+        {"Button1", {10, 340, 140, 25}, -1, -1, "Шаг >>", "Пошаговое выполнение работы"},
+        {"Button2", {165, 340, 140, 25}, -1, -1, "Результат", "Отображение результата и завершение работы"},
+        {"Button3", {320, 340, 140, 25}, -1, -1, "Кодер", "Вернуться к работе кодера"},
+        {"Button4", {475, 340, 140, 25}, -1, -1, "Повторить", "Повторить работу декодера"},
+    };
+    for (bool even : {false, true}) {
+        for (const Row& r : rows) {
+            QRect g = r.odd;
+            if (even && r.evenLeft >= 0)
+                g.moveLeft(r.evenLeft);
+            if (even && r.evenWidth >= 0)
+                g.setWidth(r.evenWidth);
+            QString text = QString::fromUtf8(r.text);
+            if (even && text == QLatin1String("1011"))
+                text = QStringLiteral("11101");
+            if (even && text == QLatin1String("3"))
+                text = QStringLiteral("4");
+            QTest::addRow("%s %s", even ? "TForm9a" : "TForm9", r.name)
+                << even << QString::fromLatin1(r.name) << g << text << QString::fromUtf8(r.hint);
+        }
+    }
+}
+
+void TestDecoderWindow::controls()
+{
+    QFETCH(bool, even);
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+    QFETCH(QString, hint);
+
+    Windows windows;
+    DecoderWindow* w = openDecoder(windows, code(even ? "m3 t1 +1" : "m3 t1"), even ? "101" : "1001");
+    QCOMPARE(w->windowTitle(), QStringLiteral("Декодер циклического кода"));
+    QCOMPARE(w->size(), QSize(even ? 640 : 620, 367));
+    QCOMPARE(gui::borderOf(w), QStringLiteral("single, no buttons"));
+
+    QWidget* control = w->findChild<QWidget*>(name);
+    QVERIFY(control);
+    QCOMPARE(control->geometry(), geometry);
+    QCOMPARE(control->toolTip(), hint);
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+        QCOMPARE(label->text(), text);
+        QVERIFY(gui::textFits(label));
+    }
+    if (auto* push = qobject_cast<QPushButton*>(control)) {
+        QCOMPARE(push->text(), text);
+        QVERIFY(gui::textFits(push));
+    }
+}
+
+void TestDecoderWindow::readyAfterShow_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::newRow("odd m3") << "m3 t1";
+    QTest::newRow("odd m6 t3") << "m6 t3";
+    QTest::newRow("even m4 t3") << "m4 t3 +1";
+    QTest::newRow("even m6 t3") << "m6 t3 +1";
+}
+
+void TestDecoderWindow::readyAfterShow()
+{
+    QFETCH(QString, code);
+    const CatalogueCode& c = decoder_test::code(code.toLatin1().constData());
+    Windows windows;
+    // Runs of 1s: the symbols keep their 6-pixel pitch under the pointer.
+    DecoderWindow* w = openDecoder(windows, c, std::string(c.k(), '1'));
+
+    QCOMPARE(text(w, "Label4"), QString::fromStdString(windows.state.sent));
+    QCOMPARE(gui::control(w, "Label4")->pos(), QPoint(232, 60));
+    QCOMPARE(gui::control(w, "Label4")->fontMetrics().horizontalAdvance(text(w, "Label4")), 6 * c.n());
+    QCOMPARE(text(w, "StaticText3"), QString::fromLatin1(c.g));
+    QVERIFY(showsAll(gui::control<QLabel>(w, "StaticText3")));
+    QVERIFY(showsAll(gui::control<QLabel>(w, "Label4")));
+    QCOMPARE(text(w, "StaticText4"), QString::number(c.nk()));
+    QVERIFY(gui::control(w, "Label5")->isHidden());
+    QCOMPARE(gui::control(w, "Label5")->x(), 231);
+    QCOMPARE(text(w, "Panelvh"), QString());
+    QCOMPARE(text(w, "Panelvyh"), QString());
+    QCOMPARE(statesOf(w), expectedStates(kReady));
+    QCOMPARE(cellsShown(w), QString(c.nk(), QLatin1Char('0')));
+}
+
+// The worked example of g(x) = x^3 + x + 1 on the codeword of 1001, clean and
+// with its fifth symbol flipped, checked after every press.
+void TestDecoderWindow::workedExample_data()
+{
+    QTest::addColumn<bool>("flipFifth");
+    QTest::addColumn<QString>("received");
+    QTest::addColumn<QString>("feedback");  // of clocks 1..7
+    QTest::addColumn<QStringList>("stages");  // stages 0 1 2 after clocks 1..7
+
+    QTest::newRow("1001110 clean") << false << "1001110" << "0001010"
+                                   << QStringList{"100", "010", "001", "010", "101", "000", "000"};
+    QTest::newRow("1001010 fifth flipped") << true << "1001010" << "0001010"
+                                           << QStringList{"100", "010", "001", "010", "001", "010", "001"};
+}
+
+void TestDecoderWindow::workedExample()
+{
+    QFETCH(bool, flipFifth);
+    QFETCH(QString, received);
+    QFETCH(QString, feedback);
+    QFETCH(QStringList, stages);
+
+    Windows windows;
+    DecoderWindow* w = openDecoder(windows, code("m3 t1"), "1001");
+    QCOMPARE(windows.state.sent, std::string("1001110"));
+    if (flipFifth)
+        injectErrors(w, windows, {5});
+    QCOMPARE(text(w, "Label4"), received);
+
+    QPushButton* step = button(w, "Button1");
+    QWidget* pointer = gui::control(w, "Label5");
+    for (int i = 1; i <= 7; ++i) {
+        const QString before = i == 1 ? QStringLiteral("000") : stages[i - 2];
+
+        gui::click(step);
+        QCOMPARE(text(w, "Panelvh"), received.mid(i - 1, 1));
+        QCOMPARE(text(w, "Panelvyh"), QString());
+        QVERIFY(pointer->isVisible());
+        QCOMPARE(pointer->pos(), QPoint(231 + 6 * (i - 1), 75));
+        QCOMPARE(cellsShown(w), before);
+        QCOMPARE(statesOf(w), expectedStates(kDecoding));
+
+        gui::click(step);
+        QCOMPARE(text(w, "Panelvh"), QString());
+        QCOMPARE(text(w, "Panelvyh"), feedback.mid(i - 1, 1));
+        QCOMPARE(pointer->pos(), QPoint(231 + 6 * (i - 1), 75));
+        QCOMPARE(cellsShown(w), stages[i - 1]);
+        QCOMPARE(statesOf(w), expectedStates(i < 7 ? kDecoding : kFinished));
+    }
+    QCOMPARE(slot(w, 7)->accessibleName(), QStringLiteral("ячейка 2: %1").arg(flipFifth ? 1 : 0));
+    QCOMPARE(w->engine().errorDetected(), flipFifth);
+}
+
+// "Ошибки" may be pressed again and again before the first step; the last
+// closing of the error window decides the word. From the first step on it is off.
+void TestDecoderWindow::lastErrorWindowDecides()
+{
+    Windows windows;
+    DecoderWindow* w = openDecoder(windows, code("m3 t1"), "1001");
+    windows.state.n = 0;
+    injectErrors(w, windows, {1, 2});
+    QCOMPARE(windows.state.n, 7);
+    QCOMPARE(text(w, "Label4"), QStringLiteral("0101110"));
+    injectErrors(w, windows, {7});
+    QCOMPARE(text(w, "Label4"), QStringLiteral("1001111"));
+    QCOMPARE(w->engine().receivedWord(), std::string("1001111"));
+
+    gui::click(button(w, "Button1"));
+    QVERIFY(!button(w, "Button6")->isEnabled());
+    QCOMPARE(text(w, "Panelvh"), QStringLiteral("1"));
+    runToEnd(w);
+    QCOMPARE(cellsShown(w), remainderStages("1001111", "1011"));
+}
+
+void TestDecoderWindow::repeatStartsAgainFromSent()
+{
+    Windows windows;
+    DecoderWindow* w = openDecoder(windows, code("m4 t1"), "10110010101");
+    w->move(120, 80);
+    const QPoint place = w->pos();
+    injectErrors(w, windows, {3});
+    runToEnd(w);
+    QVERIFY(cellsShown(w).contains(QLatin1Char('1')));
+
+    gui::click(button(w, "Button4"));
+    QVERIFY(w->isVisible());
+    QCOMPARE(w->pos(), place);
+    QCOMPARE(text(w, "Label4"), QString::fromStdString(windows.state.sent));
+    QCOMPARE(cellsShown(w), QStringLiteral("0000"));
+    QCOMPARE(statesOf(w), expectedStates(kReady));
+    QVERIFY(gui::control(w, "Label5")->isHidden());
+    QCOMPARE(text(w, "Panelvyh"), QString());
+
+    runToEnd(w);
+    QCOMPARE(cellsShown(w), QStringLiteral("0000"));
+}
+
+void TestDecoderWindow::resultAndEncoderPlaces_data()
+{
+    QTest::addColumn<bool>("even");
+    QTest::newRow("TForm9") << false;
+    QTest::newRow("TForm9a") << true;
+}
+
+void TestDecoderWindow::resultAndEncoderPlaces()
+{
+    QFETCH(bool, even);
+    Windows windows;
+    DecoderWindow* w = openDecoder(windows, code(even ? "m3 t1 +1" : "m3 t1"), even ? "110" : "1101");
+    w->move(150, 90);
+    const QPoint place = w->pos();
+    runToEnd(w);
+
+    gui::click(button(w, "Button2"));
+    QVERIFY(windows.form12->isVisible());
+    QCOMPARE(windows.form12->windowModality(), Qt::NonModal);
+    QCOMPARE(windows.form12->pos(), place + QPoint(100, 50));
+    QVERIFY(w->isVisible());
+    QCOMPARE(statesOf(w), expectedStates(kFinished));
+    gui::click(button(windows.form12.get(), "Button2"));
+    QVERIFY(!windows.form12->isVisible());
+
+    gui::click(button(w, "Button3"));
+    QVERIFY(!w->isVisible());
+    Form* encoder = even ? static_cast<Form*>(windows.form8a.get()) : static_cast<Form*>(windows.form8.get());
+    Form* other = even ? static_cast<Form*>(windows.form8.get()) : static_cast<Form*>(windows.form8a.get());
+    QVERIFY(encoder->isVisible());
+    QVERIFY(!other->isVisible());
+    QCOMPARE(encoder->pos(), place);
+}
+
+// "Закрыть" in the middle of a run hides the window and brings the main window
+// back; showing the decoder again starts a new run.
+void TestDecoderWindow::closeAndReopen()
+{
+    Windows windows;
+    DecoderWindow* w = openDecoder(windows, code("m5 t1"), std::string(26, '1'));
+    for (int i = 0; i < 9; ++i)
+        gui::click(button(w, "Button1"));
+    gui::click(button(w, "BitBtn2"));
+    QVERIFY(!w->isVisible());
+    QVERIFY(windows.form1->isVisible());
+
+    openDecoder(windows, code("m5 t1"), std::string(26, '1'));
+    QCOMPARE(statesOf(w), expectedStates(kReady));
+    QVERIFY(gui::control(w, "Label5")->isHidden());
+    QCOMPARE(cellsShown(w), QStringLiteral("00000"));
+    QCOMPARE(text(w, "Panelvh"), QString());
+}
+
+void TestDecoderWindow::systemCloseShowsMainWindow()
+{
+    Windows windows;
+    DecoderWindow* w = openDecoder(windows, code("m4 t1 +1"), "0000000001");
+    w->close();
+    gui::settle();
+    QVERIFY(!w->isVisible());
+    QVERIFY(windows.form1->isVisible());
+}
+
+void TestDecoderWindow::minimiseAndHelp()
+{
+    Windows windows;
+    DecoderWindow* w = openDecoder(windows, code("m2 t1"), "1");
+    gui::click(button(w, "Button1"));
+
+    gui::click(button(w, "Button5"));
+    QVERIFY(windows.form10->isVisible());
+    QCOMPARE(windows.form10->windowModality(), Qt::ApplicationModal);
+    QCOMPARE(gui::control<QTabWidget>(windows.form10.get(), "TabbedNotebook1")->currentIndex(), 3);
+    windows.form10->close();
+    gui::settle();
+
+    gui::click(button(w, "BitBtn1"));
+    QVERIFY(w->windowState().testFlag(Qt::WindowMinimized));
+    // The run goes on where it stood.
+    QCOMPARE(text(w, "Panelvh"), QStringLiteral("1"));
+    QCOMPARE(statesOf(w), expectedStates(kDecoding));
+}
+
+QTEST_MAIN(TestDecoderWindow)
+#include "tst_decoder_window.moc"

@@ -1,0 +1,250 @@
+// The error injection window: its layout for every word length, flipping
+// symbols and counting them, and the word it hands back to the decoder window
+// that opened it.
+
+#include <QtTest>
+
+#include "decoder_test_support.h"
+#include "widgets/label.h"
+#include "widgets/panel.h"
+
+using namespace decoder_test;
+
+namespace {
+
+QWidget* symbol(Windows& windows, int i)
+{
+    return windows.form11->findChild<QWidget*>(QStringLiteral("Label%1").arg(i));
+}
+
+QString counter(Windows& windows)
+{
+    return text(windows.form11.get(), "StaticText1");
+}
+
+DecoderWindow* openErrors(Windows& windows, const CatalogueCode& c, const std::string& info)
+{
+    DecoderWindow* decoder = openDecoder(windows, c, info);
+    decoder->move(140, 60);
+    gui::click(button(decoder, "Button6"));
+    return decoder;
+}
+
+void clickSymbols(Windows& windows, std::initializer_list<int> positions)
+{
+    for (int i : positions)
+        gui::click(symbol(windows, i));
+}
+
+void giveBack(Windows& windows)
+{
+    gui::click(button(windows.form11.get(), "Button1"));
+}
+
+}  // namespace
+
+class TestErrorWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { initWindowTests(); }
+
+    void layoutPerLength_data();
+    void layoutPerLength();
+    void closingAtOnceKeepsTheSentWord();
+    void clickingTwiceRestores();
+    void everySymbolFlipped();
+    void longWordThenShortWord();
+    void reopeningDiscardsEarlierFlips();
+    void evenWindowGetsItsOwnWord();
+};
+
+void TestErrorWindow::layoutPerLength_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("panelWidth");
+    QTest::addColumn<int>("firstLeft");
+
+    QTest::newRow("n 3") << "m2 t1" << 100 << 41;
+    QTest::newRow("n 7") << "m3 t1" << 100 << 29;
+    QTest::newRow("n 15") << "m4 t2" << 100 << 5;
+    QTest::newRow("n 31") << "m5 t3" << 200 << 7;
+    QTest::newRow("n 63") << "m6 t1" << 415 << 11;
+}
+
+void TestErrorWindow::layoutPerLength()
+{
+    QFETCH(QString, code);
+    QFETCH(int, panelWidth);
+    QFETCH(int, firstLeft);
+
+    const CatalogueCode& c = decoder_test::code(code.toLatin1().constData());
+    Windows windows;
+    std::string info(c.k(), '0');
+    info[0] = '1';
+    DecoderWindow* decoder = openErrors(windows, c, info);
+    TForm11* errors = windows.form11.get();
+
+    QVERIFY(errors->isVisible());
+    QCOMPARE(errors->windowModality(), Qt::ApplicationModal);
+    QCOMPARE(errors->windowTitle(), QStringLiteral("Задание ошибки"));
+    QCOMPARE(gui::borderOf(errors), QStringLiteral("tool"));
+    QCOMPARE(errors->pos(), decoder->pos() + QPoint(100, 100));
+
+    auto* panel = gui::control<Panel>(errors, "Panel1");
+    QCOMPARE(panel->text(), QString::fromStdString(windows.state.sent));
+    QCOMPARE(panel->geometry(), QRect(0, 0, panelWidth, 20));
+    QCOMPARE(panel->toolTip(), QStringLiteral("Верная комбинация"));
+    QVERIFY(gui::textFits(panel));
+    QCOMPARE(counter(windows), QStringLiteral("0"));
+
+    const int n = c.n();
+    for (int i = 1; i <= 63; ++i) {
+        QWidget* label = symbol(windows, i);
+        if (i > n) {
+            QCOMPARE(label->y(), 200);
+            continue;
+        }
+        const int left = n < 63 ? firstLeft + 6 * (i - 1) : i <= 55 ? 11 + 6 * (i - 1) : 361 + 6 * (i - 56);
+        QCOMPARE(label->geometry(), QRect(left, 40, 6, 13));
+        QCOMPARE(qobject_cast<QLabel*>(label)->text(), QString(QChar::fromLatin1(windows.state.sent[i - 1])));
+    }
+    if (n < 63) {
+        // Centred under the panel, one label under each digit of its text.
+        QCOMPARE(2 * firstLeft + 6 * n, panelWidth);
+        QCOMPARE(panel->fontMetrics().horizontalAdvance(panel->text()), 6 * n);
+    }
+
+    const int width = n == 63 ? 415 : 400;
+    QCOMPARE(errors->size(), QSize(width, 150));
+    QCOMPARE(button(errors, "Button1")->geometry(), QRect(0, 120, width, 25));
+    QCOMPARE(button(errors, "Button1")->text(), QStringLiteral("Возврат"));
+    QCOMPARE(text(errors, "Label64"), QStringLiteral("Кратность ошибки в канале связи : "));
+    QCOMPARE(gui::control(errors, "Label64")->pos(), QPoint(8, 96));
+    QCOMPARE(gui::control(errors, "StaticText1")->geometry(), QRect(200, 96, 41, 17));
+    giveBack(windows);
+}
+
+void TestErrorWindow::closingAtOnceKeepsTheSentWord()
+{
+    Windows windows;
+    DecoderWindow* decoder = openErrors(windows, code("m3 t1"), "1001");
+    giveBack(windows);
+    QVERIFY(!windows.form11->isVisible());
+    QCOMPARE(text(decoder, "Label4"), QStringLiteral("1001110"));
+    QCOMPARE(decoder->engine().receivedWord(), std::string("1001110"));
+    QVERIFY(button(decoder, "Button6")->isEnabled());
+}
+
+void TestErrorWindow::clickingTwiceRestores()
+{
+    Windows windows;
+    DecoderWindow* decoder = openErrors(windows, code("m3 t1"), "1001");
+    clickSymbols(windows, {2});
+    QCOMPARE(counter(windows), QStringLiteral("1"));
+    clickSymbols(windows, {6});
+    QCOMPARE(counter(windows), QStringLiteral("2"));
+    clickSymbols(windows, {2});
+    QCOMPARE(counter(windows), QStringLiteral("1"));
+    QCOMPARE(text(windows.form11.get(), "Label2"), QStringLiteral("0"));
+    giveBack(windows);
+    QCOMPARE(text(decoder, "Label4"), QStringLiteral("1001100"));
+}
+
+// All seven flipped: the counter reaches 7, and the complement, handed back by
+// the close box, is what the circuit divides.
+void TestErrorWindow::everySymbolFlipped()
+{
+    Windows windows;
+    DecoderWindow* decoder = openErrors(windows, code("m3 t1"), "1001");
+    for (int i = 1; i <= 7; ++i) {
+        clickSymbols(windows, {i});
+        QCOMPARE(counter(windows), QString::number(i));
+    }
+    windows.form11->close();
+    gui::settle();
+    QVERIFY(!windows.form11->isVisible());
+
+    QCOMPARE(text(decoder, "Label4"), QStringLiteral("0110001"));
+    QCOMPARE(decoder->engine().receivedWord(), std::string("0110001"));
+    QPushButton* step = button(decoder, "Button1");
+    gui::click(step);
+    QCOMPARE(text(decoder, "Panelvh"), QStringLiteral("0"));
+    while (step->isEnabled())
+        gui::click(step);
+    QCOMPARE(cellsShown(decoder), remainderStages("0110001", "1011"));
+}
+
+// A 63-symbol word widens the window, the panel and the button to 415; a later
+// 7-symbol word parks labels 8..63, and the window and the button stay wide.
+void TestErrorWindow::longWordThenShortWord()
+{
+    Windows windows;
+    DecoderWindow* decoder = openErrors(windows, code("m6 t1"), std::string(57, '1'));
+    TForm11* errors = windows.form11.get();
+    QCOMPARE(symbol(windows, 55)->x(), 335);
+    QCOMPARE(symbol(windows, 56)->x(), 361);
+    QCOMPARE(symbol(windows, 63)->x(), 403);
+    clickSymbols(windows, {1, 56, 63});
+    QCOMPARE(counter(windows), QStringLiteral("3"));
+    giveBack(windows);
+    QCOMPARE(text(decoder, "Label4"), QString::fromStdString(flipped(windows.state.sent, {1, 56, 63})));
+    decoder->hide();
+
+    openErrors(windows, code("m3 t1"), "0110");
+    for (int i = 8; i <= 63; ++i)
+        QCOMPARE(symbol(windows, i)->y(), 200);
+    for (int i = 1; i <= 7; ++i)
+        QCOMPARE(symbol(windows, i)->pos(), QPoint(29 + 6 * (i - 1), 40));
+    QCOMPARE(gui::control(errors, "Panel1")->width(), 100);
+    QCOMPARE(errors->width(), 415);
+    QCOMPARE(button(errors, "Button1")->width(), 415);
+    QCOMPARE(counter(windows), QStringLiteral("0"));
+    clickSymbols(windows, {7});
+    giveBack(windows);
+    QCOMPARE(text(windows.form9.get(), "Label4"), QString::fromStdString(flipped(windows.state.sent, {7})));
+}
+
+void TestErrorWindow::reopeningDiscardsEarlierFlips()
+{
+    Windows windows;
+    DecoderWindow* decoder = openErrors(windows, code("m4 t1"), "11001100110");
+    clickSymbols(windows, {3, 9});
+    giveBack(windows);
+    QCOMPARE(text(decoder, "Label4"), QString::fromStdString(flipped(windows.state.sent, {3, 9})));
+
+    gui::click(button(decoder, "Button6"));
+    QCOMPARE(counter(windows), QStringLiteral("0"));
+    for (int i = 1; i <= 15; ++i)
+        QCOMPARE(text(windows.form11.get(), QStringLiteral("Label%1").arg(i).toLatin1().constData()),
+                 QString(QChar::fromLatin1(windows.state.sent[i - 1])));
+    giveBack(windows);
+    QCOMPARE(text(decoder, "Label4"), QString::fromStdString(windows.state.sent));
+    QCOMPARE(decoder->engine().receivedWord(), windows.state.sent);
+}
+
+// From the even-distance window the word goes to that window alone, and its
+// own circuit divides it.
+void TestErrorWindow::evenWindowGetsItsOwnWord()
+{
+    Windows windows;
+    openDecoder(windows, code("m3 t1"), "1001");
+    windows.form9->hide();
+    DecoderWindow* even = openErrors(windows, code("m3 t1 +1"), "101");
+    QCOMPARE(even, static_cast<DecoderWindow*>(windows.form9a.get()));
+    QCOMPARE(windows.form11->pos(), even->pos() + QPoint(100, 100));
+    clickSymbols(windows, {4});
+    giveBack(windows);
+
+    const std::string word = flipped(windows.state.sent, {4});
+    QCOMPARE(text(even, "Label4"), QString::fromStdString(word));
+    QCOMPARE(text(windows.form9.get(), "Label4"), QStringLiteral("1001110"));
+    QPushButton* step = button(even, "Button1");
+    while (step->isEnabled())
+        gui::click(step);
+    QCOMPARE(cellsShown(even), remainderStages(word, "11101"));
+    QVERIFY(even->engine().errorDetected());
+}
+
+QTEST_MAIN(TestErrorWindow)
+#include "tst_error_window.moc"

@@ -1,0 +1,173 @@
+// Whole exercises through the real windows, one per code of the catalogue:
+// from "&Запуск" in the main window to "Завершить работу" in the result window,
+// with a seeded random information word and error pattern, checked against the
+// GF(2) oracle at the decoder's input, in its register and in the result.
+
+#include <QRandomGenerator>
+#include <QtTest>
+
+#include <algorithm>
+#include <numeric>
+#include <random>
+
+#include "decoder_test_support.h"
+#include "encoder/encoder_window.h"
+#include "shell/code_setup_window.h"
+#include "shell/info_entry_window.h"
+#include "shell/m_picker.h"
+#include "shell/main_window.h"
+#include "shell/t_picker.h"
+
+using namespace decoder_test;
+
+namespace {
+
+void press(QWidget* window, const char* name, int times = 1)
+{
+    QPushButton* b = button(window, name);
+    QVERIFY(b);
+    for (int i = 0; i < times; ++i) {
+        QVERIFY2(b->isEnabled(), name);
+        gui::click(b);
+    }
+}
+
+// The information-symbol window's "1" and "0", one press per symbol.
+void enterSymbols(QWidget* window, const std::string& symbols)
+{
+    for (char symbol : symbols)
+        press(window, symbol == '1' ? "Button3" : "Button4");
+}
+
+}  // namespace
+
+class TestExercise : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { initWindowTests(); }
+
+    void wholeExercise_data();
+    void wholeExercise();
+};
+
+void TestExercise::wholeExercise_data()
+{
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < static_cast<int>(std::size(kCodes)); ++i)
+        QTest::newRow(kCodes[i].name) << i;
+}
+
+void TestExercise::wholeExercise()
+{
+    QFETCH(int, index);
+    const CatalogueCode& c = kCodes[index];
+    QRandomGenerator random(0x5eed + 7919 * index);
+
+    std::string info;
+    for (int i = 0; i < c.k(); ++i)
+        info += random.bounded(2) ? '1' : '0';
+    const std::string sent = gf2::encode(info, c.g);
+
+    std::vector<int> positions(c.n());
+    std::iota(positions.begin(), positions.end(), 1);
+    std::shuffle(positions.begin(), positions.end(), std::mt19937(random.generate()));
+    positions.resize(random.bounded(std::min(c.n(), c.dmin()) + 1));
+    std::string received = sent;
+    for (int i : positions)
+        received = flipped(received, {i});
+
+    Windows windows;
+    gui::MessageBoxRecorder boxes;
+
+    // The main window, "&Запуск", the code and the information symbols.
+    windows.form1->show();
+    gui::settle();
+    press(windows.form1.get(), "Button1");
+    TForm3* setup = windows.form3.get();
+    QVERIFY(setup->isVisible());
+    press(setup, "Button1");
+    press(windows.form5.get(), QByteArray("Button").append(QByteArray::number(c.m)).constData());
+    press(windows.form5.get(), "Button1");
+    press(setup, "Button2");
+    press(windows.form6.get(), QByteArray("Button").append(QByteArray::number(c.t + 1)).constData());
+    press(windows.form6.get(), "Button1");
+    if (c.even) {
+        gui::click(gui::control(setup, "Panel9"));
+        QCOMPARE(boxes.calls.size(), std::size_t(1));
+        QCOMPARE(boxes.calls[0].text, QStringLiteral("Единичный корень добавлен !"));
+    }
+    QCOMPARE(windows.state.g, std::string(c.g));
+    QCOMPARE(windows.state.dmin, c.dmin());
+    press(setup, "Button3");
+    enterSymbols(windows.form4.get(), info);
+    press(windows.form4.get(), "Button1");
+    press(setup, "Button4");
+
+    // The encoder, to the end of the remainder.
+    Form* encoder = c.even ? static_cast<Form*>(windows.form8a.get()) : static_cast<Form*>(windows.form8.get());
+    QVERIFY(encoder->isVisible());
+    press(encoder, "Button1", 2 * c.k());
+    press(encoder, "Button2", c.nk());
+    encoder->move(60, 40);
+    const QPoint place = encoder->pos();
+    press(encoder, "Button3");
+
+    // The decoder of the same parity, where the encoder stood, with the errors.
+    DecoderWindow* decoder = decoderOf(windows, c);
+    QVERIFY(decoder->isVisible());
+    QVERIFY(!encoder->isVisible());
+    QCOMPARE(decoder->pos(), place);
+    QCOMPARE(windows.state.sent, sent);
+    QCOMPARE(text(decoder, "Label4"), QString::fromStdString(sent));
+    press(decoder, "Button6");
+    for (int i : positions)
+        gui::click(gui::control(windows.form11.get(), QStringLiteral("Label%1").arg(i).toLatin1().constData()));
+    QCOMPARE(text(windows.form11.get(), "StaticText1"), QString::number(positions.size()));
+    press(windows.form11.get(), "Button1");
+    QCOMPARE(text(decoder, "Label4"), QString::fromStdString(received));
+
+    press(decoder, "Button1", 2 * c.n());
+    QVERIFY(!button(decoder, "Button1")->isEnabled());
+    const QString remainder = remainderStages(received, c.g);
+    QCOMPARE(cellsShown(decoder), remainder);
+
+    // The result as the oracle sees it.
+    press(decoder, "Button2");
+    TForm12* result = windows.form12.get();
+    QVERIFY(result->isVisible());
+    const int errors = static_cast<int>(positions.size());
+    const bool detected = remainder.contains(QLatin1Char('1'));
+    QCOMPARE(text(result, "Panel1"), QString::number(c.t));
+    QCOMPARE(text(result, "Panel2"), QString::number(errors));
+    QCOMPARE(text(result, "Panel3"), QString::number(c.dmin() - 1));
+    QCOMPARE(text(result, "Panel4"), QString::fromStdString(sent));
+    QCOMPARE(text(result, "Panel5"), QString::fromStdString(received));
+    const QString verdict = errors == 0                    ? QStringLiteral("Ошибки не было")
+                            : detected || errors <= c.t    ? QStringLiteral("Все ошибки обнаружены")
+                                                           : QStringLiteral("НЕ ВСЕ ОШИБКИ ОБНАРУЖЕНЫ !");
+    QCOMPARE(text(result, "Label1"), verdict);
+    // Fewer errors than the distance are always detected.
+    if (errors > 0 && errors < c.dmin())
+        QVERIFY(detected);
+
+    // "Завершить работу": back at the main window, the state reset.
+    press(result, "Button1");
+    QVERIFY(!result->isVisible());
+    QVERIFY(!windows.form9->isVisible());
+    QVERIFY(!windows.form9a->isVisible());
+    QVERIFY(windows.form1->isVisible());
+    const CodeState& state = windows.state;
+    QCOMPARE(state.m, 0);
+    QCOMPARE(state.n, 0);
+    QCOMPARE(state.k, 0);
+    QCOMPARE(state.nk, 0);
+    QCOMPARE(state.t, 0);
+    QCOMPARE(state.dmin, 0);
+    QVERIFY(state.info.empty());
+    QVERIFY(state.sent.empty());
+    QVERIFY(state.g.empty());
+}
+
+QTEST_MAIN(TestExercise)
+#include "tst_exercise.moc"

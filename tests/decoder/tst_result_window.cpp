@@ -1,0 +1,230 @@
+// The result window: the counts E and C, the verdict with its colour, and how
+// it ends the exercise or returns to the decoder.
+
+#include <QtTest>
+
+#include "decoder_test_support.h"
+#include "shell/main_window.h"
+#include "widgets/label.h"
+
+using namespace decoder_test;
+
+namespace {
+
+const QColor kRed(255, 0, 0);
+
+DecoderWindow* decodeWithErrors(Windows& windows, const CatalogueCode& c, const std::string& info,
+                                const std::vector<int>& positions)
+{
+    DecoderWindow* decoder = openDecoder(windows, c, info);
+    decoder->move(100, 70);
+    if (!positions.empty()) {
+        gui::click(button(decoder, "Button6"));
+        for (int i : positions)
+            gui::click(gui::control(windows.form11.get(), QStringLiteral("Label%1").arg(i).toLatin1().constData()));
+        gui::click(button(windows.form11.get(), "Button1"));
+    }
+    QPushButton* step = button(decoder, "Button1");
+    while (step->isEnabled())
+        gui::click(step);
+    return decoder;
+}
+
+void showResult(DecoderWindow* decoder)
+{
+    gui::click(button(decoder, "Button2"));
+}
+
+QColor verdictColour(Windows& windows)
+{
+    return gui::control<Label>(windows.form12.get(), "Label1")->fontColour();
+}
+
+}  // namespace
+
+class TestResultWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { initWindowTests(); }
+
+    void verdict_data();
+    void verdict();
+    void layout();
+    void redClearedOnNextShowing();
+    void showingWhileVisibleKeepsContents();
+    void finishEndsTheExercise();
+};
+
+// The positions are flipped in the error window before decoding.
+void TestResultWindow::verdict_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("info");
+    QTest::addColumn<QList<int>>("flips");
+    QTest::addColumn<int>("errors");
+    QTest::addColumn<QString>("verdict");
+    QTest::addColumn<bool>("red");
+
+    const QString none = QStringLiteral("Ошибки не было");
+    const QString all = QStringLiteral("Все ошибки обнаружены");
+    const QString notAll = QStringLiteral("НЕ ВСЕ ОШИБКИ ОБНАРУЖЕНЫ !");
+
+    QTest::newRow("no error") << "m3 t1" << "1001" << QList<int>{} << 0 << none << false;
+    QTest::newRow("flipped and flipped back") << "m3 t1" << "1001" << QList<int>{4, 4} << 0 << none << false;
+    QTest::newRow("one error, t 1") << "m3 t1" << "1001" << QList<int>{5} << 1 << all << false;
+    QTest::newRow("two errors, t 1, dmin 3") << "m4 t1" << "10101010101" << QList<int>{2, 9} << 2 << all << false;
+    QTest::newRow("three errors, t 2, detected") << "m4 t2" << "1101001" << QList<int>{1, 2, 15} << 3 << all << false;
+    // 1001110 turned into the code word 0000000: three errors, remainder zero.
+    QTest::newRow("on the 1s of a code word") << "m3 t1" << "1001" << QList<int>{1, 4, 5, 6} << 4 << notAll << true;
+    QTest::newRow("a code word added, even window")
+        << "m4 t1 +1" << "0000000001" << QList<int>{10, 11, 13, 15} << 4 << notAll << true;
+}
+
+void TestResultWindow::verdict()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, info);
+    QFETCH(QList<int>, flips);
+    QFETCH(int, errors);
+    QFETCH(QString, verdict);
+    QFETCH(bool, red);
+
+    const CatalogueCode& c = decoder_test::code(code.toLatin1().constData());
+    Windows windows;
+    DecoderWindow* decoder =
+        decodeWithErrors(windows, c, info.toStdString(), std::vector<int>(flips.begin(), flips.end()));
+
+    // The received word and what the oracle says of it.
+    std::string received = windows.state.sent;
+    for (int i : flips)
+        received = flipped(received, {i});
+    const bool remainderZero = gf2::divides(gf2::fromBits(c.g), gf2::fromBits(received));
+    QCOMPARE(remainderZero, red || errors == 0);
+
+    showResult(decoder);
+    TForm12* result = windows.form12.get();
+    QVERIFY(result->isVisible());
+    QCOMPARE(text(result, "Panel1"), QString::number(c.t));
+    QCOMPARE(text(result, "Panel2"), QString::number(errors));
+    QCOMPARE(text(result, "Panel3"), QString::number(c.dmin() - 1));
+    QCOMPARE(text(result, "Panel4"), QString::fromStdString(windows.state.sent));
+    QCOMPARE(text(result, "Panel5"), QString::fromStdString(received));
+    QCOMPARE(text(result, "Label1"), verdict);
+    if (red)
+        QCOMPARE(verdictColour(windows), kRed);
+    else
+        QCOMPARE(verdictColour(windows), result->palette().color(QPalette::WindowText));
+}
+
+void TestResultWindow::layout()
+{
+    Windows windows;
+    DecoderWindow* decoder = decodeWithErrors(windows, code("m6 t3"), std::string(45, '1'), {});
+    showResult(decoder);
+    TForm12* result = windows.form12.get();
+    QCOMPARE(result->windowTitle(), QStringLiteral("Результат"));
+    QCOMPARE(result->size(), QSize(420, 273));
+    QCOMPARE(gui::borderOf(result), QStringLiteral("single, no buttons"));
+    QCOMPARE(result->pos(), decoder->pos() + QPoint(100, 50));
+
+    const struct {
+        const char* name;
+        QRect geometry;
+        const char* text;
+    } rows[] = {
+        {"StaticText1", {0, 8, 361, 17}, " Кратность исправляемой ошибки :"},
+        {"Panel1", {376, 8, 40, 17}, "3"},
+        {"StaticText2", {0, 32, 361, 17}, " Кратность ошибки в канале связи :"},
+        {"Panel2", {376, 32, 40, 17}, "0"},
+        {"StaticText4", {0, 56, 361, 17}, " Кратность обнаруживаемой ошибки :"},
+        {"Panel3", {376, 56, 40, 17}, "6"},
+        {"Label2", {0, 88, 420, 13}, "Посланная избыточная последовательность"},
+        {"Label3", {0, 136, 420, 13}, "Принятая избыточная последовательность"},
+        {"StaticText3", {0, 181, 420, 17}, "Результат "},
+        {"Label1", {0, 202, 420, 30}, "Ошибки не было"},
+    };
+    for (const auto& row : rows) {
+        auto* label = gui::control<QLabel>(result, row.name);
+        QVERIFY(label);
+        QCOMPARE(label->geometry(), row.geometry);
+        QCOMPARE(label->text(), QString::fromUtf8(row.text));
+        QVERIFY(gui::textFits(label));
+    }
+    for (const char* name : {"Panel4", "Panel5"}) {
+        auto* panel = gui::control<QLabel>(result, name);
+        QCOMPARE(panel->width(), 420);
+        QVERIFY(gui::textFits(panel));
+    }
+    QVERIFY(gui::control<QLabel>(result, "StaticText3")->font().bold());
+    QCOMPARE(button(result, "Button1")->geometry(), QRect(30, 240, 150, 25));
+    QCOMPARE(button(result, "Button1")->toolTip(), QStringLiteral("Завершение работы программы"));
+    QCOMPARE(button(result, "Button2")->geometry(), QRect(240, 240, 150, 25));
+    QCOMPARE(button(result, "Button2")->text(), QStringLiteral("Вернуться"));
+    QCOMPARE(button(result, "Button2")->toolTip(), QStringLiteral("Возврат к работе схемы декодера"));
+}
+
+// After a red verdict, "Вернуться", a new clean run and "Результат" show the
+// next verdict in the default colour.
+void TestResultWindow::redClearedOnNextShowing()
+{
+    Windows windows;
+    DecoderWindow* decoder = decodeWithErrors(windows, code("m3 t1"), "1001", {1, 4, 5, 6});
+    showResult(decoder);
+    QCOMPARE(verdictColour(windows), kRed);
+
+    gui::click(button(windows.form12.get(), "Button2"));
+    QVERIFY(!windows.form12->isVisible());
+    QVERIFY(decoder->isVisible());
+    QVERIFY(button(decoder, "Button2")->isEnabled());
+
+    gui::click(button(decoder, "Button4"));
+    QPushButton* step = button(decoder, "Button1");
+    while (step->isEnabled())
+        gui::click(step);
+    showResult(decoder);
+    QCOMPARE(text(windows.form12.get(), "Label1"), QStringLiteral("Ошибки не было"));
+    QCOMPARE(verdictColour(windows), windows.form12->palette().color(QPalette::WindowText));
+}
+
+// Asked to show while visible, the window only comes to the front: a second
+// run with errors, finished beside it, does not change what it reports.
+void TestResultWindow::showingWhileVisibleKeepsContents()
+{
+    Windows windows;
+    DecoderWindow* decoder = decodeWithErrors(windows, code("m3 t1"), "1001", {});
+    showResult(decoder);
+
+    gui::click(button(decoder, "Button4"));
+    gui::click(button(decoder, "Button6"));
+    gui::click(gui::control(windows.form11.get(), "Label3"));
+    gui::click(button(windows.form11.get(), "Button1"));
+    QPushButton* step = button(decoder, "Button1");
+    while (step->isEnabled())
+        gui::click(step);
+    showResult(decoder);
+
+    QVERIFY(windows.form12->isVisible());
+    QCOMPARE(text(windows.form12.get(), "Panel2"), QStringLiteral("0"));
+    QCOMPARE(text(windows.form12.get(), "Label1"), QStringLiteral("Ошибки не было"));
+}
+
+void TestResultWindow::finishEndsTheExercise()
+{
+    Windows windows;
+    DecoderWindow* decoder = decodeWithErrors(windows, code("m5 t2 +1"), std::string(20, '1'), {3});
+    windows.form9->show();
+    showResult(decoder);
+    gui::click(button(windows.form12.get(), "Button1"));
+
+    QVERIFY(!windows.form12->isVisible());
+    QVERIFY(!windows.form9->isVisible());
+    QVERIFY(!windows.form9a->isVisible());
+    QVERIFY(windows.form1->isVisible());
+    QCOMPARE(windows.state.g, std::string());
+    QCOMPARE(windows.state.sent, std::string());
+    QCOMPARE(windows.state.nk, 0);
+}
+
+QTEST_MAIN(TestResultWindow)
+#include "tst_result_window.moc"
