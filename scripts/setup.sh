@@ -1,16 +1,22 @@
-# Shared by scripts/run and scripts/test: installs the Debian packages the
-# program needs and builds it. Sourced, not run.
+# Shared by scripts/run, scripts/test and scripts/package: installs the Debian
+# packages the program and its tests need and builds it. Sourced, not run.
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
 
 # Debian package -> a file it installs, to tell cheaply whether it is there.
+# What building and running the program needs:
 REQUIRED_PACKAGES=(
   "g++:/usr/bin/g++"
   "make:/usr/bin/make"
   "cmake:/usr/bin/cmake"
   "qt6-base-dev:/usr/lib/x86_64-linux-gnu/cmake/Qt6Widgets/Qt6WidgetsConfig.cmake"
   "fonts-liberation2:/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf"
+)
+# What only the tests need on top (the checks of the desktop entry and metainfo).
+TEST_PACKAGES=(
+  "desktop-file-utils:/usr/bin/desktop-file-validate"
+  "appstream:/usr/bin/appstreamcli"
 )
 
 missing_packages() {
