@@ -1,29 +1,10 @@
 #include "decoder/decoder_engine.h"
 
-namespace {
-
-bool isBits(std::string_view text) {
-    return text.find_first_not_of("01") == std::string_view::npos;
-}
-
-int digit(char c) { return c - '0'; }
-
-}  // namespace
-
 std::optional<std::string> DecoderEngine::reset(std::string_view sent, std::string_view g) {
     // Everything is checked before anything changes, so a rejected call
     // leaves the run on screen untouched.
-    if (g.empty())
-        return "the generator polynomial is empty";
-    if (!isBits(g))
-        return "the generator polynomial holds a character other than 0 and 1";
-    if (g.front() != '1')
-        return "the generator polynomial does not begin with 1";
-    if (g.size() < 2)
-        return "the generator polynomial has degree 0: the circuit needs at least one stage";
-    if (g.size() > static_cast<std::size_t>(kCoefficients))
-        return "the generator polynomial is longer than " + std::to_string(kCoefficients)
-               + " symbols";
+    if (auto error = generatorError(g, kCoefficients))
+        return error;
     if (!isBits(sent))
         return "the received word holds a character other than 0 and 1";
     if (sent.size() > static_cast<std::size_t>(kWordSymbols))

@@ -2,6 +2,15 @@
 
 #include <algorithm>
 
+namespace {
+
+using circuit::kBoxSize;
+using circuit::kInputBoxTop;
+using circuit::kRowTops;
+using circuit::kTilePitch;
+
+}  // namespace
+
 DecoderLayout placeDecoderCircuit(const DecoderVariant& variant, int nk, std::string_view g)
 {
     DecoderLayout layout;
@@ -24,21 +33,21 @@ DecoderLayout placeDecoderCircuit(const DecoderVariant& variant, int nk, std::st
     const int firstRowSlots = twoRows ? variant.firstRowSlots : count;
     const int secondRowSlots = count - firstRowSlots;
     const bool fullSecondRow = secondRowSlots == variant.firstRowSlots;
-    const int firstLeft = twoRows ? variant.rowLeft : variant.oneRowCentre - kDecoderTilePitch * nk;
+    const int firstLeft = twoRows ? variant.rowLeft : variant.oneRowCentre - kTilePitch * nk;
     const int secondLeft = fullSecondRow ? variant.fullSecondRowLeft : variant.rowLeft;
 
     for (int p = 0; p < count; ++p) {
         const bool first = p < firstRowSlots;
-        const int left = first ? firstLeft + kDecoderTilePitch * p
-                               : secondLeft + kDecoderTilePitch * (p - firstRowSlots);
-        layout.tiles.push_back({strip[p], QPoint(left, kDecoderRowTop[first ? 0 : 1])});
+        const int left = first ? firstLeft + kTilePitch * p
+                               : secondLeft + kTilePitch * (p - firstRowSlots);
+        layout.tiles.push_back({strip[p], QPoint(left, kRowTops[first ? 0 : 1])});
     }
 
-    layout.inputBox = QPoint(std::max(0, firstLeft - 25), 170);
+    layout.inputBox = QPoint(std::max(0, firstLeft - 25), kInputBoxTop);
     // The output box stands at the tip of the output arrow, but never beyond
     // the right edge of the client area.
     const DecoderLayout::Slot& last = layout.tiles.back();
-    layout.outputBox = QPoint(std::min(last.topLeft.x() + 35, variant.clientWidth - 20), last.topLeft.y());
+    layout.outputBox = QPoint(std::min(last.topLeft.x() + 35, variant.clientWidth - kBoxSize), last.topLeft.y());
 
     const int leftLabels = fullSecondRow ? variant.fullSecondRowLabelLeft : variant.leftLabelLeft;
     const QString one = twoRows ? QStringLiteral("1") : QString();

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "decoder/decoder_tiles.h"
+#include "widgets/circuit_painting.h"
 
 // What tells the two decoder windows apart: the odd-distance window TForm9 and
 // the even-distance window TForm9a (extra root 1), which is 20 pixels wider and
@@ -36,10 +37,6 @@ inline constexpr DecoderVariant kEvenDecoderVariant{
     true, 640, 125, 584, 609, 40, 9, 290, 20, 20, 20, 622, 10, 10,
 };
 
-inline constexpr int kDecoderRowTop[2] = {90, 190};
-inline constexpr int kDecoderTilePitch = 30;
-inline constexpr int kDecoderParkedSlotTop = 400;
-inline constexpr int kDecoderParkedBoxTop = 500;
 // The wrap labels stand beside the feedback bus ("1") and the data path ("2")
 // at the right end of the first row and the left end of the second.
 inline constexpr int kDecoderLabelaTop = 93;

@@ -2,17 +2,16 @@
 
 #include <algorithm>
 
-#include <QEvent>
 #include <QPushButton>
 
 #include "decoder/error_window.h"
 #include "decoder/result_window.h"
 #include "encoder/encoder_window.h"
 #include "shell/help_window.h"
-#include "shell/main_window.h"
 #include "shell/windows.h"
+#include "widgets/accessibility.h"
 #include "widgets/app_look.h"
-#include "widgets/glyph_button.h"
+#include "widgets/controls.h"
 #include "widgets/label.h"
 #include "widgets/panel.h"
 #include "widgets/static_text.h"
@@ -20,60 +19,17 @@
 
 namespace {
 
-constexpr int kClientHeight = 367;
+// The pointer's left under the first symbol of the received word.
 constexpr int kPointerLeft = 231;
-constexpr int kSymbolWidth = 6;  // one digit of the window font
 
-template <typename T>
-T* place(T* control, const QString& name, int left, int top, int width, int height)
+void paintTile(QPainter& painter, int tile)
 {
-    control->setObjectName(name);
-    control->setGeometry(left, top, width, height);
-    return control;
+    paintDecoderTile(painter, static_cast<DecoderTile>(tile));
 }
 
-template <typename T>
-T* place(T* control, const char* name, int left, int top, int width, int height)
+QRect parkedTile(int left)
 {
-    return place(control, QString::fromLatin1(name), left, top, width, height);
-}
-
-StaticText* sunken(QWidget* parent, const QString& text, bool centred)
-{
-    auto* box = new StaticText(parent, text, StaticText::Border::Sunken);
-    if (centred)
-        box->setAlignment(Qt::AlignCenter);
-    return box;
-}
-
-QPushButton* button(QWidget* parent, const QString& caption, const QString& hint)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setToolTip(hint);
-    return b;
-}
-
-Panel* symbolBox(QWidget* parent)
-{
-    auto* box = new Panel(parent);
-    box->setBevels(Panel::Bevel::Lowered, Panel::Bevel::Lowered);
-    return box;
-}
-
-GlyphButton* glyphButton(QWidget* parent, GlyphButton::Glyph glyph, const QString& hint)
-{
-    auto* b = new GlyphButton(parent, glyph);
-    b->setToolTip(hint);
-    return b;
-}
-
-Label* wrapLabel(QWidget* parent, const char* name, int left, int top)
-{
-    auto* label = new Label(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->move(left, top);
-    label->setAutoSize(true);
-    return label;
+    return QRect(QPoint(left, circuit::kParkedTileTop), circuit::kTileSize);
 }
 
 void moveTop(QWidget* widget, int top)
@@ -84,89 +40,86 @@ void moveTop(QWidget* widget, int top)
 }  // namespace
 
 DecoderWindow::DecoderWindow(Windows& windows, const DecoderVariant& variant)
-    : Form(QStringLiteral("Декодер циклического кода"), QSize(variant.clientWidth, kClientHeight),
-           FormBorder::SingleNoButtons)
-    , m_windows(windows)
+    : CircuitWindow(windows, QStringLiteral("Декодер циклического кода"), variant.clientWidth, TForm10::DecoderPage,
+                    paintTile)
     , m_variant(variant)
-    , m_tiles([](QPainter& painter, int tile) { paintDecoderTile(painter, static_cast<DecoderTile>(tile)); })
 {
-    Panela = place(new Panel(this, QStringLiteral("Функциональная схема")), "Panela", 0, 5, 550, 25);
-    StaticText1 = place(sunken(this, QStringLiteral("g(x)"), true), "StaticText1", 8, 40, 58, 17);
-    StaticText2 = place(sunken(this, QStringLiteral("n-k"), true), "StaticText2", 8, 64, 58, 17);
-    StaticText3 = place(sunken(this, QString(), false), "StaticText3", 72, 40, variant.staticText3Width, 17);
+    using Border = StaticText::Border;
+    addCaptionStrip();
+    StaticText1 = makeStaticText(this, "StaticText1", {8, 40, 58, 17}, Border::Sunken, QStringLiteral("g(x)"));
+    StaticText1->setAlignment(Qt::AlignCenter);
+    StaticText2 = makeStaticText(this, "StaticText2", {8, 64, 58, 17}, Border::Sunken, QStringLiteral("n-k"));
+    StaticText2->setAlignment(Qt::AlignCenter);
+    StaticText3 = makeStaticText(this, "StaticText3", {72, 40, variant.staticText3Width, 17}, Border::Sunken);
     // The longest generators fill the box to its frame.
     StaticText3->setIndent(0);
-    StaticText4 = place(sunken(this, QString(), true), "StaticText4", 72, 64, 41, 17);
+    StaticText4 = makeStaticText(this, "StaticText4", {72, 64, 41, 17}, Border::Sunken);
+    StaticText4->setAlignment(Qt::AlignCenter);
 
-    Label3 = place(new Label(this, QStringLiteral("Символы , поступающие на вход декодера")), "Label3", 200, 40,
-                   417, 13);
+    Label3 = makeLabel(this, "Label3", {200, 40, 417, 13}, QStringLiteral("Символы , поступающие на вход декодера"));
     Label3->setAlignment(Qt::AlignCenter);
-    Label4 = new Label(this);
-    Label4->setObjectName(QStringLiteral("Label4"));
-    Label4->move(232, 60);
+    Label4 = makeAutoSizedLabel(this, "Label4", {232, 60});
     useSymbolRowFont(Label4);
-    Label4->setAutoSize(true);
-    Label5 = place(new Label(this, QStringLiteral("^")), "Label5", kPointerLeft, 75, 8, 13);
-    QFont bold = Label5->font();
-    bold.setBold(true);
-    Label5->setFont(bold);
+    Label5 = makeLabel(this, "Label5", {kPointerLeft, 75, 8, 13}, QStringLiteral("^"));
+    setBold(Label5);
     Label5->hide();
 
     Image.assign(variant.slotCount + 1, nullptr);
     for (int p = 1; p <= variant.slotCount; ++p)
-        Image[p] = place(new TileImage(this), QStringLiteral("Image%1").arg(p), 0, kDecoderParkedSlotTop,
-                         circuit::kTileSize.width(), circuit::kTileSize.height());
-
-    const auto source = [&](const char* name, DecoderTile tile) {
-        const int left = circuit::kTileSize.width() * static_cast<int>(tile);
-        auto* image = place(new TileImage(this), name, left, kDecoderParkedSlotTop, circuit::kTileSize.width(),
-                            circuit::kTileSize.height());
+        Image[p] = makeTileImage(this, QStringLiteral("Image%1").arg(p), parkedTile(0));
+    const auto source = [this](const QString& name, DecoderTile tile) {
+        TileImage* image = makeTileImage(this, name, parkedTile(circuit::kTilePitch * static_cast<int>(tile)));
         showTile(image, tile);
         return image;
     };
-    Imagea = source("Imagea", DecoderTile::A);
-    Imageb = source("Imageb", DecoderTile::B);
-    Imagec = source("Imagec", DecoderTile::C);
-    Imaged = source("Imaged", DecoderTile::D);
-    Imageg = source("Imageg", DecoderTile::G);
-    Imageh = source("Imageh", DecoderTile::H);
-    Imagei = source("Imagei", DecoderTile::I);
+    Imagea = source(QStringLiteral("Imagea"), DecoderTile::A);
+    Imageb = source(QStringLiteral("Imageb"), DecoderTile::B);
+    Imagec = source(QStringLiteral("Imagec"), DecoderTile::C);
+    Imaged = source(QStringLiteral("Imaged"), DecoderTile::D);
+    Imageg = source(QStringLiteral("Imageg"), DecoderTile::G);
+    Imageh = source(QStringLiteral("Imageh"), DecoderTile::H);
+    Imagei = source(QStringLiteral("Imagei"), DecoderTile::I);
 
-    Panelvh = place(symbolBox(this), "Panelvh", 0, kDecoderParkedBoxTop, 20, 20);
-    Panelvyh = place(symbolBox(this), "Panelvyh", 0, kDecoderParkedBoxTop, 20, 20);
+    Panelvh = makeSymbolBox("Panelvh");
+    Panelvyh = makeSymbolBox("Panelvyh");
 
-    Labela = wrapLabel(this, "Labela", variant.rightLabelLeft, kDecoderLabelaTop);
-    Labelb = wrapLabel(this, "Labelb", variant.rightLabelLeft, kDecoderLabelbTop);
-    Labelaa = wrapLabel(this, "Labelaa", variant.leftLabelLeft, kDecoderLabelaaTop);
-    Labelbb = wrapLabel(this, "Labelbb", variant.leftLabelLeft, kDecoderLabelbbTop);
+    Labela = makeAutoSizedLabel(this, "Labela", {variant.rightLabelLeft, kDecoderLabelaTop});
+    Labelb = makeAutoSizedLabel(this, "Labelb", {variant.rightLabelLeft, kDecoderLabelbTop});
+    Labelaa = makeAutoSizedLabel(this, "Labelaa", {variant.leftLabelLeft, kDecoderLabelaaTop});
+    Labelbb = makeAutoSizedLabel(this, "Labelbb", {variant.leftLabelLeft, kDecoderLabelbbTop});
 
-    BitBtn1 = place(glyphButton(this, GlyphButton::Glyph::Minimise, QStringLiteral("Свернуть")), "BitBtn1",
-                    variant.bitBtn1Left, 5, 25, 25);
-    BitBtn2 = place(glyphButton(this, GlyphButton::Glyph::Close, QStringLiteral("Закрыть")), "BitBtn2",
-                    variant.bitBtn2Left, 5, 25, 25);
-    Button5 = place(button(this, QStringLiteral("Помощь"), QStringLiteral("Описание работы с программой")), "Button5",
-                    10, 312, 140, 25);
-    Button6 = place(button(this, QStringLiteral("Ошибки"), QStringLiteral("Задать ошибки в кодовом слове")),
-                    "Button6", 165, 312, 140, 25);
-    Button1 = place(button(this, QStringLiteral("Шаг >>"), QStringLiteral("Пошаговое выполнение работы")), "Button1",
-                    10, 340, 140, 25);
-    Button2 = place(button(this, QStringLiteral("Результат"),
-                           QStringLiteral("Отображение результата и завершение работы")),
-                    "Button2", 165, 340, 140, 25);
-    Button3 = place(button(this, QStringLiteral("Кодер"), QStringLiteral("Вернуться к работе кодера")), "Button3",
-                    320, 340, 140, 25);
-    Button4 = place(button(this, QStringLiteral("Повторить"), QStringLiteral("Повторить работу декодера")),
-                    "Button4", 475, 340, 140, 25);
+    addTitleButtons(variant.bitBtn1Left, variant.bitBtn2Left);
+    addHelpButton();
+    Button6 = makeButton(this, "Button6", {165, 312, 140, 25}, QStringLiteral("Ошибки"),
+                         QStringLiteral("Задать ошибки в кодовом слове"));
+    Button1 = makeButton(this, "Button1", {10, 340, 140, 25}, QStringLiteral("Шаг >>"),
+                         QStringLiteral("Пошаговое выполнение работы"));
+    Button2 = makeButton(this, "Button2", {165, 340, 140, 25}, QStringLiteral("Результат"),
+                         QStringLiteral("Отображение результата и завершение работы"));
+    Button3 = makeButton(this, "Button3", {320, 340, 140, 25}, QStringLiteral("Кодер"),
+                         QStringLiteral("Вернуться к работе кодера"));
+    Button4 = makeButton(this, "Button4", {475, 340, 140, 25}, QStringLiteral("Повторить"),
+                         QStringLiteral("Повторить работу декодера"));
 
     connect(Button1, &QPushButton::clicked, this, &DecoderWindow::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &DecoderWindow::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &DecoderWindow::Button3Click);
     connect(Button4, &QPushButton::clicked, this, &DecoderWindow::Button4Click);
-    connect(Button5, &QPushButton::clicked, this, &DecoderWindow::Button5Click);
     connect(Button6, &QPushButton::clicked, this, &DecoderWindow::Button6Click);
-    connect(BitBtn1, &QPushButton::clicked, this, &DecoderWindow::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &DecoderWindow::BitBtn2Click);
+
+    // A run starts with the focus on "Шаг >>"; the two small buttons stand in
+    // for the title bar's and come last in the tab order.
+    setFirstFocus(Button1);
+    setTabOrder(Button4, BitBtn1);
+    setTabOrder(BitBtn1, BitBtn2);
+    // What the bare values mean, for assistive technology.
+    setValueName(StaticText3, QStringLiteral("g(x)"));
+    setValueName(StaticText4, QStringLiteral("n-k"));
+    setValueName(Label4, QStringLiteral("Принятая последовательность"));
+    setValueName(Panelvh, QStringLiteral("вход схемы"));
+    setValueName(Panelvyh, QStringLiteral("обратная связь"));
 }
+
 
 QString DecoderWindow::receivedWordText() const
 {
@@ -197,25 +150,26 @@ void DecoderWindow::FormShow()
 
     for (Panel* box : {Panelvh, Panelvyh}) {
         box->setText(QString());
-        moveTop(box, kDecoderParkedBoxTop);
+        moveTop(box, circuit::kParkedBoxTop);
     }
     for (int p = 1; p <= m_variant.slotCount; ++p)
-        moveTop(Image[p], kDecoderParkedSlotTop);
+        moveTop(Image[p], circuit::kParkedTileTop);
 
     const CodeState& state = m_windows.state;
     const bool started = !m_engine.reset(state.sent, state.g);
     Label4->setText(QString::fromStdString(m_engine.receivedWord()));
 
-    Label5->move(kPointerLeft, Label5->y());
-    Label5->hide();
+    showPointer(kPointerLeft, 0, false);
+    showGenerator();
 
-    StaticText3->setText(QString::fromStdString(state.g));
-    StaticText4->setText(QString::number(state.nk));
-
-    Button1->setEnabled(started);
-    Button2->setEnabled(false);
-    Button3->setEnabled(false);
-    Button4->setEnabled(false);
+    // An empty sent word (the state reset behind this window, then a code
+    // picked again) is a run that is over before it starts.
+    const bool finished = started && m_engine.phase() == DecoderEngine::Phase::Finished;
+    Button6->setEnabled(!finished);
+    Button1->setEnabled(started && !finished);
+    Button2->setEnabled(finished);
+    Button3->setEnabled(finished);
+    Button4->setEnabled(finished);
 
     if (started)
         buildCircuit();
@@ -254,22 +208,7 @@ void DecoderWindow::redrawCells()
 
 void DecoderWindow::showTile(TileImage* image, DecoderTile tile, int stage)
 {
-    image->setTile(static_cast<int>(tile), m_tiles.picture(static_cast<int>(tile), devicePixelRatioF()),
-                   decoderTileName(tile, stage));
-}
-
-void DecoderWindow::changeEvent(QEvent* event)
-{
-    Form::changeEvent(event);
-    // On a screen of another pixel density the tiles are drawn afresh for it.
-    if (event->type() != QEvent::ScreenChangeInternal)
-        return;
-    for (TileImage* image : findChildren<TileImage*>()) {
-        if (image->tile() < 0)
-            continue;
-        const int tile = image->tile();
-        image->setTile(tile, m_tiles.picture(tile, devicePixelRatioF()), image->accessibleName());
-    }
+    drawTile(image, static_cast<int>(tile), decoderTileName(tile, stage));
 }
 
 void DecoderWindow::Button1Click()
@@ -277,8 +216,7 @@ void DecoderWindow::Button1Click()
     Button6->setEnabled(false);
 
     const DecoderEngine::StepResult result = m_engine.step();
-    Label5->move(kPointerLeft + kSymbolWidth * m_engine.pointerIndex(), Label5->y());
-    Label5->setVisible(m_engine.pointerVisible());
+    showPointer(kPointerLeft, m_engine.pointerIndex(), m_engine.pointerVisible());
     Panelvh->setText(QString::fromStdString(m_engine.inputShown()));
     Panelvyh->setText(QString::fromStdString(m_engine.outputShown()));
     if (result.clocked)
@@ -300,51 +238,13 @@ void DecoderWindow::Button2Click()
 
 void DecoderWindow::Button3Click()
 {
-    hide();
-    Form* encoder = m_variant.evenDistance ? static_cast<Form*>(m_windows.form8a.get())
-                                           : static_cast<Form*>(m_windows.form8.get());
-    encoder->move(pos());
-    encoder->open(this);
-}
-
-void DecoderWindow::Button4Click()
-{
-    hide();
-    show();
-    raise();
-    activateWindow();
-}
-
-void DecoderWindow::Button5Click()
-{
-    m_windows.form10->openOnPage(TForm10::DecoderPage, this);
+    handOverTo(m_variant.evenDistance ? static_cast<Form&>(*m_windows.form8a) : *m_windows.form8);
 }
 
 void DecoderWindow::Button6Click()
 {
     m_windows.state.n = static_cast<int>(m_engine.receivedWord().size());
     m_windows.form11->openFor(*this);
-}
-
-void DecoderWindow::BitBtn1Click()
-{
-    showMinimized();
-}
-
-void DecoderWindow::BitBtn2Click()
-{
-    hide();
-    showMainWindow();
-}
-
-void DecoderWindow::FormClose()
-{
-    showMainWindow();
-}
-
-void DecoderWindow::showMainWindow()
-{
-    m_windows.form1->open(this);
 }
 
 TForm9::TForm9(Windows& windows)

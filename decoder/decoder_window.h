@@ -4,14 +4,11 @@
 
 #include "decoder/decoder_engine.h"
 #include "decoder/decoder_layout.h"
-#include "widgets/circuit_painting.h"
-#include "widgets/form.h"
+#include "shell/circuit_window.h"
 
-class GlyphButton;
 class Label;
 class Panel;
 class QPushButton;
-class StaticText;
 class TileImage;
 class Windows;
 
@@ -19,7 +16,7 @@ class Windows;
 // half a clock per press, with the error injection before the first step and
 // the result after the last. The two variants differ only in their
 // DecoderVariant.
-class DecoderWindow : public Form {
+class DecoderWindow : public CircuitWindow {
     Q_OBJECT
 public:
     DecoderWindow(Windows& windows, const DecoderVariant& variant);
@@ -37,37 +34,24 @@ public:
 
 protected:
     void FormShow() override;
-    void FormClose() override;
-    void changeEvent(QEvent* event) override;
 
 private:
     void Button1Click();
     void Button2Click();
     void Button3Click();
-    void Button4Click();
-    void Button5Click();
     void Button6Click();
-    void BitBtn1Click();
-    void BitBtn2Click();
 
     void buildCircuit();
     void redrawCells();
     void showTile(TileImage* image, DecoderTile tile, int stage = -1);
-    void showMainWindow();
 
-    Windows& m_windows;
     const DecoderVariant& m_variant;
     DecoderEngine m_engine;
-    circuit::TileSet m_tiles;
 
-    Panel* Panela = nullptr;
-    StaticText* StaticText1 = nullptr;
-    StaticText* StaticText2 = nullptr;
-    StaticText* StaticText3 = nullptr;
-    StaticText* StaticText4 = nullptr;
+    // The frame's controls (Panela, StaticText1 .. 4, Label5, BitBtn1, BitBtn2,
+    // Button5) belong to CircuitWindow.
     Label* Label3 = nullptr;
     Label* Label4 = nullptr;
-    Label* Label5 = nullptr;
     std::vector<TileImage*> Image;  // Image[1] .. Image[slotCount]
     TileImage* Imagea = nullptr;
     TileImage* Imageb = nullptr;
@@ -82,9 +66,6 @@ private:
     Label* Labelb = nullptr;
     Label* Labelaa = nullptr;
     Label* Labelbb = nullptr;
-    GlyphButton* BitBtn1 = nullptr;
-    GlyphButton* BitBtn2 = nullptr;
-    QPushButton* Button5 = nullptr;
     QPushButton* Button6 = nullptr;
     QPushButton* Button1 = nullptr;
     QPushButton* Button2 = nullptr;

@@ -6,7 +6,9 @@
 
 #include "decoder/decoder_window.h"
 #include "shell/windows.h"
+#include "widgets/accessibility.h"
 #include "widgets/app_look.h"
+#include "widgets/controls.h"
 #include "widgets/label.h"
 #include "widgets/panel.h"
 #include "widgets/static_text.h"
@@ -19,14 +21,6 @@ constexpr int kWideWidth = 415;  // a 63-symbol word
 constexpr int kSymbolTop = 40;
 constexpr int kParkedTop = 200;
 constexpr int kSymbolWidth = 6;
-
-template <typename T>
-T* place(T* control, const QString& name, int left, int top, int width, int height)
-{
-    control->setObjectName(name);
-    control->setGeometry(left, top, width, height);
-    return control;
-}
 
 // Panel1's width for a word of n symbols.
 int panelWidth(int n)
@@ -63,30 +57,31 @@ TForm11::TForm11(Windows& windows)
 {
     setObjectName(QStringLiteral("TForm11"));
 
-    Panel1 = place(new Panel(this), QStringLiteral("Panel1"), 0, 0, 100, 20);
+    Panel1 = makePanel(this, "Panel1", {0, 0, 100, 20}, QString(), QStringLiteral("Верная комбинация"));
     Panel1->setBevels(Panel::Bevel::Lowered, Panel::Bevel::Lowered);
-    Panel1->setToolTip(QStringLiteral("Верная комбинация"));
     // Centred over the symbol labels, one digit over each.
     useSymbolRowFont(Panel1);
+    setValueName(Panel1, QStringLiteral("Верная комбинация"));
 
     for (int i = 1; i <= kSymbols; ++i) {
-        m_symbol[i] = place(new Label(this), QStringLiteral("Label%1").arg(i), 0, kParkedTop, kSymbolWidth, 13);
+        m_symbol[i] = makeLabel(this, QStringLiteral("Label%1").arg(i), {0, kParkedTop, kSymbolWidth, 13});
         connect(m_symbol[i], &Label::clicked, this, [this, i] { LabelClick(i); });
+        setValueName(m_symbol[i], QStringLiteral("Символ %1").arg(i));
+        // The digits of Panel1's font, each exactly as wide as its label.
+        useSymbolRowFont(m_symbol[i]);
+
     }
 
-    Label64 = new Label(this, QStringLiteral("Кратность ошибки в канале связи : "));
-    Label64->setObjectName(QStringLiteral("Label64"));
-    Label64->move(8, 96);
-    Label64->setAutoSize(true);
-
-    StaticText1 = place(new StaticText(this, QStringLiteral("0"), StaticText::Border::Sunken),
-                        QStringLiteral("StaticText1"), 200, 96, 41, 17);
+    Label64 = makeAutoSizedLabel(this, "Label64", {8, 96}, QStringLiteral("Кратность ошибки в канале связи : "));
+    StaticText1 = makeStaticText(this, "StaticText1", {200, 96, 41, 17}, StaticText::Border::Sunken,
+                                 QStringLiteral("0"));
     StaticText1->setAlignment(Qt::AlignCenter);
-
-    Button1 = place(new QPushButton(QStringLiteral("Возврат"), this), QStringLiteral("Button1"), 0, 120,
-                    kDesignedWidth, 25);
+    Button1 = makeButton(this, "Button1", {0, 120, kDesignedWidth, 25}, QStringLiteral("Возврат"));
     connect(Button1, &QPushButton::clicked, this, &TForm11::Button1Click);
+    bindKey(Qt::Key_Escape, Button1);
+    setValueName(StaticText1, QStringLiteral("Кратность ошибки в канале связи"));
 }
+
 
 void TForm11::openFor(DecoderWindow& decoder)
 {

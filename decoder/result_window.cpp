@@ -5,35 +5,11 @@
 #include "decoder/decoder_window.h"
 #include "shell/main_window.h"
 #include "shell/windows.h"
+#include "widgets/accessibility.h"
+#include "widgets/controls.h"
 #include "widgets/label.h"
 #include "widgets/panel.h"
 #include "widgets/static_text.h"
-
-namespace {
-
-const QColor kRed(255, 0, 0);
-
-template <typename T>
-T* place(T* control, const char* name, int left, int top, int width, int height)
-{
-    control->setObjectName(QString::fromLatin1(name));
-    control->setGeometry(left, top, width, height);
-    return control;
-}
-
-StaticText* sunken(QWidget* parent, const QString& text)
-{
-    return new StaticText(parent, text, StaticText::Border::Sunken);
-}
-
-Label* centred(QWidget* parent, const QString& text)
-{
-    auto* label = new Label(parent, text);
-    label->setAlignment(Qt::AlignCenter);
-    return label;
-}
-
-}  // namespace
 
 TForm12::TForm12(Windows& windows)
     : Form(QStringLiteral("Результат"), QSize(420, 273), FormBorder::SingleNoButtons)
@@ -41,33 +17,45 @@ TForm12::TForm12(Windows& windows)
 {
     setObjectName(QStringLiteral("TForm12"));
 
-    StaticText1 = place(sunken(this, QStringLiteral(" Кратность исправляемой ошибки :")), "StaticText1", 0, 8, 361, 17);
-    Panel1 = place(new Panel(this), "Panel1", 376, 8, 40, 17);
-    StaticText2 = place(sunken(this, QStringLiteral(" Кратность ошибки в канале связи :")), "StaticText2", 0, 32, 361,
-                        17);
-    Panel2 = place(new Panel(this), "Panel2", 376, 32, 40, 17);
-    StaticText4 = place(sunken(this, QStringLiteral(" Кратность обнаруживаемой ошибки :")), "StaticText4", 0, 56, 361,
-                        17);
-    Panel3 = place(new Panel(this), "Panel3", 376, 56, 40, 17);
-    Label2 = place(centred(this, QStringLiteral("Посланная избыточная последовательность")), "Label2", 0, 88, 420, 13);
-    Panel4 = place(new Panel(this), "Panel4", 0, 104, 420, 17);
-    Label3 = place(centred(this, QStringLiteral("Принятая избыточная последовательность")), "Label3", 0, 136, 420, 13);
-    Panel5 = place(new Panel(this), "Panel5", 0, 152, 420, 17);
-    StaticText3 = place(sunken(this, QStringLiteral("Результат ")), "StaticText3", 0, 181, 420, 17);
+    StaticText1 = makeStaticText(this, "StaticText1", {0, 8, 361, 17}, StaticText::Border::Sunken,
+                                 QStringLiteral(" Кратность исправляемой ошибки :"));
+    Panel1 = makePanel(this, "Panel1", {376, 8, 40, 17});
+    StaticText2 = makeStaticText(this, "StaticText2", {0, 32, 361, 17}, StaticText::Border::Sunken,
+                                 QStringLiteral(" Кратность ошибки в канале связи :"));
+    Panel2 = makePanel(this, "Panel2", {376, 32, 40, 17});
+    StaticText4 = makeStaticText(this, "StaticText4", {0, 56, 361, 17}, StaticText::Border::Sunken,
+                                 QStringLiteral(" Кратность обнаруживаемой ошибки :"));
+    Panel3 = makePanel(this, "Panel3", {376, 56, 40, 17});
+    Label2 = makeLabel(this, "Label2", {0, 88, 420, 13}, QStringLiteral("Посланная избыточная последовательность"));
+    Label2->setAlignment(Qt::AlignCenter);
+    Panel4 = makePanel(this, "Panel4", {0, 104, 420, 17});
+    Label3 = makeLabel(this, "Label3", {0, 136, 420, 13}, QStringLiteral("Принятая избыточная последовательность"));
+    Label3->setAlignment(Qt::AlignCenter);
+    Panel5 = makePanel(this, "Panel5", {0, 152, 420, 17});
+    StaticText3 = makeStaticText(this, "StaticText3", {0, 181, 420, 17}, StaticText::Border::Sunken,
+                                 QStringLiteral("Результат "));
     StaticText3->setAlignment(Qt::AlignCenter);
-    QFont bold = StaticText3->font();
-    bold.setBold(true);
-    StaticText3->setFont(bold);
-    Label1 = place(centred(this, QString()), "Label1", 0, 202, 420, 30);
+    setBold(StaticText3);
+    Label1 = makeLabel(this, "Label1", {0, 202, 420, 30});
+    Label1->setAlignment(Qt::AlignCenter);
     m_defaultVerdictColour = Label1->fontColour();
-    Button1 = place(new QPushButton(QStringLiteral("Завершить работу"), this), "Button1", 30, 240, 150, 25);
-    Button1->setToolTip(QStringLiteral("Завершение работы программы"));
-    Button2 = place(new QPushButton(QStringLiteral("Вернуться"), this), "Button2", 240, 240, 150, 25);
-    Button2->setToolTip(QStringLiteral("Возврат к работе схемы декодера"));
+    Button1 = makeButton(this, "Button1", {30, 240, 150, 25}, QStringLiteral("Завершить работу"),
+                         QStringLiteral("Завершение работы программы"));
+    Button2 = makeButton(this, "Button2", {240, 240, 150, 25}, QStringLiteral("Вернуться"),
+                         QStringLiteral("Возврат к работе схемы декодера"));
 
     connect(Button1, &QPushButton::clicked, this, &TForm12::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm12::Button2Click);
+    // Escape leaves like "Вернуться", which ends nothing.
+    bindKey(Qt::Key_Escape, Button2);
+    // What the bare values mean, for assistive technology.
+    setValueName(Panel1, QStringLiteral("Кратность исправляемой ошибки"));
+    setValueName(Panel2, QStringLiteral("Кратность ошибки в канале связи"));
+    setValueName(Panel3, QStringLiteral("Кратность обнаруживаемой ошибки"));
+    setValueName(Panel4, QStringLiteral("Посланная последовательность"));
+    setValueName(Panel5, QStringLiteral("Принятая последовательность"));
 }
+
 
 void TForm12::openFor(DecoderWindow& decoder)
 {
@@ -107,7 +95,7 @@ void TForm12::FormShow()
         Label1->setFontColour(m_defaultVerdictColour);
     } else {
         Label1->setText(QStringLiteral("НЕ ВСЕ ОШИБКИ ОБНАРУЖЕНЫ !"));
-        Label1->setFontColour(kRed);
+        Label1->setFontColour(Qt::red);
     }
 }
 

@@ -4,6 +4,13 @@
 
 namespace {
 
+using circuit::kBoxSize;
+using circuit::kInputBoxTop;
+using circuit::kParkedBoxTop;
+using circuit::kParkedTileTop;
+using circuit::kRowTops;
+using circuit::kTilePitch;
+
 constexpr int kFirstRowLabelTop = 93;   // beside the first row's top wire
 constexpr int kSecondRowLabelTop = 193;
 constexpr int kLabelWireSpacing = 40;   // top to middle to bottom wire
@@ -25,7 +32,7 @@ EncoderCircuitLayout parkedEncoderCircuit(const EncoderPlacementRules& rules)
 {
     EncoderCircuitLayout layout;
     layout.rows = 0;
-    layout.places.assign(rules.places, QPoint(0, kParkedPlaceTop));
+    layout.places.assign(rules.places, QPoint(0, kParkedTileTop));
     layout.inputBox = QPoint(0, kParkedBoxTop);
     layout.outputBox = QPoint(0, kParkedBoxTop);
     setLabels(layout, rules.firstRowLabelLeft, rules.secondRowLabelLeft, false);

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include "encoder/encoder_tiles.h"
+#include "widgets/circuit_painting.h"
 
 // How one encoder window lays out the circuit strip. A strip that fits one row
 // is centred; a longer one fills a first row and goes on in a second one.
@@ -47,13 +48,6 @@ inline constexpr EncoderPlacementRules kEvenWindowPlacement{
     .secondRowLabelLeft = 10,
     .fullSecondRowLabelLeft = 1,
 };
-
-inline constexpr int kTilePitch = 30;
-inline constexpr int kRowTops[2] = {90, 190};
-inline constexpr int kParkedPlaceTop = 400;  // below the client area
-inline constexpr int kParkedBoxTop = 500;
-inline constexpr int kInputBoxTop = 170;     // beside the first row's bottom wire
-inline constexpr int kBoxSize = 20;
 
 // The connector labels, in the order Labela, Labelb, Labelc, Labelaa,
 // Labelbb, Labelcc.

@@ -1,14 +1,13 @@
 #include "encoder/encoder_window.h"
 
-#include <QEvent>
 #include <QPushButton>
 
 #include "decoder/decoder_window.h"
 #include "shell/help_window.h"
-#include "shell/main_window.h"
 #include "shell/windows.h"
+#include "widgets/accessibility.h"
 #include "widgets/app_look.h"
-#include "widgets/glyph_button.h"
+#include "widgets/controls.h"
 #include "widgets/label.h"
 #include "widgets/panel.h"
 #include "widgets/static_text.h"
@@ -34,145 +33,102 @@ const EncoderVariant kEvenVariant{
     .decoderWindow = [](Windows& windows) -> Form& { return *windows.form9a; },
 };
 
-constexpr int kClientHeight = 367;
-// The pointer stands under the symbol it marks; the window font's digits are
-// 6 pixels wide.
+// The pointer stands under the symbol it marks.
 constexpr int kPointerLeft = 287;
-constexpr int kPointerTop = 75;
-constexpr int kDigitWidth = 6;
 
-template <typename T>
-T* place(T* control, const char* name, int left, int top, int width, int height)
+void paintTile(QPainter& painter, int tile)
 {
-    control->setObjectName(QString::fromLatin1(name));
-    control->setGeometry(left, top, width, height);
-    return control;
-}
-
-Label* autoSizedLabel(QWidget* parent, const QString& name, int left, int top)
-{
-    auto* label = new Label(parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->move(left, top);
-    label->setAutoSize(true);
-    return label;
-}
-
-Label* fixedLabel(QWidget* parent, const QString& text, Qt::Alignment alignment)
-{
-    auto* label = new Label(parent, text);
-    label->setAlignment(alignment | Qt::AlignTop);
-    return label;
-}
-
-StaticText* sunkenText(QWidget* parent, const QString& text, Qt::Alignment alignment, const QString& hint)
-{
-    auto* staticText = new StaticText(parent, text, StaticText::Border::Sunken);
-    staticText->setAlignment(alignment | Qt::AlignVCenter);
-    staticText->setToolTip(hint);
-    return staticText;
-}
-
-QPushButton* button(QWidget* parent, const QString& caption, const QString& hint)
-{
-    auto* pushButton = new QPushButton(caption, parent);
-    pushButton->setToolTip(hint);
-    return pushButton;
-}
-
-Panel* symbolBox(QWidget* parent, const char* name)
-{
-    auto* box = new Panel(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setBevels(Panel::Bevel::Lowered, Panel::Bevel::Lowered);
-    box->setTextFormat(Qt::PlainText);
-    box->setGeometry(0, kParkedBoxTop, kBoxSize, kBoxSize);
-    return box;
+    paintEncoderTile(painter, static_cast<EncoderTile>(tile));
 }
 
 }  // namespace
 
 EncoderWindow::EncoderWindow(Windows& windows, const EncoderVariant& variant)
-    : Form(QStringLiteral("Кодер циклического кода"), QSize(variant.clientWidth, kClientHeight),
-           FormBorder::SingleNoButtons)
-    , m_windows(windows)
+    : CircuitWindow(windows, QStringLiteral("Кодер циклического кода"), variant.clientWidth, TForm10::EncoderPage,
+                    paintTile)
     , m_variant(variant)
-    , m_tiles([](QPainter& painter, int tile) { paintEncoderTile(painter, static_cast<EncoderTile>(tile)); })
 {
-    Panela = place(new Panel(this, QStringLiteral("Функциональная схема")), "Panela", 0, 5, 550, 25);
+    using Border = StaticText::Border;
+    addCaptionStrip();
+    addTitleButtons(variant.bitBtn1Left, variant.bitBtn2Left);
+    StaticText1 = makeStaticText(this, "StaticText1", {8, 40, 58, 17}, Border::Sunken, QStringLiteral("g(x)"),
+                                 QStringLiteral("Генераторный многочлен"));
+    StaticText1->setAlignment(Qt::AlignCenter);
+    StaticText3 = makeStaticText(this, "StaticText3", {72, 40, variant.staticText3Width, 17}, Border::Sunken,
+                                 QString(), QStringLiteral("Генератоный многочлен"));
+    StaticText2 = makeStaticText(this, "StaticText2", {8, 64, 58, 17}, Border::Sunken, QStringLiteral("n-k"),
+                                 QStringLiteral("Степень генераторного многочлена"));
+    StaticText2->setAlignment(Qt::AlignCenter);
+    StaticText4 = makeStaticText(this, "StaticText4", {72, 64, 41, 17}, Border::Sunken, QString(),
+                                 QStringLiteral("Степень генераторного многочлена g(x)"));
+    StaticText4->setAlignment(Qt::AlignCenter);
 
-    BitBtn1 = place(new GlyphButton(this, GlyphButton::Glyph::Minimise), "BitBtn1", variant.bitBtn1Left, 5, 25, 25);
-    BitBtn1->setToolTip(QStringLiteral("Свернуть"));
-    BitBtn2 = place(new GlyphButton(this, GlyphButton::Glyph::Close), "BitBtn2", variant.bitBtn2Left, 5, 25, 25);
-    BitBtn2->setToolTip(QStringLiteral("Закрыть"));
-
-    StaticText1 = place(sunkenText(this, QStringLiteral("g(x)"), Qt::AlignHCenter, QStringLiteral("Генераторный многочлен")),
-                        "StaticText1", 8, 40, 58, 17);
-    StaticText3 = place(sunkenText(this, QString(), Qt::AlignLeft, QStringLiteral("Генератоный многочлен")),
-                        "StaticText3", 72, 40, variant.staticText3Width, 17);
-    StaticText2 = place(sunkenText(this, QStringLiteral("n-k"), Qt::AlignHCenter,
-                                   QStringLiteral("Степень генераторного многочлена")),
-                        "StaticText2", 8, 64, 58, 17);
-    StaticText4 = place(sunkenText(this, QString(), Qt::AlignHCenter,
-                                   QStringLiteral("Степень генераторного многочлена g(x)")),
-                        "StaticText4", 72, 64, 41, 17);
-
-    Label3 = place(fixedLabel(this, QStringLiteral("Информационные символы (поступают на вход) "), Qt::AlignHCenter),
-                   "Label3", 200, 40, 417, 13);
-    Label4 = autoSizedLabel(this, QStringLiteral("Label4"), 288, 60);
+    Label3 = makeLabel(this, "Label3", {200, 40, 417, 13},
+                       QStringLiteral("Информационные символы (поступают на вход) "));
+    Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label4 = makeAutoSizedLabel(this, "Label4", {288, 60});
+    Label4->setTextFormat(Qt::PlainText);
     useSymbolRowFont(Label4);
-    Label5 = place(fixedLabel(this, QStringLiteral("^"), Qt::AlignLeft), "Label5", kPointerLeft, kPointerTop, 8, 13);
-    QFont bold = Label5->font();
-    bold.setBold(true);
-    Label5->setFont(bold);
+    Label5 = makeLabel(this, "Label5", {kPointerLeft, 75, 8, 13}, QStringLiteral("^"));
+    Label5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setBold(Label5);
     Label5->setToolTip(QStringLiteral("Указатель текущего информационного символа"));
     Label5->hide();
 
     for (int p = 1; p <= variant.placement.places; ++p) {
-        auto* image = new TileImage(this);
-        image->setObjectName(QStringLiteral("Image%1").arg(p));
-        image->setGeometry(0, kParkedPlaceTop, circuit::kTileSize.width(), circuit::kTileSize.height());
+        TileImage* image = makeTileImage(this, QStringLiteral("Image%1").arg(p),
+                                         QRect(QPoint(0, circuit::kParkedTileTop), circuit::kTileSize));
         image->hide();
         m_places.push_back(image);
     }
-    Panelvh = symbolBox(this, "Panelvh");
-    Panelvyh = symbolBox(this, "Panelvyh");
-    Labela = autoSizedLabel(this, QStringLiteral("Labela"), variant.placement.firstRowLabelLeft, 93);
-    Labelb = autoSizedLabel(this, QStringLiteral("Labelb"), variant.placement.firstRowLabelLeft, 133);
-    Labelc = autoSizedLabel(this, QStringLiteral("Labelc"), variant.placement.firstRowLabelLeft, 173);
-    Labelaa = autoSizedLabel(this, QStringLiteral("Labelaa"), variant.placement.secondRowLabelLeft, 193);
-    Labelbb = autoSizedLabel(this, QStringLiteral("Labelbb"), variant.placement.secondRowLabelLeft, 233);
-    Labelcc = autoSizedLabel(this, QStringLiteral("Labelcc"), variant.placement.secondRowLabelLeft, 273);
+    Panelvh = makeSymbolBox("Panelvh");
+    Panelvyh = makeSymbolBox("Panelvyh");
+    const auto connectorLabel = [this](const QString& name, int left, int top) {
+        Label* label = makeAutoSizedLabel(this, name, {left, top});
+        label->setTextFormat(Qt::PlainText);
+        return label;
+    };
+    Labela = connectorLabel(QStringLiteral("Labela"), variant.placement.firstRowLabelLeft, 93);
+    Labelb = connectorLabel(QStringLiteral("Labelb"), variant.placement.firstRowLabelLeft, 133);
+    Labelc = connectorLabel(QStringLiteral("Labelc"), variant.placement.firstRowLabelLeft, 173);
+    Labelaa = connectorLabel(QStringLiteral("Labelaa"), variant.placement.secondRowLabelLeft, 193);
+    Labelbb = connectorLabel(QStringLiteral("Labelbb"), variant.placement.secondRowLabelLeft, 233);
+    Labelcc = connectorLabel(QStringLiteral("Labelcc"), variant.placement.secondRowLabelLeft, 273);
     m_connectorLabels = {Labela, Labelb, Labelc, Labelaa, Labelbb, Labelcc};
 
-    Label1 = place(fixedLabel(this, QStringLiteral("Символы избыточной последовательности"), Qt::AlignHCenter), "Label1",
-                   168, 300, 449, 21);
-    Panel1 = place(new Panel(this), "Panel1", 168, 320, 449, 17);
+    Label1 = makeLabel(this, "Label1", {168, 300, 449, 21}, QStringLiteral("Символы избыточной последовательности"));
+    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Panel1 = makePanel(this, "Panel1", {168, 320, 449, 17});
     Panel1->setTextFormat(Qt::PlainText);
 
-    Button5 = place(button(this, QStringLiteral("Помощь"), QStringLiteral("Описание работы с программой")), "Button5",
-                    10, 312, 140, 25);
-    Button1 = place(button(this, QStringLiteral("Шаг >>"), QStringLiteral("Пошаговое выполнение работы кодера")),
-                    "Button1", 10, 340, 140, 25);
-    Button2 = place(button(this, QStringLiteral("Остаток >>"),
-                           QStringLiteral("Выталкивание остатка (содержимого ячеек) в линию связи")),
-                    "Button2", 165, 340, 140, 25);
-    Button3 = place(button(this, QStringLiteral("Декодер"),
-                           QStringLiteral("Переключиться на работу декодера циклических кодов")),
-                    "Button3", 320, 340, 140, 25);
-    Button4 = place(button(this, QStringLiteral("Повторить"), QStringLiteral("Повторить работу кодера")), "Button4",
-                    475, 340, 140, 25);
+    addHelpButton();
+    Button1 = makeButton(this, "Button1", {10, 340, 140, 25}, QStringLiteral("Шаг >>"),
+                         QStringLiteral("Пошаговое выполнение работы кодера"));
+    Button2 = makeButton(this, "Button2", {165, 340, 140, 25}, QStringLiteral("Остаток >>"),
+                         QStringLiteral("Выталкивание остатка (содержимого ячеек) в линию связи"));
+    Button3 = makeButton(this, "Button3", {320, 340, 140, 25}, QStringLiteral("Декодер"),
+                         QStringLiteral("Переключиться на работу декодера циклических кодов"));
+    Button4 = makeButton(this, "Button4", {475, 340, 140, 25}, QStringLiteral("Повторить"),
+                         QStringLiteral("Повторить работу кодера"));
 
     connect(Button1, &QPushButton::clicked, this, &EncoderWindow::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &EncoderWindow::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &EncoderWindow::Button3Click);
     connect(Button4, &QPushButton::clicked, this, &EncoderWindow::Button4Click);
-    connect(Button5, &QPushButton::clicked, this, &EncoderWindow::Button5Click);
-    connect(BitBtn1, &QPushButton::clicked, this, &EncoderWindow::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &EncoderWindow::BitBtn2Click);
     // PanelaEnter and PanelaExit are not bound to Panela: it never takes the
     // focus, so FormShow and "Шаг >>" are their only callers.
+
+    // A run starts with the focus on "Шаг >>"; the two small buttons stand in
+    // for the title bar's and come last in the tab order.
+    setFirstFocus(Button1);
+    setTabOrder(Button4, BitBtn1);
+    setTabOrder(BitBtn1, BitBtn2);
+    // What the bare values mean, for assistive technology.
+    setValueName(StaticText3, QStringLiteral("g(x)"));
+    setValueName(StaticText4, QStringLiteral("n-k"));
+    setValueName(Label4, QStringLiteral("Информационные символы"));
+    setValueName(Panel1, QStringLiteral("Избыточная последовательность"));
+
 
     Button2->setEnabled(false);
     Button3->setEnabled(false);
@@ -201,8 +157,7 @@ void EncoderWindow::FormShow()
     // The load starts the engine's run: stages, step and sent counts cleared.
     PanelaEnter();
 
-    Label5->move(kPointerLeft, kPointerTop);
-    Label5->hide();
+    showPointer(kPointerLeft, 0, false);
 
     // The engine counts the information symbols by the word it loaded from
     // Label4, the word the setup window checked against k.
@@ -217,8 +172,7 @@ void EncoderWindow::FormShow()
         m_places[i]->hide();
     }
 
-    StaticText3->setText(QString::fromStdString(state.g));
-    StaticText4->setText(QString::number(state.nk));
+    showGenerator();
 
     if (m_loadError) {
         Panel1->setText(QString::fromStdString(*m_loadError));
@@ -230,25 +184,10 @@ void EncoderWindow::FormShow()
         return;
     }
     placeCircuit(*m_layout);
-}
-
-void EncoderWindow::FormClose()
-{
-    showMainWindow();
-}
-
-bool EncoderWindow::event(QEvent* event)
-{
-    const bool handled = Form::event(event);
-    // On a screen of another pixel ratio the tiles are drawn again for it.
-    if (event->type() == QEvent::ScreenChangeInternal) {
-        for (TileImage* image : m_places) {
-            if (image->tile() >= 0)
-                image->setTile(image->tile(), m_tiles.picture(image->tile(), devicePixelRatioF()),
-                               image->accessibleName());
-        }
-    }
-    return handled;
+    // The drawing follows the engine from the start: a run without information
+    // symbols (the state reset behind the decoder that came back here) begins
+    // with the switch at the line.
+    showEngine();
 }
 
 void EncoderWindow::Button1Click()
@@ -271,34 +210,7 @@ void EncoderWindow::Button2Click()
 void EncoderWindow::Button3Click()
 {
     m_windows.state.sent = Panel1->text().toStdString();
-    hide();
-    Form& decoder = m_variant.decoderWindow(m_windows);
-    decoder.move(pos());
-    decoder.open(nullptr);
-}
-
-void EncoderWindow::Button4Click()
-{
-    hide();
-    show();
-    raise();
-    activateWindow();
-}
-
-void EncoderWindow::Button5Click()
-{
-    m_windows.form10->openOnPage(TForm10::EncoderPage, this);
-}
-
-void EncoderWindow::BitBtn1Click()
-{
-    showMinimized();
-}
-
-void EncoderWindow::BitBtn2Click()
-{
-    hide();
-    showMainWindow();
+    handOverTo(m_variant.decoderWindow(m_windows));
 }
 
 void EncoderWindow::PanelaEnter()
@@ -335,8 +247,7 @@ void EncoderWindow::showEngine()
     showBox(Panelvh, m_engine.inputShown());
     showBox(Panelvyh, m_engine.outputShown());
     Panel1->setText(QString::fromStdString(m_engine.lineText()));
-    Label5->move(kPointerLeft + kDigitWidth * m_engine.pointerIndex(), kPointerTop);
-    Label5->setVisible(m_engine.pointerVisible());
+    showPointer(kPointerLeft, m_engine.pointerIndex(), m_engine.pointerVisible());
 
     for (int j = 0; j < m_engine.nk(); ++j) {
         const EncoderTile tile = m_engine.cells()[j] == 1 ? EncoderTile::H : EncoderTile::G;
@@ -354,8 +265,7 @@ void EncoderWindow::showEngine()
 
 void EncoderWindow::showTile(int place, EncoderTile tile, const QString& name)
 {
-    const int index = static_cast<int>(tile);
-    m_places[place - 1]->setTile(index, m_tiles.picture(index, devicePixelRatioF()), name);
+    drawTile(m_places[place - 1], static_cast<int>(tile), name);
 }
 
 void EncoderWindow::showBox(Panel* box, const std::string& symbol)
@@ -375,11 +285,6 @@ void EncoderWindow::enableButtons()
     Button2->setEnabled(usable && phase == Phase::RemainderPhase);
     Button3->setEnabled(usable && phase == Phase::Finished);
     Button4->setEnabled(usable && phase == Phase::Finished);
-}
-
-void EncoderWindow::showMainWindow()
-{
-    m_windows.form1->open(nullptr);
 }
 
 TForm8::TForm8(Windows& windows)

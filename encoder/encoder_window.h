@@ -7,14 +7,11 @@
 
 #include "encoder/encoder_engine.h"
 #include "encoder/encoder_layout.h"
-#include "widgets/circuit_painting.h"
-#include "widgets/form.h"
+#include "shell/circuit_window.h"
 
-class GlyphButton;
 class Label;
 class Panel;
 class QPushButton;
-class StaticText;
 class TileImage;
 class Windows;
 
@@ -31,24 +28,20 @@ struct EncoderVariant {
 
 // The encoder window: the encoding circuit of the chosen code, stepped by hand
 // half a clock per press, and the redundant sequence it sends to the line.
-class EncoderWindow : public Form {
+class EncoderWindow : public CircuitWindow {
     Q_OBJECT
 public:
     EncoderWindow(Windows& windows, const EncoderVariant& variant);
 
+    const EncoderEngine& engine() const { return m_engine; }
+
 protected:
     void FormShow() override;
-    void FormClose() override;
-    bool event(QEvent* event) override;
 
 private:
     void Button1Click();
     void Button2Click();
     void Button3Click();
-    void Button4Click();
-    void Button5Click();
-    void BitBtn1Click();
-    void BitBtn2Click();
     // The engine's load and clock.
     void PanelaEnter();
     void PanelaExit();
@@ -58,26 +51,16 @@ private:
     void showTile(int place, EncoderTile tile, const QString& name);
     void showBox(Panel* box, const std::string& symbol);
     void enableButtons();
-    void showMainWindow();
 
-    Windows& m_windows;
     const EncoderVariant& m_variant;
     EncoderEngine m_engine;
-    // The templates Imagea .. Imagei, drawn at the window's pixel ratio.
-    circuit::TileSet m_tiles;
     std::optional<EncoderCircuitLayout> m_layout;  // none while the circuit cannot be shown
     std::optional<std::string> m_loadError;
 
-    Panel* Panela = nullptr;
-    GlyphButton* BitBtn1 = nullptr;
-    GlyphButton* BitBtn2 = nullptr;
-    StaticText* StaticText1 = nullptr;
-    StaticText* StaticText3 = nullptr;
-    StaticText* StaticText2 = nullptr;
-    StaticText* StaticText4 = nullptr;
+    // The frame's controls (Panela, BitBtn1, BitBtn2, StaticText1 .. 4, Label5,
+    // Button5) belong to CircuitWindow.
     Label* Label3 = nullptr;
     Label* Label4 = nullptr;
-    Label* Label5 = nullptr;
     std::vector<TileImage*> m_places;  // Image1, Image2, ...
     Panel* Panelvh = nullptr;
     Panel* Panelvyh = nullptr;
@@ -89,7 +72,6 @@ private:
     Label* Labelcc = nullptr;
     Label* Label1 = nullptr;
     Panel* Panel1 = nullptr;
-    QPushButton* Button5 = nullptr;
     QPushButton* Button1 = nullptr;
     QPushButton* Button2 = nullptr;
     QPushButton* Button3 = nullptr;

@@ -1,11 +1,6 @@
 #pragma once
 
-#include <string>
-
-// A text of the characters '0' and '1'. For a polynomial the first character is
-// the coefficient of the highest power; for a sequence of symbols it is the
-// first symbol entered, sent or received.
-using BitString = std::string;
+#include "model/bit_string.h"
 
 // Everything a run knows about the current code and exercise. There is one
 // instance for the whole program (owned by the window registry); every window

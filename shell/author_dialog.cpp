@@ -4,28 +4,8 @@
 #include <QPushButton>
 
 #include "shell/windows.h"
+#include "widgets/controls.h"
 #include "widgets/label.h"
-
-namespace {
-
-const QColor kBlue(0, 0, 255);
-
-template <typename T>
-T* place(T* control, const char* name, int left, int top, int width, int height)
-{
-    control->setObjectName(QString::fromLatin1(name));
-    control->setGeometry(left, top, width, height);
-    return control;
-}
-
-Label* textLine(QWidget* parent, const QString& text)
-{
-    auto* label = new Label(parent, text);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    return label;
-}
-
-}  // namespace
 
 TForm2::TForm2(Windows& windows)
     : Form(QStringLiteral("Автор"), QSize(320, 150), FormBorder::Single)
@@ -33,25 +13,21 @@ TForm2::TForm2(Windows& windows)
 {
     setObjectName(QStringLiteral("TForm2"));
 
-    Image1 = place(new QLabel(this), "Image1", 12, 12, 32, 32);
-    Image1->setPixmap(QIcon(QStringLiteral(":/icons/tarvelin.png")).pixmap(32, 32));
+    Image1 = makeImage(this, "Image1", {12, 12, 32, 32}, QIcon(QStringLiteral(":/icons/tarvelin.png")).pixmap(32, 32));
+    Image1->setAccessibleName(QStringLiteral("Значок программы"));
 
-    Label1 = place(textLine(this, QStringLiteral("Тарвелин , V 1.13")), "Label1", 56, 12, 252, 15);
-    QFont bold = font();
-    bold.setBold(true);
-    Label1->setFont(bold);
-    Label1->setFontColour(kBlue);
-    Label2 = place(textLine(this, QStringLiteral("Автор программы — выпускник кафедры,")),
-                   "Label2", 56, 30, 252, 15);
-    Label3 = place(textLine(this, QStringLiteral("написавший её в дипломном проекте.")),
-                   "Label3", 56, 45, 252, 15);
-    Label4 = place(textLine(this, QStringLiteral("Вопросы и пожелания передавайте автору")),
-                   "Label4", 56, 68, 252, 15);
-    Label5 = place(textLine(this, QStringLiteral("через преподавателя, ведущего занятия.")),
-                   "Label5", 56, 83, 252, 15);
+    Label1 = makeLabel(this, "Label1", {56, 12, 252, 15}, QStringLiteral("Тарвелин , V 1.13"));
+    setBold(Label1);
+    Label1->setFontColour(Qt::blue);
+    Label2 = makeLabel(this, "Label2", {56, 30, 252, 15}, QStringLiteral("Автор программы — выпускник кафедры,"));
+    Label3 = makeLabel(this, "Label3", {56, 45, 252, 15}, QStringLiteral("написавший её в дипломном проекте."));
+    Label4 = makeLabel(this, "Label4", {56, 68, 252, 15}, QStringLiteral("Вопросы и пожелания передавайте автору"));
+    Label5 = makeLabel(this, "Label5", {56, 83, 252, 15}, QStringLiteral("через преподавателя, ведущего занятия."));
 
-    Button1 = place(new QPushButton(QStringLiteral("&Закрыть"), this), "Button1", 122, 113, 75, 25);
+    Button1 = makeButton(this, "Button1", {122, 113, 75, 25}, QStringLiteral("&Закрыть"));
     Button1->setDefault(true);
+    bindKey(Qt::Key_Escape, Button1);
+
 
     connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
 

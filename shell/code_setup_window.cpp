@@ -12,14 +12,15 @@
 #include "shell/min_function_table.h"
 #include "shell/t_picker.h"
 #include "shell/windows.h"
+#include "widgets/accessibility.h"
+#include "widgets/app_look.h"
+#include "widgets/controls.h"
 #include "widgets/label.h"
 #include "widgets/message_boxes.h"
 #include "widgets/panel.h"
 #include "widgets/static_text.h"
 
 namespace {
-
-const QColor kSilver(192, 192, 192);
 
 // The captions were laid out for a narrower font; the longest of them,
 // "Генераторный многочлен g(x)=m1(x)*m3(x)*m5(x) :", fits its panel only a
@@ -46,16 +47,8 @@ QString text(const std::string& bits)
     return QString::fromStdString(bits);
 }
 
-Panel* makePanel(QWidget* parent, const char* name, QRect geometry, const QString& caption = QString())
-{
-    auto* panel = new Panel(parent, caption);
-    panel->setObjectName(QString::fromLatin1(name));
-    panel->setGeometry(geometry);
-    return panel;
-}
-
 // A caption of the left column: left-aligned, silver for the first four rows.
-Panel* makeCaptionPanel(QWidget* parent, const char* name, QRect geometry, const QString& caption, bool silver)
+Panel* makeCaptionPanel(QWidget* parent, const QString& name, QRect geometry, const QString& caption, bool silver)
 {
     Panel* panel = makePanel(parent, name, geometry, caption);
     panel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -66,11 +59,9 @@ Panel* makeCaptionPanel(QWidget* parent, const char* name, QRect geometry, const
 }
 
 // A section heading: centred, blue, bold and underlined.
-Label* makeHeading(QWidget* parent, const char* name, QRect geometry, const QString& caption)
+Label* makeHeading(QWidget* parent, const QString& name, QRect geometry, const QString& caption)
 {
-    auto* label = new Label(parent, caption);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(geometry);
+    Label* label = makeLabel(parent, name, geometry, caption);
     label->setAlignment(Qt::AlignCenter);
     label->setFontColour(Qt::blue);
     QFont font = label->font();
@@ -80,23 +71,13 @@ Label* makeHeading(QWidget* parent, const char* name, QRect geometry, const QStr
     return label;
 }
 
-StaticText* makeFunctionName(QWidget* parent, const char* name, QRect geometry, const QString& caption)
+StaticText* makeFunctionName(QWidget* parent, const QString& name, QRect geometry, const QString& caption)
 {
-    auto* staticText = new StaticText(parent, caption, StaticText::Border::Single);
-    staticText->setObjectName(QString::fromLatin1(name));
-    staticText->setGeometry(geometry);
+    StaticText* staticText = makeStaticText(parent, name, geometry, StaticText::Border::Single, caption);
     // The caption brings its own leading space.
     staticText->setIndent(0);
     staticText->setFont(condensed(staticText->font()));
     return staticText;
-}
-
-QPushButton* makeButton(QWidget* parent, const char* name, QRect geometry, const QString& caption)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(geometry);
-    return button;
 }
 
 }  // namespace
@@ -110,15 +91,14 @@ TForm3::TForm3(Windows& windows)
     Panel1->setBevels(Panel::Bevel::Lowered, Panel::Bevel::Raised);
     Label1 = makeHeading(this, "Label1", {0, 24, 400, 13}, QStringLiteral("Параметры кода"));
     Panel2 = makeCaptionPanel(this, "Panel2", {0, 40, 250, 15}, QStringLiteral("Расширение поля  (m)  :"), true);
-    Panel3 = makePanel(this, "Panel3", {250, 40, 148, 15});
+    Panel3 = makePanel(this, "Panel3", {250, 40, 148, 15}, QString(),
+                       QStringLiteral("Задайте степень многочлена (m), задающего расширение поля GF(P)"));
     Panel3->setHandPointer(true);
-    Panel3->setToolTip(QStringLiteral("Задайте степень многочлена (m), задающего расширение поля GF(P)"));
     Panel4 = makeCaptionPanel(this, "Panel4", {0, 55, 250, 15}, QStringLiteral("Количество символов в коде (n) :"), true);
     Panel5 = makePanel(this, "Panel5", {250, 55, 148, 15});
     Panel6 = makeCaptionPanel(this, "Panel6", {0, 70, 250, 15}, QStringLiteral("Кратность исправляемой ошибки (t) :"), true);
-    Panel7 = makePanel(this, "Panel7", {250, 70, 148, 15});
+    Panel7 = makePanel(this, "Panel7", {250, 70, 148, 15}, QString(), QStringLiteral("Задайте кратность ошибки"));
     Panel7->setHandPointer(true);
-    Panel7->setToolTip(QStringLiteral("Задайте кратность ошибки"));
     Panel8 = makeCaptionPanel(this, "Panel8", {0, 85, 250, 15}, QStringLiteral("d min :"), true);
     Panel9 = makePanel(this, "Panel9", {250, 85, 148, 15});
     Panel10 = makeCaptionPanel(this, "Panel10", {0, 100, 250, 15}, QStringLiteral("Генераторный многочлен g(x) :"), false);
@@ -137,15 +117,24 @@ TForm3::TForm3(Windows& windows)
     StaticText3 = makeFunctionName(this, "StaticText3", {275, 160, 33, 17}, QStringLiteral(" m5(x)"));
     Panel18 = makePanel(this, "Panel18", {312, 160, 78, 17});
     Label3 = makeHeading(this, "Label3", {0, 185, 400, 13}, QStringLiteral("Информационные символы"));
-    Pane20 = makePanel(this, "Pane20", {0, 200, 399, 15});
+    Pane20 = makePanel(this, "Pane20", {0, 200, 399, 15}, QString(), QStringLiteral("Задайте информационные символы"));
     Pane20->setHandPointer(true);
-    Pane20->setToolTip(QStringLiteral("Задайте информационные символы"));
     Button1 = makeButton(this, "Button1", {8, 221, 130, 20}, QStringLiteral("Задать \"m\""));
     Button2 = makeButton(this, "Button2", {138, 221, 125, 20}, QStringLiteral("Задать \"t\""));
     Button3 = makeButton(this, "Button3", {263, 221, 130, 20}, QStringLiteral("Задать инф. символы"));
     Button5 = makeButton(this, "Button5", {8, 241, 385, 20}, QStringLiteral("Посмотреть минимальные функции"));
     Button6 = makeButton(this, "Button6", {8, 261, 193, 20}, QStringLiteral("Помощь"));
     Button4 = makeButton(this, "Button4", {203, 261, 190, 20}, QStringLiteral("Продолжить"));
+
+    // What the bare values mean, for assistive technology ("m: 4").
+    const std::pair<Panel*, const char*> valueNames[] = {
+        {Panel1, "Строка состояния"}, {Panel3, "m"},       {Panel5, "n"},       {Panel7, "t"},
+        {Panel9, "d min"},            {Panel11, "g(x)"},   {Panel13, "n-k"},    {Panel15, "k"},
+        {Panel16, "m1(x)"},           {Panel17, "m3(x)"},  {Panel18, "m5(x)"},  {Pane20, "Информационные символы"},
+    };
+    for (const auto& [panel, meaning] : valueNames)
+        setValueName(panel, QString::fromUtf8(meaning));
+
 
     m_statusTexts = {
         {Button1, QStringLiteral("m - степень многочлена , задающего расширение поля (влияет на n)")},
@@ -329,11 +318,13 @@ void TForm3::Button4Click()
     if (!rightLength)
         return;
     hide();
+    // The encoder takes the keyboard over from this window.
     if (state.dmin % 2 != 0)
-        m_windows.form8->show();
+        m_windows.form8->open(nullptr);
     else
-        m_windows.form8a->show();
+        m_windows.form8a->open(nullptr);
 }
+
 
 // Once the extra root can be toggled the pointer says so, and stays a hand.
 void TForm3::Panel9MouseMove()

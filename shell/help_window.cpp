@@ -6,20 +6,11 @@
 #include <QTextEdit>
 
 #include "shell/windows.h"
+#include "widgets/app_look.h"
+#include "widgets/controls.h"
 #include "widgets/static_text.h"
 
 namespace {
-
-const QColor kBlue(0, 0, 255);
-const QColor kSilver(192, 192, 192);
-
-template <typename T>
-T* place(T* control, const char* name, int left, int top, int width, int height)
-{
-    control->setObjectName(QString::fromLatin1(name));
-    control->setGeometry(left, top, width, height);
-    return control;
-}
 
 QString helpText(const QString& page)
 {
@@ -32,11 +23,11 @@ QString helpText(const QString& page)
 enum class Access { Disabled, ReadOnly, Editable };
 
 // One page of the notebook holding one text box.
-QTextEdit* addPage(QTabWidget* notebook, const QString& caption, const char* name,
+QTextEdit* addPage(QTabWidget* notebook, const QString& caption, const QString& name,
                    const QString& page, Access access)
 {
     auto* sheet = new QWidget;
-    auto* text = place(new QTextEdit(sheet), name, 5, 1, 480, 220);
+    QTextEdit* text = makeRichText(sheet, name, {5, 1, 480, 220});
     text->setHtml(helpText(page));
     text->setAccessibleName(caption);
     QPalette p = text->palette();
@@ -56,6 +47,8 @@ QTextEdit* addPage(QTabWidget* notebook, const QString& caption, const char* nam
         break;
     case Access::Editable:
         text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        // A tab character means nothing in a help text: Tab leaves the page.
+        text->setTabChangesFocus(true);
         break;
     }
     notebook->addTab(sheet, caption);
@@ -70,7 +63,9 @@ TForm10::TForm10(Windows& windows)
 {
     setObjectName(QStringLiteral("TForm10"));
 
-    TabbedNotebook1 = place(new QTabWidget(this), "TabbedNotebook1", 0, 10, 500, 250);
+    TabbedNotebook1 = new QTabWidget(this);
+    TabbedNotebook1->setObjectName(QStringLiteral("TabbedNotebook1"));
+    TabbedNotebook1->setGeometry(0, 10, 500, 250);
     RichEdit1 = addPage(TabbedNotebook1, QStringLiteral("О программе"), "RichEdit1",
                         QStringLiteral("about"), Access::Disabled);
     RichEdit2 = addPage(TabbedNotebook1, QStringLiteral("Задание кода"), "RichEdit2",
@@ -80,19 +75,16 @@ TForm10::TForm10(Windows& windows)
     RichEdit4 = addPage(TabbedNotebook1, QStringLiteral("Декодер"), "RichEdit4",
                         QStringLiteral("decoder"), Access::Editable);
 
-    Button1 = place(new QPushButton(QStringLiteral("Закрыть подсказку"), this), "Button1", 150, 264, 200, 25);
-
-    StaticText1 = place(new StaticText(this, QStringLiteral("V 1.00"), StaticText::Border::Sunken),
-                        "StaticText1", 440, 272, 58, 17);
+    Button1 = makeButton(this, "Button1", {150, 264, 200, 25}, QStringLiteral("Закрыть подсказку"));
+    StaticText1 = makeStaticText(this, "StaticText1", {440, 272, 58, 17}, StaticText::Border::Sunken,
+                                 QStringLiteral("V 1.00"));
     StaticText1->setAlignment(Qt::AlignCenter);
-    QFont bold = font();
-    bold.setBold(true);
-    StaticText1->setFont(bold);
-    QPalette p = StaticText1->palette();
-    p.setColor(QPalette::WindowText, kBlue);
-    StaticText1->setPalette(p);
+    setBold(StaticText1);
+    setFontColour(StaticText1, Qt::blue);
 
     connect(Button1, &QPushButton::clicked, this, &TForm10::Button1Click);
+    bindKey(Qt::Key_Escape, Button1);
+
 
     centreOnScreen();
 }

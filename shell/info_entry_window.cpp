@@ -4,37 +4,13 @@
 
 #include "shell/code_setup_window.h"
 #include "shell/windows.h"
+#include "widgets/accessibility.h"
 #include "widgets/app_look.h"
+#include "widgets/controls.h"
 #include "widgets/label.h"
 #include "widgets/panel.h"
 
 namespace {
-
-Label* makeLabel(QWidget* parent, const char* name, QRect geometry, const QString& caption)
-{
-    auto* label = new Label(parent, caption);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(geometry);
-    return label;
-}
-
-// A counter, as wide as the number it shows.
-Label* makeCounter(QWidget* parent, const char* name, QPoint at)
-{
-    auto* label = new Label(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->move(at);
-    label->setAutoSize(true);
-    return label;
-}
-
-QPushButton* makeButton(QWidget* parent, const char* name, QRect geometry, const QString& caption)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(geometry);
-    return button;
-}
 
 // "символ", "символа" or "символов" after the number k, by its last digit;
 // 11 to 14 take the plural of five and more.
@@ -69,11 +45,9 @@ TForm4::TForm4(Windows& windows)
     Label1 = makeLabel(this, "Label1", {0, 8, 353, 13},
                        QStringLiteral("Задайте информационные символы (начиная со старшего разряда)"));
     Label1->setAlignment(Qt::AlignCenter);
-    Label2 = makeLabel(this, "Label2", {0, 26, 361, 13}, QString());
+    Label2 = makeLabel(this, "Label2", {0, 26, 361, 13});
     Label2->setAlignment(Qt::AlignCenter);
-    Panel1 = new Panel(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(5, 49, 348, 20);
+    Panel1 = makePanel(this, "Panel1", {5, 49, 348, 20});
     Panel1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     // 57 symbols of 6 pixels fill the panel to within two pixels.
     useSymbolRowFont(Panel1);
@@ -81,9 +55,10 @@ TForm4::TForm4(Windows& windows)
     Button3 = makeButton(this, "Button3", {88, 80, 33, 25}, QStringLiteral("&1"));
     Button4 = makeButton(this, "Button4", {128, 80, 33, 25}, QStringLiteral("&0"));
     Label3 = makeLabel(this, "Label3", {175, 80, 60, 13}, QStringLiteral("Осталось : "));
-    Label31 = makeCounter(this, "Label31", {240, 80});
+    // The counters are as wide as the numbers they show.
+    Label31 = makeAutoSizedLabel(this, "Label31", {240, 80});
     Label5 = makeLabel(this, "Label5", {175, 100, 60, 13}, QStringLiteral("Текущий :"));
-    Label51 = makeCounter(this, "Label51", {240, 100});
+    Label51 = makeAutoSizedLabel(this, "Label51", {240, 100});
     Button1 = makeButton(this, "Button1", {5, 120, 348, 25}, QStringLiteral("&Продолжить"));
     Button5 = makeButton(this, "Button5", {5, 152, 348, 25}, QStringLiteral("Назад"));
 
@@ -92,6 +67,16 @@ TForm4::TForm4(Windows& windows)
     connect(Button4, &QPushButton::clicked, this, &TForm4::Button4Click);
     connect(Button1, &QPushButton::clicked, this, &TForm4::Button1Click);
     connect(Button5, &QPushButton::clicked, this, &TForm4::Button5Click);
+
+    // The symbols can be typed as well, and Escape leaves like "Назад".
+    bindKey(Qt::Key_1, Button3);
+    bindKey(Qt::Key_0, Button4);
+    bindKey(Qt::Key_Backspace, Button2);
+    bindKey(Qt::Key_Escape, Button5);
+    setValueName(Panel1, QStringLiteral("Введённые символы"));
+    setValueName(Label31, QStringLiteral("Осталось"));
+    setValueName(Label51, QStringLiteral("Текущий"));
+
 }
 
 void TForm4::showCounts()

@@ -4,37 +4,16 @@
 
 #include "model/code_catalogue.h"
 #include "shell/code_setup_window.h"
+#include "shell/pop_ups.h"
 #include "shell/windows.h"
+#include "widgets/controls.h"
 #include "widgets/label.h"
 #include "widgets/panel.h"
 
 namespace {
 
-const QColor kGray(128, 128, 128);
 // The frame colour of an active window on the desktop the pickers were drawn for.
 const QColor kActiveBorder(180, 180, 180);
-
-QPushButton* makeButton(QWidget* parent, const char* name, QRect geometry, const QString& caption)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(geometry);
-    return button;
-}
-
-// The value shown under the digits: centred, red and bold.
-Label* makeValueLabel(QWidget* parent, const char* name, QRect geometry, const QString& caption)
-{
-    auto* label = new Label(parent, caption);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(geometry);
-    label->setAlignment(Qt::AlignCenter);
-    label->setFontColour(Qt::red);
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-    return label;
-}
 
 }  // namespace
 
@@ -43,20 +22,12 @@ TForm5::TForm5(Windows& windows)
     , m_windows(windows)
 {
     setObjectName(QStringLiteral("TForm5"));
-    setAccessibleName(QStringLiteral("Задайте \"m\""));
-    setAutoFillBackground(true);
-    QPalette look = palette();
-    look.setColor(QPalette::Window, kGray);
-    setPalette(look);
+    usePopUpLook(*this, QStringLiteral("Задайте \"m\""));
 
-    Panel1 = new Panel(this, QStringLiteral("Задайте \"m\""));
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(0, 0, 250, 25);
+    Panel1 = makePanel(this, "Panel1", {0, 0, 250, 25}, QStringLiteral("Задайте \"m\""));
     Panel1->setBevels(Panel::Bevel::Raised, Panel::Bevel::Raised);
     Panel1->setBackground(kActiveBorder);
-    QFont bold = Panel1->font();
-    bold.setBold(true);
-    Panel1->setFont(bold);
+    setBold(Panel1);
     Button2 = makeButton(this, "Button2", {10, 32, 30, 25}, QStringLiteral("2"));
     Button3 = makeButton(this, "Button3", {60, 32, 30, 25}, QStringLiteral("3"));
     Button4 = makeButton(this, "Button4", {110, 32, 30, 25}, QStringLiteral("4"));
@@ -72,6 +43,17 @@ TForm5::TForm5(Windows& windows)
     connect(Button5, &QPushButton::clicked, this, [this] { DigitClick(5); });
     connect(Button6, &QPushButton::clicked, this, [this] { DigitClick(6); });
     connect(Button1, &QPushButton::clicked, this, &TForm5::Button1Click);
+
+    // A digit key picks like its button; "Возврат " has the focus whenever
+    // the picker opens, so Enter leaves, and so does Escape.
+    bindKey(Qt::Key_2, Button2);
+    bindKey(Qt::Key_3, Button3);
+    bindKey(Qt::Key_4, Button4);
+    bindKey(Qt::Key_5, Button5);
+    bindKey(Qt::Key_6, Button6);
+    bindKey(Qt::Key_Escape, Button1);
+    setFirstFocus(Button1);
+
 }
 
 // The labels keep the last pick, even from an earlier exercise, unless no m is set.

@@ -1,7 +1,6 @@
 #include "shell/main_window.h"
 
 #include <QAction>
-#include <QFrame>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -10,6 +9,7 @@
 #include "shell/code_setup_window.h"
 #include "shell/help_window.h"
 #include "shell/windows.h"
+#include "widgets/controls.h"
 #include "widgets/label.h"
 #include "widgets/message_boxes.h"
 #include "widgets/panel.h"
@@ -17,40 +17,6 @@
 namespace {
 
 const QSize kClientSize(342, 153);
-const QColor kBlue(0, 0, 255);
-const QColor kRed(255, 0, 0);
-const QColor kWhite(255, 255, 255);
-
-template <typename T>
-T* place(T* control, const char* name, int left, int top, int width, int height)
-{
-    control->setObjectName(QString::fromLatin1(name));
-    control->setGeometry(left, top, width, height);
-    return control;
-}
-
-QFont boldOf(const QFont& font)
-{
-    QFont bold = font;
-    bold.setBold(true);
-    return bold;
-}
-
-Label* centredLabel(QWidget* parent, const QString& text)
-{
-    auto* label = new Label(parent, text);
-    label->setAlignment(Qt::AlignCenter);
-    return label;
-}
-
-Panel* titlePanel(QWidget* parent, const QString& text, const QString& hint)
-{
-    auto* panel = new Panel(parent, text);
-    panel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    panel->setBevels(Panel::Bevel::Lowered, Panel::Bevel::Raised);
-    panel->setToolTip(hint);
-    return panel;
-}
 
 }  // namespace
 
@@ -93,46 +59,44 @@ TForm1::TForm1(Windows& windows)
     setClientSize(kClientSize + QSize(0, menuHeight));
 
     QWidget* c = m_client;
-    Shape1 = place(new QFrame(c), "Shape1", 0, 0, 339, 1);
-    Shape1->setFrameStyle(QFrame::HLine | QFrame::Plain);
-    Shape1->setLineWidth(1);
+    Shape1 = makeLine(c, "Shape1", {0, 0, 339, 1});
 
-    Panel4 = place(new Panel(c, QStringLiteral("ГРЕН")), "Panel4", 0, 8, 60, 17);
+    Panel4 = makePanel(c, "Panel4", {0, 8, 60, 17}, QStringLiteral("ГРЕН"));
     Panel4->setBevels(Panel::Bevel::Raised, Panel::Bevel::Raised);
-    Panel4->setFont(boldOf(font()));
-    Panel4->setFontColour(kBlue);
-
-    Panel6 = place(new Panel(c, QStringLiteral("Лабораторная работа")), "Panel6", 60, 5, 221, 20);
-    Panel6->setFontColour(kBlue);
-
-    Panel5 = place(new Panel(c, QStringLiteral("ОВЛС")), "Panel5", 281, 8, 60, 17);
+    setBold(Panel4);
+    Panel4->setFontColour(Qt::blue);
+    Panel6 = makePanel(c, "Panel6", {60, 5, 221, 20}, QStringLiteral("Лабораторная работа"));
+    Panel6->setFontColour(Qt::blue);
+    Panel5 = makePanel(c, "Panel5", {281, 8, 60, 17}, QStringLiteral("ОВЛС"), QStringLiteral("Заведующий кафедрой"));
     Panel5->setBevels(Panel::Bevel::Raised, Panel::Bevel::Raised);
-    Panel5->setFont(boldOf(font()));
-    Panel5->setFontColour(kBlue);
-    Panel5->setToolTip(QStringLiteral("Заведующий кафедрой"));
+    setBold(Panel5);
+    Panel5->setFontColour(Qt::blue);
 
-    Label1 = place(centredLabel(c, QStringLiteral("Программа , моделирующая работу ")), "Label1", 0, 24, 337, 13);
-    Label2 = place(centredLabel(c, QStringLiteral("кодеров и декодеров циклических кодов")), "Label2", 0, 40, 339, 13);
-    Label3 = place(centredLabel(c, QStringLiteral("Подробнее работу подобных схем см. в лаборатоных работах :")),
-                   "Label3", 0, 56, 339, 13);
+    Label1 = makeLabel(c, "Label1", {0, 24, 337, 13}, QStringLiteral("Программа , моделирующая работу "));
+    Label1->setAlignment(Qt::AlignCenter);
+    Label2 = makeLabel(c, "Label2", {0, 40, 339, 13}, QStringLiteral("кодеров и декодеров циклических кодов"));
+    Label2->setAlignment(Qt::AlignCenter);
+    Label3 = makeLabel(c, "Label3", {0, 56, 339, 13},
+                       QStringLiteral("Подробнее работу подобных схем см. в лаборатоных работах :"));
+    Label3->setAlignment(Qt::AlignCenter);
 
-    Panel2 = place(titlePanel(c, QStringLiteral("\"Линейные переключательные схемы\""),
-                              QStringLiteral("Автор работы — преподаватель кафедры")),
-                   "Panel2", 0, 74, 339, 17);
-    Panel1 = place(titlePanel(c, QStringLiteral("\"Триггеры и регистры сдвига\""),
-                              QStringLiteral("Автор работы — ведущий инженер лаборатории кафедры")),
-                   "Panel1", 0, 96, 339, 17);
+    Panel2 = makePanel(c, "Panel2", {0, 74, 339, 17}, QStringLiteral("\"Линейные переключательные схемы\""),
+                       QStringLiteral("Автор работы — преподаватель кафедры"));
+    Panel2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Panel2->setBevels(Panel::Bevel::Lowered, Panel::Bevel::Raised);
+    Panel1 = makePanel(c, "Panel1", {0, 96, 339, 17}, QStringLiteral("\"Триггеры и регистры сдвига\""),
+                       QStringLiteral("Автор работы — ведущий инженер лаборатории кафедры"));
+    Panel1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Panel1->setBevels(Panel::Bevel::Lowered, Panel::Bevel::Raised);
 
-    Button1 = place(new QPushButton(QStringLiteral("&Запуск"), c), "Button1", 6, 120, 75, 25);
-
-    Panel3 = place(new Panel(c, QStringLiteral("Автор: выпускник кафедры")), "Panel3", 82, 120, 175, 25);
+    Button1 = makeButton(c, "Button1", {6, 120, 75, 25}, QStringLiteral("&Запуск"));
+    Panel3 = makePanel(c, "Panel3", {82, 120, 175, 25}, QStringLiteral("Автор: выпускник кафедры"),
+                       QStringLiteral("Связаться с автором можно через секретаря кафедры"));
     Panel3->setBevels(Panel::Bevel::Raised, Panel::Bevel::Lowered);
-    Panel3->setBackground(kWhite);
-    Panel3->setFontColour(kRed);
+    Panel3->setBackground(Qt::white);
+    Panel3->setFontColour(Qt::red);
     Panel3->setHandPointer(true);
-    Panel3->setToolTip(QStringLiteral("Связаться с автором можно через секретаря кафедры"));
-
-    Button2 = place(new QPushButton(QStringLiteral("&Выход"), c), "Button2", 258, 120, 75, 25);
+    Button2 = makeButton(c, "Button2", {258, 120, 75, 25}, QStringLiteral("&Выход"));
 
     connect(N3, &QAction::triggered, this, &TForm1::Button1Click);
     connect(N5, &QAction::triggered, this, &TForm1::N5Click);

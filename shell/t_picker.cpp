@@ -4,55 +4,21 @@
 
 #include "model/code_catalogue.h"
 #include "shell/code_setup_window.h"
+#include "shell/pop_ups.h"
 #include "shell/windows.h"
+#include "widgets/controls.h"
 #include "widgets/label.h"
 #include "widgets/panel.h"
-
-namespace {
-
-const QColor kGray(128, 128, 128);
-
-QPushButton* makeButton(QWidget* parent, const char* name, QRect geometry, const QString& caption)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(geometry);
-    return button;
-}
-
-// The value shown under the digits: centred, red and bold.
-Label* makeValueLabel(QWidget* parent, const char* name, QRect geometry, const QString& caption)
-{
-    auto* label = new Label(parent, caption);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(geometry);
-    label->setAlignment(Qt::AlignCenter);
-    label->setFontColour(Qt::red);
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-    return label;
-}
-
-}  // namespace
 
 TForm6::TForm6(Windows& windows)
     : Form(QString(), QSize(250, 118), FormBorder::None)
     , m_windows(windows)
 {
     setObjectName(QStringLiteral("TForm6"));
-    setAccessibleName(QStringLiteral("Задайте \"t\""));
-    setAutoFillBackground(true);
-    QPalette look = palette();
-    look.setColor(QPalette::Window, kGray);
-    setPalette(look);
+    usePopUpLook(*this, QStringLiteral("Задайте \"t\""));
 
-    Panel1 = new Panel(this, QStringLiteral("Задайте \"t\""));
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(0, 0, 250, 25);
-    QFont bold = Panel1->font();
-    bold.setBold(true);
-    Panel1->setFont(bold);
+    Panel1 = makePanel(this, "Panel1", {0, 0, 250, 25}, QStringLiteral("Задайте \"t\""));
+    setBold(Panel1);
     Button2 = makeButton(this, "Button2", {8, 32, 75, 25}, QStringLiteral("1"));
     Button3 = makeButton(this, "Button3", {88, 32, 75, 25}, QStringLiteral("2"));
     Button4 = makeButton(this, "Button4", {168, 32, 75, 25}, QStringLiteral("3"));
@@ -64,6 +30,15 @@ TForm6::TForm6(Windows& windows)
     connect(Button3, &QPushButton::clicked, this, [this] { DigitClick(2); });
     connect(Button4, &QPushButton::clicked, this, [this] { DigitClick(3); });
     connect(Button1, &QPushButton::clicked, this, &TForm6::Button1Click);
+
+    // A digit key picks like its button; "Возврат" has the focus whenever the
+    // picker opens, so Enter leaves, and so does Escape.
+    bindKey(Qt::Key_1, Button2);
+    bindKey(Qt::Key_2, Button3);
+    bindKey(Qt::Key_3, Button4);
+    bindKey(Qt::Key_Escape, Button1);
+    setFirstFocus(Button1);
+
 }
 
 // Only the digits that the chosen m allows are offered. The labels show what

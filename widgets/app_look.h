@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 
 class QApplication;
@@ -8,6 +9,9 @@ class QWidget;
 // The application's own title: the caption of its plain message boxes and its
 // task-bar entry.
 inline const QString kApplicationTitle = QStringLiteral("Тарвелин");
+
+// The silver ground of the setup window's captions and of the help texts.
+inline const QColor kSilver{192, 192, 192};
 
 // The window font, the title and the icon every window shares. The symbol rows
 // of the circuit and error windows line up only with this font, whose digits

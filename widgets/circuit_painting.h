@@ -18,6 +18,15 @@ class QPainter;
 namespace circuit {
 
 inline constexpr QSize kTileSize{30, 100};
+
+// Where both circuits stand in their windows: strips of tiles edge to edge in
+// one row or two; image places and boxes not in use wait below the client area.
+inline constexpr int kTilePitch = kTileSize.width();
+inline constexpr int kRowTops[2] = {90, 190};
+inline constexpr int kParkedTileTop = 400;
+inline constexpr int kParkedBoxTop = 500;
+inline constexpr int kInputBoxTop = 170;  // beside the first row's bottom wire
+inline constexpr int kBoxSize = 20;
 inline const QColor kGround{179, 179, 179};
 inline const QColor kInk{3, 2, 2};
 

@@ -1,7 +1,9 @@
 #include "widgets/form.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 
 namespace {
@@ -49,6 +51,16 @@ void Form::centreOnScreen()
     move(area.center() - QPoint(width() / 2, height() / 2));
 }
 
+void Form::bindKey(Qt::Key key, QAbstractButton* button)
+{
+    m_keys.insert(key, button);
+}
+
+void Form::setFirstFocus(QWidget* control)
+{
+    m_firstFocus = control;
+}
+
 void Form::open(QWidget* opener)
 {
     if (opener != this)
@@ -76,8 +88,15 @@ void Form::showEvent(QShowEvent* event)
 {
     // A spontaneous show is the window manager restoring a minimised window:
     // the run goes on where it stood.
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         FormShow();
+        // Every showing starts the window's work afresh, so the focus does too.
+        if (m_firstFocus && takesTabFocus(m_firstFocus))
+            m_firstFocus->setFocus(Qt::OtherFocusReason);
+        else
+            moveFocus(nullptr, true);
+    }
+
     QWidget::showEvent(event);
 }
 
@@ -101,4 +120,62 @@ void Form::closeEvent(QCloseEvent* event)
     FormClose();
     event->accept();
     emit closed();
+}
+
+void Form::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        QAbstractButton* button = m_keys.value(event->key());
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (!button && enter)
+            button = qobject_cast<QAbstractButton*>(focusWidget());
+        if (button && button->isEnabled() && button->isVisible()) {
+            button->click();
+            event->accept();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool Form::focusNextPrevChild(bool next)
+{
+    QWidget* focused = focusWidget();
+    if (focused && !focused->isEnabled()) {
+        // A handler has just disabled the focused control and is still
+        // enabling the controls of the next step: move on once it is done.
+        QMetaObject::invokeMethod(
+            this,
+            [this, disabled = QPointer<QWidget>(focused), next] {
+                if (isVisible() && disabled && focusWidget() == disabled && !disabled->isEnabled())
+                    moveFocus(disabled, next);
+            },
+            Qt::QueuedConnection);
+        return true;
+    }
+    return moveFocus(focused, next);
+}
+
+bool Form::takesTabFocus(const QWidget* control) const
+{
+    if (control == this || control->window() != this || control->focusProxy())
+        return false;
+    if (!(control->focusPolicy() & Qt::TabFocus) || !control->isEnabled() || !control->isVisibleTo(this))
+        return false;
+    return rect().intersects(QRect(control->mapTo(this, QPoint(0, 0)), control->size()));
+}
+
+bool Form::moveFocus(QWidget* from, bool next)
+{
+    // The tab order is a ring through the window and all its controls.
+    QWidget* const start = from ? from : this;
+    QWidget* candidate = start;
+    do {
+        candidate = next ? candidate->nextInFocusChain() : candidate->previousInFocusChain();
+        if (takesTabFocus(candidate)) {
+            candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    } while (candidate && candidate != start);
+    return false;
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QHash>
 #include <QPointer>
 #include <QSize>
 #include <QString>
 #include <QWidget>
+
+class QAbstractButton;
 
 // The frames a window of this program can have.
 enum class FormBorder {
@@ -20,6 +23,14 @@ enum class FormBorder {
 //   FormCloseQuery it is asked to close; returning false keeps it open;
 //   FormClose      it closes (by close() or its close box), then it hides.
 // Windows are created once and only shown and hidden afterwards.
+//
+// The keyboard works as on any desktop: Tab walks the controls in the order
+// they were created (the order of the window's control table), skipping those
+// parked outside the client area; Space, Enter or Return press the focused
+// button; a key bound with bindKey presses its button from anywhere in the
+// window. When the focused control is disabled by a handler, the focus moves
+// on to the next control that is enabled once the handler is done, which is
+// the next step of the exercise.
 class Form : public QWidget {
     Q_OBJECT
 public:
@@ -41,7 +52,16 @@ public:
     // The client area as designed; a window may widen it at run time.
     void setClientSize(QSize size);
 
+    // The key presses the button, as a click does, wherever the focus is in
+    // the window, unless the focused control uses that key itself.
+    void bindKey(Qt::Key key, QAbstractButton* button);
+
+    // The control that has the focus each time the window is shown, when it is
+    // enabled; else the focus goes to the first control in the tab order.
+    void setFirstFocus(QWidget* control);
+
 signals:
+
     void closed();
 
 protected:
@@ -54,7 +74,17 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
+    // Whether Tab stops at the control: enabled, shown, inside the client area.
+    bool takesTabFocus(const QWidget* control) const;
+    // Gives the focus to the next (or previous) control in the tab order after
+    // `from`; false when there is none.
+    bool moveFocus(QWidget* from, bool next);
+
     QPointer<QWidget> m_opener;
+    QHash<int, QPointer<QAbstractButton>> m_keys;
+    QPointer<QWidget> m_firstFocus;
 };

@@ -3,6 +3,8 @@
 #include <QEvent>
 #include <QPainter>
 
+#include "widgets/circuit_painting.h"
+
 GlyphButton::GlyphButton(QWidget* parent, Glyph glyph)
     : QPushButton(parent)
     , m_glyph(glyph)
@@ -16,7 +18,7 @@ QPixmap GlyphButton::picture(Glyph glyph, qreal devicePixelRatio)
 {
     QPixmap picture(QSize(20, 20) * devicePixelRatio);
     picture.setDevicePixelRatio(devicePixelRatio);
-    picture.fill(QColor(179, 179, 179));
+    picture.fill(circuit::kGround);
     QPainter painter(&picture);
     if (glyph == Glyph::Minimise) {
         painter.fillRect(QRectF(5, 15, 11, 1), QColor(245, 22, 22));
@@ -29,11 +31,13 @@ QPixmap GlyphButton::picture(Glyph glyph, qreal devicePixelRatio)
     return picture;
 }
 
-void GlyphButton::changeEvent(QEvent* event)
+// A screen change reaches event() only, never changeEvent().
+bool GlyphButton::event(QEvent* event)
 {
-    QPushButton::changeEvent(event);
+    const bool handled = QPushButton::event(event);
     if (event->type() == QEvent::ScreenChangeInternal)
         updateIcon();
+    return handled;
 }
 
 void GlyphButton::updateIcon()

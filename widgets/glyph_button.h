@@ -19,7 +19,7 @@ public:
     static QPixmap picture(Glyph glyph, qreal devicePixelRatio);
 
 protected:
-    void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void updateIcon();

@@ -19,11 +19,19 @@ public:
     QColor fontColour() const;
     void setBackground(const QColor& colour);
 
+    // A label that acts on a click (something is connected to clicked) is a
+    // control like a button: Tab reaches it and Space, Enter or Return press it.
+    bool isClickable() const;
+    void click();
+
 signals:
     void clicked();
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void connectNotify(const QMetaMethod& signal) override;
 
 private:
     bool m_autoSize = false;

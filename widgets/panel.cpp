@@ -1,7 +1,12 @@
 #include "widgets/panel.h"
 
+#include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include "widgets/accessibility.h"
+#include "widgets/controls.h"
 
 namespace {
 
@@ -30,6 +35,7 @@ Panel::Panel(QWidget* parent, const QString& text)
     setAlignment(Qt::AlignCenter);
     setAutoFillBackground(true);
     updateMargins();
+    useControlAccessibility();
 }
 
 void Panel::setBevels(Bevel outer, Bevel inner)
@@ -42,21 +48,17 @@ void Panel::setBevels(Bevel outer, Bevel inner)
 
 void Panel::setBackground(const QColor& colour)
 {
-    QPalette p = palette();
-    p.setColor(QPalette::Window, colour);
-    setPalette(p);
+    ::setBackground(this, colour);
 }
 
 void Panel::setFontColour(const QColor& colour)
 {
-    QPalette p = palette();
-    p.setColor(QPalette::WindowText, colour);
-    setPalette(p);
+    ::setFontColour(this, colour);
 }
 
 QColor Panel::fontColour() const
 {
-    return palette().color(QPalette::WindowText);
+    return ::fontColour(this);
 }
 
 void Panel::setHandPointer(bool hand)
@@ -82,6 +84,40 @@ void Panel::paintEvent(QPaintEvent* event)
     if (m_outer != Bevel::None)
         rect.adjust(1, 1, -1, -1);
     drawBevel(painter, rect, m_inner, palette());
+    painter.end();
+    if (hasFocus()) {
+        if (m_inner != Bevel::None)
+            rect.adjust(1, 1, -1, -1);
+        paintFocusFrame(this, rect.adjusted(0, 0, 1, 1));
+    }
+}
+
+bool Panel::isClickable() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&Panel::clicked));
+}
+
+void Panel::click()
+{
+    emit clicked();
+}
+
+void Panel::keyPressEvent(QKeyEvent* event)
+{
+    if (isClickable() && isPressKey(event)) {
+        click();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+// Only the keyboard moves the focus to a panel: a click acts without leaving a
+// focus frame behind.
+void Panel::connectNotify(const QMetaMethod& signal)
+{
+    QLabel::connectNotify(signal);
+    if (signal == QMetaMethod::fromSignal(&Panel::clicked))
+        setFocusPolicy(Qt::TabFocus);
 }
 
 void Panel::mouseReleaseEvent(QMouseEvent* event)

@@ -23,12 +23,19 @@ public:
     // The hand pointer that tells the student the panel reacts to a click.
     void setHandPointer(bool hand);
 
+    // A panel that acts on a click (something is connected to clicked) is a
+    // control like a button: Tab reaches it and Space, Enter or Return press it.
+    bool isClickable() const;
+    void click();
+
 signals:
     void clicked();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void connectNotify(const QMetaMethod& signal) override;
 
 private:
     void updateMargins();

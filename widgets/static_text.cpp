@@ -1,5 +1,7 @@
 #include "widgets/static_text.h"
 
+#include "widgets/accessibility.h"
+
 StaticText::StaticText(QWidget* parent, const QString& text, Border border)
     : QLabel(text, parent)
     , m_border(border)
@@ -17,4 +19,5 @@ StaticText::StaticText(QWidget* parent, const QString& text, Border border)
     }
     setLineWidth(1);
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    useControlAccessibility();
 }

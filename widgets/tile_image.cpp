@@ -1,10 +1,13 @@
 #include "widgets/tile_image.h"
 
+#include "widgets/accessibility.h"
+
 TileImage::TileImage(QWidget* parent)
     : QLabel(parent)
 {
     setScaledContents(false);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    useControlAccessibility();
 }
 
 void TileImage::setTile(int tile, const QPixmap& picture, const QString& accessibleName)

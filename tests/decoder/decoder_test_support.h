@@ -1,9 +1,11 @@
 #pragma once
 
-// What the decoder window tests share: the codes of the catalogue, opening a
-// decoder window on a code as the encoder leaves it, and reading its circuit.
+// What the decoder window tests share beyond tests/support: driving the error
+// window and the run, and reading the circuit's register.
 
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include <QPushButton>
 
@@ -12,119 +14,41 @@
 #include "decoder/result_window.h"
 #include "oracle/gf2.h"
 #include "shell/windows.h"
+#include "support/circuit_windows.h"
 #include "support/gui_support.h"
 #include "widgets/tile_image.h"
 
 namespace decoder_test {
 
-// The offscreen platform warns at every raise(), and the windows raise one
-// another at every turn; the flood would bury the warnings that matter.
-inline void quietRaiseWarnings()
+// Symbol i (from 1) of the error window.
+inline QWidget* errorSymbol(Windows& windows, int i)
 {
-    static QtMessageHandler previous = nullptr;
-    previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
-        if (message == QLatin1String("This plugin does not support raise()"))
-            return;
-        if (previous)
-            previous(type, context, message);
-    });
+    return windows.form11->findChild<QWidget*>(QStringLiteral("Label%1").arg(i));
 }
 
-inline void initWindowTests()
+// Clicks the symbols at the given positions in the error window.
+inline void clickSymbols(Windows& windows, const std::vector<int>& positions)
 {
-    gui::useApplicationLook();
-    quietRaiseWarnings();
+    for (int i : positions)
+        gui::click(errorSymbol(windows, i));
 }
 
-struct CatalogueCode {
-    const char* name;
-    int m;
-    int t;
-    bool even;  // with the extra root 1
-    const char* g;
-
-    int n() const { return (1 << m) - 1; }
-    int nk() const { return static_cast<int>(std::string(g).size()) - 1; }
-    int k() const { return n() - nk(); }
-    int dmin() const { return 2 * t + 1 + (even ? 1 : 0); }
-};
-
-inline constexpr CatalogueCode kCodes[] = {
-    {"m2 t1", 2, 1, false, "111"},
-    {"m3 t1", 3, 1, false, "1011"},
-    {"m4 t1", 4, 1, false, "10011"},
-    {"m5 t1", 5, 1, false, "100101"},
-    {"m6 t1", 6, 1, false, "1000011"},
-    {"m4 t2", 4, 2, false, "111010001"},
-    {"m4 t3", 4, 3, false, "10100110111"},
-    {"m5 t2", 5, 2, false, "11101101001"},
-    {"m6 t2", 6, 2, false, "1010100111001"},
-    {"m5 t3", 5, 3, false, "1000111110101111"},
-    {"m6 t3", 6, 3, false, "1111000001011001111"},
-    {"m3 t1 +1", 3, 1, true, "11101"},
-    {"m4 t1 +1", 4, 1, true, "110101"},
-    {"m5 t1 +1", 5, 1, true, "1101111"},
-    {"m6 t1 +1", 6, 1, true, "11000101"},
-    {"m4 t2 +1", 4, 2, true, "1001110011"},
-    {"m4 t3 +1", 4, 3, true, "111101011001"},
-    {"m5 t2 +1", 5, 2, true, "100110111011"},
-    {"m6 t2 +1", 6, 2, true, "11111101001011"},
-    {"m5 t3 +1", 5, 3, true, "11001000011110001"},
-    {"m6 t3 +1", 6, 3, true, "10001000011101010001"},
-};
-
-inline const CatalogueCode& code(const char* name)
+// Flips the given symbols in the error window opened by "Ошибки", then closes it.
+inline void injectErrors(DecoderWindow* decoder, Windows& windows, const std::vector<int>& positions)
 {
-    for (const CatalogueCode& c : kCodes)
-        if (std::string(c.name) == name)
-            return c;
-    qFatal("no code %s", name);
+    gui::click(gui::button(decoder, "Button6"));
+    QVERIFY(windows.form11->isVisible());
+    clickSymbols(windows, positions);
+    gui::click(gui::button(windows.form11.get(), "Button1"));
+    QVERIFY(!windows.form11->isVisible());
 }
 
-// The state as the encoder leaves it when it hands `info` over to the decoder.
-inline void setState(CodeState& state, const CatalogueCode& c, const std::string& info)
+// "Шаг >>" until the run is over.
+inline void runToEnd(DecoderWindow* decoder)
 {
-    state.m = c.m;
-    state.t = c.t;
-    state.n = c.n();
-    state.dmin = c.dmin();
-    state.g = c.g;
-    state.nk = c.nk();
-    state.k = c.k();
-    state.info = info;
-    state.sent = gf2::encode(info, c.g);
-}
-
-inline DecoderWindow* decoderOf(Windows& windows, const CatalogueCode& c)
-{
-    return c.even ? static_cast<DecoderWindow*>(windows.form9a.get())
-                  : static_cast<DecoderWindow*>(windows.form9.get());
-}
-
-// Opens the decoder window of the code's parity on the codeword of `info`.
-inline DecoderWindow* openDecoder(Windows& windows, const CatalogueCode& c, const std::string& info)
-{
-    setState(windows.state, c, info);
-    DecoderWindow* decoder = decoderOf(windows, c);
-    decoder->show();
-    gui::settle();
-    return decoder;
-}
-
-inline QPushButton* button(QWidget* window, const char* name)
-{
-    return gui::control<QPushButton>(window, name);
-}
-
-inline QString text(QWidget* window, const char* name)
-{
-    QLabel* label = gui::control<QLabel>(window, name);
-    return label ? label->text() : QString();
-}
-
-inline TileImage* slot(QWidget* window, int p)
-{
-    return window->findChild<TileImage*>(QStringLiteral("Image%1").arg(p));
+    QPushButton* step = gui::button(decoder, "Button1");
+    while (step->isEnabled())
+        gui::click(step);
 }
 
 // The digits the cell slots show, stage 0 first.
@@ -132,7 +56,7 @@ inline QString cellsShown(DecoderWindow* window)
 {
     QString digits;
     for (int j = 0; j < window->engine().nk(); ++j) {
-        const TileImage* image = slot(window, 2 * j + 3);
+        const TileImage* image = gui::imagePlace(window, 2 * j + 3);
         digits += image->tile() == static_cast<int>(DecoderTile::H) ? QLatin1Char('1')
                   : image->tile() == static_cast<int>(DecoderTile::G) ? QLatin1Char('0')
                                                                       : QLatin1Char('?');

@@ -40,7 +40,7 @@ class TestDecoderCircuit : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { initWindowTests(); }
+    void initTestCase() { gui::useApplicationLook(); }
 
     void placement_data();
     void placement();
@@ -161,17 +161,17 @@ void TestDecoderCircuit::windowAppliesPlacement()
     QFETCH(int, leftLabels);
 
     const CatalogueCode* c = nullptr;
-    for (const CatalogueCode& candidate : kCodes)
+    for (const CatalogueCode& candidate : kCatalogueCodes)
         if (candidate.even == even && QString::fromLatin1(candidate.g) == g)
             c = &candidate;
     QVERIFY(c);
 
     Windows windows;
-    DecoderWindow* window = openDecoder(windows, *c, std::string(c->k(), '1'));
+    DecoderWindow* window = gui::openDecoder(windows, *c, std::string(c->k(), '1'));
     const DecoderLayout layout = placeDecoderCircuit(variantOf(even), c->nk(), c->g);
 
     for (int p = 1; p <= variantOf(even).slotCount; ++p) {
-        TileImage* image = slot(window, p);
+        TileImage* image = gui::imagePlace(window, p);
         QVERIFY(image);
         if (p > tiles) {
             QCOMPARE(image->y(), 400);
@@ -182,17 +182,17 @@ void TestDecoderCircuit::windowAppliesPlacement()
         QCOMPARE(image->tile(), static_cast<int>(layout.tiles[p - 1].tile));
         QVERIFY(!image->pixmap().isNull());
     }
-    QCOMPARE(slot(window, 1)->x(), firstLeft);
+    QCOMPARE(gui::imagePlace(window, 1)->x(), firstLeft);
     QCOMPARE(gui::control(window, "Panelvh")->geometry(), QRect(panelvh, QSize(20, 20)));
     QCOMPARE(gui::control(window, "Panelvyh")->geometry(), QRect(panelvyh, QSize(20, 20)));
-    QCOMPARE(text(window, "Labela"), secondLeft >= 0 ? QStringLiteral("1") : QString());
-    QCOMPARE(text(window, "Labelbb"), secondLeft >= 0 ? QStringLiteral("2") : QString());
+    QCOMPARE(gui::text(window, "Labela"), secondLeft >= 0 ? QStringLiteral("1") : QString());
+    QCOMPARE(gui::text(window, "Labelbb"), secondLeft >= 0 ? QStringLiteral("2") : QString());
     QCOMPARE(gui::control(window, "Labelaa")->pos(), QPoint(leftLabels, 193));
     QCOMPARE(gui::control(window, "Labelbb")->pos(), QPoint(leftLabels, 255));
     QCOMPARE(gui::control(window, "Labela")->pos(), QPoint(even ? 622 : 612, 93));
     QCOMPARE(cellsShown(window), QString(c->nk(), QLatin1Char('0')));
-    QCOMPARE(slot(window, 3)->accessibleName(), QStringLiteral("ячейка 0: 0"));
-    QCOMPARE(slot(window, 2)->accessibleName(), QStringLiteral("первый сумматор"));
+    QCOMPARE(gui::imagePlace(window, 3)->accessibleName(), QStringLiteral("ячейка 0: 0"));
+    QCOMPARE(gui::imagePlace(window, 2)->accessibleName(), QStringLiteral("первый сумматор"));
 
     for (const char* source : {"Imagea", "Imageb", "Imagec", "Imaged", "Imageg", "Imageh", "Imagei"})
         QCOMPARE(gui::control(window, source)->y(), 400);
@@ -203,16 +203,16 @@ void TestDecoderCircuit::windowAppliesPlacement()
 void TestDecoderCircuit::shorterCodeLeavesNothingBehind()
 {
     Windows windows;
-    DecoderWindow* window = openDecoder(windows, code("m6 t3"), std::string(45, '0') + "1");
+    DecoderWindow* window = gui::openDecoder(windows, catalogueCode("m6 t3"), std::string(45, '0') + "1");
     QCOMPARE(gui::control(window, "Labelaa")->x(), 1);
-    QCOMPARE(slot(window, 38)->pos(), QPoint(550, 190));
+    QCOMPARE(gui::imagePlace(window, 38)->pos(), QPoint(550, 190));
     window->hide();
 
-    openDecoder(windows, code("m3 t1"), "1001");
+    gui::openDecoder(windows, catalogueCode("m3 t1"), "1001");
     for (int p = 9; p <= 38; ++p)
-        QCOMPARE(slot(window, p)->y(), 400);
+        QCOMPARE(gui::imagePlace(window, p)->y(), 400);
     for (const char* name : {"Labela", "Labelb", "Labelaa", "Labelbb"})
-        QCOMPARE(text(window, name), QString());
+        QCOMPARE(gui::text(window, name), QString());
     QCOMPARE(gui::control(window, "Labelaa")->x(), 25);
     QCOMPARE(gui::control(window, "Labelbb")->x(), 25);
     QCOMPARE(gui::control(window, "Panelvyh")->pos(), QPoint(435, 90));

@@ -5,13 +5,8 @@
 
 #include "decoder/decoder_engine.h"
 #include "oracle/gf2.h"
-
-namespace QTest {
-template <>
-inline char* toString(const std::string& s) {
-    return qstrdup(s.c_str());
-}
-}  // namespace QTest
+#include "support/bit_words.h"
+#include "support/catalogue_codes.h"
 
 using Phase = DecoderEngine::Phase;
 
@@ -68,49 +63,6 @@ bool quietFirstClocks(const DecoderEngine& d) {
         if (d.outSym()[c] != 0) return false;
     return true;
 }
-
-std::string bitsOf(unsigned long value, int width) {
-    std::string s(width, '0');
-    for (int i = 0; i < width; ++i)
-        if (value >> (width - 1 - i) & 1UL) s[i] = '1';
-    return s;
-}
-
-std::string randomBits(std::mt19937& rng, int width) {
-    std::string s(width, '0');
-    for (char& c : s) c = (rng() & 1U) ? '1' : '0';
-    return s;
-}
-
-struct CatalogueCode {
-    const char* g;
-    int n;
-};
-
-// Generators of the plain codes and of the codes with the extra root.
-constexpr CatalogueCode kCatalogue[] = {
-    {"111", 3},
-    {"1011", 7},
-    {"10011", 15},
-    {"111010001", 15},
-    {"10100110111", 15},
-    {"100101", 31},
-    {"11101101001", 31},
-    {"1000111110101111", 31},
-    {"1000011", 63},
-    {"1010100111001", 63},
-    {"1111000001011001111", 63},
-    {"11101", 7},
-    {"110101", 15},
-    {"1001110011", 15},
-    {"111101011001", 15},
-    {"1101111", 31},
-    {"100110111011", 31},
-    {"11001000011110001", 31},
-    {"11000101", 63},
-    {"11111101001011", 63},
-    {"10001000011101010001", 63},
-};
 
 }  // namespace
 
@@ -359,9 +311,7 @@ void TestDecoderEngine::largestWordsFit() {
     QFETCH(int, nk);
 
     std::mt19937 rng(11);
-    std::string g(1, '1');
-    g += randomBits(rng, nk - 1);
-    g += '1';
+    const std::string g = randomGenerator(rng, nk);
     const std::string word = randomBits(rng, n);
 
     DecoderEngine d;
@@ -377,8 +327,8 @@ void TestDecoderEngine::catalogueAgainstGf2_data() {
     QTest::addColumn<QString>("g");
     QTest::addColumn<int>("n");
 
-    for (const CatalogueCode& c : kCatalogue)
-        QTest::newRow(c.g) << QString(c.g) << c.n;
+    for (const CatalogueCode& c : kCatalogueCodes)
+        QTest::newRow(c.g) << QString(c.g) << c.n();
 }
 
 // Code words (every one for k <= 16, a seeded sample otherwise) leave all

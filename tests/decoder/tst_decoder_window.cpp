@@ -22,7 +22,7 @@ QString statesOf(DecoderWindow* w)
 {
     QString s;
     for (const char* name : {"Button1", "Button6", "Button2", "Button3", "Button4", "Button5", "BitBtn1", "BitBtn2"})
-        s += button(w, name)->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
+        s += gui::button(w, name)->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
     return s;
 }
 
@@ -36,38 +36,9 @@ QString expectedStates(ButtonStates b)
     return s + QStringLiteral("111");
 }
 
-// Whether the label shows its whole text, counting the indent a framed label
-// keeps before it.
-bool showsAll(const QLabel* label)
-{
-    const QFontMetrics metrics = label->fontMetrics();
-    const int indent = label->indent() >= 0 ? label->indent()
-                       : label->frameWidth() > 0 ? metrics.horizontalAdvance(QLatin1Char('x')) / 2
-                                                 : 0;
-    return metrics.horizontalAdvance(label->text()) + indent <= label->contentsRect().width();
-}
-
 const ButtonStates kReady{true, true, false, false, false};
 const ButtonStates kDecoding{true, false, false, false, false};
 const ButtonStates kFinished{false, false, true, true, true};
-
-// Flips the given symbols in the error window opened by "Ошибки", then closes it.
-void injectErrors(DecoderWindow* decoder, Windows& windows, std::initializer_list<int> positions)
-{
-    gui::click(button(decoder, "Button6"));
-    QVERIFY(windows.form11->isVisible());
-    for (int i : positions)
-        gui::click(gui::control(windows.form11.get(), QStringLiteral("Label%1").arg(i).toLatin1().constData()));
-    gui::click(button(windows.form11.get(), "Button1"));
-    QVERIFY(!windows.form11->isVisible());
-}
-
-void runToEnd(DecoderWindow* decoder)
-{
-    QPushButton* step = button(decoder, "Button1");
-    while (step->isEnabled())
-        gui::click(step);
-}
 
 }  // namespace
 
@@ -75,7 +46,7 @@ class TestDecoderWindow : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { initWindowTests(); }
+    void initTestCase() { gui::useApplicationLook(); }
 
     void controls_data();
     void controls();
@@ -90,6 +61,7 @@ private slots:
     void closeAndReopen();
     void systemCloseShowsMainWindow();
     void minimiseAndHelp();
+    void emptyWordFinishedAtOnce();
 };
 
 void TestDecoderWindow::controls_data()
@@ -152,7 +124,7 @@ void TestDecoderWindow::controls()
     QFETCH(QString, hint);
 
     Windows windows;
-    DecoderWindow* w = openDecoder(windows, code(even ? "m3 t1 +1" : "m3 t1"), even ? "101" : "1001");
+    DecoderWindow* w = gui::openDecoder(windows, catalogueCode(even ? "m3 t1 +1" : "m3 t1"), even ? "101" : "1001");
     QCOMPARE(w->windowTitle(), QStringLiteral("Декодер циклического кода"));
     QCOMPARE(w->size(), QSize(even ? 640 : 620, 367));
     QCOMPARE(gui::borderOf(w), QStringLiteral("single, no buttons"));
@@ -183,22 +155,22 @@ void TestDecoderWindow::readyAfterShow_data()
 void TestDecoderWindow::readyAfterShow()
 {
     QFETCH(QString, code);
-    const CatalogueCode& c = decoder_test::code(code.toLatin1().constData());
+    const CatalogueCode& c = catalogueCode(code.toLatin1().constData());
     Windows windows;
     // Runs of 1s: the symbols keep their 6-pixel pitch under the pointer.
-    DecoderWindow* w = openDecoder(windows, c, std::string(c.k(), '1'));
+    DecoderWindow* w = gui::openDecoder(windows, c, std::string(c.k(), '1'));
 
-    QCOMPARE(text(w, "Label4"), QString::fromStdString(windows.state.sent));
+    QCOMPARE(gui::text(w, "Label4"), QString::fromStdString(windows.state.sent));
     QCOMPARE(gui::control(w, "Label4")->pos(), QPoint(232, 60));
-    QCOMPARE(gui::control(w, "Label4")->fontMetrics().horizontalAdvance(text(w, "Label4")), 6 * c.n());
-    QCOMPARE(text(w, "StaticText3"), QString::fromLatin1(c.g));
-    QVERIFY(showsAll(gui::control<QLabel>(w, "StaticText3")));
-    QVERIFY(showsAll(gui::control<QLabel>(w, "Label4")));
-    QCOMPARE(text(w, "StaticText4"), QString::number(c.nk()));
+    QCOMPARE(gui::control(w, "Label4")->fontMetrics().horizontalAdvance(gui::text(w, "Label4")), 6 * c.n());
+    QCOMPARE(gui::text(w, "StaticText3"), QString::fromLatin1(c.g));
+    QVERIFY(gui::textFits(gui::control<QLabel>(w, "StaticText3")));
+    QVERIFY(gui::textFits(gui::control<QLabel>(w, "Label4")));
+    QCOMPARE(gui::text(w, "StaticText4"), QString::number(c.nk()));
     QVERIFY(gui::control(w, "Label5")->isHidden());
     QCOMPARE(gui::control(w, "Label5")->x(), 231);
-    QCOMPARE(text(w, "Panelvh"), QString());
-    QCOMPARE(text(w, "Panelvyh"), QString());
+    QCOMPARE(gui::text(w, "Panelvh"), QString());
+    QCOMPARE(gui::text(w, "Panelvyh"), QString());
     QCOMPARE(statesOf(w), expectedStates(kReady));
     QCOMPARE(cellsShown(w), QString(c.nk(), QLatin1Char('0')));
 }
@@ -226,33 +198,33 @@ void TestDecoderWindow::workedExample()
     QFETCH(QStringList, stages);
 
     Windows windows;
-    DecoderWindow* w = openDecoder(windows, code("m3 t1"), "1001");
+    DecoderWindow* w = gui::openDecoder(windows, catalogueCode("m3 t1"), "1001");
     QCOMPARE(windows.state.sent, std::string("1001110"));
     if (flipFifth)
         injectErrors(w, windows, {5});
-    QCOMPARE(text(w, "Label4"), received);
+    QCOMPARE(gui::text(w, "Label4"), received);
 
-    QPushButton* step = button(w, "Button1");
+    QPushButton* step = gui::button(w, "Button1");
     QWidget* pointer = gui::control(w, "Label5");
     for (int i = 1; i <= 7; ++i) {
         const QString before = i == 1 ? QStringLiteral("000") : stages[i - 2];
 
         gui::click(step);
-        QCOMPARE(text(w, "Panelvh"), received.mid(i - 1, 1));
-        QCOMPARE(text(w, "Panelvyh"), QString());
+        QCOMPARE(gui::text(w, "Panelvh"), received.mid(i - 1, 1));
+        QCOMPARE(gui::text(w, "Panelvyh"), QString());
         QVERIFY(pointer->isVisible());
         QCOMPARE(pointer->pos(), QPoint(231 + 6 * (i - 1), 75));
         QCOMPARE(cellsShown(w), before);
         QCOMPARE(statesOf(w), expectedStates(kDecoding));
 
         gui::click(step);
-        QCOMPARE(text(w, "Panelvh"), QString());
-        QCOMPARE(text(w, "Panelvyh"), feedback.mid(i - 1, 1));
+        QCOMPARE(gui::text(w, "Panelvh"), QString());
+        QCOMPARE(gui::text(w, "Panelvyh"), feedback.mid(i - 1, 1));
         QCOMPARE(pointer->pos(), QPoint(231 + 6 * (i - 1), 75));
         QCOMPARE(cellsShown(w), stages[i - 1]);
         QCOMPARE(statesOf(w), expectedStates(i < 7 ? kDecoding : kFinished));
     }
-    QCOMPARE(slot(w, 7)->accessibleName(), QStringLiteral("ячейка 2: %1").arg(flipFifth ? 1 : 0));
+    QCOMPARE(gui::imagePlace(w, 7)->accessibleName(), QStringLiteral("ячейка 2: %1").arg(flipFifth ? 1 : 0));
     QCOMPARE(w->engine().errorDetected(), flipFifth);
 }
 
@@ -261,18 +233,18 @@ void TestDecoderWindow::workedExample()
 void TestDecoderWindow::lastErrorWindowDecides()
 {
     Windows windows;
-    DecoderWindow* w = openDecoder(windows, code("m3 t1"), "1001");
+    DecoderWindow* w = gui::openDecoder(windows, catalogueCode("m3 t1"), "1001");
     windows.state.n = 0;
     injectErrors(w, windows, {1, 2});
     QCOMPARE(windows.state.n, 7);
-    QCOMPARE(text(w, "Label4"), QStringLiteral("0101110"));
+    QCOMPARE(gui::text(w, "Label4"), QStringLiteral("0101110"));
     injectErrors(w, windows, {7});
-    QCOMPARE(text(w, "Label4"), QStringLiteral("1001111"));
+    QCOMPARE(gui::text(w, "Label4"), QStringLiteral("1001111"));
     QCOMPARE(w->engine().receivedWord(), std::string("1001111"));
 
-    gui::click(button(w, "Button1"));
-    QVERIFY(!button(w, "Button6")->isEnabled());
-    QCOMPARE(text(w, "Panelvh"), QStringLiteral("1"));
+    gui::click(gui::button(w, "Button1"));
+    QVERIFY(!gui::button(w, "Button6")->isEnabled());
+    QCOMPARE(gui::text(w, "Panelvh"), QStringLiteral("1"));
     runToEnd(w);
     QCOMPARE(cellsShown(w), remainderStages("1001111", "1011"));
 }
@@ -280,21 +252,21 @@ void TestDecoderWindow::lastErrorWindowDecides()
 void TestDecoderWindow::repeatStartsAgainFromSent()
 {
     Windows windows;
-    DecoderWindow* w = openDecoder(windows, code("m4 t1"), "10110010101");
+    DecoderWindow* w = gui::openDecoder(windows, catalogueCode("m4 t1"), "10110010101");
     w->move(120, 80);
     const QPoint place = w->pos();
     injectErrors(w, windows, {3});
     runToEnd(w);
     QVERIFY(cellsShown(w).contains(QLatin1Char('1')));
 
-    gui::click(button(w, "Button4"));
+    gui::click(gui::button(w, "Button4"));
     QVERIFY(w->isVisible());
     QCOMPARE(w->pos(), place);
-    QCOMPARE(text(w, "Label4"), QString::fromStdString(windows.state.sent));
+    QCOMPARE(gui::text(w, "Label4"), QString::fromStdString(windows.state.sent));
     QCOMPARE(cellsShown(w), QStringLiteral("0000"));
     QCOMPARE(statesOf(w), expectedStates(kReady));
     QVERIFY(gui::control(w, "Label5")->isHidden());
-    QCOMPARE(text(w, "Panelvyh"), QString());
+    QCOMPARE(gui::text(w, "Panelvyh"), QString());
 
     runToEnd(w);
     QCOMPARE(cellsShown(w), QStringLiteral("0000"));
@@ -311,21 +283,21 @@ void TestDecoderWindow::resultAndEncoderPlaces()
 {
     QFETCH(bool, even);
     Windows windows;
-    DecoderWindow* w = openDecoder(windows, code(even ? "m3 t1 +1" : "m3 t1"), even ? "110" : "1101");
+    DecoderWindow* w = gui::openDecoder(windows, catalogueCode(even ? "m3 t1 +1" : "m3 t1"), even ? "110" : "1101");
     w->move(150, 90);
     const QPoint place = w->pos();
     runToEnd(w);
 
-    gui::click(button(w, "Button2"));
+    gui::click(gui::button(w, "Button2"));
     QVERIFY(windows.form12->isVisible());
     QCOMPARE(windows.form12->windowModality(), Qt::NonModal);
     QCOMPARE(windows.form12->pos(), place + QPoint(100, 50));
     QVERIFY(w->isVisible());
     QCOMPARE(statesOf(w), expectedStates(kFinished));
-    gui::click(button(windows.form12.get(), "Button2"));
+    gui::click(gui::button(windows.form12.get(), "Button2"));
     QVERIFY(!windows.form12->isVisible());
 
-    gui::click(button(w, "Button3"));
+    gui::click(gui::button(w, "Button3"));
     QVERIFY(!w->isVisible());
     Form* encoder = even ? static_cast<Form*>(windows.form8a.get()) : static_cast<Form*>(windows.form8.get());
     Form* other = even ? static_cast<Form*>(windows.form8.get()) : static_cast<Form*>(windows.form8a.get());
@@ -339,24 +311,24 @@ void TestDecoderWindow::resultAndEncoderPlaces()
 void TestDecoderWindow::closeAndReopen()
 {
     Windows windows;
-    DecoderWindow* w = openDecoder(windows, code("m5 t1"), std::string(26, '1'));
+    DecoderWindow* w = gui::openDecoder(windows, catalogueCode("m5 t1"), std::string(26, '1'));
     for (int i = 0; i < 9; ++i)
-        gui::click(button(w, "Button1"));
-    gui::click(button(w, "BitBtn2"));
+        gui::click(gui::button(w, "Button1"));
+    gui::click(gui::button(w, "BitBtn2"));
     QVERIFY(!w->isVisible());
     QVERIFY(windows.form1->isVisible());
 
-    openDecoder(windows, code("m5 t1"), std::string(26, '1'));
+    gui::openDecoder(windows, catalogueCode("m5 t1"), std::string(26, '1'));
     QCOMPARE(statesOf(w), expectedStates(kReady));
     QVERIFY(gui::control(w, "Label5")->isHidden());
     QCOMPARE(cellsShown(w), QStringLiteral("00000"));
-    QCOMPARE(text(w, "Panelvh"), QString());
+    QCOMPARE(gui::text(w, "Panelvh"), QString());
 }
 
 void TestDecoderWindow::systemCloseShowsMainWindow()
 {
     Windows windows;
-    DecoderWindow* w = openDecoder(windows, code("m4 t1 +1"), "0000000001");
+    DecoderWindow* w = gui::openDecoder(windows, catalogueCode("m4 t1 +1"), "0000000001");
     w->close();
     gui::settle();
     QVERIFY(!w->isVisible());
@@ -366,21 +338,38 @@ void TestDecoderWindow::systemCloseShowsMainWindow()
 void TestDecoderWindow::minimiseAndHelp()
 {
     Windows windows;
-    DecoderWindow* w = openDecoder(windows, code("m2 t1"), "1");
-    gui::click(button(w, "Button1"));
+    DecoderWindow* w = gui::openDecoder(windows, catalogueCode("m2 t1"), "1");
+    gui::click(gui::button(w, "Button1"));
 
-    gui::click(button(w, "Button5"));
+    gui::click(gui::button(w, "Button5"));
     QVERIFY(windows.form10->isVisible());
     QCOMPARE(windows.form10->windowModality(), Qt::ApplicationModal);
     QCOMPARE(gui::control<QTabWidget>(windows.form10.get(), "TabbedNotebook1")->currentIndex(), 3);
     windows.form10->close();
     gui::settle();
 
-    gui::click(button(w, "BitBtn1"));
+    gui::click(gui::button(w, "BitBtn1"));
     QVERIFY(w->windowState().testFlag(Qt::WindowMinimized));
     // The run goes on where it stood.
-    QCOMPARE(text(w, "Panelvh"), QStringLiteral("1"));
+    QCOMPARE(gui::text(w, "Panelvh"), QStringLiteral("1"));
     QCOMPARE(statesOf(w), expectedStates(kDecoding));
+}
+
+// The state reset behind a finished decoder window (its setup window closed
+// beside it) and a code picked again: "Повторить" shows it on an empty sent
+// word, a run with nothing to feed, so it offers the buttons of a finished run.
+void TestDecoderWindow::emptyWordFinishedAtOnce()
+{
+    Windows windows;
+    gui::setCode(windows.state, catalogueCode("m3 t1"), std::string());
+    windows.state.sent.clear();
+    DecoderWindow* w = gui::shown(windows.form9.get());
+    QCOMPARE(statesOf(w), expectedStates(kFinished));
+    QCOMPARE(gui::text(w, "Label4"), QString());
+
+    gui::click(gui::button(w, "Button2"));
+    QVERIFY(windows.form12->isVisible());
+    QCOMPARE(gui::text(windows.form12.get(), "Label1"), QStringLiteral("Ошибки не было"));
 }
 
 QTEST_MAIN(TestDecoderWindow)

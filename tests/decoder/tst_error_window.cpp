@@ -12,33 +12,22 @@ using namespace decoder_test;
 
 namespace {
 
-QWidget* symbol(Windows& windows, int i)
-{
-    return windows.form11->findChild<QWidget*>(QStringLiteral("Label%1").arg(i));
-}
-
 QString counter(Windows& windows)
 {
-    return text(windows.form11.get(), "StaticText1");
+    return gui::text(windows.form11.get(), "StaticText1");
 }
 
 DecoderWindow* openErrors(Windows& windows, const CatalogueCode& c, const std::string& info)
 {
-    DecoderWindow* decoder = openDecoder(windows, c, info);
+    DecoderWindow* decoder = gui::openDecoder(windows, c, info);
     decoder->move(140, 60);
-    gui::click(button(decoder, "Button6"));
+    gui::click(gui::button(decoder, "Button6"));
     return decoder;
-}
-
-void clickSymbols(Windows& windows, std::initializer_list<int> positions)
-{
-    for (int i : positions)
-        gui::click(symbol(windows, i));
 }
 
 void giveBack(Windows& windows)
 {
-    gui::click(button(windows.form11.get(), "Button1"));
+    gui::click(gui::button(windows.form11.get(), "Button1"));
 }
 
 }  // namespace
@@ -47,7 +36,7 @@ class TestErrorWindow : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { initWindowTests(); }
+    void initTestCase() { gui::useApplicationLook(); }
 
     void layoutPerLength_data();
     void layoutPerLength();
@@ -78,7 +67,7 @@ void TestErrorWindow::layoutPerLength()
     QFETCH(int, panelWidth);
     QFETCH(int, firstLeft);
 
-    const CatalogueCode& c = decoder_test::code(code.toLatin1().constData());
+    const CatalogueCode& c = catalogueCode(code.toLatin1().constData());
     Windows windows;
     std::string info(c.k(), '0');
     info[0] = '1';
@@ -100,7 +89,7 @@ void TestErrorWindow::layoutPerLength()
 
     const int n = c.n();
     for (int i = 1; i <= 63; ++i) {
-        QWidget* label = symbol(windows, i);
+        QWidget* label = errorSymbol(windows, i);
         if (i > n) {
             QCOMPARE(label->y(), 200);
             continue;
@@ -117,9 +106,9 @@ void TestErrorWindow::layoutPerLength()
 
     const int width = n == 63 ? 415 : 400;
     QCOMPARE(errors->size(), QSize(width, 150));
-    QCOMPARE(button(errors, "Button1")->geometry(), QRect(0, 120, width, 25));
-    QCOMPARE(button(errors, "Button1")->text(), QStringLiteral("Возврат"));
-    QCOMPARE(text(errors, "Label64"), QStringLiteral("Кратность ошибки в канале связи : "));
+    QCOMPARE(gui::button(errors, "Button1")->geometry(), QRect(0, 120, width, 25));
+    QCOMPARE(gui::button(errors, "Button1")->text(), QStringLiteral("Возврат"));
+    QCOMPARE(gui::text(errors, "Label64"), QStringLiteral("Кратность ошибки в канале связи : "));
     QCOMPARE(gui::control(errors, "Label64")->pos(), QPoint(8, 96));
     QCOMPARE(gui::control(errors, "StaticText1")->geometry(), QRect(200, 96, 41, 17));
     giveBack(windows);
@@ -128,27 +117,27 @@ void TestErrorWindow::layoutPerLength()
 void TestErrorWindow::closingAtOnceKeepsTheSentWord()
 {
     Windows windows;
-    DecoderWindow* decoder = openErrors(windows, code("m3 t1"), "1001");
+    DecoderWindow* decoder = openErrors(windows, catalogueCode("m3 t1"), "1001");
     giveBack(windows);
     QVERIFY(!windows.form11->isVisible());
-    QCOMPARE(text(decoder, "Label4"), QStringLiteral("1001110"));
+    QCOMPARE(gui::text(decoder, "Label4"), QStringLiteral("1001110"));
     QCOMPARE(decoder->engine().receivedWord(), std::string("1001110"));
-    QVERIFY(button(decoder, "Button6")->isEnabled());
+    QVERIFY(gui::button(decoder, "Button6")->isEnabled());
 }
 
 void TestErrorWindow::clickingTwiceRestores()
 {
     Windows windows;
-    DecoderWindow* decoder = openErrors(windows, code("m3 t1"), "1001");
+    DecoderWindow* decoder = openErrors(windows, catalogueCode("m3 t1"), "1001");
     clickSymbols(windows, {2});
     QCOMPARE(counter(windows), QStringLiteral("1"));
     clickSymbols(windows, {6});
     QCOMPARE(counter(windows), QStringLiteral("2"));
     clickSymbols(windows, {2});
     QCOMPARE(counter(windows), QStringLiteral("1"));
-    QCOMPARE(text(windows.form11.get(), "Label2"), QStringLiteral("0"));
+    QCOMPARE(gui::text(windows.form11.get(), "Label2"), QStringLiteral("0"));
     giveBack(windows);
-    QCOMPARE(text(decoder, "Label4"), QStringLiteral("1001100"));
+    QCOMPARE(gui::text(decoder, "Label4"), QStringLiteral("1001100"));
 }
 
 // All seven flipped: the counter reaches 7, and the complement, handed back by
@@ -156,7 +145,7 @@ void TestErrorWindow::clickingTwiceRestores()
 void TestErrorWindow::everySymbolFlipped()
 {
     Windows windows;
-    DecoderWindow* decoder = openErrors(windows, code("m3 t1"), "1001");
+    DecoderWindow* decoder = openErrors(windows, catalogueCode("m3 t1"), "1001");
     for (int i = 1; i <= 7; ++i) {
         clickSymbols(windows, {i});
         QCOMPARE(counter(windows), QString::number(i));
@@ -165,11 +154,11 @@ void TestErrorWindow::everySymbolFlipped()
     gui::settle();
     QVERIFY(!windows.form11->isVisible());
 
-    QCOMPARE(text(decoder, "Label4"), QStringLiteral("0110001"));
+    QCOMPARE(gui::text(decoder, "Label4"), QStringLiteral("0110001"));
     QCOMPARE(decoder->engine().receivedWord(), std::string("0110001"));
-    QPushButton* step = button(decoder, "Button1");
+    QPushButton* step = gui::button(decoder, "Button1");
     gui::click(step);
-    QCOMPARE(text(decoder, "Panelvh"), QStringLiteral("0"));
+    QCOMPARE(gui::text(decoder, "Panelvh"), QStringLiteral("0"));
     while (step->isEnabled())
         gui::click(step);
     QCOMPARE(cellsShown(decoder), remainderStages("0110001", "1011"));
@@ -180,46 +169,46 @@ void TestErrorWindow::everySymbolFlipped()
 void TestErrorWindow::longWordThenShortWord()
 {
     Windows windows;
-    DecoderWindow* decoder = openErrors(windows, code("m6 t1"), std::string(57, '1'));
+    DecoderWindow* decoder = openErrors(windows, catalogueCode("m6 t1"), std::string(57, '1'));
     TForm11* errors = windows.form11.get();
-    QCOMPARE(symbol(windows, 55)->x(), 335);
-    QCOMPARE(symbol(windows, 56)->x(), 361);
-    QCOMPARE(symbol(windows, 63)->x(), 403);
+    QCOMPARE(errorSymbol(windows, 55)->x(), 335);
+    QCOMPARE(errorSymbol(windows, 56)->x(), 361);
+    QCOMPARE(errorSymbol(windows, 63)->x(), 403);
     clickSymbols(windows, {1, 56, 63});
     QCOMPARE(counter(windows), QStringLiteral("3"));
     giveBack(windows);
-    QCOMPARE(text(decoder, "Label4"), QString::fromStdString(flipped(windows.state.sent, {1, 56, 63})));
+    QCOMPARE(gui::text(decoder, "Label4"), QString::fromStdString(flipped(windows.state.sent, {1, 56, 63})));
     decoder->hide();
 
-    openErrors(windows, code("m3 t1"), "0110");
+    openErrors(windows, catalogueCode("m3 t1"), "0110");
     for (int i = 8; i <= 63; ++i)
-        QCOMPARE(symbol(windows, i)->y(), 200);
+        QCOMPARE(errorSymbol(windows, i)->y(), 200);
     for (int i = 1; i <= 7; ++i)
-        QCOMPARE(symbol(windows, i)->pos(), QPoint(29 + 6 * (i - 1), 40));
+        QCOMPARE(errorSymbol(windows, i)->pos(), QPoint(29 + 6 * (i - 1), 40));
     QCOMPARE(gui::control(errors, "Panel1")->width(), 100);
     QCOMPARE(errors->width(), 415);
-    QCOMPARE(button(errors, "Button1")->width(), 415);
+    QCOMPARE(gui::button(errors, "Button1")->width(), 415);
     QCOMPARE(counter(windows), QStringLiteral("0"));
     clickSymbols(windows, {7});
     giveBack(windows);
-    QCOMPARE(text(windows.form9.get(), "Label4"), QString::fromStdString(flipped(windows.state.sent, {7})));
+    QCOMPARE(gui::text(windows.form9.get(), "Label4"), QString::fromStdString(flipped(windows.state.sent, {7})));
 }
 
 void TestErrorWindow::reopeningDiscardsEarlierFlips()
 {
     Windows windows;
-    DecoderWindow* decoder = openErrors(windows, code("m4 t1"), "11001100110");
+    DecoderWindow* decoder = openErrors(windows, catalogueCode("m4 t1"), "11001100110");
     clickSymbols(windows, {3, 9});
     giveBack(windows);
-    QCOMPARE(text(decoder, "Label4"), QString::fromStdString(flipped(windows.state.sent, {3, 9})));
+    QCOMPARE(gui::text(decoder, "Label4"), QString::fromStdString(flipped(windows.state.sent, {3, 9})));
 
-    gui::click(button(decoder, "Button6"));
+    gui::click(gui::button(decoder, "Button6"));
     QCOMPARE(counter(windows), QStringLiteral("0"));
     for (int i = 1; i <= 15; ++i)
-        QCOMPARE(text(windows.form11.get(), QStringLiteral("Label%1").arg(i).toLatin1().constData()),
+        QCOMPARE(gui::text(windows.form11.get(), QStringLiteral("Label%1").arg(i).toLatin1().constData()),
                  QString(QChar::fromLatin1(windows.state.sent[i - 1])));
     giveBack(windows);
-    QCOMPARE(text(decoder, "Label4"), QString::fromStdString(windows.state.sent));
+    QCOMPARE(gui::text(decoder, "Label4"), QString::fromStdString(windows.state.sent));
     QCOMPARE(decoder->engine().receivedWord(), windows.state.sent);
 }
 
@@ -228,18 +217,18 @@ void TestErrorWindow::reopeningDiscardsEarlierFlips()
 void TestErrorWindow::evenWindowGetsItsOwnWord()
 {
     Windows windows;
-    openDecoder(windows, code("m3 t1"), "1001");
+    gui::openDecoder(windows, catalogueCode("m3 t1"), "1001");
     windows.form9->hide();
-    DecoderWindow* even = openErrors(windows, code("m3 t1 +1"), "101");
+    DecoderWindow* even = openErrors(windows, catalogueCode("m3 t1 +1"), "101");
     QCOMPARE(even, static_cast<DecoderWindow*>(windows.form9a.get()));
     QCOMPARE(windows.form11->pos(), even->pos() + QPoint(100, 100));
     clickSymbols(windows, {4});
     giveBack(windows);
 
     const std::string word = flipped(windows.state.sent, {4});
-    QCOMPARE(text(even, "Label4"), QString::fromStdString(word));
-    QCOMPARE(text(windows.form9.get(), "Label4"), QStringLiteral("1001110"));
-    QPushButton* step = button(even, "Button1");
+    QCOMPARE(gui::text(even, "Label4"), QString::fromStdString(word));
+    QCOMPARE(gui::text(windows.form9.get(), "Label4"), QStringLiteral("1001110"));
+    QPushButton* step = gui::button(even, "Button1");
     while (step->isEnabled())
         gui::click(step);
     QCOMPARE(cellsShown(even), remainderStages(word, "11101"));

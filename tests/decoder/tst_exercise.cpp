@@ -12,11 +12,7 @@
 
 #include "decoder_test_support.h"
 #include "encoder/encoder_window.h"
-#include "shell/code_setup_window.h"
-#include "shell/info_entry_window.h"
-#include "shell/m_picker.h"
-#include "shell/main_window.h"
-#include "shell/t_picker.h"
+#include "support/code_setup_driver.h"
 
 using namespace decoder_test;
 
@@ -24,19 +20,12 @@ namespace {
 
 void press(QWidget* window, const char* name, int times = 1)
 {
-    QPushButton* b = button(window, name);
+    QPushButton* b = gui::button(window, name);
     QVERIFY(b);
     for (int i = 0; i < times; ++i) {
         QVERIFY2(b->isEnabled(), name);
         gui::click(b);
     }
-}
-
-// The information-symbol window's "1" and "0", one press per symbol.
-void enterSymbols(QWidget* window, const std::string& symbols)
-{
-    for (char symbol : symbols)
-        press(window, symbol == '1' ? "Button3" : "Button4");
 }
 
 }  // namespace
@@ -45,7 +34,7 @@ class TestExercise : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { initWindowTests(); }
+    void initTestCase() { gui::useApplicationLook(); }
 
     void wholeExercise_data();
     void wholeExercise();
@@ -54,14 +43,14 @@ private slots:
 void TestExercise::wholeExercise_data()
 {
     QTest::addColumn<int>("index");
-    for (int i = 0; i < static_cast<int>(std::size(kCodes)); ++i)
-        QTest::newRow(kCodes[i].name) << i;
+    for (int i = 0; i < static_cast<int>(std::size(kCatalogueCodes)); ++i)
+        QTest::newRow(kCatalogueCodes[i].name) << i;
 }
 
 void TestExercise::wholeExercise()
 {
     QFETCH(int, index);
-    const CatalogueCode& c = kCodes[index];
+    const CatalogueCode& c = kCatalogueCodes[index];
     QRandomGenerator random(0x5eed + 7919 * index);
 
     std::string info;
@@ -78,34 +67,26 @@ void TestExercise::wholeExercise()
         received = flipped(received, {i});
 
     Windows windows;
+    SetupDriver d(windows);
     gui::MessageBoxRecorder boxes;
 
     // The main window, "&Запуск", the code and the information symbols.
-    windows.form1->show();
-    gui::settle();
-    press(windows.form1.get(), "Button1");
-    TForm3* setup = windows.form3.get();
-    QVERIFY(setup->isVisible());
-    press(setup, "Button1");
-    press(windows.form5.get(), QByteArray("Button").append(QByteArray::number(c.m)).constData());
-    press(windows.form5.get(), "Button1");
-    press(setup, "Button2");
-    press(windows.form6.get(), QByteArray("Button").append(QByteArray::number(c.t + 1)).constData());
-    press(windows.form6.get(), "Button1");
+    d.launch();
+    QVERIFY(d.setup()->isVisible());
+    d.pickM(c.m);
+    d.pickT(c.t);
     if (c.even) {
-        gui::click(gui::control(setup, "Panel9"));
+        d.toggleRoot();
         QCOMPARE(boxes.calls.size(), std::size_t(1));
         QCOMPARE(boxes.calls[0].text, QStringLiteral("Единичный корень добавлен !"));
     }
     QCOMPARE(windows.state.g, std::string(c.g));
     QCOMPARE(windows.state.dmin, c.dmin());
-    press(setup, "Button3");
-    enterSymbols(windows.form4.get(), info);
-    press(windows.form4.get(), "Button1");
-    press(setup, "Button4");
+    d.enterInfo(QString::fromStdString(info));
+    d.run(QStringLiteral("go"));
 
     // The encoder, to the end of the remainder.
-    Form* encoder = c.even ? static_cast<Form*>(windows.form8a.get()) : static_cast<Form*>(windows.form8.get());
+    EncoderWindow* encoder = gui::encoderOf(windows, c.even);
     QVERIFY(encoder->isVisible());
     press(encoder, "Button1", 2 * c.k());
     press(encoder, "Button2", c.nk());
@@ -114,21 +95,20 @@ void TestExercise::wholeExercise()
     press(encoder, "Button3");
 
     // The decoder of the same parity, where the encoder stood, with the errors.
-    DecoderWindow* decoder = decoderOf(windows, c);
+    DecoderWindow* decoder = gui::decoderOf(windows, c.even);
     QVERIFY(decoder->isVisible());
     QVERIFY(!encoder->isVisible());
     QCOMPARE(decoder->pos(), place);
     QCOMPARE(windows.state.sent, sent);
-    QCOMPARE(text(decoder, "Label4"), QString::fromStdString(sent));
+    QCOMPARE(gui::text(decoder, "Label4"), QString::fromStdString(sent));
     press(decoder, "Button6");
-    for (int i : positions)
-        gui::click(gui::control(windows.form11.get(), QStringLiteral("Label%1").arg(i).toLatin1().constData()));
-    QCOMPARE(text(windows.form11.get(), "StaticText1"), QString::number(positions.size()));
+    clickSymbols(windows, positions);
+    QCOMPARE(gui::text(windows.form11.get(), "StaticText1"), QString::number(positions.size()));
     press(windows.form11.get(), "Button1");
-    QCOMPARE(text(decoder, "Label4"), QString::fromStdString(received));
+    QCOMPARE(gui::text(decoder, "Label4"), QString::fromStdString(received));
 
     press(decoder, "Button1", 2 * c.n());
-    QVERIFY(!button(decoder, "Button1")->isEnabled());
+    QVERIFY(!gui::button(decoder, "Button1")->isEnabled());
     const QString remainder = remainderStages(received, c.g);
     QCOMPARE(cellsShown(decoder), remainder);
 
@@ -138,15 +118,15 @@ void TestExercise::wholeExercise()
     QVERIFY(result->isVisible());
     const int errors = static_cast<int>(positions.size());
     const bool detected = remainder.contains(QLatin1Char('1'));
-    QCOMPARE(text(result, "Panel1"), QString::number(c.t));
-    QCOMPARE(text(result, "Panel2"), QString::number(errors));
-    QCOMPARE(text(result, "Panel3"), QString::number(c.dmin() - 1));
-    QCOMPARE(text(result, "Panel4"), QString::fromStdString(sent));
-    QCOMPARE(text(result, "Panel5"), QString::fromStdString(received));
+    QCOMPARE(gui::text(result, "Panel1"), QString::number(c.t));
+    QCOMPARE(gui::text(result, "Panel2"), QString::number(errors));
+    QCOMPARE(gui::text(result, "Panel3"), QString::number(c.dmin() - 1));
+    QCOMPARE(gui::text(result, "Panel4"), QString::fromStdString(sent));
+    QCOMPARE(gui::text(result, "Panel5"), QString::fromStdString(received));
     const QString verdict = errors == 0                    ? QStringLiteral("Ошибки не было")
                             : detected || errors <= c.t    ? QStringLiteral("Все ошибки обнаружены")
                                                            : QStringLiteral("НЕ ВСЕ ОШИБКИ ОБНАРУЖЕНЫ !");
-    QCOMPARE(text(result, "Label1"), verdict);
+    QCOMPARE(gui::text(result, "Label1"), verdict);
     // Fewer errors than the distance are always detected.
     if (errors > 0 && errors < c.dmin())
         QVERIFY(detected);

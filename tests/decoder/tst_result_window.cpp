@@ -16,23 +16,17 @@ const QColor kRed(255, 0, 0);
 DecoderWindow* decodeWithErrors(Windows& windows, const CatalogueCode& c, const std::string& info,
                                 const std::vector<int>& positions)
 {
-    DecoderWindow* decoder = openDecoder(windows, c, info);
+    DecoderWindow* decoder = gui::openDecoder(windows, c, info);
     decoder->move(100, 70);
-    if (!positions.empty()) {
-        gui::click(button(decoder, "Button6"));
-        for (int i : positions)
-            gui::click(gui::control(windows.form11.get(), QStringLiteral("Label%1").arg(i).toLatin1().constData()));
-        gui::click(button(windows.form11.get(), "Button1"));
-    }
-    QPushButton* step = button(decoder, "Button1");
-    while (step->isEnabled())
-        gui::click(step);
+    if (!positions.empty())
+        injectErrors(decoder, windows, positions);
+    runToEnd(decoder);
     return decoder;
 }
 
 void showResult(DecoderWindow* decoder)
 {
-    gui::click(button(decoder, "Button2"));
+    gui::click(gui::button(decoder, "Button2"));
 }
 
 QColor verdictColour(Windows& windows)
@@ -46,7 +40,7 @@ class TestResultWindow : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { initWindowTests(); }
+    void initTestCase() { gui::useApplicationLook(); }
 
     void verdict_data();
     void verdict();
@@ -90,7 +84,7 @@ void TestResultWindow::verdict()
     QFETCH(QString, verdict);
     QFETCH(bool, red);
 
-    const CatalogueCode& c = decoder_test::code(code.toLatin1().constData());
+    const CatalogueCode& c = catalogueCode(code.toLatin1().constData());
     Windows windows;
     DecoderWindow* decoder =
         decodeWithErrors(windows, c, info.toStdString(), std::vector<int>(flips.begin(), flips.end()));
@@ -105,12 +99,12 @@ void TestResultWindow::verdict()
     showResult(decoder);
     TForm12* result = windows.form12.get();
     QVERIFY(result->isVisible());
-    QCOMPARE(text(result, "Panel1"), QString::number(c.t));
-    QCOMPARE(text(result, "Panel2"), QString::number(errors));
-    QCOMPARE(text(result, "Panel3"), QString::number(c.dmin() - 1));
-    QCOMPARE(text(result, "Panel4"), QString::fromStdString(windows.state.sent));
-    QCOMPARE(text(result, "Panel5"), QString::fromStdString(received));
-    QCOMPARE(text(result, "Label1"), verdict);
+    QCOMPARE(gui::text(result, "Panel1"), QString::number(c.t));
+    QCOMPARE(gui::text(result, "Panel2"), QString::number(errors));
+    QCOMPARE(gui::text(result, "Panel3"), QString::number(c.dmin() - 1));
+    QCOMPARE(gui::text(result, "Panel4"), QString::fromStdString(windows.state.sent));
+    QCOMPARE(gui::text(result, "Panel5"), QString::fromStdString(received));
+    QCOMPARE(gui::text(result, "Label1"), verdict);
     if (red)
         QCOMPARE(verdictColour(windows), kRed);
     else
@@ -120,7 +114,7 @@ void TestResultWindow::verdict()
 void TestResultWindow::layout()
 {
     Windows windows;
-    DecoderWindow* decoder = decodeWithErrors(windows, code("m6 t3"), std::string(45, '1'), {});
+    DecoderWindow* decoder = decodeWithErrors(windows, catalogueCode("m6 t3"), std::string(45, '1'), {});
     showResult(decoder);
     TForm12* result = windows.form12.get();
     QCOMPARE(result->windowTitle(), QStringLiteral("Результат"));
@@ -157,11 +151,11 @@ void TestResultWindow::layout()
         QVERIFY(gui::textFits(panel));
     }
     QVERIFY(gui::control<QLabel>(result, "StaticText3")->font().bold());
-    QCOMPARE(button(result, "Button1")->geometry(), QRect(30, 240, 150, 25));
-    QCOMPARE(button(result, "Button1")->toolTip(), QStringLiteral("Завершение работы программы"));
-    QCOMPARE(button(result, "Button2")->geometry(), QRect(240, 240, 150, 25));
-    QCOMPARE(button(result, "Button2")->text(), QStringLiteral("Вернуться"));
-    QCOMPARE(button(result, "Button2")->toolTip(), QStringLiteral("Возврат к работе схемы декодера"));
+    QCOMPARE(gui::button(result, "Button1")->geometry(), QRect(30, 240, 150, 25));
+    QCOMPARE(gui::button(result, "Button1")->toolTip(), QStringLiteral("Завершение работы программы"));
+    QCOMPARE(gui::button(result, "Button2")->geometry(), QRect(240, 240, 150, 25));
+    QCOMPARE(gui::button(result, "Button2")->text(), QStringLiteral("Вернуться"));
+    QCOMPARE(gui::button(result, "Button2")->toolTip(), QStringLiteral("Возврат к работе схемы декодера"));
 }
 
 // After a red verdict, "Вернуться", a new clean run and "Результат" show the
@@ -169,21 +163,21 @@ void TestResultWindow::layout()
 void TestResultWindow::redClearedOnNextShowing()
 {
     Windows windows;
-    DecoderWindow* decoder = decodeWithErrors(windows, code("m3 t1"), "1001", {1, 4, 5, 6});
+    DecoderWindow* decoder = decodeWithErrors(windows, catalogueCode("m3 t1"), "1001", {1, 4, 5, 6});
     showResult(decoder);
     QCOMPARE(verdictColour(windows), kRed);
 
-    gui::click(button(windows.form12.get(), "Button2"));
+    gui::click(gui::button(windows.form12.get(), "Button2"));
     QVERIFY(!windows.form12->isVisible());
     QVERIFY(decoder->isVisible());
-    QVERIFY(button(decoder, "Button2")->isEnabled());
+    QVERIFY(gui::button(decoder, "Button2")->isEnabled());
 
-    gui::click(button(decoder, "Button4"));
-    QPushButton* step = button(decoder, "Button1");
+    gui::click(gui::button(decoder, "Button4"));
+    QPushButton* step = gui::button(decoder, "Button1");
     while (step->isEnabled())
         gui::click(step);
     showResult(decoder);
-    QCOMPARE(text(windows.form12.get(), "Label1"), QStringLiteral("Ошибки не было"));
+    QCOMPARE(gui::text(windows.form12.get(), "Label1"), QStringLiteral("Ошибки не было"));
     QCOMPARE(verdictColour(windows), windows.form12->palette().color(QPalette::WindowText));
 }
 
@@ -192,30 +186,30 @@ void TestResultWindow::redClearedOnNextShowing()
 void TestResultWindow::showingWhileVisibleKeepsContents()
 {
     Windows windows;
-    DecoderWindow* decoder = decodeWithErrors(windows, code("m3 t1"), "1001", {});
+    DecoderWindow* decoder = decodeWithErrors(windows, catalogueCode("m3 t1"), "1001", {});
     showResult(decoder);
 
-    gui::click(button(decoder, "Button4"));
-    gui::click(button(decoder, "Button6"));
+    gui::click(gui::button(decoder, "Button4"));
+    gui::click(gui::button(decoder, "Button6"));
     gui::click(gui::control(windows.form11.get(), "Label3"));
-    gui::click(button(windows.form11.get(), "Button1"));
-    QPushButton* step = button(decoder, "Button1");
+    gui::click(gui::button(windows.form11.get(), "Button1"));
+    QPushButton* step = gui::button(decoder, "Button1");
     while (step->isEnabled())
         gui::click(step);
     showResult(decoder);
 
     QVERIFY(windows.form12->isVisible());
-    QCOMPARE(text(windows.form12.get(), "Panel2"), QStringLiteral("0"));
-    QCOMPARE(text(windows.form12.get(), "Label1"), QStringLiteral("Ошибки не было"));
+    QCOMPARE(gui::text(windows.form12.get(), "Panel2"), QStringLiteral("0"));
+    QCOMPARE(gui::text(windows.form12.get(), "Label1"), QStringLiteral("Ошибки не было"));
 }
 
 void TestResultWindow::finishEndsTheExercise()
 {
     Windows windows;
-    DecoderWindow* decoder = decodeWithErrors(windows, code("m5 t2 +1"), std::string(20, '1'), {3});
+    DecoderWindow* decoder = decodeWithErrors(windows, catalogueCode("m5 t2 +1"), std::string(20, '1'), {3});
     windows.form9->show();
     showResult(decoder);
-    gui::click(button(windows.form12.get(), "Button1"));
+    gui::click(gui::button(windows.form12.get(), "Button1"));
 
     QVERIFY(!windows.form12->isVisible());
     QVERIFY(!windows.form9->isVisible());

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "encoder/encoder_layout.h"
-#include "tests/oracle/gf2.h"
+#include "oracle/gf2.h"
 
 // The placement of the encoder's circuit, row by row against the two
 // placement tables of the encoder windows.

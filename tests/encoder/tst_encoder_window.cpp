@@ -6,11 +6,12 @@
 
 #include "decoder/decoder_window.h"
 #include "encoder/encoder_window.h"
+#include "oracle/gf2.h"
 #include "shell/help_window.h"
 #include "shell/main_window.h"
 #include "shell/windows.h"
+#include "support/circuit_windows.h"
 #include "support/gui_support.h"
-#include "tests/oracle/gf2.h"
 #include "widgets/label.h"
 #include "widgets/panel.h"
 #include "widgets/tile_image.h"
@@ -36,6 +37,7 @@ private slots:
     void decoder();
     void leavingTheWindow();
     void rejectedInput();
+    void noInformationSymbols();
 
 private:
     std::unique_ptr<Windows> m_windows;
@@ -43,44 +45,9 @@ private:
 
 namespace {
 
-struct Code {
-    int m;
-    int t;
-    bool even;
-    const char* g;
-};
-
-// Sets the state as the setup window leaves it for the encoder.
-void setCode(CodeState& state, const Code& code, const std::string& info)
-{
-    state.m = code.m;
-    state.t = code.t;
-    state.n = (1 << code.m) - 1;
-    state.g = code.g;
-    state.nk = static_cast<int>(state.g.size()) - 1;
-    state.k = state.n - state.nk;
-    state.dmin = 2 * code.t + 1 + (code.even ? 1 : 0);
-    state.info = info;
-}
-
-EncoderWindow* encoderOf(Windows& windows, bool even)
-{
-    return even ? static_cast<EncoderWindow*>(windows.form8a.get()) : windows.form8.get();
-}
-
-QPushButton* buttonOf(QWidget* window, const char* name)
-{
-    return gui::control<QPushButton>(window, name);
-}
-
-TileImage* place(QWidget* window, int p)
-{
-    return window->findChild<TileImage*>(QStringLiteral("Image%1").arg(p));
-}
-
 int tileAt(QWidget* window, int p)
 {
-    return place(window, p)->tile();
+    return gui::imagePlace(window, p)->tile();
 }
 
 constexpr int tileIndex(EncoderTile tile)
@@ -93,7 +60,7 @@ QString enabledButtons(QWidget* window)
 {
     QString states;
     for (const char* name : {"Button1", "Button2", "Button3", "Button4"})
-        states += buttonOf(window, name)->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
+        states += gui::button(window, name)->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
     return states;
 }
 
@@ -136,7 +103,7 @@ void TestEncoderWindow::controls_data()
 void TestEncoderWindow::controls()
 {
     QFETCH(bool, even);
-    EncoderWindow* window = encoderOf(*m_windows, even);
+    EncoderWindow* window = gui::encoderOf(*m_windows, even);
     QCOMPARE(window->objectName(), QLatin1String(even ? "TForm8a" : "TForm8"));
     QCOMPARE(window->windowTitle(), QStringLiteral("Кодер циклического кода"));
     QCOMPARE(window->size(), QSize(even ? 640 : 620, 367));
@@ -197,8 +164,8 @@ void TestEncoderWindow::controls()
     const int places = even ? 40 : 38;
     QCOMPARE(window->findChildren<TileImage*>().size(), places);
     for (int p = 1; p <= places; ++p) {
-        QVERIFY(place(window, p));
-        QCOMPARE(place(window, p)->size(), QSize(30, 100));
+        QVERIFY(gui::imagePlace(window, p));
+        QCOMPARE(gui::imagePlace(window, p)->size(), QSize(30, 100));
     }
 }
 
@@ -236,9 +203,9 @@ void TestEncoderWindow::run()
 
     const std::string gBits = g.toStdString();
     const std::string infoBits = info.toStdString();
-    setCode(m_windows->state, {m, t, even, gBits.c_str()}, infoBits);
+    gui::setCode(m_windows->state, catalogueCode(m, t, even), infoBits);
     m_windows->state.remainderLeft = 77;  // left from an earlier run
-    EncoderWindow* window = encoderOf(*m_windows, even);
+    EncoderWindow* window = gui::encoderOf(*m_windows, even);
     window->show();
     gui::settle();
 
@@ -248,8 +215,8 @@ void TestEncoderWindow::run()
     QCOMPARE(int(codeWord.size()), (1 << m) - 1);
     const gf2::Poly generator = gf2::fromBits(gBits);
 
-    auto* button1 = buttonOf(window, "Button1");
-    auto* button2 = buttonOf(window, "Button2");
+    auto* button1 = gui::button(window, "Button1");
+    auto* button2 = gui::button(window, "Button2");
     auto* vh = gui::control<Panel>(window, "Panelvh");
     auto* vyh = gui::control<Panel>(window, "Panelvyh");
     auto* panel1 = gui::control<Panel>(window, "Panel1");
@@ -303,7 +270,7 @@ void TestEncoderWindow::run()
             gf2::multiply(gf2::fromBits(infoBits.substr(0, clocks)), gf2::monomial(nk)), generator);
         for (int j = 0; j < nk; ++j) {
             const int stage = stageAfterPushes(remainder, j, pushes);
-            TileImage* cell = place(window, 2 * j + 2);
+            TileImage* cell = gui::imagePlace(window, 2 * j + 2);
             QVERIFY2(cell->tile() == tileIndex(stage ? EncoderTile::H : EncoderTile::G),
                      qPrintable(where + QStringLiteral(": stage %1").arg(j)));
             QCOMPARE(cell->accessibleName(), QStringLiteral("ячейка %1: %2").arg(j).arg(stage));
@@ -337,10 +304,7 @@ void TestEncoderWindow::run()
 // The worked example press by press: g = 1011, information 1001.
 void TestEncoderWindow::workedExample()
 {
-    setCode(m_windows->state, {3, 1, false, "1011"}, "1001");
-    EncoderWindow* window = m_windows->form8.get();
-    window->show();
-    gui::settle();
+    EncoderWindow* window = gui::openEncoder(*m_windows, catalogueCode("m3 t1"), "1001");
 
     struct Row {
         const char* button;
@@ -363,14 +327,14 @@ void TestEncoderWindow::workedExample()
                                  EncoderTile::B, EncoderTile::G, EncoderTile::D, EncoderTile::I};
     for (int p = 1; p <= 8; ++p) {
         QCOMPARE(tileAt(window, p), tileIndex(strip[p - 1]));
-        QCOMPARE(place(window, p)->pos(), QPoint(190 + 30 * (p - 1), 90));
-        QVERIFY(place(window, p)->isVisible());
+        QCOMPARE(gui::imagePlace(window, p)->pos(), QPoint(190 + 30 * (p - 1), 90));
+        QVERIFY(gui::imagePlace(window, p)->isVisible());
     }
-    QCOMPARE(place(window, 3)->accessibleName(), QStringLiteral("сумматор"));
-    QCOMPARE(place(window, 7)->accessibleName(), QStringLiteral("входной сумматор, ключ: разомкнут"));
+    QCOMPARE(gui::imagePlace(window, 3)->accessibleName(), QStringLiteral("сумматор"));
+    QCOMPARE(gui::imagePlace(window, 7)->accessibleName(), QStringLiteral("входной сумматор, ключ: разомкнут"));
 
     for (const Row& row : table) {
-        gui::click(buttonOf(window, row.button));
+        gui::click(gui::button(window, row.button));
         QCOMPARE(gui::control<QLabel>(window, "Panelvh")->text(), QString::fromLatin1(row.input));
         QCOMPARE(gui::control<QLabel>(window, "Panelvyh")->text(), QString::fromLatin1(row.output));
         for (int j = 0; j < 3; ++j)
@@ -378,7 +342,7 @@ void TestEncoderWindow::workedExample()
         QCOMPARE(gui::control<QLabel>(window, "Panel1")->text(), QString::fromLatin1(row.line));
         QCOMPARE(gui::control(window, "Label5")->x(), 287 + 6 * row.pointer);
     }
-    QCOMPARE(place(window, 7)->accessibleName(), QStringLiteral("входной сумматор, ключ: линия"));
+    QCOMPARE(gui::imagePlace(window, 7)->accessibleName(), QStringLiteral("входной сумматор, ключ: линия"));
 }
 
 // A window shown for a long code and then for a short one keeps nothing of the
@@ -393,32 +357,21 @@ void TestEncoderWindow::longCodeThenShort_data()
 void TestEncoderWindow::longCodeThenShort()
 {
     QFETCH(bool, even);
-    EncoderWindow* window = encoderOf(*m_windows, even);
-    if (even)
-        setCode(m_windows->state, {6, 3, true, "10001000011101010001"}, kInfo44);
-    else
-        setCode(m_windows->state, {6, 3, false, "1111000001011001111"}, kInfo45);
-    window->show();
-    gui::settle();
+    EncoderWindow* window = gui::openEncoder(*m_windows, catalogueCode(6, 3, even), even ? kInfo44 : kInfo45);
     for (int i = 0; i < 7; ++i)
-        gui::click(buttonOf(window, "Button1"));
+        gui::click(gui::button(window, "Button1"));
     QCOMPARE(gui::control<QLabel>(window, "Labelaa")->text(), QStringLiteral("1"));
     QCOMPARE(gui::control(window, "Labelaa")->x(), 1);
-    gui::click(buttonOf(window, "BitBtn2"));
+    gui::click(gui::button(window, "BitBtn2"));
     QVERIFY(!window->isVisible());
 
-    if (even)
-        setCode(m_windows->state, {3, 1, true, "11101"}, "110");
-    else
-        setCode(m_windows->state, {2, 1, false, "111"}, "1");
-    window->show();
-    gui::settle();
+    gui::openEncoder(*m_windows, even ? catalogueCode("m3 t1 +1") : catalogueCode("m2 t1"), even ? "110" : "1");
 
     const int used = even ? 10 : 6;
     const int places = even ? 40 : 38;
     const int left = even ? 170 : 220;
     for (int p = 1; p <= places; ++p) {
-        TileImage* image = place(window, p);
+        TileImage* image = gui::imagePlace(window, p);
         if (p <= used) {
             QCOMPARE(image->pos(), QPoint(left + 30 * (p - 1), 90));
             QVERIFY(image->isVisible());
@@ -448,20 +401,17 @@ void TestEncoderWindow::longCodeThenShort()
 // "Повторить" starts the run afresh and the same presses give the same word.
 void TestEncoderWindow::repeat()
 {
-    setCode(m_windows->state, {3, 1, true, "11101"}, "101");
-    EncoderWindow* window = m_windows->form8a.get();
-    window->show();
-    gui::settle();
+    EncoderWindow* window = gui::openEncoder(*m_windows, catalogueCode("m3 t1 +1"), "101");
 
     const auto runToTheEnd = [&] {
         for (int i = 0; i < 2 * 3; ++i)
-            gui::click(buttonOf(window, "Button1"));
+            gui::click(gui::button(window, "Button1"));
         for (int i = 0; i < 4; ++i)
-            gui::click(buttonOf(window, "Button2"));
+            gui::click(gui::button(window, "Button2"));
         return gui::control<QLabel>(window, "Panel1")->text();
     };
     QCOMPARE(runToTheEnd(), QStringLiteral("1010011"));
-    gui::click(buttonOf(window, "Button4"));
+    gui::click(gui::button(window, "Button4"));
 
     QVERIFY(window->isVisible());
     QCOMPARE(enabledButtons(window), QStringLiteral("1000"));
@@ -488,26 +438,21 @@ void TestEncoderWindow::decoder_data()
 void TestEncoderWindow::decoder()
 {
     QFETCH(bool, even);
-    if (even)
-        setCode(m_windows->state, {3, 1, true, "11101"}, "011");
-    else
-        setCode(m_windows->state, {3, 1, false, "1011"}, "0110");
-    EncoderWindow* window = encoderOf(*m_windows, even);
-    window->show();
-    gui::settle();
+    EncoderWindow* window =
+        gui::openEncoder(*m_windows, catalogueCode(3, 1, even), even ? "011" : "0110");
     window->move(140, 90);
     gui::settle();
     const QPoint where = window->pos();
 
     const int k = m_windows->state.k;
     for (int i = 0; i < 2 * k; ++i)
-        gui::click(buttonOf(window, "Button1"));
+        gui::click(gui::button(window, "Button1"));
     for (int i = 0; i < m_windows->state.nk; ++i)
-        gui::click(buttonOf(window, "Button2"));
+        gui::click(gui::button(window, "Button2"));
     const QString sent = gui::control<QLabel>(window, "Panel1")->text();
     QCOMPARE(sent, QString::fromStdString(gf2::encode(m_windows->state.info, m_windows->state.g)));
 
-    gui::click(buttonOf(window, "Button3"));
+    gui::click(gui::button(window, "Button3"));
     QCOMPARE(QString::fromStdString(m_windows->state.sent), sent);
     QCOMPARE(int(m_windows->state.sent.size()), m_windows->state.n);
     QVERIFY(!window->isVisible());
@@ -521,13 +466,10 @@ void TestEncoderWindow::decoder()
 // "Помощь", the two bitmap buttons and the system close.
 void TestEncoderWindow::leavingTheWindow()
 {
-    setCode(m_windows->state, {3, 1, false, "1011"}, "1001");
-    EncoderWindow* window = m_windows->form8.get();
-    window->show();
-    gui::settle();
-    gui::click(buttonOf(window, "Button1"));
+    EncoderWindow* window = gui::openEncoder(*m_windows, catalogueCode("m3 t1"), "1001");
+    gui::click(gui::button(window, "Button1"));
 
-    gui::click(buttonOf(window, "Button5"));
+    gui::click(gui::button(window, "Button5"));
     TForm10* help = m_windows->form10.get();
     QVERIFY(help->isVisible());
     QCOMPARE(help->windowModality(), Qt::ApplicationModal);
@@ -535,7 +477,7 @@ void TestEncoderWindow::leavingTheWindow()
     gui::settle();
     QVERIFY(window->isVisible());
 
-    gui::click(buttonOf(window, "BitBtn1"));
+    gui::click(gui::button(window, "BitBtn1"));
     QVERIFY(window->windowState() & Qt::WindowMinimized);
     window->showNormal();
     gui::settle();
@@ -543,14 +485,12 @@ void TestEncoderWindow::leavingTheWindow()
     QCOMPARE(gui::control<QLabel>(window, "Panelvh")->text(), QStringLiteral("1"));
 
     QVERIFY(!m_windows->form1->isVisible());
-    gui::click(buttonOf(window, "BitBtn2"));
+    gui::click(gui::button(window, "BitBtn2"));
     QVERIFY(!window->isVisible());
     QVERIFY(m_windows->form1->isVisible());
 
     m_windows->form1->hide();
-    setCode(m_windows->state, {3, 1, false, "1011"}, "1001");
-    window->show();
-    gui::settle();
+    gui::openEncoder(*m_windows, catalogueCode("m3 t1"), "1001");
     QVERIFY(gui::control<QLabel>(window, "Panelvh")->text().isEmpty());
     window->close();
     gui::settle();
@@ -570,17 +510,33 @@ void TestEncoderWindow::rejectedInput()
     QCOMPARE(enabledButtons(window), QStringLiteral("0000"));
     QVERIFY(!gui::control<QLabel>(window, "Panel1")->text().isEmpty());
     for (int p = 1; p <= 38; ++p)
-        QVERIFY(!place(window, p)->isVisible());
+        QVERIFY(!gui::imagePlace(window, p)->isVisible());
     QCOMPARE(gui::control(window, "Panelvh")->y(), 500);
 
     // A code of the other window does not fit this one's places.
-    gui::click(buttonOf(window, "BitBtn2"));
+    gui::click(gui::button(window, "BitBtn2"));
     m_windows->form1->hide();
-    setCode(m_windows->state, {6, 3, true, "10001000011101010001"}, kInfo44);
+    gui::setCode(m_windows->state, catalogueCode("m6 t3 +1"), kInfo44);
     window->show();
     gui::settle();
     QCOMPARE(enabledButtons(window), QStringLiteral("0000"));
     QVERIFY(!gui::control<QLabel>(window, "Panel1")->text().isEmpty());
+}
+
+// "Кодер" of a decoder window whose state was reset behind it and given a new
+// code opens this window with no information symbols: the run starts in the
+// remainder phase, and the drawing shows the switch at the line from the start.
+void TestEncoderWindow::noInformationSymbols()
+{
+    gui::setCode(m_windows->state, catalogueCode("m3 t1"), std::string());
+    EncoderWindow* window = gui::shown(m_windows->form8.get());
+    QCOMPARE(enabledButtons(window), QStringLiteral("0100"));
+    QCOMPARE(tileAt(window, 2 * 3 + 1), tileIndex(EncoderTile::F));
+
+    for (int i = 0; i < 3; ++i)
+        gui::click(gui::button(window, "Button2"));
+    QCOMPARE(gui::text(window, "Panel1"), QStringLiteral("000"));
+    QCOMPARE(enabledButtons(window), QStringLiteral("0011"));
 }
 
 QTEST_MAIN(TestEncoderWindow)

@@ -7,7 +7,7 @@
 
 #include "encoder/encoder_window.h"
 #include "model/code_catalogue.h"
-#include "code_setup_driver.h"
+#include "support/code_setup_driver.h"
 #include "widgets/label.h"
 #include "widgets/panel.h"
 #include "widgets/static_text.h"
@@ -29,7 +29,7 @@ QStringList values(QWidget* setup)
 {
     QStringList shown;
     for (const char* name : kValuePanels)
-        shown << SetupDriver::text(setup, name);
+        shown << gui::text(setup, name);
     return shown;
 }
 
@@ -49,11 +49,7 @@ QStringList texts(const std::vector<MessageBoxCall>& calls)
 class TestCodeSetup : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        gui::useApplicationLook();
-        quietRaiseWarnings();
-    }
+    void initTestCase() { gui::useApplicationLook(); }
 
     void layout_data();
     void layout();
@@ -127,18 +123,7 @@ void TestCodeSetup::layout()
     QCOMPARE(setup->windowTitle(), QStringLiteral("Задание циклического кода"));
     QCOMPARE(setup->size(), QSize(399, 284));
 
-    QWidget* control = gui::control(setup, QTest::currentDataTag());
-    QVERIFY(control);
-    QCOMPARE(control->geometry(), geometry);
-    if (auto* button = qobject_cast<QPushButton*>(control)) {
-        QCOMPARE(button->text(), caption);
-        QVERIFY(SetupDriver::fits(button));
-        return;
-    }
-    auto* label = qobject_cast<QLabel*>(control);
-    QVERIFY(label);
-    QCOMPARE(label->text(), caption);
-    QVERIFY(SetupDriver::fits(label, caption));
+    gui::checkControl(gui::control(setup, QTest::currentDataTag()), geometry, caption);
 }
 
 void TestCodeSetup::looks()
@@ -195,18 +180,18 @@ void TestCodeSetup::longestTextsFit()
     d.launch();
     d.run(QStringLiteral("m6 t3 root"));
     TForm3* setup = d.setup();
-    QCOMPARE(SetupDriver::text(setup, "Panel10"), kCaption3);
-    QCOMPARE(SetupDriver::text(setup, "Panel11").size(), 20);
+    QCOMPARE(gui::text(setup, "Panel10"), kCaption3);
+    QCOMPARE(gui::text(setup, "Panel11").size(), 20);
     for (const char* name : {"Panel10", "Panel11", "Panel16", "Panel17", "Panel18"}) {
         auto* panel = gui::control<QLabel>(setup, name);
-        QVERIFY2(SetupDriver::fits(panel, panel->text()), name);
+        QVERIFY2(gui::textFits(panel, panel->text()), name);
     }
-    QVERIFY(SetupDriver::fits(gui::control<QLabel>(setup, "Pane20"), QString(57, QLatin1Char('1'))));
+    QVERIFY(gui::textFits(gui::control<QLabel>(setup, "Pane20"), QString(57, QLatin1Char('1'))));
     auto* status = gui::control<QLabel>(setup, "Panel1");
     for (const char* name : {"Button1", "Button2", "Button3", "Button4", "Button5"}) {
         QWidget* button = gui::control(setup, name);
         QTest::mouseMove(button, button->rect().center());
-        QVERIFY2(SetupDriver::fits(status, status->text()), name);
+        QVERIFY2(gui::textFits(status, status->text()), name);
     }
 }
 
@@ -327,10 +312,10 @@ void TestCodeSetup::edgeCases()
 
     QVERIFY(d.setup()->isVisible());
     QCOMPARE(values(d.setup()), shown);
-    QCOMPARE(SetupDriver::text(d.setup(), "Panel10"), caption);
-    QCOMPARE(SetupDriver::text(d.setup(), "Pane20"), QString());
+    QCOMPARE(gui::text(d.setup(), "Panel10"), caption);
+    QCOMPARE(gui::text(d.setup(), "Pane20"), QString());
     QCOMPARE(texts(boxes.calls), messages);
-    QCOMPARE(SetupDriver::button(d.setup(), "Button5")->isEnabled(), tableEnabled);
+    QCOMPARE(gui::button(d.setup(), "Button5")->isEnabled(), tableEnabled);
     const CodeState& s = w.state;
     QCOMPARE(QStringList({QString::number(s.m), QString::number(s.n), QString::number(s.t), QString::number(s.dmin)}),
              shown.mid(0, 4));
@@ -434,7 +419,7 @@ void TestCodeSetup::everyCode()
     d.run(QStringLiteral("table"));
     QCOMPARE(values(d.setup()), shown);
     const QString caption = m <= 3 || t == 1 ? kCaption1 : t == 2 ? kCaption2 : kCaption3;
-    QCOMPARE(SetupDriver::text(d.setup(), "Panel10"), caption);
+    QCOMPARE(gui::text(d.setup(), "Panel10"), caption);
     QCOMPARE(QString::fromStdString(w.state.g), shown[4]);
     QCOMPARE(w.state.k, shown[6].toInt());
 }
@@ -459,21 +444,21 @@ void TestCodeSetup::comingBackActivates()
     d.launch();
     d.run(QStringLiteral("m4 t1"));
     CodeCatalogue::SelectT(w.state, 2);
-    QCOMPARE(SetupDriver::text(d.setup(), "Panel11"), QStringLiteral("10011"));
+    QCOMPARE(gui::text(d.setup(), "Panel11"), QStringLiteral("10011"));
 
     if (script == QStringLiteral("entry")) {
-        SetupDriver::click(d.setup(), "Button3");
+        gui::click(d.setup(), "Button3");
         QVERIFY(d.entry()->isVisible());
-        SetupDriver::click(d.entry(), "Button5");
+        gui::click(d.entry(), "Button5");
     } else {
         d.run(script);
     }
     QVERIFY(!QTest::currentTestFailed());
     QCOMPARE(QApplication::activeWindow(), static_cast<QWidget*>(d.setup()));
-    QCOMPARE(SetupDriver::text(d.setup(), "Panel11"), QStringLiteral("111010001"));
-    QCOMPARE(SetupDriver::text(d.setup(), "Panel17"), QStringLiteral("11111"));
-    QCOMPARE(SetupDriver::text(d.setup(), "Panel13"), QStringLiteral("8"));
-    QCOMPARE(SetupDriver::text(d.setup(), "Panel15"), QStringLiteral("7"));
+    QCOMPARE(gui::text(d.setup(), "Panel11"), QStringLiteral("111010001"));
+    QCOMPARE(gui::text(d.setup(), "Panel17"), QStringLiteral("11111"));
+    QCOMPARE(gui::text(d.setup(), "Panel13"), QStringLiteral("8"));
+    QCOMPARE(gui::text(d.setup(), "Panel15"), QStringLiteral("7"));
 }
 
 // The pickers and the table appear at the setup window's left + 75, top + 50,
@@ -488,30 +473,30 @@ void TestCodeSetup::openedBeside()
     gui::settle();
     const QPoint origin = d.setup()->pos();
 
-    SetupDriver::click(d.setup(), "Panel3");
+    gui::click(d.setup(), "Panel3");
     QVERIFY(d.mPicker()->isVisible());
     QCOMPARE(d.mPicker()->pos(), origin + QPoint(75, 50));
     QVERIFY(!d.mPicker()->isModal());
     QVERIFY(d.mPicker()->windowFlags() & Qt::FramelessWindowHint);
 
-    SetupDriver::click(d.setup(), "Panel7");
+    gui::click(d.setup(), "Panel7");
     QVERIFY(d.tPicker()->isVisible());
     QCOMPARE(d.tPicker()->pos(), origin + QPoint(75, 50));
     QVERIFY(d.tPicker()->windowFlags() & Qt::FramelessWindowHint);
 
-    SetupDriver::click(d.setup(), "Pane20");
+    gui::click(d.setup(), "Pane20");
     QVERIFY(d.entry()->isVisible());
     QCOMPARE(d.entry()->pos(), origin + QPoint(20, 40));
     QVERIFY(!d.entry()->isModal());
 
-    SetupDriver::click(d.setup(), "Button5");
+    gui::click(d.setup(), "Button5");
     QVERIFY(d.table()->isVisible());
     QCOMPARE(d.table()->pos(), origin + QPoint(75, 50));
     QVERIFY(d.table()->isModal());
     QCOMPARE(QApplication::activeModalWidget(), static_cast<QWidget*>(d.table()));
-    SetupDriver::click(d.table(), "Button1");
+    gui::click(d.table(), "Button1");
     QVERIFY(!d.table()->isVisible());
-    SetupDriver::click(d.mPicker(), "Button1");
+    gui::click(d.mPicker(), "Button1");
     QVERIFY(!d.mPicker()->isVisible());
 }
 

@@ -1,12 +1,7 @@
 // The setup window and its pop-ups clicked in an adversarial order: pickers and
 // the entry window left open while the run goes on to the encoder or the setup
-// window is closed. After every click the shared state must still make sense.
-//
-// What holds at every moment:
-//   - m is 0 or 2..6 and n = 2^m - 1 (0 for m = 0): the m picker writes them together;
-//   - t is 0..3 and dmin is 0 or 3..8;
-//   - g is empty with nk = k = 0 (the reset state), or g is one of the catalogue's
-//     generators and nk = length(g) - 1;
+// window is closed. After every click the shared state must still make sense:
+// the rules of code_state_invariants.h, n = 2^m - 1 among them, and these:
 //   - k >= 0, except while the m picker is open: when it sets m = 2 under a code
 //     with the extra root, the setup window on activation finds no code for the
 //     even distance and computes k from the old g and n = 3; k stays negative
@@ -14,49 +9,15 @@
 //   - the entry window holds as many symbols as its counter says;
 //   - at most one of the main window, the setup window and the two encoder
 //     windows is shown.
-// What holds whenever the setup window is the active window (it has derived
-// the code on activation and nothing but its own clicks came since):
-//   - its value panels show m, n, t and dmin;
-//   - t <= 1 when m is 2 or 3;
-//   - k = n - nk when g is set;
-//   - with m, t chosen and dmin odd, g is the plain code of (m, t).
-// Not required: dmin = 2t + 1 or 2t + 2. Closing the t picker without a pick
-// sets dmin to the distance it last showed, which can belong to another t (or
-// leave t at 0).
 
 #include <QRandomGenerator>
 #include <QTest>
 
-#include <set>
-
-#include "code_setup_driver.h"
+#include "code_state_invariants.h"
 #include "encoder/encoder_window.h"
+#include "support/code_setup_driver.h"
 
 namespace {
-
-const std::set<std::string> kPlainGenerators = {
-    "111",           "1011",          "10011",
-    "111010001",     "10100110111",   "100101",
-    "11101101001",   "1000111110101111", "1000011",
-    "1010100111001", "1111000001011001111",
-};
-const std::set<std::string> kExtendedGenerators = {
-    "11101",          "110101",           "1001110011",       "111101011001",   "1101111",
-    "100110111011",   "11001000011110001", "11000101",        "11111101001011", "10001000011101010001",
-};
-
-// The plain generator of (m, t); m of 2 or 3 has only t = 1.
-std::string plainGenerator(int m, int t)
-{
-    static const char* const table[5][3] = {
-        {"111", "111", "111"},
-        {"1011", "1011", "1011"},
-        {"10011", "111010001", "10100110111"},
-        {"100101", "11101101001", "1000111110101111"},
-        {"1000011", "1010100111001", "1111000001011001111"},
-    };
-    return table[m - 2][t - 1];
-}
 
 struct Action {
     QWidget* control;  // null: the window's close box
@@ -70,11 +31,7 @@ struct Action {
 class TestCodeSetupRandom : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        gui::useApplicationLook();
-        quietRaiseWarnings();
-    }
+    void initTestCase() { gui::useApplicationLook(); }
 
     void clicksInAnyOrder();
 
@@ -126,7 +83,7 @@ std::vector<Action> TestCodeSetupRandom::actions(Windows& w)
     if (w.form4->isVisible()) {
         buttonsOf(w.form4.get(), QStringLiteral("entry "));
         // Single presses seldom add up to a whole code word.
-        if (SetupDriver::button(w.form4.get(), "Button3")->isEnabled())
+        if (gui::button(w.form4.get(), "Button3")->isEnabled())
             found.push_back({nullptr, w.form4.get(), QStringLiteral("entry fill"), 8});
     }
     if (w.form5->isVisible())
@@ -150,8 +107,8 @@ void TestCodeSetupRandom::perform(Windows& w, const Action& action, QRandomGener
         gui::settle();
     }
     if (action.name == QStringLiteral("entry fill")) {
-        while (SetupDriver::button(action.window, "Button3")->isEnabled())
-            SetupDriver::click(action.window, random.bounded(2) ? "Button3" : "Button4");
+        while (gui::button(action.window, "Button3")->isEnabled())
+            gui::click(action.window, random.bounded(2) ? "Button3" : "Button4");
     } else if (action.control) {
         gui::click(action.control);
     } else {
@@ -163,29 +120,16 @@ void TestCodeSetupRandom::perform(Windows& w, const Action& action, QRandomGener
 QString TestCodeSetupRandom::brokenInvariant(Windows& w)
 {
     const CodeState& s = w.state;
-    if (s.m != 0 && (s.m < 2 || s.m > 6))
-        return QStringLiteral("m out of range");
-    if (s.n != (s.m == 0 ? 0 : (1 << s.m) - 1))
-        return QStringLiteral("n is not 2^m - 1");
-    if (s.t < 0 || s.t > 3)
-        return QStringLiteral("t out of range");
-    if (s.dmin != 0 && (s.dmin < 3 || s.dmin > 8))
-        return QStringLiteral("dmin out of range");
-    if (s.g.empty()) {
-        if (s.nk != 0 || s.k != 0)
-            return QStringLiteral("nk or k set without g");
-    } else {
-        if (!kPlainGenerators.count(s.g) && !kExtendedGenerators.count(s.g))
-            return QStringLiteral("g is no generator of the catalogue");
-        if (s.nk != static_cast<int>(s.g.size()) - 1)
-            return QStringLiteral("nk is not the degree of g");
-    }
+    if (const QString broken = code_state_invariants::brokenAtAnyTime(s); !broken.isEmpty())
+        return broken;
+    if (const QString broken = code_state_invariants::brokenLength(s); !broken.isEmpty())
+        return broken;
     if (s.k < 0 && !w.form5->isVisible())
         return QStringLiteral("k negative");
 
     if (w.form4->isVisible()) {
-        const int entered = SetupDriver::text(w.form4.get(), "Label51").toInt();
-        if (SetupDriver::text(w.form4.get(), "Panel1").size() != entered)
+        const int entered = gui::text(w.form4.get(), "Label51").toInt();
+        if (gui::text(w.form4.get(), "Panel1").size() != entered)
             return QStringLiteral("entry counter differs from the symbols entered");
     }
     int shown = 0;
@@ -197,19 +141,7 @@ QString TestCodeSetupRandom::brokenInvariant(Windows& w)
 
     if (QApplication::activeWindow() != w.form3.get())
         return QString();
-    const QStringList panels = {SetupDriver::text(w.form3.get(), "Panel3"), SetupDriver::text(w.form3.get(), "Panel5"),
-                                SetupDriver::text(w.form3.get(), "Panel7"), SetupDriver::text(w.form3.get(), "Panel9")};
-    const QStringList fields = {QString::number(s.m), QString::number(s.n), QString::number(s.t),
-                                QString::number(s.dmin)};
-    if (panels != fields)
-        return QStringLiteral("value panels %1 differ from the state %2").arg(panels.join(' '), fields.join(' '));
-    if ((s.m == 2 || s.m == 3) && s.t > 1)
-        return QStringLiteral("t > 1 for a small field");
-    if (!s.g.empty() && s.k != s.n - s.nk)
-        return QStringLiteral("k is not n - nk");
-    if (s.m != 0 && s.t != 0 && s.dmin % 2 != 0 && s.g != plainGenerator(s.m, s.t))
-        return QStringLiteral("g is not the plain code of m and t");
-    return QString();
+    return code_state_invariants::brokenWhileSetupActive(s, w.form3.get());
 }
 
 // Several seeded runs, each from a fresh start; together they must have left

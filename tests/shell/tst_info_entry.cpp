@@ -4,7 +4,7 @@
 
 #include <QTest>
 
-#include "code_setup_driver.h"
+#include "support/code_setup_driver.h"
 #include "widgets/panel.h"
 
 namespace {
@@ -14,7 +14,7 @@ QString enabling(QWidget* entry)
 {
     QString flags;
     for (const char* name : {"Button3", "Button4", "Button2", "Button1", "Button5"})
-        flags += SetupDriver::button(entry, name)->isEnabled() ? QLatin1Char('+') : QLatin1Char('-');
+        flags += gui::button(entry, name)->isEnabled() ? QLatin1Char('+') : QLatin1Char('-');
     return flags;
 }
 
@@ -23,8 +23,8 @@ void press(QWidget* entry, const QString& keys)
 {
     for (QChar key : keys) {
         const char* name = key == QLatin1Char('1') ? "Button3" : key == QLatin1Char('0') ? "Button4" : "Button2";
-        QVERIFY2(SetupDriver::button(entry, name)->isEnabled(), qPrintable(keys));
-        SetupDriver::click(entry, name);
+        QVERIFY2(gui::button(entry, name)->isEnabled(), qPrintable(keys));
+        gui::click(entry, name);
     }
 }
 
@@ -33,11 +33,7 @@ void press(QWidget* entry, const QString& keys)
 class TestInfoEntry : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        gui::useApplicationLook();
-        quietRaiseWarnings();
-    }
+    void initTestCase() { gui::useApplicationLook(); }
 
     void layout_data();
     void layout();
@@ -81,7 +77,7 @@ void TestInfoEntry::layout()
     SetupDriver d(w);
     d.launch();
     d.run(QStringLiteral("m6 t1"));
-    SetupDriver::click(d.setup(), "Button3");
+    gui::click(d.setup(), "Button3");
     TForm4* entry = d.entry();
     QVERIFY(entry->isVisible());
     QCOMPARE(entry->windowTitle(), QStringLiteral("Информационные символы"));
@@ -89,21 +85,13 @@ void TestInfoEntry::layout()
     QVERIFY(!(entry->windowFlags() & Qt::WindowCloseButtonHint));
 
     QWidget* control = gui::control(entry, QTest::currentDataTag());
-    QVERIFY(control);
-    QCOMPARE(control->pos(), geometry.topLeft());
-    if (!geometry.size().isEmpty())
-        QCOMPARE(control->size(), geometry.size());
-    if (auto* button = qobject_cast<QPushButton*>(control)) {
-        QCOMPARE(button->text(), caption);
-        QVERIFY(SetupDriver::fits(button));
+    gui::checkControl(control, geometry, caption);
+    if (QTest::currentTestFailed())
         return;
-    }
-    auto* label = qobject_cast<QLabel*>(control);
-    QCOMPARE(label->text(), caption);
-    QVERIFY(SetupDriver::fits(label, caption));
-    if (label->objectName() == QStringLiteral("Panel1")) {
+    if (control->objectName() == QStringLiteral("Panel1")) {
+        auto* label = qobject_cast<QLabel*>(control);
         QVERIFY(label->alignment() & Qt::AlignLeft);
-        QVERIFY(SetupDriver::fits(label, QString(57, QLatin1Char('0'))));
+        QVERIFY(gui::textFits(label, QString(57, QLatin1Char('0'))));
     }
 }
 
@@ -136,14 +124,14 @@ void TestInfoEntry::entering()
     SetupDriver d(w);
     d.launch();
     d.run(code);
-    SetupDriver::click(d.setup(), "Button3");
+    gui::click(d.setup(), "Button3");
     TForm4* entry = d.entry();
     QVERIFY(entry->isVisible());
     press(entry, keys);
     QVERIFY(!QTest::currentTestFailed());
 
-    QCOMPARE(SetupDriver::text(entry, "Panel1"), entered);
-    QCOMPARE(SetupDriver::text(entry, "Label31") + QLatin1Char('/') + SetupDriver::text(entry, "Label51"), counts);
+    QCOMPARE(gui::text(entry, "Panel1"), entered);
+    QCOMPARE(gui::text(entry, "Label31") + QLatin1Char('/') + gui::text(entry, "Label51"), counts);
     QCOMPARE(enabling(entry), enabled);
 }
 
@@ -153,18 +141,18 @@ void TestInfoEntry::accelerators()
     SetupDriver d(w);
     d.launch();
     d.run(QStringLiteral("m3 t1"));
-    SetupDriver::click(d.setup(), "Button3");
+    gui::click(d.setup(), "Button3");
     QCOMPARE(QApplication::activeWindow(), static_cast<QWidget*>(d.entry()));
     // An accelerator presses its button the way a click does, after a short show of the press.
     QTest::keyClick(d.entry(), Qt::Key_1, Qt::AltModifier);
-    QTRY_COMPARE(SetupDriver::text(d.entry(), "Panel1"), QStringLiteral("1"));
+    QTRY_COMPARE(gui::text(d.entry(), "Panel1"), QStringLiteral("1"));
     QTest::keyClick(d.entry(), Qt::Key_0, Qt::AltModifier);
-    QTRY_COMPARE(SetupDriver::text(d.entry(), "Panel1"), QStringLiteral("10"));
+    QTRY_COMPARE(gui::text(d.entry(), "Panel1"), QStringLiteral("10"));
     QTest::keyClick(d.entry(), Qt::Key_0, Qt::AltModifier);
-    QTRY_COMPARE(SetupDriver::text(d.entry(), "Panel1"), QStringLiteral("100"));
+    QTRY_COMPARE(gui::text(d.entry(), "Panel1"), QStringLiteral("100"));
     QTest::keyClick(d.entry(), Qt::Key_1, Qt::AltModifier);
-    QTRY_COMPARE(SetupDriver::text(d.entry(), "Panel1"), QStringLiteral("1001"));
-    QVERIFY(SetupDriver::button(d.entry(), "Button1")->isEnabled());
+    QTRY_COMPARE(gui::text(d.entry(), "Panel1"), QStringLiteral("1001"));
+    QVERIFY(gui::button(d.entry(), "Button1")->isEnabled());
 }
 
 void TestInfoEntry::total_data()
@@ -195,9 +183,9 @@ void TestInfoEntry::total()
     SetupDriver d(w);
     d.launch();
     w.state.k = k;
-    SetupDriver::click(d.setup(), "Button3");
-    QCOMPARE(SetupDriver::text(d.entry(), "Label2"), total);
-    QCOMPARE(SetupDriver::text(d.entry(), "Label31"), QString::number(k));
+    gui::click(d.setup(), "Button3");
+    QCOMPARE(gui::text(d.entry(), "Label2"), total);
+    QCOMPARE(gui::text(d.entry(), "Label31"), QString::number(k));
 }
 
 // "&Продолжить" stores the symbols first symbol first, shows them black in the
@@ -212,9 +200,9 @@ void TestInfoEntry::storing()
     auto* pane = gui::control<Panel>(d.setup(), "Pane20");
     QCOMPARE(pane->fontColour(), QColor(Qt::red));
 
-    SetupDriver::click(d.setup(), "Pane20");
+    gui::click(d.setup(), "Pane20");
     press(d.entry(), QStringLiteral("0111"));
-    SetupDriver::click(d.entry(), "Button1");
+    gui::click(d.entry(), "Button1");
     QVERIFY(!d.entry()->isVisible());
     QCOMPARE(w.state.info, std::string("0111"));
     QCOMPARE(pane->text(), QStringLiteral("0111"));
@@ -229,18 +217,18 @@ void TestInfoEntry::leavingWithoutStoring()
     SetupDriver d(w);
     d.launch();
     d.run(QStringLiteral("m3 t1 info:1001"));
-    SetupDriver::click(d.setup(), "Button3");
-    QCOMPARE(SetupDriver::text(d.setup(), "Pane20"), QStringLiteral("1001"));
-    QCOMPARE(SetupDriver::text(d.entry(), "Panel1"), QString());
+    gui::click(d.setup(), "Button3");
+    QCOMPARE(gui::text(d.setup(), "Pane20"), QStringLiteral("1001"));
+    QCOMPARE(gui::text(d.entry(), "Panel1"), QString());
     press(d.entry(), QStringLiteral("0110"));
-    SetupDriver::click(d.entry(), "Button5");
+    gui::click(d.entry(), "Button5");
     QVERIFY(!d.entry()->isVisible());
     QCOMPARE(w.state.info, std::string("1001"));
-    QCOMPARE(SetupDriver::text(d.setup(), "Pane20"), QStringLiteral("1001"));
+    QCOMPARE(gui::text(d.setup(), "Pane20"), QStringLiteral("1001"));
     QCOMPARE(QApplication::activeWindow(), static_cast<QWidget*>(d.setup()));
 
-    SetupDriver::click(d.setup(), "Button3");
-    QCOMPARE(SetupDriver::text(d.entry(), "Panel1"), QString());
+    gui::click(d.setup(), "Button3");
+    QCOMPARE(gui::text(d.entry(), "Panel1"), QString());
     QCOMPARE(enabling(d.entry()), QStringLiteral("++--+"));
 }
 
@@ -252,15 +240,15 @@ void TestInfoEntry::reopeningWhileOpenOnlyMoves()
     SetupDriver d(w);
     d.launch();
     d.run(QStringLiteral("m3 t1"));
-    SetupDriver::click(d.setup(), "Button3");
+    gui::click(d.setup(), "Button3");
     press(d.entry(), QStringLiteral("10"));
     d.setup()->move(d.setup()->pos() + QPoint(-40, 30));
     gui::settle();
 
-    SetupDriver::click(d.setup(), "Pane20");
+    gui::click(d.setup(), "Pane20");
     QCOMPARE(d.entry()->pos(), d.setup()->pos() + QPoint(20, 40));
-    QCOMPARE(SetupDriver::text(d.entry(), "Panel1"), QStringLiteral("10"));
-    QCOMPARE(SetupDriver::text(d.entry(), "Label31") + QLatin1Char('/') + SetupDriver::text(d.entry(), "Label51"),
+    QCOMPARE(gui::text(d.entry(), "Panel1"), QStringLiteral("10"));
+    QCOMPARE(gui::text(d.entry(), "Label31") + QLatin1Char('/') + gui::text(d.entry(), "Label51"),
              QStringLiteral("2/2"));
     QCOMPARE(QApplication::activeWindow(), static_cast<QWidget*>(d.entry()));
 }
@@ -284,7 +272,7 @@ void TestInfoEntry::closingAfterTheSetupWindowLeft()
     SetupDriver d(w);
     d.launch();
     d.run(QStringLiteral("m3 t1 info:1100"));
-    SetupDriver::click(d.setup(), "Button3");
+    gui::click(d.setup(), "Button3");
     d.run(leaving);
     QVERIFY(!d.setup()->isVisible());
     QVERIFY(d.entry()->isVisible());
@@ -293,9 +281,9 @@ void TestInfoEntry::closingAfterTheSetupWindowLeft()
     if (store) {
         press(d.entry(), QString(d.entry()->findChild<QLabel*>(QStringLiteral("Label31"))->text().toInt(),
                                  QLatin1Char('1')));
-        SetupDriver::click(d.entry(), "Button1");
+        gui::click(d.entry(), "Button1");
     } else {
-        SetupDriver::click(d.entry(), "Button5");
+        gui::click(d.entry(), "Button5");
     }
     QVERIFY(!d.entry()->isVisible());
     QVERIFY(!d.setup()->isVisible());

@@ -4,8 +4,8 @@
 #include <QTest>
 #include <QTextEdit>
 
-#include "code_setup_driver.h"
 #include "model/code_catalogue.h"
+#include "support/code_setup_driver.h"
 
 namespace {
 
@@ -22,11 +22,7 @@ const char* const kMarkable[] = {"Label1",      "Label2",      "Label3",      "L
 class TestMinFunctionTable : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        gui::useApplicationLook();
-        quietRaiseWarnings();
-    }
+    void initTestCase() { gui::useApplicationLook(); }
 
     void grid_data();
     void grid();
@@ -78,25 +74,14 @@ void TestMinFunctionTable::grid()
     SetupDriver d(w);
     d.launch();
     d.run(QStringLiteral("m4 t1"));
-    SetupDriver::click(d.setup(), "Button5");
+    gui::click(d.setup(), "Button5");
     TForm7* table = d.table();
     QVERIFY(table->isVisible());
     QVERIFY(table->isModal());
     QVERIFY(table->windowFlags() & Qt::FramelessWindowHint);
     QCOMPARE(table->size(), QSize(250, 174));
 
-    QWidget* control = gui::control(table, QTest::currentDataTag());
-    QVERIFY(control);
-    QCOMPARE(control->pos(), geometry.topLeft());
-    if (!geometry.size().isEmpty())
-        QCOMPARE(control->size(), geometry.size());
-    if (auto* button = qobject_cast<QPushButton*>(control)) {
-        QCOMPARE(button->text(), caption);
-        QVERIFY(SetupDriver::fits(button));
-    } else if (auto* label = qobject_cast<QLabel*>(control)) {
-        QCOMPARE(label->text(), caption);
-        QVERIFY(SetupDriver::fits(label, caption));
-    }
+    gui::checkControl(gui::control(table, QTest::currentDataTag()), geometry, caption);
 }
 
 // The legend reads the octal digits as bits; it takes no input and shows all
@@ -107,7 +92,7 @@ void TestMinFunctionTable::legend()
     SetupDriver d(w);
     d.launch();
     d.run(QStringLiteral("m2 t1"));
-    SetupDriver::click(d.setup(), "Button5");
+    gui::click(d.setup(), "Button5");
     auto* legend = gui::control<QTextEdit>(d.table(), "RichEdit1");
     QVERIFY(legend);
     QVERIFY(!legend->isEnabled());
@@ -157,7 +142,7 @@ void TestMinFunctionTable::highlight()
     } else {
         d.run(steps);
         QVERIFY(!QTest::currentTestFailed());
-        SetupDriver::click(d.setup(), "Button5");
+        gui::click(d.setup(), "Button5");
     }
     QVERIFY(d.table()->isVisible());
 

@@ -4,18 +4,14 @@
 
 #include <QTest>
 
-#include "code_setup_driver.h"
+#include "support/code_setup_driver.h"
 #include "widgets/label.h"
 #include "widgets/panel.h"
 
 class TestPickers : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        gui::useApplicationLook();
-        quietRaiseWarnings();
-    }
+    void initTestCase() { gui::useApplicationLook(); }
 
     void layout_data();
     void layout();
@@ -59,7 +55,7 @@ void TestPickers::layout()
     Windows w;
     SetupDriver d(w);
     d.launch();
-    SetupDriver::click(d.setup(), window == QStringLiteral("m") ? "Button1" : "Button2");
+    gui::click(d.setup(), window == QStringLiteral("m") ? "Button1" : "Button2");
     Form* picker = window == QStringLiteral("m") ? static_cast<Form*>(d.mPicker()) : d.tPicker();
     QVERIFY(picker->isVisible());
     QCOMPARE(picker->size(), QSize(250, 118));
@@ -71,16 +67,16 @@ void TestPickers::layout()
     QCOMPARE(widget->geometry(), geometry);
     if (auto* button = qobject_cast<QPushButton*>(widget)) {
         QCOMPARE(button->text(), caption);
-        QVERIFY(SetupDriver::fits(button));
+        QVERIFY(gui::textFits(button));
         return;
     }
-    QCOMPARE(SetupDriver::text(picker, qPrintable(control)), caption);
+    QCOMPARE(gui::text(picker, qPrintable(control)), caption);
     QVERIFY(widget->font().bold());
     if (auto* label = qobject_cast<Label*>(widget)) {
         QCOMPARE(label->fontColour(), QColor(Qt::red));
         QCOMPARE(label->alignment(), Qt::AlignCenter);
         // The widest value either picker shows.
-        QVERIFY(SetupDriver::fits(label, QStringLiteral("d min = 7")));
+        QVERIFY(gui::textFits(label, QStringLiteral("d min = 7")));
     }
 }
 
@@ -92,36 +88,36 @@ void TestPickers::mPickerLabels()
     SetupDriver d(w);
     d.launch();
     auto shown = [&] {
-        return SetupDriver::text(d.mPicker(), "Label1") + QLatin1Char('/') + SetupDriver::text(d.mPicker(), "Label2");
+        return gui::text(d.mPicker(), "Label1") + QLatin1Char('/') + gui::text(d.mPicker(), "Label2");
     };
 
-    SetupDriver::click(d.setup(), "Button1");
+    gui::click(d.setup(), "Button1");
     QCOMPARE(shown(), QStringLiteral("m = 0/n = 0"));
-    SetupDriver::click(d.mPicker(), "Button5");
+    gui::click(d.mPicker(), "Button5");
     QCOMPARE(shown(), QStringLiteral("m = 5/n = 31"));
     QCOMPARE(w.state.m, 5);
     QCOMPARE(w.state.n, 31);
     // The setup window learns the values when the picker closes.
-    QCOMPARE(SetupDriver::text(d.setup(), "Panel3"), QStringLiteral("0"));
-    SetupDriver::click(d.mPicker(), "Button3");
-    SetupDriver::click(d.mPicker(), "Button6");
+    QCOMPARE(gui::text(d.setup(), "Panel3"), QStringLiteral("0"));
+    gui::click(d.mPicker(), "Button3");
+    gui::click(d.mPicker(), "Button6");
     QCOMPARE(shown(), QStringLiteral("m = 6/n = 63"));
-    SetupDriver::click(d.mPicker(), "Button1");
+    gui::click(d.mPicker(), "Button1");
     QVERIFY(!d.mPicker()->isVisible());
-    QCOMPARE(SetupDriver::text(d.setup(), "Panel3"), QStringLiteral("6"));
-    QCOMPARE(SetupDriver::text(d.setup(), "Panel5"), QStringLiteral("63"));
+    QCOMPARE(gui::text(d.setup(), "Panel3"), QStringLiteral("6"));
+    QCOMPARE(gui::text(d.setup(), "Panel5"), QStringLiteral("63"));
 
-    SetupDriver::click(d.setup(), "Panel3");
+    gui::click(d.setup(), "Panel3");
     QCOMPARE(shown(), QStringLiteral("m = 6/n = 63"));
-    SetupDriver::click(d.mPicker(), "Button1");
+    gui::click(d.mPicker(), "Button1");
 
     // A new exercise starts with m = 0 and so with fresh labels.
     d.run(QStringLiteral("close launch"));
-    SetupDriver::click(d.setup(), "Button1");
+    gui::click(d.setup(), "Button1");
     QCOMPARE(shown(), QStringLiteral("m = 0/n = 0"));
-    SetupDriver::click(d.mPicker(), "Button1");
+    gui::click(d.mPicker(), "Button1");
     QCOMPARE(w.state.m, 0);
-    QCOMPARE(SetupDriver::text(d.setup(), "Panel3"), QStringLiteral("0"));
+    QCOMPARE(gui::text(d.setup(), "Panel3"), QStringLiteral("0"));
 }
 
 void TestPickers::tPicker_data()
@@ -159,22 +155,22 @@ void TestPickers::tPicker()
     QVERIFY(!QTest::currentTestFailed());
     const int tBefore = w.state.t;
 
-    SetupDriver::click(d.setup(), "Panel7");
+    gui::click(d.setup(), "Panel7");
     TForm6* picker = d.tPicker();
     QVERIFY(picker->isVisible());
-    QCOMPARE(SetupDriver::text(picker, "Label1") + QLatin1Char('/') + SetupDriver::text(picker, "Label2"), labels);
+    QCOMPARE(gui::text(picker, "Label1") + QLatin1Char('/') + gui::text(picker, "Label2"), labels);
     QString digits;
     for (const char* name : {"Button2", "Button3", "Button4"})
-        digits += SetupDriver::button(picker, name)->isEnabled() ? QLatin1Char('+') : QLatin1Char('-');
+        digits += gui::button(picker, name)->isEnabled() ? QLatin1Char('+') : QLatin1Char('-');
     QCOMPARE(digits, enabled);
     // Showing the picker changes nothing in the state.
     QCOMPARE(w.state.t, tBefore);
 
-    SetupDriver::click(picker, "Button1");
+    gui::click(picker, "Button1");
     QVERIFY(!picker->isVisible());
     const QString state = QStringLiteral("%1/%2").arg(w.state.t).arg(w.state.dmin);
     QCOMPARE(state, afterClose);
-    const QString panels = SetupDriver::text(d.setup(), "Panel7") + QLatin1Char('/') + SetupDriver::text(d.setup(), "Panel9");
+    const QString panels = gui::text(d.setup(), "Panel7") + QLatin1Char('/') + gui::text(d.setup(), "Panel9");
     QCOMPARE(panels, afterClose);
 }
 
@@ -187,24 +183,24 @@ void TestPickers::pickerStaysOpenBesideSetup()
     gui::MessageBoxRecorder boxes;
     d.launch();
     d.run(QStringLiteral("m4"));
-    SetupDriver::click(d.setup(), "Button2");
-    SetupDriver::click(d.tPicker(), "Button4");
+    gui::click(d.setup(), "Button2");
+    gui::click(d.tPicker(), "Button4");
     QCOMPARE(w.state.t, 3);
     QCOMPARE(w.state.dmin, 7);
     // The student clicks the setup window while the picker is still open.
     d.setup()->activateWindow();
     gui::settle();
     QVERIFY(d.tPicker()->isVisible());
-    QCOMPARE(SetupDriver::text(d.setup(), "Panel11"), QStringLiteral("10100110111"));
+    QCOMPARE(gui::text(d.setup(), "Panel11"), QStringLiteral("10100110111"));
     d.toggleRoot();
-    QCOMPARE(SetupDriver::text(d.setup(), "Panel9"), QStringLiteral("8"));
+    QCOMPARE(gui::text(d.setup(), "Panel9"), QStringLiteral("8"));
     QCOMPARE(boxes.calls.size(), std::size_t(1));
     // Closing the picker puts back the distance it shows.
     d.tPicker()->activateWindow();
     gui::settle();
-    SetupDriver::click(d.tPicker(), "Button1");
-    QCOMPARE(SetupDriver::text(d.setup(), "Panel9"), QStringLiteral("7"));
-    QCOMPARE(SetupDriver::text(d.setup(), "Panel11"), QStringLiteral("10100110111"));
+    gui::click(d.tPicker(), "Button1");
+    QCOMPARE(gui::text(d.setup(), "Panel9"), QStringLiteral("7"));
+    QCOMPARE(gui::text(d.setup(), "Panel11"), QStringLiteral("10100110111"));
 }
 
 QTEST_MAIN(TestPickers)

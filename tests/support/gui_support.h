@@ -1,7 +1,8 @@
 #pragma once
 
 // Helpers shared by the window tests: the application look, answering message
-// boxes without showing them, and finding the controls by their names.
+// boxes without showing them, and finding and clicking the controls by their
+// names.
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -18,10 +19,21 @@
 
 namespace gui {
 
-// The window font and title, as the program sets them.
+// The window font and title, as the program sets them. The offscreen platform
+// warns at every raise() and at every resize of a window with a fixed size, and
+// the windows do both at every turn; the flood would bury the warnings that
+// matter, so those two are dropped.
 inline void useApplicationLook()
 {
     applyApplicationLook(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+    static const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+            if (message == QLatin1String("This plugin does not support raise()")
+                || message == QLatin1String("This plugin does not support propagateSizeHints()"))
+                return;
+            if (previous)
+                previous(type, context, message);
+        });
 }
 
 // While alive, message boxes are not shown: each call is recorded and a
@@ -58,6 +70,19 @@ T* control(QWidget* window, const char* name)
     return found;
 }
 
+inline QPushButton* button(QWidget* window, const char* name)
+{
+    return control<QPushButton>(window, name);
+}
+
+// The text of a named label, panel or static text.
+inline QString text(QWidget* window, const char* name)
+{
+    if (auto* label = control<QLabel>(window, name))
+        return label->text();
+    return QStringLiteral("<no %1>").arg(QString::fromLatin1(name));
+}
+
 // Lets queued activation and show events arrive, as a desktop delivers them.
 inline void settle()
 {
@@ -70,6 +95,14 @@ inline void click(QWidget* widget)
 {
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
     settle();
+}
+
+// A left click in the middle of the named control of a window.
+inline void click(QWidget* window, const char* name)
+{
+    QWidget* found = control(window, name);
+    QVERIFY(found);
+    click(found);
 }
 
 // A left click in the middle of the widget delivered through its window, as
@@ -99,17 +132,52 @@ inline QString borderOf(const QWidget* window)
     return border;
 }
 
-// Whether a one-line text control shows its whole text in its own font.
-inline bool textFits(const QLabel* label)
+// Whether a one-line label, panel or static text shows the text whole in its
+// own font: no glyph cut off at its edge. The metrics are those the label lays
+// its text out with.
+inline bool textFits(const QLabel* label, const QString& text)
 {
-    return label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width();
+    const QFontMetrics metrics(label->font());
+    // A framed label indents its text by half an "x" unless told otherwise.
+    int indent = label->indent() >= 0 ? label->indent()
+                 : label->frameWidth() > 0 ? metrics.horizontalAdvance(QLatin1Char('x')) / 2
+                                           : 0;
+    if (label->alignment() & Qt::AlignHCenter)
+        indent = 0;
+    return metrics.horizontalAdvance(text) + indent + 2 * label->margin() <= label->contentsRect().width();
 }
 
+inline bool textFits(const QLabel* label)
+{
+    return textFits(label, label->text());
+}
+
+// The same for a button's caption, whose "&" is not shown.
 inline bool textFits(const QPushButton* button)
 {
     const QString shown = QString(button->text()).remove(QLatin1Char('&'));
     // A push button keeps a few pixels of its face for the frame and margins.
     return button->fontMetrics().horizontalAdvance(shown) + 8 <= button->width();
+}
+
+// A control of a window's table where the table puts it (an empty size: sized
+// to its text, so only its place counts) with its caption, shown whole. Only a
+// button, label or panel has a caption.
+inline void checkControl(QWidget* control, QRect geometry, const QString& caption)
+{
+    QVERIFY(control);
+    QCOMPARE(control->pos(), geometry.topLeft());
+    if (!geometry.size().isEmpty())
+        QCOMPARE(control->size(), geometry.size());
+    if (auto* button = qobject_cast<QPushButton*>(control)) {
+        QCOMPARE(button->text(), caption);
+        QVERIFY(textFits(button));
+    } else if (auto* label = qobject_cast<QLabel*>(control)) {
+        QCOMPARE(label->text(), caption);
+        QVERIFY(textFits(label, caption));
+    } else {
+        QVERIFY2(caption.isEmpty(), "a control with a caption that shows no text");
+    }
 }
 
 // Waits until the window is the active one, as a desktop makes it after a show.

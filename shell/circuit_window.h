@@ -1,0 +1,65 @@
+#pragma once
+
+#include "widgets/circuit_painting.h"
+#include "widgets/form.h"
+
+class GlyphButton;
+class Label;
+class Panel;
+class QPushButton;
+class StaticText;
+class TileImage;
+class Windows;
+
+// What the encoder and the decoder windows share: the frame around the circuit
+// (the caption strip, the two small buttons in place of the title bar's, g(x)
+// and n-k, "Помощь", the pointer under the word), the ways out of the window,
+// and the circuit's tiles, drawn for the screen's pixel ratio and drawn again
+// when the window moves to a screen of another ratio.
+class CircuitWindow : public Form {
+    Q_OBJECT
+protected:
+    CircuitWindow(Windows& windows, const QString& caption, int clientWidth, int helpPage,
+                  circuit::TileSet::Painter paintTile);
+
+    // The shared controls, each added where the window's control table has it.
+    void addCaptionStrip();                                 // Panela
+    void addTitleButtons(int minimiseLeft, int closeLeft);  // BitBtn1, BitBtn2
+    void addHelpButton();                                   // Button5
+    // An input or output box of the circuit, parked.
+    Panel* makeSymbolBox(const QString& name);
+
+    // g(x) and its degree from the state into StaticText3 and StaticText4.
+    void showGenerator();
+    // Label5 under symbol `index` of the word whose first symbol stands at
+    // `firstLeft`; the window font's digits are 6 pixels wide.
+    void showPointer(int firstLeft, int index, bool visible);
+    void drawTile(TileImage* image, int tile, const QString& accessibleName);
+    // Hides this window and shows `next` where it stood.
+    void handOverTo(Form& next);
+
+    void Button4Click();
+    void Button5Click();
+    void BitBtn1Click();
+    void BitBtn2Click();
+    void FormClose() override;
+    bool event(QEvent* event) override;
+
+    Windows& m_windows;
+
+    Panel* Panela = nullptr;
+    GlyphButton* BitBtn1 = nullptr;
+    GlyphButton* BitBtn2 = nullptr;
+    StaticText* StaticText1 = nullptr;
+    StaticText* StaticText2 = nullptr;
+    StaticText* StaticText3 = nullptr;
+    StaticText* StaticText4 = nullptr;
+    Label* Label5 = nullptr;
+    QPushButton* Button5 = nullptr;
+
+private:
+    void showMainWindow();
+
+    int m_helpPage;
+    circuit::TileSet m_tiles;
+};

@@ -1,0 +1,191 @@
+// What assistive technology reads of the windows: every control a student can
+// see or press has a name at every typical moment of an exercise; a panel or
+// label that acts on a click is a button that can be pressed; a bare value is
+// read with what it means; a control parked outside the client area is not read.
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QSet>
+#include <QtTest>
+
+#include "support/exercise_walk.h"
+#include "support/gui_support.h"
+
+namespace {
+
+// The roles of the controls a student presses or reads.
+const QSet<QAccessible::Role> kNamedRoles = {
+    QAccessible::Button,  QAccessible::StaticText, QAccessible::Graphic,
+    QAccessible::EditableText, QAccessible::PageTab, QAccessible::MenuItem,
+};
+
+QAccessibleInterface* interfaceOf(QWidget* control)
+{
+    return QAccessible::queryAccessibleInterface(control);
+}
+
+// The controls under `parent` that are shown and have a named role but no name,
+// as "window/control (role)".
+void collectUnnamed(QAccessibleInterface* parent, const QString& window, QStringList& unnamed)
+{
+    for (int i = 0; i < parent->childCount(); ++i) {
+        QAccessibleInterface* child = parent->child(i);
+        if (!child || child->state().invisible || child->state().offscreen)
+            continue;
+        if (kNamedRoles.contains(child->role()) && child->text(QAccessible::Name).trimmed().isEmpty()) {
+            const QString name = child->object() ? child->object()->objectName() : QStringLiteral("?");
+            unnamed << QStringLiteral("%1/%2 (role %3)").arg(window, name).arg(int(child->role()));
+        }
+        collectUnnamed(child, window, unnamed);
+    }
+}
+
+QString nameOf(QWidget* window, const char* control)
+{
+    QWidget* found = gui::control(window, control);
+    return found ? interfaceOf(found)->text(QAccessible::Name) : QString();
+}
+
+}  // namespace
+
+class TestAccessibility : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void everyControlIsNamed();
+    void clickableControlsArePressable();
+    void valuesSayWhatTheyMean();
+    void parkedControlsAreNotRead();
+};
+
+void TestAccessibility::initTestCase()
+{
+    gui::useApplicationLook();
+    QAccessible::setActive(true);
+}
+
+void TestAccessibility::everyControlIsNamed()
+{
+    Windows windows;
+    ExerciseWalk walk(windows);
+    QStringList unnamed;
+    QSet<QString> seen;
+    const QStringList problems = walk.run([&](const Moment& moment) {
+        for (QWidget* window : moment.windows) {
+            QVERIFY2(window->isVisible(), qPrintable(moment.name));
+            seen.insert(window->objectName());
+            QAccessibleInterface* top = interfaceOf(window);
+            QVERIFY(!top->text(QAccessible::Name).isEmpty());
+            collectUnnamed(top, moment.name + QLatin1Char(' ') + window->objectName(), unnamed);
+        }
+    });
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+    QCOMPARE(seen.size(), 14);
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char('\n'))));
+}
+
+void TestAccessibility::clickableControlsArePressable()
+{
+    Windows windows;
+    windows.form1->show();
+    gui::settle();
+
+    QAccessibleInterface* credit = interfaceOf(gui::control(windows.form1.get(), "Panel3"));
+    QCOMPARE(credit->role(), QAccessible::Button);
+    QVERIFY(credit->state().focusable);
+    QVERIFY(credit->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    credit->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    gui::settle();
+    QVERIFY(windows.form2->isVisible());
+    gui::click(windows.form2.get(), "Button1");
+
+    // A panel that only shows a text is read as text and offers nothing to press.
+    QAccessibleInterface* title = interfaceOf(gui::control(windows.form1.get(), "Panel6"));
+    QCOMPARE(title->role(), QAccessible::StaticText);
+    QVERIFY(!title->state().focusable);
+    QVERIFY(!title->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+
+    // A symbol of the error window is pressed like a click: it flips.
+    windows.state.sent = "1011000";
+    windows.state.n = 7;
+    windows.form11->show();
+    gui::settle();
+    QAccessibleInterface* symbol = interfaceOf(gui::control(windows.form11.get(), "Label3"));
+    QCOMPARE(symbol->role(), QAccessible::Button);
+    QCOMPARE(symbol->text(QAccessible::Name), QStringLiteral("Символ 3: 1"));
+    symbol->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(symbol->text(QAccessible::Name), QStringLiteral("Символ 3: 0"));
+    QCOMPARE(gui::text(windows.form11.get(), "StaticText1"), QStringLiteral("1"));
+}
+
+void TestAccessibility::valuesSayWhatTheyMean()
+{
+    Windows windows;
+    gui::MessageBoxRecorder boxes;
+    windows.form1->show();
+    gui::settle();
+    gui::click(windows.form1.get(), "Button1");
+    TForm3* setup = windows.form3.get();
+    // Nothing picked yet: the empty panels say what they will show.
+    QCOMPARE(nameOf(setup, "Panel3"), QStringLiteral("m: 0"));
+    QCOMPARE(nameOf(setup, "Panel11"), QStringLiteral("g(x)"));
+    QCOMPARE(nameOf(setup, "Pane20"), QStringLiteral("Информационные символы"));
+
+    gui::click(setup, "Button1");
+    gui::click(windows.form5.get(), "Button4");
+    gui::click(windows.form5.get(), "Button1");
+    gui::click(setup, "Button2");
+    gui::click(windows.form6.get(), "Button2");
+    gui::click(windows.form6.get(), "Button1");
+    const std::pair<const char*, const char*> expected[] = {
+        {"Panel3", "m: 4"},          {"Panel5", "n: 15"},   {"Panel7", "t: 1"},   {"Panel9", "d min: 3"},
+        {"Panel11", "g(x): 10011"},  {"Panel13", "n-k: 4"}, {"Panel15", "k: 11"}, {"Panel16", "m1(x): 10011"},
+        {"Panel17", "m3(x)"},        {"Panel2", "Расширение поля (m) :"},
+    };
+    for (const auto& [control, name] : expected)
+        QCOMPARE(nameOf(setup, control), QString::fromUtf8(name));
+    // The visible texts stay as they were.
+    QCOMPARE(gui::text(setup, "Panel3"), QStringLiteral("4"));
+
+    // The encoder's small buttons say what they do; the pointer says where it stands.
+    gui::click(setup, "Button3");
+    for (int i = 0; i < 11; ++i)
+        gui::click(windows.form4.get(), "Button3");
+    gui::click(windows.form4.get(), "Button1");
+    gui::click(setup, "Button4");
+    EncoderWindow* encoder = windows.form8.get();
+    QVERIFY(encoder->isVisible());
+    QCOMPARE(nameOf(encoder, "BitBtn1"), QStringLiteral("Свернуть"));
+    QCOMPARE(nameOf(encoder, "BitBtn2"), QStringLiteral("Закрыть"));
+    QCOMPARE(nameOf(encoder, "StaticText3"), QStringLiteral("g(x): 10011"));
+    for (int i = 0; i < 3; ++i)
+        gui::click(encoder, "Button1");
+    QCOMPARE(nameOf(encoder, "Label5"), QStringLiteral("Указатель на символ 2"));
+    QCOMPARE(nameOf(encoder, "Panelvh"), QStringLiteral("вход схемы: 1"));
+}
+
+void TestAccessibility::parkedControlsAreNotRead()
+{
+    Windows windows;
+    windows.state.sent = "1011000";
+    windows.state.n = 7;
+    windows.form11->show();
+    gui::settle();
+    QVERIFY(!interfaceOf(gui::control(windows.form11.get(), "Label7"))->state().invisible);
+    QAccessibleInterface* parked = interfaceOf(gui::control(windows.form11.get(), "Label8"));
+    QVERIFY(parked->state().invisible);
+    QVERIFY(parked->state().offscreen);
+
+    // The decoder's source tiles wait below the client area.
+    windows.state.g = "1011";
+    windows.state.nk = 3;
+    windows.form9->show();
+    gui::settle();
+    QVERIFY(interfaceOf(gui::control(windows.form9.get(), "Imagea"))->state().invisible);
+    QVERIFY(!interfaceOf(gui::control(windows.form9.get(), "Image1"))->state().invisible);
+}
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"

@@ -1,0 +1,393 @@
+// The program without a mouse: a whole exercise by keys alone, the tab order of
+// the windows, Escape and Enter where a desktop user reaches for them, and the
+// focus frame of the panels and labels that act on a click.
+
+#include <QMenu>
+#include <QTabWidget>
+#include <QtTest>
+
+#include "oracle/gf2.h"
+#include "support/exercise_walk.h"
+#include "support/gui_support.h"
+
+namespace {
+
+QWidget* focused()
+{
+    return QApplication::focusWidget();
+}
+
+QString focusedName()
+{
+    return focused() ? focused()->objectName() : QStringLiteral("<none>");
+}
+
+// A key as the student types it: to the control that has the focus.
+void type(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget* target = focused() ? focused() : QApplication::activeWindow();
+    QVERIFY2(target, "no window takes the keyboard");
+    QTest::keyClick(target, key, modifiers);
+    gui::settle();
+}
+
+void typeSymbols(const std::string& symbols)
+{
+    for (char symbol : symbols)
+        type(symbol == '1' ? Qt::Key_1 : Qt::Key_0);
+}
+
+// Tab until the named control of the window has the focus.
+void tabTo(QWidget* window, const char* name)
+{
+    const auto there = [&] {
+        return focused() && focused()->window() == window && focusedName() == QLatin1String(name);
+    };
+    for (int i = 0; i < 40 && !there(); ++i)
+        type(Qt::Key_Tab);
+
+    QCOMPARE(focusedName(), QString::fromLatin1(name));
+    QCOMPARE(focused()->window(), window);
+}
+
+// The controls Tab visits from the one that has the focus, once round.
+QStringList tabRing()
+{
+    QStringList ring;
+    QWidget* first = focused();
+    if (!first)
+        return ring;
+    do {
+        ring << focusedName();
+        type(Qt::Key_Tab);
+    } while (focused() != first && ring.size() < 100);
+    return ring;
+}
+
+// The program as it starts; a desktop makes its first window the active one.
+void showMainWindow(Windows& w)
+{
+    w.form1->show();
+    w.form1->activateWindow();
+    QVERIFY(gui::becomesActive(w.form1.get()));
+}
+
+QStringList names(const char* list)
+{
+    return QString::fromLatin1(list).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+}  // namespace
+
+class TestKeyboard : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { gui::useApplicationLook(); }
+
+    void wholeExerciseByKeys();
+    void tabOrder_data();
+    void tabOrder();
+    void escape_data();
+    void escape();
+    void enterPressesTheFocusedControl();
+    void menuByKeyboard();
+    void focusFrameOnlyWhileFocused();
+};
+
+void TestKeyboard::wholeExerciseByKeys()
+{
+    Windows w;
+    gui::MessageBoxRecorder boxes;
+    showMainWindow(w);
+    QCOMPARE(focusedName(), QStringLiteral("Button1"));
+
+    // Ctrl+G, then the code m = 4, t = 1 with the extra root, from the pickers' digits.
+    type(Qt::Key_G, Qt::ControlModifier);
+    TForm3* setup = w.form3.get();
+    QVERIFY(gui::becomesActive(setup));
+    tabTo(setup, "Button1");
+    type(Qt::Key_Space);
+    QVERIFY(gui::becomesActive(w.form5.get()));
+    type(Qt::Key_4);
+    QCOMPARE(gui::text(w.form5.get(), "Label1"), QStringLiteral("m = 4"));
+    type(Qt::Key_Return);
+    QVERIFY(!w.form5->isVisible());
+    QVERIFY(gui::becomesActive(setup));
+    QCOMPARE(gui::text(setup, "Panel3"), QStringLiteral("4"));
+    tabTo(setup, "Button2");
+    type(Qt::Key_Space);
+    QVERIFY(gui::becomesActive(w.form6.get()));
+    type(Qt::Key_1);
+    type(Qt::Key_Return);
+    QVERIFY(gui::becomesActive(setup));
+    QCOMPARE(gui::text(setup, "Panel11"), QStringLiteral("10011"));
+    // The distance value is reached by Tab and pressed by Space.
+    tabTo(setup, "Panel9");
+    type(Qt::Key_Space);
+    QCOMPARE(boxes.calls.size(), std::size_t(1));
+    QCOMPARE(boxes.calls[0].text, QStringLiteral("Единичный корень добавлен !"));
+    QCOMPARE(gui::text(setup, "Panel9"), QStringLiteral("4"));
+    const std::string g = "110101";
+    QCOMPARE(w.state.g, g);
+
+    // The information symbols typed as digits; "&Продолжить" takes the focus
+    // once the last one is in.
+    tabTo(setup, "Button3");
+    type(Qt::Key_Space);
+    QVERIFY(gui::becomesActive(w.form4.get()));
+    const std::string info = "1011001110";
+    typeSymbols(info);
+    QCOMPARE(focusedName(), QStringLiteral("Button1"));
+    type(Qt::Key_Return);
+    QVERIFY(!w.form4->isVisible());
+    QCOMPARE(gui::text(setup, "Pane20"), QString::fromStdString(info));
+    tabTo(setup, "Button4");
+    type(Qt::Key_Return);
+
+    // The encoder: "Шаг >>" has the focus, and each button that ends a phase
+    // hands it to the one that starts the next.
+    EncoderWindow* encoder = w.form8a.get();
+    QVERIFY(gui::becomesActive(encoder));
+    QCOMPARE(focusedName(), QStringLiteral("Button1"));
+    for (int i = 0; i < 2 * static_cast<int>(info.size()); ++i)
+        type(Qt::Key_Space);
+    QCOMPARE(focusedName(), QStringLiteral("Button2"));
+    for (int i = 0; i < static_cast<int>(g.size()) - 1; ++i)
+        type(Qt::Key_Space);
+    QCOMPARE(focusedName(), QStringLiteral("Button3"));
+    const std::string sent = gf2::encode(info, g);
+    QCOMPARE(gui::text(encoder, "Panel1"), QString::fromStdString(sent));
+    type(Qt::Key_Return);
+
+    // The decoder: two symbols flipped in the error window by Tab and Space.
+    DecoderWindow* decoder = w.form9a.get();
+    QVERIFY(gui::becomesActive(decoder));
+    QCOMPARE(focusedName(), QStringLiteral("Button1"));
+    type(Qt::Key_Backtab);
+    QCOMPARE(focusedName(), QStringLiteral("Button6"));
+    type(Qt::Key_Space);
+    QVERIFY(gui::becomesActive(w.form11.get()));
+    QCOMPARE(focusedName(), QStringLiteral("Label1"));
+    type(Qt::Key_Space);
+    tabTo(w.form11.get(), "Label3");
+    type(Qt::Key_Space);
+    QCOMPARE(gui::text(w.form11.get(), "StaticText1"), QStringLiteral("2"));
+    type(Qt::Key_Escape);
+    QVERIFY(!w.form11->isVisible());
+    QVERIFY(gui::becomesActive(decoder));
+    std::string received = sent;
+    for (int i : {0, 2})
+        received[i] = received[i] == '1' ? '0' : '1';
+    QCOMPARE(gui::text(decoder, "Label4"), QString::fromStdString(received));
+    tabTo(decoder, "Button1");
+    for (int i = 0; i < 2 * static_cast<int>(sent.size()); ++i)
+        type(Qt::Key_Space);
+    QCOMPARE(focusedName(), QStringLiteral("Button2"));
+
+    // The result, left by Escape and opened again by Enter, then the end.
+    type(Qt::Key_Space);
+    TForm12* result = w.form12.get();
+    QVERIFY(gui::becomesActive(result));
+    QCOMPARE(gui::text(result, "Panel2"), QStringLiteral("2"));
+    QCOMPARE(gui::text(result, "Label1"), QStringLiteral("Все ошибки обнаружены"));
+    type(Qt::Key_Escape);
+    QVERIFY(!result->isVisible());
+    QVERIFY(gui::becomesActive(decoder));
+    QCOMPARE(focusedName(), QStringLiteral("Button2"));
+    type(Qt::Key_Return);
+    QVERIFY(gui::becomesActive(result));
+    QCOMPARE(focusedName(), QStringLiteral("Button1"));
+    type(Qt::Key_Space);
+    QVERIFY(!result->isVisible());
+    QVERIFY(!decoder->isVisible());
+    QVERIFY(w.form1->isVisible());
+    QCOMPARE(w.state.m, 0);
+    QCOMPARE(w.state.g, std::string());
+}
+
+void TestKeyboard::tabOrder_data()
+{
+    QTest::addColumn<QString>("moment");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QStringList>("ring");
+
+    // Creation order is the order of the control tables; the circuit windows
+    // start at "Шаг >>" and put their small title buttons last; controls parked
+    // outside the client area (the error window's labels past the word) and
+    // disabled ones are skipped.
+    QTest::newRow("main") << "main-window" << "TForm1" << names("Button1 Panel3 Button2");
+    QTest::newRow("author") << "author" << "TForm2" << names("Button1");
+    QTest::newRow("setup") << "code-setup-start" << "TForm3"
+                           << names("Panel3 Panel7 Panel9 Pane20 Button1 Button2 Button3 Button6 Button4");
+    QTest::newRow("t picker") << "t-picker" << "TForm6" << names("Button1 Button2 Button3 Button4");
+    QTest::newRow("table") << "min-function-table" << "TForm7" << names("Button1");
+    QTest::newRow("entry") << "info-entry" << "TForm4" << names("Button2 Button3 Button4 Button5");
+    QTest::newRow("m picker") << "code-setup" << "TForm5"
+                              << names("Button1 Button2 Button3 Button4 Button5 Button6");
+    QTest::newRow("encoder") << "encoder-two-rows" << "TForm8" << names("Button1 BitBtn1 BitBtn2 Button5");
+    QTest::newRow("decoder") << "decoder-two-rows" << "TForm9"
+                             << names("Button1 BitBtn1 BitBtn2 Button5");
+    QTest::newRow("result") << "result" << "TForm12" << names("Button1 Button2");
+    QTest::newRow("decoder, finished") << "result-undetected" << "TForm9a"
+                                       << names("Button2 Button3 Button4 BitBtn1 BitBtn2 Button5");
+}
+
+void TestKeyboard::tabOrder()
+{
+    QFETCH(QString, moment);
+    QFETCH(QString, window);
+    QFETCH(QStringList, ring);
+
+    Windows w;
+    ExerciseWalk walk(w);
+    bool looked = false;
+    walk.run([&](const Moment& at) {
+        if (at.name != moment || looked)
+            return;
+        looked = true;
+        QWidget* target = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == window)
+                target = top;
+        QVERIFY(target);
+        target->activateWindow();
+        QVERIFY(gui::becomesActive(target));
+        walk.stop();
+        // The ring as seen from its first control.
+        const QStringList seen = tabRing();
+        const qsizetype start = seen.indexOf(ring.first());
+        QVERIFY2(start >= 0, qPrintable(seen.join(QLatin1Char(' '))));
+        QCOMPARE(seen.mid(start) + seen.mid(0, start), ring);
+    });
+    QVERIFY(looked);
+}
+
+void TestKeyboard::escape_data()
+{
+    QTest::addColumn<QString>("moment");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("leaves");
+
+    QTest::newRow("author dialog") << "author" << "TForm2" << true;
+    QTest::newRow("t picker") << "t-picker" << "TForm6" << true;
+    QTest::newRow("m picker") << "code-setup" << "TForm5" << true;
+    QTest::newRow("table") << "min-function-table" << "TForm7" << true;
+    QTest::newRow("help") << "help" << "TForm10" << true;
+    QTest::newRow("information entry") << "info-entry" << "TForm4" << true;
+    QTest::newRow("error window") << "error-window" << "TForm11" << true;
+    QTest::newRow("result") << "result" << "TForm12" << true;
+    // Where Escape would throw work away, or the window has no way out of
+    // its own, it does nothing.
+    QTest::newRow("main window") << "main-window" << "TForm1" << false;
+    QTest::newRow("setup") << "code-setup-start" << "TForm3" << false;
+    QTest::newRow("encoder") << "encoder-two-rows" << "TForm8" << false;
+    QTest::newRow("decoder") << "decoder-one-row" << "TForm9a" << false;
+}
+
+// Escape leaves a window exactly as its return button does.
+void TestKeyboard::escape()
+{
+    QFETCH(QString, moment);
+    QFETCH(QString, window);
+    QFETCH(bool, leaves);
+
+    Windows w;
+    ExerciseWalk walk(w);
+    bool looked = false;
+    walk.run([&](const Moment& at) {
+        if (at.name != moment || looked)
+            return;
+        looked = true;
+        walk.stop();
+        QWidget* target = nullptr;
+        for (QWidget* top : at.windows)
+            if (top->objectName() == window)
+                target = top;
+        QVERIFY(target);
+        target->activateWindow();
+        QVERIFY(gui::becomesActive(target));
+        gui::MessageBoxRecorder boxes;
+        const CodeState before = w.state;
+        const QString received = w.form9->receivedWordText();
+        type(Qt::Key_Escape);
+        QCOMPARE(!target->isVisible(), leaves);
+        QVERIFY(!target->isMinimized());
+        QVERIFY(boxes.calls.empty());
+        QCOMPARE(w.state.m, before.m);
+        QCOMPARE(w.state.info, before.info);
+        // The error window writes the flipped word back, as "Возврат" does.
+        if (target == w.form11.get())
+            QVERIFY(w.form9->receivedWordText() != received);
+    });
+    QVERIFY(looked);
+
+}
+
+void TestKeyboard::enterPressesTheFocusedControl()
+{
+    Windows w;
+    showMainWindow(w);
+    // Enter on the author credit opens the author dialog, like a click.
+    type(Qt::Key_Tab);
+    QCOMPARE(focusedName(), QStringLiteral("Panel3"));
+    type(Qt::Key_Enter);
+    QVERIFY(gui::becomesActive(w.form2.get()));
+    type(Qt::Key_Return);
+    QVERIFY(!w.form2->isVisible());
+    QVERIFY(gui::becomesActive(w.form1.get()));
+    // Enter on "&Запуск".
+    type(Qt::Key_Backtab);
+    QCOMPARE(focusedName(), QStringLiteral("Button1"));
+    type(Qt::Key_Return);
+    QVERIFY(!w.form1->isVisible());
+    QVERIFY(w.form3->isVisible());
+}
+
+// Alt opens the menu bar, as the menu captions carry no accelerator: the help
+// of the second menu is reached by the arrows.
+void TestKeyboard::menuByKeyboard()
+{
+    Windows w;
+    showMainWindow(w);
+    type(Qt::Key_Alt);
+    type(Qt::Key_Right);
+    type(Qt::Key_Down);
+    QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QCOMPARE(menu->title(), QStringLiteral("О программе"));
+    QTest::keyClick(menu, Qt::Key_Down);
+    QTest::keyClick(menu, Qt::Key_Return);
+    gui::settle();
+    QVERIFY(gui::becomesActive(w.form10.get()));
+    QCOMPARE(gui::control<QTabWidget>(w.form10.get(), "TabbedNotebook1")->currentIndex(), 0);
+}
+
+// A panel that acts on a click shows a frame while it has the keyboard focus
+// and looks as before once the focus has moved on; a click gives it no focus.
+void TestKeyboard::focusFrameOnlyWhileFocused()
+{
+    Windows w;
+    showMainWindow(w);
+    QWidget* credit = gui::control(w.form1.get(), "Panel3");
+    const QImage plain = credit->grab().toImage();
+    type(Qt::Key_Tab);
+    QCOMPARE(focused(), credit);
+    QVERIFY(credit->grab().toImage() != plain);
+    type(Qt::Key_Tab);
+    QCOMPARE(credit->grab().toImage(), plain);
+
+    w.state.sent = "1011000";
+    w.state.n = 7;
+    w.form11->show();
+    w.form11->activateWindow();
+    QVERIFY(gui::becomesActive(w.form11.get()));
+
+    QWidget* symbol = gui::control(w.form11.get(), "Label2");
+    gui::click(symbol);
+    QVERIFY(!symbol->hasFocus());
+    QCOMPARE(gui::text(w.form11.get(), "Label2"), QStringLiteral("1"));
+}
+
+QTEST_MAIN(TestKeyboard)
+#include "tst_keyboard.moc"

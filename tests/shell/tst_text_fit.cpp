@@ -1,0 +1,165 @@
+// No text of any window is cut off, at every typical moment of an exercise, and
+// the circuits are drawn for the screen's pixel density. CTest runs this test
+// at the scale factors 1, 1.5 and 2 (QT_SCALE_FACTOR): the windows keep their
+// sizes in logical pixels, so the texts must fit alike, while the tiles, the
+// glyphs and the icons must be drawn anew for the density.
+
+
+#include <QAbstractButton>
+#include <QIcon>
+#include <QtTest>
+
+#include "support/circuit_windows.h"
+#include "support/exercise_walk.h"
+#include "support/gui_support.h"
+#include "widgets/glyph_button.h"
+
+namespace {
+
+// Texts that pass the client area's edge by design: the encoder's longest
+// information word (57 symbols from left 288) and the pointer under its last
+// symbols lie beyond the right edge of the 620-pixel window.
+const QStringList kPastTheEdge = {QStringLiteral("TForm8/Label4"), QStringLiteral("TForm8/Label5")};
+
+QRect inWindow(const QWidget* control)
+{
+    return QRect(control->mapTo(control->window(), QPoint(0, 0)), control->size());
+}
+
+bool liesInClientArea(const QWidget* control)
+{
+    return control->window()->rect().intersects(inWindow(control));
+}
+
+// Where the label's text stands across, in window pixels.
+std::pair<qreal, qreal> textSpan(const QLabel* label)
+{
+    const qreal width = QFontMetricsF(label->font()).horizontalAdvance(label->text());
+    const QRect area = label->contentsRect().translated(inWindow(label).topLeft());
+    if (label->alignment() & Qt::AlignHCenter)
+        return {area.center().x() + 0.5 - width / 2, area.center().x() + 0.5 + width / 2};
+    if (label->alignment() & Qt::AlignRight)
+        return {area.right() + 1 - width, area.right() + 1.0};
+    return {qreal(area.left()), area.left() + width};
+}
+
+// The texts of a window that are cut off, as "window/control: text": by their
+// own rectangle, in height or width, or by the edge of the client area.
+QStringList clippedTexts(QWidget* window)
+{
+    QStringList clipped;
+    const QString prefix = window->objectName() + QLatin1Char('/');
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->text().isEmpty() || !label->isVisibleTo(window) || !liesInClientArea(label))
+            continue;
+        const QString where = prefix + label->objectName();
+        const QString what = where + QStringLiteral(": ") + label->text();
+        if (!gui::textFits(label))
+            clipped << what + QStringLiteral(" (wider than its place)");
+        if (QFontMetricsF(label->font()).height() > label->contentsRect().height() + 1)
+            clipped << what + QStringLiteral(" (taller than its place)");
+        const auto [left, right] = textSpan(label);
+        if ((left < 0 || right > window->width()) && !kPastTheEdge.contains(where))
+            clipped << what + QStringLiteral(" (past the window's edge)");
+    }
+    for (QPushButton* button : window->findChildren<QPushButton*>()) {
+        if (button->text().isEmpty() || !button->isVisibleTo(window))
+            continue;
+        if (!gui::textFits(button))
+            clipped << prefix + button->objectName() + QStringLiteral(": ") + button->text();
+    }
+    return clipped;
+}
+
+// The pictures of a window that the screen would show scaled: a tile, a glyph
+// or an icon not drawn at the window's pixel ratio. `looked` counts the
+// pictures looked at.
+QStringList blurredPictures(QWidget* window, int& looked)
+{
+    QStringList blurred;
+    const qreal ratio = window->devicePixelRatioF();
+    for (QLabel* image : window->findChildren<QLabel*>()) {
+        const QPixmap picture = image->pixmap();
+        if (picture.isNull() || !image->isVisibleTo(window) || !liesInClientArea(image))
+            continue;
+        ++looked;
+        const QSize logical = (QSizeF(picture.size()) / picture.devicePixelRatio()).toSize();
+        if (!qFuzzyCompare(picture.devicePixelRatio(), ratio) || picture.size() != (QSizeF(logical) * ratio).toSize())
+            blurred << window->objectName() + QLatin1Char('/') + image->objectName();
+    }
+    // A glyph scaled from a coarser picture differs from one drawn at the ratio.
+    for (GlyphButton* button : window->findChildren<GlyphButton*>()) {
+        ++looked;
+        const QImage shown = button->icon().pixmap(button->iconSize(), ratio).toImage();
+        const QImage drawn = GlyphButton::picture(button->glyph(), ratio).toImage();
+        if (shown.convertToFormat(drawn.format()) != drawn)
+            blurred << window->objectName() + QLatin1Char('/') + button->objectName();
+    }
+
+    return blurred;
+}
+
+}  // namespace
+
+class TestTextFit : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { gui::useApplicationLook(); }
+
+    void textsFitAtEveryMoment();
+    void longestInformationWordPassesOnlyTheRightEdge();
+    void picturesFollowThePixelRatio();
+};
+
+void TestTextFit::textsFitAtEveryMoment()
+{
+    Windows windows;
+    ExerciseWalk walk(windows);
+    QStringList clipped;
+    const QStringList problems = walk.run([&](const Moment& moment) {
+        for (QWidget* window : moment.windows)
+            for (const QString& text : clippedTexts(window))
+                clipped << moment.name + QLatin1Char(' ') + text;
+    });
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
+}
+
+// m = 6, t = 1: k = 57. The word and the pointer under its last symbol pass the
+// right edge, as designed; every other text of the window still fits.
+void TestTextFit::longestInformationWordPassesOnlyTheRightEdge()
+{
+    Windows windows;
+    const CatalogueCode& code = catalogueCode("m6 t1");
+    EncoderWindow* encoder = gui::openEncoder(windows, code, std::string(code.k(), '1'));
+    for (int i = 0; i < 2 * code.k() - 1; ++i)
+        gui::click(encoder, "Button1");
+    QLabel* word = gui::control<QLabel>(encoder, "Label4");
+    QLabel* pointer = gui::control<QLabel>(encoder, "Label5");
+    QVERIFY(pointer->isVisible());
+    QVERIFY(inWindow(word).right() >= encoder->width());
+    QVERIFY(inWindow(pointer).right() >= encoder->width());
+    const QStringList clipped = clippedTexts(encoder);
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
+}
+
+void TestTextFit::picturesFollowThePixelRatio()
+{
+    Windows windows;
+    ExerciseWalk walk(windows);
+    QStringList blurred;
+    int looked = 0;
+    const QStringList problems = walk.run([&](const Moment& moment) {
+        for (QWidget* window : moment.windows)
+            blurred << blurredPictures(window, looked);
+    });
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+    // Four circuits of a dozen tiles and more, their small buttons, the author's icon.
+    QVERIFY(looked > 50);
+
+    QVERIFY2(blurred.isEmpty(), qPrintable(blurred.join(QLatin1Char('\n'))));
+}
+
+QTEST_MAIN(TestTextFit)
+#include "tst_text_fit.moc"

@@ -1,0 +1,42 @@
+#pragma once
+
+// Words of symbols for the engine tests: every word of a width in turn, seeded
+// random words, and std::string shown in full when a comparison fails.
+
+#include <QTest>
+
+#include <random>
+#include <string>
+
+namespace QTest {
+template <>
+inline char* toString(const std::string& s)
+{
+    return qstrdup(s.c_str());
+}
+}  // namespace QTest
+
+// The word of `width` symbols that spells `value` in binary, highest bit first.
+inline std::string bitsOf(unsigned long value, int width)
+{
+    std::string s(width, '0');
+    for (int i = 0; i < width; ++i)
+        if (value >> (width - 1 - i) & 1UL)
+            s[i] = '1';
+    return s;
+}
+
+inline std::string randomBits(std::mt19937& rng, int width)
+{
+    std::string s(width, '0');
+    for (char& c : s)
+        c = (rng() & 1U) ? '1' : '0';
+    return s;
+}
+
+// A random generator polynomial of degree nk: its highest and lowest
+// coefficients are 1.
+inline std::string randomGenerator(std::mt19937& rng, int nk)
+{
+    return '1' + randomBits(rng, nk - 1) + '1';
+}

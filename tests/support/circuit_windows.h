@@ -1,0 +1,75 @@
+#pragma once
+
+// Opening an encoder or a decoder window on a code of the catalogue, as the
+// windows before it leave the state, and reading its image places.
+
+#include <string>
+
+#include <QString>
+
+#include "decoder/decoder_window.h"
+#include "encoder/encoder_window.h"
+#include "oracle/gf2.h"
+#include "shell/windows.h"
+#include "support/catalogue_codes.h"
+#include "support/gui_support.h"
+#include "widgets/tile_image.h"
+
+namespace gui {
+
+// The state as the setup window leaves it for the encoder with the information
+// symbols `info`, and the code word the encoder hands to the decoder.
+inline void setCode(CodeState& state, const CatalogueCode& code, const std::string& info)
+{
+    state.m = code.m;
+    state.t = code.t;
+    state.n = code.n();
+    state.dmin = code.dmin();
+    state.g = code.g;
+    state.nk = code.nk();
+    state.k = code.k();
+    state.info = info;
+    state.sent = gf2::encode(info, code.g);
+}
+
+// The window of the distance's parity.
+inline EncoderWindow* encoderOf(Windows& windows, bool even)
+{
+    return even ? static_cast<EncoderWindow*>(windows.form8a.get()) : windows.form8.get();
+}
+
+inline DecoderWindow* decoderOf(Windows& windows, bool even)
+{
+    return even ? static_cast<DecoderWindow*>(windows.form9a.get()) : windows.form9.get();
+}
+
+// The window shown, with what the showing set off done.
+template <typename Window>
+Window* shown(Window* window)
+{
+    window->show();
+    settle();
+    return window;
+}
+
+// Shows the encoder window of the code's parity for the information symbols.
+inline EncoderWindow* openEncoder(Windows& windows, const CatalogueCode& code, const std::string& info)
+{
+    setCode(windows.state, code, info);
+    return shown(encoderOf(windows, code.even));
+}
+
+// Shows the decoder window of the code's parity on the code word of `info`.
+inline DecoderWindow* openDecoder(Windows& windows, const CatalogueCode& code, const std::string& info)
+{
+    setCode(windows.state, code, info);
+    return shown(decoderOf(windows, code.even));
+}
+
+// Image place p (from 1) of a circuit window.
+inline TileImage* imagePlace(QWidget* window, int p)
+{
+    return window->findChild<TileImage*>(QStringLiteral("Image%1").arg(p));
+}
+
+}  // namespace gui

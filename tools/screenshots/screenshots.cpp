@@ -1,0 +1,80 @@
+// tarvelin_screenshots [folder]: renders every window of the program at the
+// typical moments of an exercise into PNG pictures in the folder (by default
+// docs/screenshots), one per moment, named after it. A picture shows the client
+// area of the moment's window with the windows open over it drawn where they
+// stand, each in a thin frame. Prints one line per picture; exits non-zero when
+// the walk went off course.
+
+#include <cstdio>
+
+#include <QApplication>
+#include <QDir>
+#include <QPainter>
+#include <QPixmap>
+
+#include "support/exercise_walk.h"
+#include "widgets/app_look.h"
+
+namespace {
+
+const QColor kFrame(64, 64, 64);
+
+// The moment's windows as one picture, at their device pixel ratio.
+QPixmap picture(const Moment& moment)
+{
+    QRect area;
+    for (const QWidget* window : moment.windows)
+        area |= window->geometry();
+    const qreal ratio = moment.windows.front()->devicePixelRatioF();
+    QPixmap result(area.size() * ratio);
+    result.setDevicePixelRatio(ratio);
+    result.fill(Qt::transparent);
+    QPainter painter(&result);
+    for (std::size_t i = 0; i < moment.windows.size(); ++i) {
+        QWidget* window = moment.windows[i];
+        const QRect place = window->geometry().translated(-area.topLeft());
+        if (i > 0) {
+            painter.setPen(kFrame);
+            painter.drawRect(place.adjusted(-1, -1, 0, 0));
+        }
+        painter.drawPixmap(place.topLeft(), window->grab());
+    }
+    return result;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    applyApplicationLook(app);
+    app.setQuitOnLastWindowClosed(false);
+    // The windows warn at every raise() on platforms that cannot raise.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type != QtDebugMsg && message != QLatin1String("This plugin does not support raise()")
+            && message != QLatin1String("This plugin does not support propagateSizeHints()"))
+            std::fprintf(stderr, "%s\n", qPrintable(message));
+    });
+
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/screenshots");
+    if (!QDir().mkpath(folder)) {
+        std::fprintf(stderr, "cannot create %s\n", qPrintable(folder));
+        return 1;
+    }
+
+    Windows windows;
+    ExerciseWalk walk(windows);
+    bool saved = true;
+    const QStringList problems = walk.run([&](const Moment& moment) {
+        const QString file = QDir(folder).filePath(moment.name + QStringLiteral(".png"));
+        if (picture(moment).save(file)) {
+            std::printf("%-40s %s\n", qPrintable(file), qPrintable(moment.description));
+        } else {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+            saved = false;
+        }
+    });
+    for (const QString& problem : problems)
+        std::fprintf(stderr, "off course: %s\n", qPrintable(problem));
+    return problems.isEmpty() && saved ? 0 : 1;
+}
