@@ -1,0 +1,118 @@
+// The slowest handlers of the program, timed call by call on the real windows:
+// showing the even decoder window for the longest generator (nk = 19), showing
+// the error injection window for a 63-symbol word, and one press of the
+// encoder's buttons for nk = 18. Prints the median and the 99th percentile per
+// call, each with and without the events the call leaves behind (repaints).
+//
+//   bench_handlers [repetitions]      (default 2000)
+
+#include <QElapsedTimer>
+
+#include <cstdio>
+#include <functional>
+#include <random>
+
+#include "bench_support.h"
+#include "decoder/decoder_window.h"
+#include "decoder/error_window.h"
+#include "encoder/encoder_window.h"
+#include "shell/main_window.h"
+
+namespace {
+
+struct Timing {
+    std::vector<double> call;     // the handler itself
+    std::vector<double> painted;  // the handler and the events it caused
+};
+
+// Times `act`, then the events it left, after `before` (not timed).
+void timeOnce(Timing& timing, const std::function<void()>& before, const std::function<void()>& act)
+{
+    before();
+    bench::settle();
+    QElapsedTimer timer;
+    timer.start();
+    act();
+    timing.call.push_back(bench::elapsedMs(timer));
+    bench::settle();
+    timing.painted.push_back(bench::elapsedMs(timer));
+}
+
+void report(const char* what, const Timing& timing)
+{
+    // Padded by characters, not bytes: the names are in Russian.
+    const QString name = QString::fromUtf8(what).leftJustified(44);
+    std::printf("  %s %8.3f ms %8.3f ms %10.3f ms %8.3f ms\n", name.toUtf8().constData(), bench::median(timing.call),
+                bench::percentile(timing.call, 0.99), bench::median(timing.painted),
+                bench::percentile(timing.painted, 0.99));
+}
+
+std::string randomWord(std::mt19937& random, int length)
+{
+    std::string word;
+    for (int i = 0; i < length; ++i)
+        word += random() % 2 ? '1' : '0';
+    return word;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    bench::prepare();
+    QApplication app(argc, argv);
+    bench::setUp(app);
+    const int repetitions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 2000;
+
+    Windows w;
+    w.form1->show();
+    bench::settle();
+    w.form1->hide();
+    std::mt19937 random(1);
+
+    // The even encoder hands the longest code word (m = 6, t = 3, extra root:
+    // nk = 19, n = 63) to TForm9a.
+    bench::setCode(w.state, 6, 3, true, randomWord(random, 44));
+    w.form8a->show();
+    for (int i = 0; i < 2 * 44; ++i)
+        bench::press(w.form8a.get(), "Button1");
+    for (int i = 0; i < 19; ++i)
+        bench::press(w.form8a.get(), "Button2");
+    bench::press(w.form8a.get(), "Button3");
+    bench::settle();
+    DecoderWindow* decoder = w.form9a.get();
+
+    Timing showDecoder;
+    for (int i = 0; i < repetitions; ++i)
+        timeOnce(showDecoder, [&] { decoder->hide(); }, [&] { decoder->show(); });
+
+    // "Ошибки" of the ready decoder opens TForm11 on the 63 symbols.
+    Timing showErrors;
+    for (int i = 0; i < repetitions; ++i)
+        timeOnce(showErrors, [&] { w.form11->close(); }, [&] { bench::press(decoder, "Button6"); });
+    w.form11->close();
+    decoder->hide();
+
+    // The odd encoder for m = 6, t = 3: nk = 18, k = 45.
+    bench::setCode(w.state, 6, 3, false, randomWord(random, 45));
+    EncoderWindow* encoder = w.form8.get();
+    encoder->show();
+    Timing step, push;
+    const auto nothing = [] {};
+    while (static_cast<int>(step.call.size()) < repetitions) {
+        for (int i = 0; i < 2 * 45; ++i)
+            timeOnce(step, nothing, [&] { bench::press(encoder, "Button1"); });
+        for (int i = 0; i < 18; ++i)
+            timeOnce(push, nothing, [&] { bench::press(encoder, "Button2"); });
+        bench::press(encoder, "Button4");  // "Повторить"
+    }
+
+    std::printf("Handlers on the offscreen platform, %d calls or more each:\n", repetitions);
+    std::printf("  %-44s %11s %11s %13s %11s\n", "", "median", "99th pct", "+ repaint", "99th pct");
+    report("show TForm9a, nk = 19 (FormShow)", showDecoder);
+    report("show TForm11, n = 63 (\"Ошибки\")", showErrors);
+    report("encoder press \"Шаг >>\", nk = 18", step);
+    report("encoder press \"Остаток >>\", nk = 18", push);
+    std::printf("  (target: every handler under 2 ms)\n");
+    return 0;
+}

@@ -1,0 +1,17 @@
+// A bare Qt window of the main window's size, shown and ended once painted:
+// what any Qt Widgets program pays to start.
+
+#include <QApplication>
+#include <QWidget>
+
+#include "first_paint.h"
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QWidget window;
+    window.resize(342, 153);
+    QuitOnFirstPaint painted(&window);
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,22 @@
+// A bare Qt window with one line of text in the program's font, shown and
+// ended once painted: what any window with text pays on top of a bare window
+// (the font database, the font file, shaping and drawing the glyphs).
+
+#include <QApplication>
+#include <QFont>
+#include <QLabel>
+
+#include "first_paint.h"
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(11);
+    app.setFont(font);
+    QLabel window(QStringLiteral("Программа , моделирующая работу кодеров и декодеров циклических кодов"));
+    window.resize(342, 153);
+    QuitOnFirstPaint painted(&window);
+    window.show();
+    return app.exec();
+}
