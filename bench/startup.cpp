@@ -24,6 +24,7 @@ namespace {
 
 struct Run {
     double wallMs = 0;
+    double cpuMs = 0;  // user and system time: less swayed by the rest of the machine
     double peakMb = 0;
 };
 
@@ -51,7 +52,9 @@ Run runOnce(const std::string& path)
         std::exit(1);
     }
     const std::chrono::duration<double, std::milli> wall = std::chrono::steady_clock::now() - start;
-    return {wall.count(), usage.ru_maxrss / 1024.0};
+    const double cpu = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3
+                       + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+    return {wall.count(), cpu, usage.ru_maxrss / 1024.0};
 }
 
 double median(std::vector<double> values)
@@ -66,7 +69,7 @@ double median(std::vector<double> values)
 struct Subject {
     const char* title;
     std::string path;
-    std::vector<double> wall, peak;
+    std::vector<double> wall, cpu, peak;
 };
 
 int main(int argc, char* argv[])
@@ -75,9 +78,9 @@ int main(int argc, char* argv[])
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     const std::filesystem::path here = std::filesystem::canonical("/proc/self/exe").parent_path();
     std::vector<Subject> subjects = {
-        {"bare Qt window", (here / "bench_startup_bare").string(), {}, {}},
-        {"the program, all 14 windows created", (here / "bench_startup_program").string(), {}, {}},
-        {"(bare window with a line of text)", (here / "bench_startup_text").string(), {}, {}},
+        {"bare Qt window", (here / "bench_startup_bare").string(), {}, {}, {}},
+        {"the program, all 14 windows created", (here / "bench_startup_program").string(), {}, {}, {}},
+        {"(bare window with a line of text)", (here / "bench_startup_text").string(), {}, {}, {}},
     };
 
     // The first starts fill the system's caches (fonts, libraries).
@@ -91,18 +94,21 @@ int main(int argc, char* argv[])
             Subject& subject = subjects[(i + j) % subjects.size()];
             const Run run = runOnce(subject.path);
             subject.wall.push_back(run.wallMs);
+            subject.cpu.push_back(run.cpuMs);
             subject.peak.push_back(run.peakMb);
         }
     }
 
     std::printf("Start-up to the first painted window (%s platform), medians of %d fresh processes each:\n",
                 std::getenv("QT_QPA_PLATFORM"), runs);
-    std::printf("  %-38s %10s %14s\n", "", "wall time", "peak memory");
+    std::printf("  %-38s %10s %11s %14s\n", "", "wall time", "CPU time", "peak memory");
     for (const Subject& subject : subjects)
-        std::printf("  %-38s %7.1f ms %11.1f MB\n", subject.title, median(subject.wall), median(subject.peak));
+        std::printf("  %-38s %7.1f ms %8.1f ms %11.1f MB\n", subject.title, median(subject.wall),
+                    median(subject.cpu), median(subject.peak));
     const Subject& bare = subjects[0];
     const Subject& program = subjects[1];
-    std::printf("  %-38s %9.2fx %13.2fx   (targets: 1.30x, 1.20x)\n", "the program against the bare window",
-                median(program.wall) / median(bare.wall), median(program.peak) / median(bare.peak));
+    std::printf("  %-38s %9.2fx %10.2fx %13.2fx   (targets: wall 1.30x, memory 1.20x)\n",
+                "the program against the bare window", median(program.wall) / median(bare.wall),
+                median(program.cpu) / median(bare.cpu), median(program.peak) / median(bare.peak));
     return 0;
 }

@@ -15,7 +15,7 @@ int main(int argc, char* argv[])
     app.setQuitOnLastWindowClosed(false);
 
     Windows windows;
-    QObject::connect(windows.form1.get(), &Form::closed, &app, &QApplication::quit);
+    QObject::connect(windows.form1.get(), &Form::closed, &app, [] { QCoreApplication::exit(0); });
     QuitOnFirstPaint painted(windows.form1.get());
     windows.form1->show();
     return app.exec();

@@ -13,7 +13,10 @@ int main(int argc, char* argv[])
     app.setQuitOnLastWindowClosed(false);
 
     Windows windows;
-    QObject::connect(windows.form1.get(), &Form::closed, &app, &QApplication::quit);
+    // The program ends with the main window. exit(), not quit(): quit() would
+    // first ask every other shown window to close, and stop at the first one
+    // that only hides.
+    QObject::connect(windows.form1.get(), &Form::closed, &app, [] { QCoreApplication::exit(0); });
     windows.form1->show();
     return app.exec();
 }

@@ -113,13 +113,16 @@ void Form::hideEvent(QHideEvent* event)
 
 void Form::closeEvent(QCloseEvent* event)
 {
-    if (!FormCloseQuery()) {
-        event->ignore();
+    // The close is carried out here and refused to Qt: an accepted close
+    // destroys the native window, and Qt 6.4 then leaves one connection behind
+    // for every closing of the focused window, so a long session would grow.
+    // The window is only ever hidden.
+    event->ignore();
+    if (!FormCloseQuery())
         return;
-    }
     FormClose();
-    event->accept();
     emit closed();
+    hide();
 }
 
 void Form::keyPressEvent(QKeyEvent* event)

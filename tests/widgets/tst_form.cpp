@@ -1,0 +1,78 @@
+// Closing a window of the toolkit layer: asked first, then its FormClose, then
+// hidden. The window is never destroyed, its native window included: Qt
+// destroys that on an accepted close, and then keeps one connection for every
+// closing of the focused window, which piles up over a long session.
+
+#include <QApplication>
+#include <QTest>
+#include <QWindow>
+
+#include "widgets/form.h"
+
+namespace {
+
+class Probe : public Form {
+public:
+    Probe()
+        : Form(QStringLiteral("Probe"), QSize(200, 100), FormBorder::Single)
+    {
+    }
+
+    bool allowClose = true;
+    int closes = 0;
+
+protected:
+    bool FormCloseQuery() override { return allowClose; }
+    void FormClose() override { ++closes; }
+};
+
+}  // namespace
+
+class TestForm : public QObject {
+    Q_OBJECT
+private slots:
+    void closeHidesAndKeepsTheNativeWindow_data();
+    void closeHidesAndKeepsTheNativeWindow();
+};
+
+void TestForm::closeHidesAndKeepsTheNativeWindow_data()
+{
+    QTest::addColumn<bool>("closeBox");
+    QTest::addColumn<bool>("allowed");
+    QTest::newRow("close()") << false << true;
+    QTest::newRow("close box") << true << true;
+    QTest::newRow("close() refused") << false << false;
+    QTest::newRow("close box refused") << true << false;
+}
+
+void TestForm::closeHidesAndKeepsTheNativeWindow()
+{
+    QFETCH(bool, closeBox);
+    QFETCH(bool, allowed);
+    Probe form;
+    form.allowClose = allowed;
+    int closedSignals = 0;
+    connect(&form, &Form::closed, this, [&closedSignals] { ++closedSignals; });
+
+    for (int round = 1; round <= 3; ++round) {
+        form.show();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        const QPlatformWindow* native = form.windowHandle()->handle();
+        QVERIFY(native);
+
+        if (closeBox)
+            form.windowHandle()->close();
+        else
+            form.close();
+        QApplication::processEvents();
+
+        QCOMPARE(form.isVisible(), !allowed);
+        QCOMPARE(form.closes, allowed ? round : 0);
+        QCOMPARE(closedSignals, allowed ? round : 0);
+        QCOMPARE(form.windowHandle()->handle(), native);
+    }
+}
+
+QTEST_MAIN(TestForm)
+#include "tst_form.moc"
