@@ -4,14 +4,11 @@
 #include <QApplication>
 #include <QWidget>
 
-#include "first_paint.h"
-
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QWidget window;
     window.resize(342, 153);
-    QuitOnFirstPaint painted(&window);
     window.show();
     return app.exec();
 }

@@ -6,8 +6,6 @@
 #include <QFont>
 #include <QLabel>
 
-#include "first_paint.h"
-
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
@@ -16,7 +14,6 @@ int main(int argc, char* argv[])
     app.setFont(font);
     QLabel window(QStringLiteral("Программа , моделирующая работу кодеров и декодеров циклических кодов"));
     window.resize(342, 153);
-    QuitOnFirstPaint painted(&window);
     window.show();
     return app.exec();
 }
