@@ -120,7 +120,6 @@ DecoderWindow::DecoderWindow(Windows& windows, const DecoderVariant& variant)
     setValueName(Panelvyh, QStringLiteral("обратная связь"));
 }
 
-
 QString DecoderWindow::receivedWordText() const
 {
     return Label4->text();

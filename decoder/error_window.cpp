@@ -82,7 +82,6 @@ TForm11::TForm11(Windows& windows)
     setValueName(StaticText1, QStringLiteral("Кратность ошибки в канале связи"));
 }
 
-
 void TForm11::openFor(DecoderWindow& decoder)
 {
     m_decoder = &decoder;

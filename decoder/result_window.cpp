@@ -56,7 +56,6 @@ TForm12::TForm12(Windows& windows)
     setValueName(Panel5, QStringLiteral("Принятая последовательность"));
 }
 
-
 void TForm12::openFor(DecoderWindow& decoder)
 {
     m_decoder = &decoder;

@@ -129,7 +129,6 @@ EncoderWindow::EncoderWindow(Windows& windows, const EncoderVariant& variant)
     setValueName(Label4, QStringLiteral("Информационные символы"));
     setValueName(Panel1, QStringLiteral("Избыточная последовательность"));
 
-
     Button2->setEnabled(false);
     Button3->setEnabled(false);
     Button4->setEnabled(false);

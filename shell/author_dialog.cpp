@@ -13,7 +13,7 @@ TForm2::TForm2(Windows& windows)
 {
     setObjectName(QStringLiteral("TForm2"));
 
-    Image1 = makeImage(this, "Image1", {12, 12, 32, 32}, QIcon(QStringLiteral(":/icons/tarvelin.png")).pixmap(32, 32));
+    Image1 = makeImage(this, "Image1", {12, 12, 32, 32}, QPixmap());
     Image1->setAccessibleName(QStringLiteral("Значок программы"));
 
     Label1 = makeLabel(this, "Label1", {56, 12, 252, 15}, QStringLiteral("Тарвелин , V 1.13"));
@@ -28,10 +28,17 @@ TForm2::TForm2(Windows& windows)
     Button1->setDefault(true);
     bindKey(Qt::Key_Escape, Button1);
 
-
     connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
 
     centreOnScreen();
+}
+
+// Decoded when the dialog is first shown rather than at start: most sessions
+// never open it.
+void TForm2::FormShow()
+{
+    if (Image1->pixmap().isNull())
+        Image1->setPixmap(QIcon(QStringLiteral(":/icons/tarvelin.png")).pixmap(32, 32));
 }
 
 void TForm2::Button1Click()

@@ -14,6 +14,9 @@ class TForm2 : public Form {
 public:
     explicit TForm2(Windows& windows);
 
+protected:
+    void FormShow() override;
+
 private:
     void Button1Click();
 

@@ -72,7 +72,6 @@ void CircuitWindow::showPointer(int firstLeft, int index, bool visible)
     Label5->setAccessibleName(QStringLiteral("Указатель на символ %1").arg(index + 1));
 }
 
-
 void CircuitWindow::drawTile(TileImage* image, int tile, const QString& accessibleName)
 {
     image->setTile(tile, m_tiles.picture(tile, devicePixelRatioF()), accessibleName);

@@ -135,7 +135,6 @@ TForm3::TForm3(Windows& windows)
     for (const auto& [panel, meaning] : valueNames)
         setValueName(panel, QString::fromUtf8(meaning));
 
-
     m_statusTexts = {
         {Button1, QStringLiteral("m - степень многочлена , задающего расширение поля (влияет на n)")},
         {Button2, QStringLiteral("t - кратность ошибки (влияет на d min)")},
@@ -324,7 +323,6 @@ void TForm3::Button4Click()
     else
         m_windows.form8a->open(nullptr);
 }
-
 
 // Once the extra root can be toggled the pointer says so, and stays a hand.
 void TForm3::Panel9MouseMove()

@@ -22,13 +22,11 @@ QString helpText(const QString& page)
 
 enum class Access { Disabled, ReadOnly, Editable };
 
-// One page of the notebook holding one text box.
-QTextEdit* addPage(QTabWidget* notebook, const QString& caption, const QString& name,
-                   const QString& page, Access access)
+// One page of the notebook holding one text box, still empty.
+QTextEdit* addPage(QTabWidget* notebook, const QString& caption, const QString& name, Access access)
 {
     auto* sheet = new QWidget;
     QTextEdit* text = makeRichText(sheet, name, {5, 1, 480, 220});
-    text->setHtml(helpText(page));
     text->setAccessibleName(caption);
     QPalette p = text->palette();
     p.setColor(QPalette::Base, kSilver);
@@ -66,14 +64,10 @@ TForm10::TForm10(Windows& windows)
     TabbedNotebook1 = new QTabWidget(this);
     TabbedNotebook1->setObjectName(QStringLiteral("TabbedNotebook1"));
     TabbedNotebook1->setGeometry(0, 10, 500, 250);
-    RichEdit1 = addPage(TabbedNotebook1, QStringLiteral("О программе"), "RichEdit1",
-                        QStringLiteral("about"), Access::Disabled);
-    RichEdit2 = addPage(TabbedNotebook1, QStringLiteral("Задание кода"), "RichEdit2",
-                        QStringLiteral("code"), Access::ReadOnly);
-    RichEdit3 = addPage(TabbedNotebook1, QStringLiteral("Кодер "), "RichEdit3",
-                        QStringLiteral("encoder"), Access::Editable);
-    RichEdit4 = addPage(TabbedNotebook1, QStringLiteral("Декодер"), "RichEdit4",
-                        QStringLiteral("decoder"), Access::Editable);
+    RichEdit1 = addPage(TabbedNotebook1, QStringLiteral("О программе"), "RichEdit1", Access::Disabled);
+    RichEdit2 = addPage(TabbedNotebook1, QStringLiteral("Задание кода"), "RichEdit2", Access::ReadOnly);
+    RichEdit3 = addPage(TabbedNotebook1, QStringLiteral("Кодер "), "RichEdit3", Access::Editable);
+    RichEdit4 = addPage(TabbedNotebook1, QStringLiteral("Декодер"), "RichEdit4", Access::Editable);
 
     Button1 = makeButton(this, "Button1", {150, 264, 200, 25}, QStringLiteral("Закрыть подсказку"));
     StaticText1 = makeStaticText(this, "StaticText1", {440, 272, 58, 17}, StaticText::Border::Sunken,
@@ -85,8 +79,22 @@ TForm10::TForm10(Windows& windows)
     connect(Button1, &QPushButton::clicked, this, &TForm10::Button1Click);
     bindKey(Qt::Key_Escape, Button1);
 
-
     centreOnScreen();
+}
+
+// The pages are read in when the window is first shown, not at start: laying
+// out four pages of rich text is the largest part of creating this window, and
+// many sessions never open it. Read once, so that what a student typed into a
+// page stays until the program ends.
+void TForm10::FormShow()
+{
+    if (m_pagesRead)
+        return;
+    m_pagesRead = true;
+    RichEdit1->setHtml(helpText(QStringLiteral("about")));
+    RichEdit2->setHtml(helpText(QStringLiteral("code")));
+    RichEdit3->setHtml(helpText(QStringLiteral("encoder")));
+    RichEdit4->setHtml(helpText(QStringLiteral("decoder")));
 }
 
 void TForm10::openOnPage(int page, QWidget* opener)

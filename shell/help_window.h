@@ -20,10 +20,14 @@ public:
     // Turns to the page and shows the window modally over its caller.
     void openOnPage(int page, QWidget* opener);
 
+protected:
+    void FormShow() override;
+
 private:
     void Button1Click();
 
     Windows& m_windows;
+    bool m_pagesRead = false;
 
     QTabWidget* TabbedNotebook1 = nullptr;
     QTextEdit* RichEdit1 = nullptr;

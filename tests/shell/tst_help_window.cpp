@@ -170,6 +170,7 @@ private slots:
     {
         QFETCH(QString, box);
         QFETCH(QStringList, inOrder);
+        help()->openOnPage(TForm10::AboutPage, m_windows->form1.get());
         const QString plain = text(box)->toPlainText();
         qsizetype from = 0;
         for (const QString& phrase : inOrder) {
@@ -184,6 +185,7 @@ private slots:
     // main window lists.
     void theFootnoteNamesACompanionWork()
     {
+        help()->openOnPage(TForm10::EncoderPage, m_windows->form1.get());
         const QString encoder = text(QStringLiteral("RichEdit3"))->toPlainText();
         const QString first = gui::control<QLabel>(m_windows->form1.get(), "Panel1")->text();
         const QString second = gui::control<QLabel>(m_windows->form1.get(), "Panel2")->text();

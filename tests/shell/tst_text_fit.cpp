@@ -4,7 +4,6 @@
 // sizes in logical pixels, so the texts must fit alike, while the tiles, the
 // glyphs and the icons must be drawn anew for the density.
 
-
 #include <QAbstractButton>
 #include <QIcon>
 #include <QtTest>
