@@ -66,9 +66,9 @@ DecoderWindow::DecoderWindow(Windows& windows, const DecoderVariant& variant)
 
     Image.assign(variant.slotCount + 1, nullptr);
     for (int p = 1; p <= variant.slotCount; ++p)
-        Image[p] = makeTileImage(this, QStringLiteral("Image%1").arg(p), parkedTile(0));
+        Image[p] = makeTilePlace(QStringLiteral("Image%1").arg(p), parkedTile(0));
     const auto source = [this](const QString& name, DecoderTile tile) {
-        TileImage* image = makeTileImage(this, name, parkedTile(circuit::kTilePitch * static_cast<int>(tile)));
+        TileImage* image = makeTilePlace(name, parkedTile(circuit::kTilePitch * static_cast<int>(tile)));
         showTile(image, tile);
         return image;
     };

@@ -76,7 +76,7 @@ EncoderWindow::EncoderWindow(Windows& windows, const EncoderVariant& variant)
     Label5->hide();
 
     for (int p = 1; p <= variant.placement.places; ++p) {
-        TileImage* image = makeTileImage(this, QStringLiteral("Image%1").arg(p),
+        TileImage* image = makeTilePlace(QStringLiteral("Image%1").arg(p),
                                          QRect(QPoint(0, circuit::kParkedTileTop), circuit::kTileSize));
         image->hide();
         m_places.push_back(image);

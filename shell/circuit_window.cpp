@@ -1,6 +1,5 @@
 #include "shell/circuit_window.h"
 
-#include <QEvent>
 #include <QPushButton>
 
 #include "shell/help_window.h"
@@ -72,9 +71,14 @@ void CircuitWindow::showPointer(int firstLeft, int index, bool visible)
     Label5->setAccessibleName(QStringLiteral("Указатель на символ %1").arg(index + 1));
 }
 
+TileImage* CircuitWindow::makeTilePlace(const QString& name, QRect geometry)
+{
+    return makeTileImage(this, name, geometry, m_tiles);
+}
+
 void CircuitWindow::drawTile(TileImage* image, int tile, const QString& accessibleName)
 {
-    image->setTile(tile, m_tiles.picture(tile, devicePixelRatioF()), accessibleName);
+    image->setTile(tile, accessibleName);
 }
 
 void CircuitWindow::handOverTo(Form& next)
@@ -112,19 +116,6 @@ void CircuitWindow::BitBtn2Click()
 void CircuitWindow::FormClose()
 {
     showMainWindow();
-}
-
-bool CircuitWindow::event(QEvent* event)
-{
-    const bool handled = Form::event(event);
-    // On a screen of another pixel ratio the tiles are drawn again for it.
-    if (event->type() == QEvent::ScreenChangeInternal) {
-        for (TileImage* image : findChildren<TileImage*>()) {
-            if (image->tile() >= 0)
-                drawTile(image, image->tile(), image->accessibleName());
-        }
-    }
-    return handled;
 }
 
 void CircuitWindow::showMainWindow()

@@ -15,7 +15,7 @@ class Windows;
 // (the caption strip, the two small buttons in place of the title bar's, g(x)
 // and n-k, "Помощь", the pointer under the word), the ways out of the window,
 // and the circuit's tiles, drawn for the screen's pixel ratio and drawn again
-// when the window moves to a screen of another ratio.
+// for a screen of another ratio.
 class CircuitWindow : public Form {
     Q_OBJECT
 protected:
@@ -34,6 +34,8 @@ protected:
     // Label5 under symbol `index` of the word whose first symbol stands at
     // `firstLeft`; the window font's digits are 6 pixels wide.
     void showPointer(int firstLeft, int index, bool visible);
+    // An image place for the circuit's tiles, which come from this window's set.
+    TileImage* makeTilePlace(const QString& name, QRect geometry);
     void drawTile(TileImage* image, int tile, const QString& accessibleName);
     // Hides this window and shows `next` where it stood.
     void handOverTo(Form& next);
@@ -43,7 +45,6 @@ protected:
     void BitBtn1Click();
     void BitBtn2Click();
     void FormClose() override;
-    bool event(QEvent* event) override;
 
     Windows& m_windows;
 

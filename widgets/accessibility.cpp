@@ -8,6 +8,7 @@
 
 #include "widgets/label.h"
 #include "widgets/panel.h"
+#include "widgets/tile_image.h"
 
 namespace {
 
@@ -30,6 +31,14 @@ void click(QLabel* control)
         label->click();
 }
 
+// A tile place paints its picture itself; other controls hold theirs.
+bool showsPicture(const QLabel* control)
+{
+    if (const auto* tile = qobject_cast<const TileImage*>(control))
+        return tile->tile() >= 0;
+    return !control->pixmap().isNull();
+}
+
 // Whether the student sees anything of the control: it lies in its window's
 // client area and shows a text, a picture, a frame or a ground of its own.
 bool isSeen(const QLabel* control)
@@ -37,7 +46,7 @@ bool isSeen(const QLabel* control)
     const QWidget* window = control->window();
     if (!window->rect().intersects(QRect(control->mapTo(window, QPoint(0, 0)), control->size())))
         return false;
-    return !control->text().isEmpty() || !control->pixmap().isNull() || control->frameWidth() > 0
+    return !control->text().isEmpty() || showsPicture(control) || control->frameWidth() > 0
            || control->autoFillBackground();
 }
 
@@ -52,7 +61,7 @@ public:
     {
         if (isClickable(control()))
             return QAccessible::Button;
-        return control()->pixmap().isNull() ? QAccessible::StaticText : QAccessible::Graphic;
+        return showsPicture(control()) ? QAccessible::Graphic : QAccessible::StaticText;
     }
 
     QString text(QAccessible::Text kind) const override

@@ -87,9 +87,9 @@ QLabel* makeImage(QWidget* parent, const QString& name, QRect geometry, const QP
     return image;
 }
 
-TileImage* makeTileImage(QWidget* parent, const QString& name, QRect geometry)
+TileImage* makeTileImage(QWidget* parent, const QString& name, QRect geometry, circuit::TileSet& tiles)
 {
-    return placed(new TileImage(parent), name, geometry);
+    return placed(new TileImage(parent, tiles), name, geometry);
 }
 
 void setBold(QWidget* widget)

@@ -17,6 +17,9 @@ class QPushButton;
 class QTextEdit;
 class QWidget;
 class TileImage;
+namespace circuit {
+class TileSet;
+}
 
 // The one way the windows build their controls: each factory names the
 // control (its name from the window's control table, so that a test finds it),
@@ -54,7 +57,7 @@ QFrame* makeLine(QWidget* parent, const QString& name, QRect geometry, const QCo
 QLabel* makeImage(QWidget* parent, const QString& name, QRect geometry, const QPixmap& picture);
 
 // An image place of a circuit, showing nothing until a tile is set.
-TileImage* makeTileImage(QWidget* parent, const QString& name, QRect geometry);
+TileImage* makeTileImage(QWidget* parent, const QString& name, QRect geometry, circuit::TileSet& tiles);
 
 // Looks every kind of control shares.
 void setBold(QWidget* widget);

@@ -180,7 +180,7 @@ void TestDecoderCircuit::windowAppliesPlacement()
         QCOMPARE(image->pos(), layout.tiles[p - 1].topLeft);
         QCOMPARE(image->size(), QSize(30, 100));
         QCOMPARE(image->tile(), static_cast<int>(layout.tiles[p - 1].tile));
-        QVERIFY(!image->pixmap().isNull());
+        QVERIFY(!image->picture().isNull());
     }
     QCOMPARE(gui::imagePlace(window, 1)->x(), firstLeft);
     QCOMPARE(gui::control(window, "Panelvh")->geometry(), QRect(panelvh, QSize(20, 20)));

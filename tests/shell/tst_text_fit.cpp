@@ -12,6 +12,7 @@
 #include "support/exercise_walk.h"
 #include "support/gui_support.h"
 #include "widgets/glyph_button.h"
+#include "widgets/tile_image.h"
 
 namespace {
 
@@ -78,7 +79,8 @@ QStringList blurredPictures(QWidget* window, int& looked)
     QStringList blurred;
     const qreal ratio = window->devicePixelRatioF();
     for (QLabel* image : window->findChildren<QLabel*>()) {
-        const QPixmap picture = image->pixmap();
+        const auto* tile = qobject_cast<TileImage*>(image);
+        const QPixmap picture = tile ? tile->picture() : image->pixmap();
         if (picture.isNull() || !image->isVisibleTo(window) || !liesInClientArea(image))
             continue;
         ++looked;
