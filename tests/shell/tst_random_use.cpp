@@ -1,10 +1,11 @@
 // Random use of the whole program: a seeded walk of thousands of actions, each
 // one a student could take at that moment in a window that takes input (only
 // the modal one while a modal window is open): a click on an enabled button or
-// a clickable panel or label, a close box, restoring a minimised window, Ctrl+G
-// and F10, a main-menu item, an "&" accelerator. Message boxes are answered by
-// the recorder, the exit question with a random yes or no; when the program
-// ends, it starts again. After every action (and after every change of the
+// a clickable panel or label, a close box, restoring a minimised window, Tab,
+// Enter, Space and Escape to the focused control, Ctrl+G and F10, a main-menu
+// item, an "&" accelerator. Message boxes are answered by the recorder, the
+// exit question with a random yes or no; when the program ends, it starts
+// again. After every action (and after every change of the
 // active window that comes before a click) the shared state, the four engines
 // and the visible encoder and decoder windows are checked.
 //
@@ -343,6 +344,12 @@ void TestRandomUse::start()
                             static_cast<QWidget*>(m_windows->form9.get()), static_cast<QWidget*>(m_windows->form9a.get())})
         m_shows->watch(window);
     connect(m_windows->form1.get(), &Form::closed, this, [this] { m_ended = true; });
+    // "Ошибки" may be clicked, or pressed by a key while it has the focus;
+    // this runs after the window's own handler has written n.
+    for (DecoderWindow* decoder : {static_cast<DecoderWindow*>(m_windows->form9.get()),
+                                   static_cast<DecoderWindow*>(m_windows->form9a.get())})
+        connect(gui::control<QPushButton>(decoder, "Button6"), &QPushButton::clicked, this,
+                [this] { m_nFromErrors = m_windows->state.n; });
     m_ended = false;
     m_nFromErrors = -1;
     m_windows->form1->show();
@@ -464,6 +471,17 @@ std::vector<Action> TestRandomUse::possibleActions()
             if (control && reachable(window, control))
                 found.push_back({Action::Kind::Click, window, control, {}, {}, prefix + name, weightOf(window, control)});
         }
+        // The keys a student may press in any window: Tab moves the focus,
+        // Enter and Space press what has it, Escape leaves a secondary window.
+        static const struct {
+            Qt::Key key;
+            const char* name;
+            quint32 weight;
+        } kKeys[] = {{Qt::Key_Tab, "Tab", 8}, {Qt::Key_Return, "Enter", 3}, {Qt::Key_Space, "Space", 3},
+                     {Qt::Key_Escape, "Escape", 3}};
+        for (const auto& key : kKeys)
+            found.push_back({Action::Kind::Key, window, nullptr, QKeyCombination(key.key), {},
+                             prefix + QLatin1String(key.name), key.weight});
         const Qt::WindowFlags flags = window->windowFlags();
         if (flags.testFlag(Qt::WindowCloseButtonHint) && !flags.testFlag(Qt::FramelessWindowHint))
             found.push_back({Action::Kind::CloseBox, window, nullptr, {}, {}, prefix + "close box",
@@ -492,8 +510,6 @@ QString TestRandomUse::perform(const Action& action)
             return rule;
     }
     m_boxes->setAnswer(m_random.bounded(2) == 1);
-    const bool errorsButton = qobject_cast<DecoderWindow*>(window) && action.control
-                              && action.control->objectName() == QLatin1String("Button6");
     switch (action.kind) {
     case Action::Kind::Click:
         gui::click(action.control);
@@ -509,7 +525,9 @@ QString TestRandomUse::perform(const Action& action)
         gui::settle();
         break;
     case Action::Kind::Key:
-        QTest::keyClick(window, action.key.key(), action.key.keyboardModifiers());
+        // To the control that has the focus, as a keyboard's keys go.
+        QTest::keyClick(window->focusWidget() ? window->focusWidget() : window, action.key.key(),
+                        action.key.keyboardModifiers());
         gui::settle();
         break;
     case Action::Kind::Accelerator: {
@@ -537,8 +555,6 @@ QString TestRandomUse::perform(const Action& action)
         break;
     }
     }
-    if (errorsButton)
-        m_nFromErrors = m_windows->state.n;
     if (m_ended) {
         ++m_counts["program ended and started again"];
         note(QStringLiteral("the program ends; it starts again"));
@@ -769,6 +785,8 @@ void TestRandomUse::walk()
             ++m_counts["windows restored"];
         if (action.kind == Action::Kind::Accelerator)
             ++m_counts["accelerators"];
+        if (action.kind == Action::Kind::Key)
+            ++m_counts["keys"];
 
         if (const QString rule = perform(action); !rule.isEmpty())
             QFAIL(qPrintable(failure(rule)));
