@@ -16,6 +16,7 @@
 #include "code_state_invariants.h"
 #include "encoder/encoder_window.h"
 #include "support/code_setup_driver.h"
+#include "support/random_pick.h"
 
 namespace {
 
@@ -161,14 +162,7 @@ void TestCodeSetupRandom::clicksInAnyOrder()
         for (int step = 0; step < 600; ++step) {
             const std::vector<Action> possible = actions(w);
             QVERIFY(!possible.empty());
-            quint32 total = 0;
-            for (const Action& candidate : possible)
-                total += candidate.weight;
-            quint32 pick = random.bounded(total);
-            std::size_t chosen = 0;
-            while (pick >= possible[chosen].weight)
-                pick -= possible[chosen++].weight;
-            const Action& action = possible[chosen];
+            const Action& action = pickByWeight(possible, random);
             log << action.name;
             perform(w, action, random);
             if (!w.form3->isVisible() && (w.form4->isVisible() || w.form5->isVisible() || w.form6->isVisible()))

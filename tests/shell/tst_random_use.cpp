@@ -57,6 +57,7 @@
 #include "shell/t_picker.h"
 #include "shell/windows.h"
 #include "support/gui_support.h"
+#include "support/random_pick.h"
 #include "widgets/tile_image.h"
 
 namespace {
@@ -598,6 +599,22 @@ QString TestRandomUse::brokenState()
     return QString();
 }
 
+namespace {
+
+// What a shown circuit window owes whatever its run: the show event that
+// started it, and "Помощь" and its two glyph buttons usable.
+QString brokenFrame(QWidget* window, const CodeState* shown)
+{
+    if (!shown)
+        return QStringLiteral("shown without a show event");
+    for (const char* name : {"Button5", "BitBtn1", "BitBtn2"})
+        if (!gui::control<QPushButton>(window, name)->isEnabled())
+            return QStringLiteral("%1 disabled").arg(QLatin1String(name));
+    return QString();
+}
+
+}  // namespace
+
 // The buttons of the phase table, the boxes, the pointer and the drawn cells
 // against the engine; a window whose show found no code to run (the state
 // reset behind it) offers none of its run's buttons.
@@ -605,12 +622,9 @@ QString TestRandomUse::brokenEncoderWindow(EncoderWindow* window)
 {
     const EncoderEngine& e = window->engine();
     const CodeState* shown = m_shows->shownWith(window);
-    if (!shown)
-        return QStringLiteral("shown without a show event");
+    if (QString rule = brokenFrame(window, shown); !rule.isEmpty())
+        return rule;
     const auto button = [window](const char* name) { return gui::control<QPushButton>(window, name); };
-    for (const char* name : {"Button5", "BitBtn1", "BitBtn2"})
-        if (!button(name)->isEnabled())
-            return QStringLiteral("%1 disabled").arg(QLatin1String(name));
 
     const int places = window == m_windows->form8.get() ? kOddWindowPlacement.places : kEvenWindowPlacement.places;
     const int nk = static_cast<int>(shown->g.size()) - 1;
@@ -655,12 +669,9 @@ QString TestRandomUse::brokenDecoderWindow(DecoderWindow* window)
 {
     const DecoderEngine& d = window->engine();
     const CodeState* shown = m_shows->shownWith(window);
-    if (!shown)
-        return QStringLiteral("shown without a show event");
+    if (QString rule = brokenFrame(window, shown); !rule.isEmpty())
+        return rule;
     const auto button = [window](const char* name) { return gui::control<QPushButton>(window, name); };
-    for (const char* name : {"Button5", "BitBtn1", "BitBtn2"})
-        if (!button(name)->isEnabled())
-            return QStringLiteral("%1 disabled").arg(QLatin1String(name));
 
     const bool started = !shown->g.empty();
     const QString enabled =
@@ -765,14 +776,7 @@ void TestRandomUse::walk()
         const std::vector<Action> possible = possibleActions();
         if (possible.empty())
             QFAIL(qPrintable(failure(QStringLiteral("no window takes input"))));
-        quint32 total = 0;
-        for (const Action& candidate : possible)
-            total += candidate.weight;
-        quint32 pick = m_random.bounded(total);
-        std::size_t chosen = 0;
-        while (pick >= possible[chosen].weight)
-            pick -= possible[chosen++].weight;
-        const Action action = possible[chosen];
+        const Action action = pickByWeight(possible, m_random);
 
         if (action.name.endsWith(QStringLiteral("\"Декодер\"")))
             ++m_counts["encoder runs handed to the decoder"];
