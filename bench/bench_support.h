@@ -27,14 +27,14 @@ inline void prepare()
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // The offscreen platform warns at every raise(), and the windows raise each other.
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
         if (type != QtDebugMsg && !message.startsWith(QLatin1String("This plugin does not support"))
             && !message.startsWith(QLatin1String("QStandardPaths:")))
             std::fprintf(stderr, "%s\n", qPrintable(message));
     });
 }
 
-inline void setUp(QApplication& app)
+inline void setUp(QApplication &app)
 {
     applyApplicationLook(app);
     app.setQuitOnLastWindowClosed(false);
@@ -42,7 +42,7 @@ inline void setUp(QApplication& app)
 
 // The code of (m, t), with the extra root when `even`, as the pickers and the
 // setup window leave it, with the information word `info` (k symbols).
-inline void setCode(CodeState& state, int m, int t, bool even, const std::string& info)
+inline void setCode(CodeState &state, int m, int t, bool even, const std::string &info)
 {
     state = CodeState{};
     CodeCatalogue::SelectM(state, m);
@@ -53,9 +53,9 @@ inline void setCode(CodeState& state, int m, int t, bool even, const std::string
     state.info = info;
 }
 
-inline QPushButton* button(QWidget* window, const char* name)
+inline QPushButton *button(QWidget *window, const char *name)
 {
-    auto* found = window->findChild<QPushButton*>(QString::fromLatin1(name));
+    auto *found = window->findChild<QPushButton *>(QString::fromLatin1(name));
     if (!found) {
         std::fprintf(stderr, "no %s in %s\n", name, qPrintable(window->objectName()));
         std::exit(1);
@@ -64,9 +64,9 @@ inline QPushButton* button(QWidget* window, const char* name)
 }
 
 // Presses an enabled button; the benchmark ends if it is not.
-inline void press(QWidget* window, const char* name)
+inline void press(QWidget *window, const char *name)
 {
-    QPushButton* b = button(window, name);
+    QPushButton *b = button(window, name);
     if (!b->isEnabled()) {
         std::fprintf(stderr, "%s of %s is disabled\n", name, qPrintable(window->objectName()));
         std::exit(1);
@@ -93,9 +93,9 @@ inline double percentile(std::vector<double> values, double fraction)
     return values[std::min(values.size() - 1, static_cast<std::size_t>(fraction * values.size()))];
 }
 
-inline double elapsedMs(const QElapsedTimer& timer)
+inline double elapsedMs(const QElapsedTimer &timer)
 {
     return timer.nsecsElapsed() / 1e6;
 }
 
-}  // namespace bench
+} // namespace bench

@@ -12,14 +12,16 @@
 
 namespace {
 
-class QuitOnFirstPaint : public QObject {
+class QuitOnFirstPaint : public QObject
+{
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Paint && watched->isWidgetType()) {
             QCoreApplication::instance()->removeEventFilter(this);
             QMetaObject::invokeMethod(
-                QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+                    QCoreApplication::instance(), [] { QCoreApplication::exit(0); },
+                    Qt::QueuedConnection);
         }
         return false;
     }
@@ -27,11 +29,11 @@ protected:
 
 void quitOnFirstPaint()
 {
-    auto* watcher = new QuitOnFirstPaint;
+    auto *watcher = new QuitOnFirstPaint;
     watcher->setParent(QCoreApplication::instance());
     QCoreApplication::instance()->installEventFilter(watcher);
 }
 
-}  // namespace
+} // namespace
 
 Q_COREAPP_STARTUP_FUNCTION(quitOnFirstPaint)

@@ -20,13 +20,14 @@
 
 namespace {
 
-struct Timing {
-    std::vector<double> call;     // the handler itself
-    std::vector<double> painted;  // the handler and the events it caused
+struct Timing
+{
+    std::vector<double> call; // the handler itself
+    std::vector<double> painted; // the handler and the events it caused
 };
 
 // Times `act`, then the events it left, after `before` (not timed).
-void timeOnce(Timing& timing, const std::function<void()>& before, const std::function<void()>& act)
+void timeOnce(Timing &timing, const std::function<void()> &before, const std::function<void()> &act)
 {
     before();
     bench::settle();
@@ -38,16 +39,16 @@ void timeOnce(Timing& timing, const std::function<void()>& before, const std::fu
     timing.painted.push_back(bench::elapsedMs(timer));
 }
 
-void report(const char* what, const Timing& timing)
+void report(const char *what, const Timing &timing)
 {
     // Padded by characters, not bytes: the names are in Russian.
     const QString name = QString::fromUtf8(what).leftJustified(44);
-    std::printf("  %s %8.3f ms %8.3f ms %10.3f ms %8.3f ms\n", name.toUtf8().constData(), bench::median(timing.call),
-                bench::percentile(timing.call, 0.99), bench::median(timing.painted),
-                bench::percentile(timing.painted, 0.99));
+    std::printf("  %s %8.3f ms %8.3f ms %10.3f ms %8.3f ms\n", name.toUtf8().constData(),
+                bench::median(timing.call), bench::percentile(timing.call, 0.99),
+                bench::median(timing.painted), bench::percentile(timing.painted, 0.99));
 }
 
-std::string randomWord(std::mt19937& random, int length)
+std::string randomWord(std::mt19937 &random, int length)
 {
     std::string word;
     for (int i = 0; i < length; ++i)
@@ -55,9 +56,9 @@ std::string randomWord(std::mt19937& random, int length)
     return word;
 }
 
-}  // namespace
+} // namespace
 
-int main(int argc, char* argv[])
+int main(int argc, char *argv[])
 {
     bench::prepare();
     QApplication app(argc, argv);
@@ -80,22 +81,24 @@ int main(int argc, char* argv[])
         bench::press(w.form8a.get(), "Button2");
     bench::press(w.form8a.get(), "Button3");
     bench::settle();
-    DecoderWindow* decoder = w.form9a.get();
+    DecoderWindow *decoder = w.form9a.get();
 
     Timing showDecoder;
     for (int i = 0; i < repetitions; ++i)
-        timeOnce(showDecoder, [&] { decoder->hide(); }, [&] { decoder->show(); });
+        timeOnce(
+                showDecoder, [&] { decoder->hide(); }, [&] { decoder->show(); });
 
     // "Ошибки" of the ready decoder opens TForm11 on the 63 symbols.
     Timing showErrors;
     for (int i = 0; i < repetitions; ++i)
-        timeOnce(showErrors, [&] { w.form11->close(); }, [&] { bench::press(decoder, "Button6"); });
+        timeOnce(
+                showErrors, [&] { w.form11->close(); }, [&] { bench::press(decoder, "Button6"); });
     w.form11->close();
     decoder->hide();
 
     // The odd encoder for m = 6, t = 3: nk = 18, k = 45.
     bench::setCode(w.state, 6, 3, false, randomWord(random, 45));
-    EncoderWindow* encoder = w.form8.get();
+    EncoderWindow *encoder = w.form8.get();
     encoder->show();
     Timing step, push;
     const auto nothing = [] {};
@@ -104,7 +107,7 @@ int main(int argc, char* argv[])
             timeOnce(step, nothing, [&] { bench::press(encoder, "Button1"); });
         for (int i = 0; i < 18; ++i)
             timeOnce(push, nothing, [&] { bench::press(encoder, "Button2"); });
-        bench::press(encoder, "Button4");  // "Повторить"
+        bench::press(encoder, "Button4"); // "Повторить"
     }
 
     std::printf("Handlers on the offscreen platform, %d calls or more each:\n", repetitions);

@@ -21,7 +21,8 @@
 
 namespace {
 
-struct Code {
+struct Code
+{
     int m;
     int t;
     bool even;
@@ -29,9 +30,11 @@ struct Code {
 
 // Every code of the catalogue, plain and with the extra root.
 constexpr Code kCodes[] = {
-    {2, 1, false}, {3, 1, false}, {4, 1, false}, {4, 2, false}, {4, 3, false}, {5, 1, false}, {5, 2, false},
-    {5, 3, false}, {6, 1, false}, {6, 2, false}, {6, 3, false}, {3, 1, true},  {4, 1, true},  {4, 2, true},
-    {4, 3, true},  {5, 1, true},  {5, 2, true},  {5, 3, true},  {6, 1, true},  {6, 2, true},  {6, 3, true},
+    { 2, 1, false }, { 3, 1, false }, { 4, 1, false }, { 4, 2, false }, { 4, 3, false },
+    { 5, 1, false }, { 5, 2, false }, { 5, 3, false }, { 6, 1, false }, { 6, 2, false },
+    { 6, 3, false }, { 3, 1, true },  { 4, 1, true },  { 4, 2, true },  { 4, 3, true },
+    { 5, 1, true },  { 5, 2, true },  { 5, 3, true },  { 6, 1, true },  { 6, 2, true },
+    { 6, 3, true },
 };
 
 double residentMb()
@@ -42,7 +45,7 @@ double residentMb()
     return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-void exercise(Windows& w, const Code& code, std::mt19937& random)
+void exercise(Windows &w, const Code &code, std::mt19937 &random)
 {
     w.form1->hide();
     CodeState probe;
@@ -53,8 +56,10 @@ void exercise(Windows& w, const Code& code, std::mt19937& random)
     bench::setCode(w.state, code.m, code.t, code.even, info);
     const int k = w.state.k, nk = w.state.nk, n = w.state.n;
 
-    QWidget* encoder = code.even ? static_cast<QWidget*>(w.form8a.get()) : static_cast<QWidget*>(w.form8.get());
-    QWidget* decoder = code.even ? static_cast<QWidget*>(w.form9a.get()) : static_cast<QWidget*>(w.form9.get());
+    QWidget *encoder = code.even ? static_cast<QWidget *>(w.form8a.get())
+                                 : static_cast<QWidget *>(w.form8.get());
+    QWidget *decoder = code.even ? static_cast<QWidget *>(w.form9a.get())
+                                 : static_cast<QWidget *>(w.form9.get());
     // The events (activation, repaints) are let through at every change of
     // window and at the end of every phase, as a student would see them.
     encoder->show();
@@ -65,20 +70,20 @@ void exercise(Windows& w, const Code& code, std::mt19937& random)
     for (int i = 0; i < nk; ++i)
         bench::press(encoder, "Button2");
     bench::settle();
-    bench::press(encoder, "Button3");  // "Декодер"
+    bench::press(encoder, "Button3"); // "Декодер"
     bench::settle();
     for (int i = 0; i < 2 * n; ++i)
         bench::press(decoder, "Button1");
     bench::settle();
-    bench::press(decoder, "Button2");  // "Результат"
+    bench::press(decoder, "Button2"); // "Результат"
     bench::settle();
-    bench::press(w.form12.get(), "Button1");  // "Завершить работу"
+    bench::press(w.form12.get(), "Button1"); // "Завершить работу"
     bench::settle();
 }
 
-}  // namespace
+} // namespace
 
-int main(int argc, char* argv[])
+int main(int argc, char *argv[])
 {
     bench::prepare();
     QApplication app(argc, argv);
@@ -101,8 +106,10 @@ int main(int argc, char* argv[])
     const double atEnd = residentMb();
     const double seconds = timer.nsecsElapsed() / 1e9;
 
-    std::printf("A session of %d complete exercises through the windows (offscreen platform):\n", exercises);
-    std::printf("  resident memory after 1,000: %.2f MB; after %d: %.2f MB (%+.2f %%; target within 2 %%)\n",
+    std::printf("A session of %d complete exercises through the windows (offscreen platform):\n",
+                exercises);
+    std::printf("  resident memory after 1,000: %.2f MB; after %d: %.2f MB (%+.2f %%; target "
+                "within 2 %%)\n",
                 afterThousand, exercises, atEnd, 100.0 * (atEnd - afterThousand) / afterThousand);
     std::printf("  %.1f s in all, %.2f ms per exercise\n", seconds, 1000.0 * seconds / exercises);
     return 0;

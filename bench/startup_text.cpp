@@ -6,13 +6,14 @@
 #include <QFont>
 #include <QLabel>
 
-int main(int argc, char* argv[])
+int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(11);
     app.setFont(font);
-    QLabel window(QStringLiteral("Программа , моделирующая работу кодеров и декодеров циклических кодов"));
+    QLabel window(QStringLiteral(
+            "Программа , моделирующая работу кодеров и декодеров циклических кодов"));
     window.resize(342, 153);
     window.show();
     return app.exec();

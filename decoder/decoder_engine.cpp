@@ -1,6 +1,7 @@
 #include "decoder/decoder_engine.h"
 
-std::optional<std::string> DecoderEngine::reset(std::string_view sent, std::string_view g) {
+std::optional<std::string> DecoderEngine::reset(std::string_view sent, std::string_view g)
+{
     // Everything is checked before anything changes, so a rejected call
     // leaves the run on screen untouched.
     if (auto error = generatorError(g, kCoefficients))
@@ -30,7 +31,8 @@ std::optional<std::string> DecoderEngine::reset(std::string_view sent, std::stri
     return std::nullopt;
 }
 
-std::optional<std::string> DecoderEngine::setReceivedWord(std::string_view word) {
+std::optional<std::string> DecoderEngine::setReceivedWord(std::string_view word)
+{
     if (m_phase != Phase::Ready)
         return "the received word can only be changed before the first step";
     if (word.size() != m_receivedWord.size())
@@ -43,7 +45,8 @@ std::optional<std::string> DecoderEngine::setReceivedWord(std::string_view word)
     return std::nullopt;
 }
 
-void DecoderEngine::PanelaEnter() {
+void DecoderEngine::PanelaEnter()
+{
     const int n = this->n();
     m_recvSym.fill(0);
     for (int i = 1; i <= n; ++i)
@@ -53,7 +56,8 @@ void DecoderEngine::PanelaEnter() {
         m_genCoef[a] = digit(m_g[m_nk - a]);
 }
 
-void DecoderEngine::PanelaExit() {
+void DecoderEngine::PanelaExit()
+{
     const int c = ++m_clockCount;
     const int feedback = m_cells[m_nk - 1];
     m_outSym[c] = feedback;
@@ -65,7 +69,8 @@ void DecoderEngine::PanelaExit() {
     m_inputShown.clear();
 }
 
-DecoderEngine::StepResult DecoderEngine::step() {
+DecoderEngine::StepResult DecoderEngine::step()
+{
     StepResult result;
     if (m_phase == Phase::Finished) {
         result.finished = true;
@@ -95,7 +100,8 @@ DecoderEngine::StepResult DecoderEngine::step() {
     return result;
 }
 
-bool DecoderEngine::errorDetected() const {
+bool DecoderEngine::errorDetected() const
+{
     for (int j = 0; j < m_nk; ++j)
         if (m_cells[j] == 1)
             return true;

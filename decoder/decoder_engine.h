@@ -14,18 +14,20 @@
 //
 // The state is read-only from outside, so the capacities checked by reset hold
 // for the whole run: no operation can index past an array.
-class DecoderEngine {
+class DecoderEngine
+{
 public:
-    static constexpr int kStages = 100;        // register capacity, so nk <= 100
-    static constexpr int kCoefficients = 101;  // g(x) up to degree 100
-    static constexpr int kWordSymbols = 100;   // longest received word
+    static constexpr int kStages = 100; // register capacity, so nk <= 100
+    static constexpr int kCoefficients = 101; // g(x) up to degree 100
+    static constexpr int kWordSymbols = 100; // longest received word
 
     enum class Phase { Ready, DecodingPhase, Finished };
 
     // What a half-step did, so the window knows what to redraw.
-    struct StepResult {
-        bool clocked = false;   // this half-step was a clock: the stages changed
-        bool finished = false;  // the run is over
+    struct StepResult
+    {
+        bool clocked = false; // this half-step was a clock: the stages changed
+        bool finished = false; // the run is over
     };
 
     // Starts a new run on the sent word (first symbol first) and the generator
@@ -56,26 +58,26 @@ public:
     // At least one of cells[0..nk-1] is 1.
     bool errorDetected() const;
 
-    const BitString& receivedWord() const { return m_receivedWord; }  // Label4
+    const BitString &receivedWord() const { return m_receivedWord; } // Label4
     // recvSym[i]: the symbol entering at clock i, i = 1..n; zero elsewhere.
-    const std::array<int, kWordSymbols + 2>& recvSym() const { return m_recvSym; }
+    const std::array<int, kWordSymbols + 2> &recvSym() const { return m_recvSym; }
     // genCoef[a]: coefficient of x^a in g(x); zero above nk.
-    const std::array<int, kCoefficients>& genCoef() const { return m_genCoef; }
+    const std::array<int, kCoefficients> &genCoef() const { return m_genCoef; }
     // cells[j]: stage j, the coefficient of x^j of the running remainder;
     // stage 0 is next to the input, stage nk-1 next to the output; stages from
     // nk on stay 0.
-    const std::array<int, kStages>& cells() const { return m_cells; }
+    const std::array<int, kStages> &cells() const { return m_cells; }
     // outSym[c]: the feedback, and output symbol, of clock c, c = 1..clockCount.
-    const std::array<int, kWordSymbols + 1>& outSym() const { return m_outSym; }
+    const std::array<int, kWordSymbols + 1> &outSym() const { return m_outSym; }
     int clockCount() const { return m_clockCount; }
     int stepCount() const { return m_stepCount; }
-    const std::string& inputShown() const { return m_inputShown; }    // Panelvh
-    const std::string& outputShown() const { return m_outputShown; } // Panelvyh
+    const std::string &inputShown() const { return m_inputShown; } // Panelvh
+    const std::string &outputShown() const { return m_outputShown; } // Panelvyh
     bool pointerVisible() const { return m_pointerVisible; }
     // Character of receivedWord under the pointer Label5, counted from 0.
     int pointerIndex() const { return m_pointerIndex; }
 
-    bool operator==(const DecoderEngine&) const = default;
+    bool operator==(const DecoderEngine &) const = default;
 
 private:
     void PanelaEnter();

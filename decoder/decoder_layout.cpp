@@ -9,9 +9,9 @@ using circuit::kInputBoxTop;
 using circuit::kRowTops;
 using circuit::kTilePitch;
 
-}  // namespace
+} // namespace
 
-DecoderLayout placeDecoderCircuit(const DecoderVariant& variant, int nk, std::string_view g)
+DecoderLayout placeDecoderCircuit(const DecoderVariant &variant, int nk, std::string_view g)
 {
     DecoderLayout layout;
     std::vector<DecoderTile> strip;
@@ -38,24 +38,25 @@ DecoderLayout placeDecoderCircuit(const DecoderVariant& variant, int nk, std::st
 
     for (int p = 0; p < count; ++p) {
         const bool first = p < firstRowSlots;
-        const int left = first ? firstLeft + kTilePitch * p
-                               : secondLeft + kTilePitch * (p - firstRowSlots);
-        layout.tiles.push_back({strip[p], QPoint(left, kRowTops[first ? 0 : 1])});
+        const int left =
+                first ? firstLeft + kTilePitch * p : secondLeft + kTilePitch * (p - firstRowSlots);
+        layout.tiles.push_back({ strip[p], QPoint(left, kRowTops[first ? 0 : 1]) });
     }
 
     layout.inputBox = QPoint(std::max(0, firstLeft - 25), kInputBoxTop);
     // The output box stands at the tip of the output arrow, but never beyond
     // the right edge of the client area.
-    const DecoderLayout::Slot& last = layout.tiles.back();
-    layout.outputBox = QPoint(std::min(last.topLeft.x() + 35, variant.clientWidth - kBoxSize), last.topLeft.y());
+    const DecoderLayout::Slot &last = layout.tiles.back();
+    layout.outputBox =
+            QPoint(std::min(last.topLeft.x() + 35, variant.clientWidth - kBoxSize), last.topLeft.y());
 
     const int leftLabels = fullSecondRow ? variant.fullSecondRowLabelLeft : variant.leftLabelLeft;
     const QString one = twoRows ? QStringLiteral("1") : QString();
     const QString two = twoRows ? QStringLiteral("2") : QString();
     const int left = twoRows ? leftLabels : variant.leftLabelLeft;
-    layout.labela = {one, QPoint(variant.rightLabelLeft, kDecoderLabelaTop)};
-    layout.labelb = {two, QPoint(variant.rightLabelLeft, kDecoderLabelbTop)};
-    layout.labelaa = {one, QPoint(left, kDecoderLabelaaTop)};
-    layout.labelbb = {two, QPoint(left, kDecoderLabelbbTop)};
+    layout.labela = { one, QPoint(variant.rightLabelLeft, kDecoderLabelaTop) };
+    layout.labelb = { two, QPoint(variant.rightLabelLeft, kDecoderLabelbTop) };
+    layout.labelaa = { one, QPoint(left, kDecoderLabelaaTop) };
+    layout.labelbb = { two, QPoint(left, kDecoderLabelbbTop) };
     return layout;
 }

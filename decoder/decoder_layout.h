@@ -12,20 +12,21 @@
 // What tells the two decoder windows apart: the odd-distance window TForm9 and
 // the even-distance window TForm9a (extra root 1), which is 20 pixels wider and
 // fits one more tile pair in a row.
-struct DecoderVariant {
-    bool evenDistance;         // opens and returns to the encoder of this parity
+struct DecoderVariant
+{
+    bool evenDistance; // opens and returns to the encoder of this parity
     int clientWidth;
-    int staticText3Width;      // the generator's text
+    int staticText3Width; // the generator's text
     int bitBtn1Left;
     int bitBtn2Left;
-    int slotCount;             // Image1 .. Image<slotCount>
-    int oneRowMaxNk;           // longer circuits wrap into a second row
-    int oneRowCentre;          // one row: left of slot 1 = oneRowCentre - 30 nk
-    int firstRowSlots;         // two rows: slots in the first row
-    int rowLeft;               // two rows: left of each row's first slot
-    int fullSecondRowLeft;     // ... of a second row as long as the first
-    int rightLabelLeft;        // Labela, Labelb
-    int leftLabelLeft;         // Labelaa, Labelbb
+    int slotCount; // Image1 .. Image<slotCount>
+    int oneRowMaxNk; // longer circuits wrap into a second row
+    int oneRowCentre; // one row: left of slot 1 = oneRowCentre - 30 nk
+    int firstRowSlots; // two rows: slots in the first row
+    int rowLeft; // two rows: left of each row's first slot
+    int fullSecondRowLeft; // ... of a second row as long as the first
+    int rightLabelLeft; // Labela, Labelb
+    int leftLabelLeft; // Labelaa, Labelbb
     int fullSecondRowLabelLeft;
 };
 
@@ -45,24 +46,30 @@ inline constexpr int kDecoderLabelaaTop = 193;
 inline constexpr int kDecoderLabelbbTop = 255;
 
 // Where the circuit of a generator stands in a decoder window.
-struct DecoderLayout {
-    struct Slot {
+struct DecoderLayout
+{
+    struct Slot
+    {
         DecoderTile tile;
         QPoint topLeft;
     };
-    struct WrapLabel {
-        QString text;  // empty in a one-row circuit
+    struct WrapLabel
+    {
+        QString text; // empty in a one-row circuit
         QPoint topLeft;
     };
 
-    std::vector<Slot> tiles;   // slot p (from 1) at index p - 1
-    QPoint inputBox;          // Panelvh
-    QPoint outputBox;         // Panelvyh
+    std::vector<Slot> tiles; // slot p (from 1) at index p - 1
+    QPoint inputBox; // Panelvh
+    QPoint outputBox; // Panelvyh
     WrapLabel labela, labelb, labelaa, labelbb;
 };
 
 // The slot (from 1) that shows stage j (from 0) of the register.
-constexpr int decoderCellSlot(int stage) { return 2 * stage + 3; }
+constexpr int decoderCellSlot(int stage)
+{
+    return 2 * stage + 3;
+}
 
 // The circuit of g (highest power first, nk = its degree) with every cell at 0:
 // input wire, first adder, then cell and adder or link by turns, then the
@@ -70,4 +77,4 @@ constexpr int decoderCellSlot(int stage) { return 2 * stage + 3; }
 // longer circuits break after firstRowSlots and go on in a second row, with
 // the wrap labels "1" (feedback bus) and "2" (data path) at both ends.
 // nk is at least 1.
-DecoderLayout placeDecoderCircuit(const DecoderVariant& variant, int nk, std::string_view g);
+DecoderLayout placeDecoderCircuit(const DecoderVariant &variant, int nk, std::string_view g);

@@ -9,7 +9,7 @@ namespace {
 constexpr int kBus = 10;
 constexpr int kData = 70;
 
-void adder(QPainter& painter, int busFrom)
+void adder(QPainter &painter, int busFrom)
 {
     using namespace circuit;
     horizontal(painter, kBus, busFrom, 29);
@@ -20,7 +20,7 @@ void adder(QPainter& painter, int busFrom)
     arrowHead(painter, QPoint(5, kData), QPoint(2, 66), QPoint(2, 74));
 }
 
-void cell(QPainter& painter, int digit)
+void cell(QPainter &painter, int digit)
 {
     using namespace circuit;
     horizontal(painter, kBus, 0, 29);
@@ -38,9 +38,9 @@ void cell(QPainter& painter, int digit)
         digitOne(painter, digitBox);
 }
 
-}  // namespace
+} // namespace
 
-void paintDecoderTile(QPainter& painter, DecoderTile tile)
+void paintDecoderTile(QPainter &painter, DecoderTile tile)
 {
     using namespace circuit;
     switch (tile) {

@@ -22,7 +22,7 @@ namespace {
 // The pointer's left under the first symbol of the received word.
 constexpr int kPointerLeft = 231;
 
-void paintTile(QPainter& painter, int tile)
+void paintTile(QPainter &painter, int tile)
 {
     paintDecoderTile(painter, static_cast<DecoderTile>(tile));
 }
@@ -32,43 +32,48 @@ QRect parkedTile(int left)
     return QRect(QPoint(left, circuit::kParkedTileTop), circuit::kTileSize);
 }
 
-void moveTop(QWidget* widget, int top)
+void moveTop(QWidget *widget, int top)
 {
     widget->move(widget->x(), top);
 }
 
-}  // namespace
+} // namespace
 
-DecoderWindow::DecoderWindow(Windows& windows, const DecoderVariant& variant)
-    : CircuitWindow(windows, QStringLiteral("Декодер циклического кода"), variant.clientWidth, TForm10::DecoderPage,
-                    paintTile)
-    , m_variant(variant)
+DecoderWindow::DecoderWindow(Windows &windows, const DecoderVariant &variant)
+    : CircuitWindow(windows, QStringLiteral("Декодер циклического кода"), variant.clientWidth,
+                    TForm10::DecoderPage, paintTile),
+      m_variant(variant)
 {
     using Border = StaticText::Border;
     addCaptionStrip();
-    StaticText1 = makeStaticText(this, "StaticText1", {8, 40, 58, 17}, Border::Sunken, QStringLiteral("g(x)"));
+    StaticText1 = makeStaticText(this, "StaticText1", { 8, 40, 58, 17 }, Border::Sunken,
+                                 QStringLiteral("g(x)"));
     StaticText1->setAlignment(Qt::AlignCenter);
-    StaticText2 = makeStaticText(this, "StaticText2", {8, 64, 58, 17}, Border::Sunken, QStringLiteral("n-k"));
+    StaticText2 = makeStaticText(this, "StaticText2", { 8, 64, 58, 17 }, Border::Sunken,
+                                 QStringLiteral("n-k"));
     StaticText2->setAlignment(Qt::AlignCenter);
-    StaticText3 = makeStaticText(this, "StaticText3", {72, 40, variant.staticText3Width, 17}, Border::Sunken);
+    StaticText3 = makeStaticText(this, "StaticText3", { 72, 40, variant.staticText3Width, 17 },
+                                 Border::Sunken);
     // The longest generators fill the box to its frame.
     StaticText3->setIndent(0);
-    StaticText4 = makeStaticText(this, "StaticText4", {72, 64, 41, 17}, Border::Sunken);
+    StaticText4 = makeStaticText(this, "StaticText4", { 72, 64, 41, 17 }, Border::Sunken);
     StaticText4->setAlignment(Qt::AlignCenter);
 
-    Label3 = makeLabel(this, "Label3", {200, 40, 417, 13}, QStringLiteral("Символы , поступающие на вход декодера"));
+    Label3 = makeLabel(this, "Label3", { 200, 40, 417, 13 },
+                       QStringLiteral("Символы , поступающие на вход декодера"));
     Label3->setAlignment(Qt::AlignCenter);
-    Label4 = makeAutoSizedLabel(this, "Label4", {232, 60});
+    Label4 = makeAutoSizedLabel(this, "Label4", { 232, 60 });
     useSymbolRowFont(Label4);
-    Label5 = makeLabel(this, "Label5", {kPointerLeft, 75, 8, 13}, QStringLiteral("^"));
+    Label5 = makeLabel(this, "Label5", { kPointerLeft, 75, 8, 13 }, QStringLiteral("^"));
     setBold(Label5);
     Label5->hide();
 
     Image.assign(variant.slotCount + 1, nullptr);
     for (int p = 1; p <= variant.slotCount; ++p)
         Image[p] = makeTilePlace(QStringLiteral("Image%1").arg(p), parkedTile(0));
-    const auto source = [this](const QString& name, DecoderTile tile) {
-        TileImage* image = makeTilePlace(name, parkedTile(circuit::kTilePitch * static_cast<int>(tile)));
+    const auto source = [this](const QString &name, DecoderTile tile) {
+        TileImage *image =
+                makeTilePlace(name, parkedTile(circuit::kTilePitch * static_cast<int>(tile)));
         showTile(image, tile);
         return image;
     };
@@ -83,22 +88,22 @@ DecoderWindow::DecoderWindow(Windows& windows, const DecoderVariant& variant)
     Panelvh = makeSymbolBox("Panelvh");
     Panelvyh = makeSymbolBox("Panelvyh");
 
-    Labela = makeAutoSizedLabel(this, "Labela", {variant.rightLabelLeft, kDecoderLabelaTop});
-    Labelb = makeAutoSizedLabel(this, "Labelb", {variant.rightLabelLeft, kDecoderLabelbTop});
-    Labelaa = makeAutoSizedLabel(this, "Labelaa", {variant.leftLabelLeft, kDecoderLabelaaTop});
-    Labelbb = makeAutoSizedLabel(this, "Labelbb", {variant.leftLabelLeft, kDecoderLabelbbTop});
+    Labela = makeAutoSizedLabel(this, "Labela", { variant.rightLabelLeft, kDecoderLabelaTop });
+    Labelb = makeAutoSizedLabel(this, "Labelb", { variant.rightLabelLeft, kDecoderLabelbTop });
+    Labelaa = makeAutoSizedLabel(this, "Labelaa", { variant.leftLabelLeft, kDecoderLabelaaTop });
+    Labelbb = makeAutoSizedLabel(this, "Labelbb", { variant.leftLabelLeft, kDecoderLabelbbTop });
 
     addTitleButtons(variant.bitBtn1Left, variant.bitBtn2Left);
     addHelpButton();
-    Button6 = makeButton(this, "Button6", {165, 312, 140, 25}, QStringLiteral("Ошибки"),
+    Button6 = makeButton(this, "Button6", { 165, 312, 140, 25 }, QStringLiteral("Ошибки"),
                          QStringLiteral("Задать ошибки в кодовом слове"));
-    Button1 = makeButton(this, "Button1", {10, 340, 140, 25}, QStringLiteral("Шаг >>"),
+    Button1 = makeButton(this, "Button1", { 10, 340, 140, 25 }, QStringLiteral("Шаг >>"),
                          QStringLiteral("Пошаговое выполнение работы"));
-    Button2 = makeButton(this, "Button2", {165, 340, 140, 25}, QStringLiteral("Результат"),
+    Button2 = makeButton(this, "Button2", { 165, 340, 140, 25 }, QStringLiteral("Результат"),
                          QStringLiteral("Отображение результата и завершение работы"));
-    Button3 = makeButton(this, "Button3", {320, 340, 140, 25}, QStringLiteral("Кодер"),
+    Button3 = makeButton(this, "Button3", { 320, 340, 140, 25 }, QStringLiteral("Кодер"),
                          QStringLiteral("Вернуться к работе кодера"));
-    Button4 = makeButton(this, "Button4", {475, 340, 140, 25}, QStringLiteral("Повторить"),
+    Button4 = makeButton(this, "Button4", { 475, 340, 140, 25 }, QStringLiteral("Повторить"),
                          QStringLiteral("Повторить работу декодера"));
 
     connect(Button1, &QPushButton::clicked, this, &DecoderWindow::Button1Click);
@@ -125,7 +130,7 @@ QString DecoderWindow::receivedWordText() const
     return Label4->text();
 }
 
-void DecoderWindow::setReceivedWordText(const QString& word)
+void DecoderWindow::setReceivedWordText(const QString &word)
 {
     Label4->setText(word);
 }
@@ -142,19 +147,19 @@ void DecoderWindow::FormShow()
 {
     Button6->setEnabled(true);
 
-    for (Label* label : {Labela, Labelb, Labelaa, Labelbb})
+    for (Label *label : { Labela, Labelb, Labelaa, Labelbb })
         label->setText(QString());
     Labelaa->move(m_variant.leftLabelLeft, Labelaa->y());
     Labelbb->move(m_variant.leftLabelLeft, Labelbb->y());
 
-    for (Panel* box : {Panelvh, Panelvyh}) {
+    for (Panel *box : { Panelvh, Panelvyh }) {
         box->setText(QString());
         moveTop(box, circuit::kParkedBoxTop);
     }
     for (int p = 1; p <= m_variant.slotCount; ++p)
         moveTop(Image[p], circuit::kParkedTileTop);
 
-    const CodeState& state = m_windows.state;
+    const CodeState &state = m_windows.state;
     const bool started = !m_engine.reset(state.sent, state.g);
     Label4->setText(QString::fromStdString(m_engine.receivedWord()));
 
@@ -179,7 +184,7 @@ void DecoderWindow::buildCircuit()
     const DecoderLayout layout = placeDecoderCircuit(m_variant, m_engine.nk(), m_windows.state.g);
     const int used = std::min<int>(static_cast<int>(layout.tiles.size()), m_variant.slotCount);
     for (int p = 1; p <= used; ++p) {
-        const DecoderLayout::Slot& slot = layout.tiles[p - 1];
+        const DecoderLayout::Slot &slot = layout.tiles[p - 1];
         const bool cell = slot.tile == DecoderTile::G || slot.tile == DecoderTile::H;
         showTile(Image[p], slot.tile, cell ? (p - 3) / 2 : -1);
         Image[p]->move(slot.topLeft);
@@ -187,9 +192,13 @@ void DecoderWindow::buildCircuit()
     Panelvh->move(layout.inputBox);
     Panelvyh->move(layout.outputBox);
 
-    const std::pair<Label*, const DecoderLayout::WrapLabel*> wrapLabels[] = {
-        {Labela, &layout.labela}, {Labelb, &layout.labelb}, {Labelaa, &layout.labelaa}, {Labelbb, &layout.labelbb}};
-    for (const auto& [label, place] : wrapLabels) {
+    const std::pair<Label *, const DecoderLayout::WrapLabel *> wrapLabels[] = {
+        { Labela, &layout.labela },
+        { Labelb, &layout.labelb },
+        { Labelaa, &layout.labelaa },
+        { Labelbb, &layout.labelbb }
+    };
+    for (const auto &[label, place] : wrapLabels) {
         label->move(place->topLeft);
         label->setText(place->text);
     }
@@ -197,7 +206,7 @@ void DecoderWindow::buildCircuit()
 
 void DecoderWindow::redrawCells()
 {
-    const auto& cells = m_engine.cells();
+    const auto &cells = m_engine.cells();
     for (int j = 0; j < m_engine.nk(); ++j) {
         const int p = decoderCellSlot(j);
         if (p <= m_variant.slotCount)
@@ -205,7 +214,7 @@ void DecoderWindow::redrawCells()
     }
 }
 
-void DecoderWindow::showTile(TileImage* image, DecoderTile tile, int stage)
+void DecoderWindow::showTile(TileImage *image, DecoderTile tile, int stage)
 {
     drawTile(image, static_cast<int>(tile), decoderTileName(tile, stage));
 }
@@ -237,7 +246,7 @@ void DecoderWindow::Button2Click()
 
 void DecoderWindow::Button3Click()
 {
-    handOverTo(m_variant.evenDistance ? static_cast<Form&>(*m_windows.form8a) : *m_windows.form8);
+    handOverTo(m_variant.evenDistance ? static_cast<Form &>(*m_windows.form8a) : *m_windows.form8);
 }
 
 void DecoderWindow::Button6Click()
@@ -246,14 +255,12 @@ void DecoderWindow::Button6Click()
     m_windows.form11->openFor(*this);
 }
 
-TForm9::TForm9(Windows& windows)
-    : DecoderWindow(windows, kOddDecoderVariant)
+TForm9::TForm9(Windows &windows) : DecoderWindow(windows, kOddDecoderVariant)
 {
     setObjectName(QStringLiteral("TForm9"));
 }
 
-TForm9a::TForm9a(Windows& windows)
-    : DecoderWindow(windows, kEvenDecoderVariant)
+TForm9a::TForm9a(Windows &windows) : DecoderWindow(windows, kEvenDecoderVariant)
 {
     setObjectName(QStringLiteral("TForm9a"));
 }

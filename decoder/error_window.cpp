@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kClientHeight = 150;
 constexpr int kDesignedWidth = 400;
-constexpr int kWideWidth = 415;  // a 63-symbol word
+constexpr int kWideWidth = 415; // a 63-symbol word
 constexpr int kSymbolTop = 40;
 constexpr int kParkedTop = 200;
 constexpr int kSymbolWidth = 6;
@@ -44,45 +44,47 @@ int symbolLeft(int n, int i)
     return 361 + kSymbolWidth * (i - 56);
 }
 
-QString symbolOf(const QString& word, int i)
+QString symbolOf(const QString &word, int i)
 {
     return word.mid(i - 1, 1);
 }
 
-}  // namespace
+} // namespace
 
-TForm11::TForm11(Windows& windows)
-    : Form(QStringLiteral("Задание ошибки"), QSize(kDesignedWidth, kClientHeight), FormBorder::Tool)
-    , m_windows(windows)
+TForm11::TForm11(Windows &windows)
+    : Form(QStringLiteral("Задание ошибки"), QSize(kDesignedWidth, kClientHeight), FormBorder::Tool),
+      m_windows(windows)
 {
     setObjectName(QStringLiteral("TForm11"));
 
-    Panel1 = makePanel(this, "Panel1", {0, 0, 100, 20}, QString(), QStringLiteral("Верная комбинация"));
+    Panel1 = makePanel(this, "Panel1", { 0, 0, 100, 20 }, QString(),
+                       QStringLiteral("Верная комбинация"));
     Panel1->setBevels(Panel::Bevel::Lowered, Panel::Bevel::Lowered);
     // Centred over the symbol labels, one digit over each.
     useSymbolRowFont(Panel1);
     setValueName(Panel1, QStringLiteral("Верная комбинация"));
 
     for (int i = 1; i <= kSymbols; ++i) {
-        m_symbol[i] = makeLabel(this, QStringLiteral("Label%1").arg(i), {0, kParkedTop, kSymbolWidth, 13});
+        m_symbol[i] = makeLabel(this, QStringLiteral("Label%1").arg(i),
+                                { 0, kParkedTop, kSymbolWidth, 13 });
         connect(m_symbol[i], &Label::clicked, this, [this, i] { LabelClick(i); });
         setValueName(m_symbol[i], QStringLiteral("Символ %1").arg(i));
         // The digits of Panel1's font, each exactly as wide as its label.
         useSymbolRowFont(m_symbol[i]);
-
     }
 
-    Label64 = makeAutoSizedLabel(this, "Label64", {8, 96}, QStringLiteral("Кратность ошибки в канале связи : "));
-    StaticText1 = makeStaticText(this, "StaticText1", {200, 96, 41, 17}, StaticText::Border::Sunken,
-                                 QStringLiteral("0"));
+    Label64 = makeAutoSizedLabel(this, "Label64", { 8, 96 },
+                                 QStringLiteral("Кратность ошибки в канале связи : "));
+    StaticText1 = makeStaticText(this, "StaticText1", { 200, 96, 41, 17 },
+                                 StaticText::Border::Sunken, QStringLiteral("0"));
     StaticText1->setAlignment(Qt::AlignCenter);
-    Button1 = makeButton(this, "Button1", {0, 120, kDesignedWidth, 25}, QStringLiteral("Возврат"));
+    Button1 = makeButton(this, "Button1", { 0, 120, kDesignedWidth, 25 }, QStringLiteral("Возврат"));
     connect(Button1, &QPushButton::clicked, this, &TForm11::Button1Click);
     bindKey(Qt::Key_Escape, Button1);
     setValueName(StaticText1, QStringLiteral("Кратность ошибки в канале связи"));
 }
 
-void TForm11::openFor(DecoderWindow& decoder)
+void TForm11::openFor(DecoderWindow &decoder)
 {
     m_decoder = &decoder;
     openModal(&decoder);
@@ -118,7 +120,7 @@ void TForm11::FormShow()
 
 void TForm11::LabelClick(int i)
 {
-    Label* symbol = m_symbol[i];
+    Label *symbol = m_symbol[i];
     symbol->setText(symbol->text() == QLatin1String("1") ? QStringLiteral("0") : QStringLiteral("1"));
     if (symbol->text() != symbolOf(Panel1->text(), i))
         ++m_errors;

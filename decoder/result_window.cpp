@@ -11,37 +11,39 @@
 #include "widgets/panel.h"
 #include "widgets/static_text.h"
 
-TForm12::TForm12(Windows& windows)
-    : Form(QStringLiteral("Результат"), QSize(420, 273), FormBorder::SingleNoButtons)
-    , m_windows(windows)
+TForm12::TForm12(Windows &windows)
+    : Form(QStringLiteral("Результат"), QSize(420, 273), FormBorder::SingleNoButtons),
+      m_windows(windows)
 {
     setObjectName(QStringLiteral("TForm12"));
 
-    StaticText1 = makeStaticText(this, "StaticText1", {0, 8, 361, 17}, StaticText::Border::Sunken,
+    StaticText1 = makeStaticText(this, "StaticText1", { 0, 8, 361, 17 }, StaticText::Border::Sunken,
                                  QStringLiteral(" Кратность исправляемой ошибки :"));
-    Panel1 = makePanel(this, "Panel1", {376, 8, 40, 17});
-    StaticText2 = makeStaticText(this, "StaticText2", {0, 32, 361, 17}, StaticText::Border::Sunken,
+    Panel1 = makePanel(this, "Panel1", { 376, 8, 40, 17 });
+    StaticText2 = makeStaticText(this, "StaticText2", { 0, 32, 361, 17 }, StaticText::Border::Sunken,
                                  QStringLiteral(" Кратность ошибки в канале связи :"));
-    Panel2 = makePanel(this, "Panel2", {376, 32, 40, 17});
-    StaticText4 = makeStaticText(this, "StaticText4", {0, 56, 361, 17}, StaticText::Border::Sunken,
+    Panel2 = makePanel(this, "Panel2", { 376, 32, 40, 17 });
+    StaticText4 = makeStaticText(this, "StaticText4", { 0, 56, 361, 17 }, StaticText::Border::Sunken,
                                  QStringLiteral(" Кратность обнаруживаемой ошибки :"));
-    Panel3 = makePanel(this, "Panel3", {376, 56, 40, 17});
-    Label2 = makeLabel(this, "Label2", {0, 88, 420, 13}, QStringLiteral("Посланная избыточная последовательность"));
+    Panel3 = makePanel(this, "Panel3", { 376, 56, 40, 17 });
+    Label2 = makeLabel(this, "Label2", { 0, 88, 420, 13 },
+                       QStringLiteral("Посланная избыточная последовательность"));
     Label2->setAlignment(Qt::AlignCenter);
-    Panel4 = makePanel(this, "Panel4", {0, 104, 420, 17});
-    Label3 = makeLabel(this, "Label3", {0, 136, 420, 13}, QStringLiteral("Принятая избыточная последовательность"));
+    Panel4 = makePanel(this, "Panel4", { 0, 104, 420, 17 });
+    Label3 = makeLabel(this, "Label3", { 0, 136, 420, 13 },
+                       QStringLiteral("Принятая избыточная последовательность"));
     Label3->setAlignment(Qt::AlignCenter);
-    Panel5 = makePanel(this, "Panel5", {0, 152, 420, 17});
-    StaticText3 = makeStaticText(this, "StaticText3", {0, 181, 420, 17}, StaticText::Border::Sunken,
-                                 QStringLiteral("Результат "));
+    Panel5 = makePanel(this, "Panel5", { 0, 152, 420, 17 });
+    StaticText3 = makeStaticText(this, "StaticText3", { 0, 181, 420, 17 },
+                                 StaticText::Border::Sunken, QStringLiteral("Результат "));
     StaticText3->setAlignment(Qt::AlignCenter);
     setBold(StaticText3);
-    Label1 = makeLabel(this, "Label1", {0, 202, 420, 30});
+    Label1 = makeLabel(this, "Label1", { 0, 202, 420, 30 });
     Label1->setAlignment(Qt::AlignCenter);
     m_defaultVerdictColour = Label1->fontColour();
-    Button1 = makeButton(this, "Button1", {30, 240, 150, 25}, QStringLiteral("Завершить работу"),
+    Button1 = makeButton(this, "Button1", { 30, 240, 150, 25 }, QStringLiteral("Завершить работу"),
                          QStringLiteral("Завершение работы программы"));
-    Button2 = makeButton(this, "Button2", {240, 240, 150, 25}, QStringLiteral("Вернуться"),
+    Button2 = makeButton(this, "Button2", { 240, 240, 150, 25 }, QStringLiteral("Вернуться"),
                          QStringLiteral("Возврат к работе схемы декодера"));
 
     connect(Button1, &QPushButton::clicked, this, &TForm12::Button1Click);
@@ -56,7 +58,7 @@ TForm12::TForm12(Windows& windows)
     setValueName(Panel5, QStringLiteral("Принятая последовательность"));
 }
 
-void TForm12::openFor(DecoderWindow& decoder)
+void TForm12::openFor(DecoderWindow &decoder)
 {
     m_decoder = &decoder;
     open(&decoder);
@@ -64,7 +66,7 @@ void TForm12::openFor(DecoderWindow& decoder)
 
 void TForm12::FormShow()
 {
-    const CodeState& state = m_windows.state;
+    const CodeState &state = m_windows.state;
     const QString sent = QString::fromStdString(state.sent);
     const QString received = m_decoder ? m_decoder->receivedWordText() : sent;
 
@@ -74,7 +76,7 @@ void TForm12::FormShow()
 
     int cellsSet = 0;
     if (m_decoder) {
-        const auto& cells = m_decoder->engine().cells();
+        const auto &cells = m_decoder->engine().cells();
         for (int j = 0; j < m_decoder->engine().nk(); ++j)
             cellsSet += cells[j] != 0 ? 1 : 0;
     }

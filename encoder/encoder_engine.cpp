@@ -1,6 +1,7 @@
 #include "encoder/encoder_engine.h"
 
-std::optional<std::string> EncoderEngine::reset(std::string_view info, std::string_view g) {
+std::optional<std::string> EncoderEngine::reset(std::string_view info, std::string_view g)
+{
     // Everything is checked before anything changes, so a rejected call
     // leaves the run on screen untouched.
     if (auto error = generatorError(g, kCoefficients))
@@ -8,8 +9,7 @@ std::optional<std::string> EncoderEngine::reset(std::string_view info, std::stri
     if (!isBits(info))
         return "the information word holds a character other than 0 and 1";
     if (info.size() + g.size() - 1 > static_cast<std::size_t>(kLineSymbols))
-        return "the code word would be longer than " + std::to_string(kLineSymbols)
-               + " symbols";
+        return "the code word would be longer than " + std::to_string(kLineSymbols) + " symbols";
 
     m_k = static_cast<int>(info.size());
     m_nk = static_cast<int>(g.size()) - 1;
@@ -41,7 +41,8 @@ std::optional<std::string> EncoderEngine::reset(std::string_view info, std::stri
     return std::nullopt;
 }
 
-void EncoderEngine::PanelaEnter(std::string_view info, std::string_view g) {
+void EncoderEngine::PanelaEnter(std::string_view info, std::string_view g)
+{
     m_infoSym.fill(0);
     for (int i = 0; i < m_k; ++i)
         m_infoSym[i] = digit(info[i]);
@@ -50,7 +51,8 @@ void EncoderEngine::PanelaEnter(std::string_view info, std::string_view g) {
         m_genCoef[a] = digit(g[m_nk - a]);
 }
 
-void EncoderEngine::PanelaExit() {
+void EncoderEngine::PanelaExit()
+{
     const int u = m_infoSym[m_sentCount];
     m_lineSym[m_sentCount] = u;
     m_lineText += std::to_string(u);
@@ -66,7 +68,8 @@ void EncoderEngine::PanelaExit() {
     ++m_sentCount;
 }
 
-void EncoderEngine::step() {
+void EncoderEngine::step()
+{
     if (m_phase != Phase::Ready && m_phase != Phase::InformationPhase)
         return;
 
@@ -94,7 +97,8 @@ void EncoderEngine::step() {
     }
 }
 
-void EncoderEngine::pushRemainder() {
+void EncoderEngine::pushRemainder()
+{
     if (m_phase != Phase::RemainderPhase)
         return;
 

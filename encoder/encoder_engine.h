@@ -15,12 +15,13 @@
 //
 // The state is read-only from outside, so the capacities checked by reset hold
 // for the whole run: no operation can index past an array.
-class EncoderEngine {
+class EncoderEngine
+{
 public:
-    static constexpr int kStages = 100;        // register capacity, so nk <= 100
-    static constexpr int kCoefficients = 101;  // g(x) up to degree 100
+    static constexpr int kStages = 100; // register capacity, so nk <= 100
+    static constexpr int kCoefficients = 101; // g(x) up to degree 100
     static constexpr int kInfoSymbols = 101;
-    static constexpr int kLineSymbols = 100;   // longest word sent: k + nk <= 100
+    static constexpr int kLineSymbols = 100; // longest word sent: k + nk <= 100
 
     enum class Phase { Ready, InformationPhase, RemainderPhase, Finished };
     enum class Switch { Open, Feedback, Line };
@@ -55,29 +56,29 @@ public:
     int n() const { return m_k + m_nk; }
 
     // infoSym[i]: information symbol i, 0 = first sent; zero from k on.
-    const std::array<int, kInfoSymbols>& infoSym() const { return m_infoSym; }
+    const std::array<int, kInfoSymbols> &infoSym() const { return m_infoSym; }
     // genCoef[a]: coefficient of x^a in g(x); zero above nk.
-    const std::array<int, kCoefficients>& genCoef() const { return m_genCoef; }
+    const std::array<int, kCoefficients> &genCoef() const { return m_genCoef; }
     // cells[j]: stage j, the coefficient of x^j of the running remainder;
     // stage 0 is drawn leftmost, stage nk-1 feeds the output; stages from nk
     // on stay 0.
-    const std::array<int, kStages>& cells() const { return m_cells; }
+    const std::array<int, kStages> &cells() const { return m_cells; }
     // Symbols sent to the line so far, lineSym[0..sentCount-1].
-    const std::array<int, kLineSymbols>& lineSym() const { return m_lineSym; }
+    const std::array<int, kLineSymbols> &lineSym() const { return m_lineSym; }
     int sentCount() const { return m_sentCount; }
     int stepCount() const { return m_stepCount; }
     // Check symbols still to push out; the window mirrors it in CodeState.
     int remainderLeft() const { return m_remainderLeft; }
     int feedback() const { return m_feedback; }
-    const BitString& lineText() const { return m_lineText; }   // Panel1
-    const std::string& inputShown() const { return m_inputShown; }    // Panelvh
-    const std::string& outputShown() const { return m_outputShown; } // Panelvyh
+    const BitString &lineText() const { return m_lineText; } // Panel1
+    const std::string &inputShown() const { return m_inputShown; } // Panelvh
+    const std::string &outputShown() const { return m_outputShown; } // Panelvyh
     bool pointerVisible() const { return m_pointerVisible; }
     // Information symbol under the pointer Label5, counted from 0.
     int pointerIndex() const { return m_pointerIndex; }
     Switch switchState() const { return m_switchState; }
 
-    bool operator==(const EncoderEngine&) const = default;
+    bool operator==(const EncoderEngine &) const = default;
 
 private:
     void PanelaEnter(std::string_view info, std::string_view g);

@@ -11,24 +11,25 @@ using circuit::kParkedTileTop;
 using circuit::kRowTops;
 using circuit::kTilePitch;
 
-constexpr int kFirstRowLabelTop = 93;   // beside the first row's top wire
+constexpr int kFirstRowLabelTop = 93; // beside the first row's top wire
 constexpr int kSecondRowLabelTop = 193;
-constexpr int kLabelWireSpacing = 40;   // top to middle to bottom wire
-constexpr int kInputBoxGap = 25;        // from the box's left to tile 1
-constexpr int kOutputBoxOffset = 35;    // from the last tile's left to the box
+constexpr int kLabelWireSpacing = 40; // top to middle to bottom wire
+constexpr int kInputBoxGap = 25; // from the box's left to tile 1
+constexpr int kOutputBoxOffset = 35; // from the last tile's left to the box
 
-void setLabels(EncoderCircuitLayout& layout, int firstLeft, int secondLeft, bool numbered)
+void setLabels(EncoderCircuitLayout &layout, int firstLeft, int secondLeft, bool numbered)
 {
     for (int wire = 0; wire < 3; ++wire) {
         const QString text = numbered ? QString::number(wire + 1) : QString();
-        layout.labels[wire] = {text, QPoint(firstLeft, kFirstRowLabelTop + wire * kLabelWireSpacing)};
-        layout.labels[wire + 3] = {text, QPoint(secondLeft, kSecondRowLabelTop + wire * kLabelWireSpacing)};
+        layout.labels[wire] = { text, QPoint(firstLeft, kFirstRowLabelTop + wire * kLabelWireSpacing) };
+        layout.labels[wire + 3] = { text,
+                                    QPoint(secondLeft, kSecondRowLabelTop + wire * kLabelWireSpacing) };
     }
 }
 
-}  // namespace
+} // namespace
 
-EncoderCircuitLayout parkedEncoderCircuit(const EncoderPlacementRules& rules)
+EncoderCircuitLayout parkedEncoderCircuit(const EncoderPlacementRules &rules)
 {
     EncoderCircuitLayout layout;
     layout.rows = 0;
@@ -39,7 +40,8 @@ EncoderCircuitLayout parkedEncoderCircuit(const EncoderPlacementRules& rules)
     return layout;
 }
 
-std::optional<EncoderCircuitLayout> placeEncoderCircuit(const EncoderPlacementRules& rules, std::string_view g)
+std::optional<EncoderCircuitLayout> placeEncoderCircuit(const EncoderPlacementRules &rules,
+                                                        std::string_view g)
 {
     const int nk = static_cast<int>(g.size()) - 1;
     const int count = 2 * nk + 2;
@@ -79,14 +81,16 @@ std::optional<EncoderCircuitLayout> placeEncoderCircuit(const EncoderPlacementRu
     }
 
     for (int i = 0; i < count; ++i) {
-        layout.places[i] = i < firstRowTiles ? QPoint(firstLeft + i * kTilePitch, kRowTops[0])
-                                             : QPoint(secondLeft + (i - firstRowTiles) * kTilePitch, kRowTops[1]);
+        layout.places[i] = i < firstRowTiles
+                ? QPoint(firstLeft + i * kTilePitch, kRowTops[0])
+                : QPoint(secondLeft + (i - firstRowTiles) * kTilePitch, kRowTops[1]);
     }
 
     layout.inputBox = QPoint(std::max(firstLeft - kInputBoxGap, 0), kInputBoxTop);
     // Beside the last tile's line, or flush with the window's right edge when
     // the strip reaches it.
     const QPoint last = layout.places[count - 1];
-    layout.outputBox = QPoint(std::min(last.x() + kOutputBoxOffset, rules.clientWidth - kBoxSize), last.y());
+    layout.outputBox =
+            QPoint(std::min(last.x() + kOutputBoxOffset, rules.clientWidth - kBoxSize), last.y());
     return layout;
 }

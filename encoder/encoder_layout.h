@@ -13,16 +13,17 @@
 
 // How one encoder window lays out the circuit strip. A strip that fits one row
 // is centred; a longer one fills a first row and goes on in a second one.
-struct EncoderPlacementRules {
-    int places;                  // image places of the window
+struct EncoderPlacementRules
+{
+    int places; // image places of the window
     int clientWidth;
-    int rowLength;               // tiles of a full row; a longer strip wraps after it
-    int oneRowMiddle;            // x of the middle of a one-row strip
-    int wrappedLeft;             // left of both rows of a wrapped strip
-    int fullSecondRowLeft;       // left of a second row as long as the first
-    int firstRowLabelLeft;       // Labela, Labelb, Labelc
-    int secondRowLabelLeft;      // Labelaa, Labelbb, Labelcc, their usual left
-    int fullSecondRowLabelLeft;  // ... beside a full second row
+    int rowLength; // tiles of a full row; a longer strip wraps after it
+    int oneRowMiddle; // x of the middle of a one-row strip
+    int wrappedLeft; // left of both rows of a wrapped strip
+    int fullSecondRowLeft; // left of a second row as long as the first
+    int firstRowLabelLeft; // Labela, Labelb, Labelc
+    int secondRowLabelLeft; // Labelaa, Labelbb, Labelcc, their usual left
+    int fullSecondRowLabelLeft; // ... beside a full second row
 };
 
 // The odd-distance window TForm8 and the even-distance window TForm8a.
@@ -53,21 +54,23 @@ inline constexpr EncoderPlacementRules kEvenWindowPlacement{
 // Labelbb, Labelcc.
 inline constexpr int kConnectorLabelCount = 6;
 
-struct ConnectorLabelPlace {
-    QString text;  // "1", "2", "3" in a two-row layout, empty otherwise
+struct ConnectorLabelPlace
+{
+    QString text; // "1", "2", "3" in a two-row layout, empty otherwise
     QPoint pos;
 };
 
 // The whole circuit of one code as the window shows it at reset: the tile of
 // every place of the strip (cells holding 0, switch open) and where every place,
 // box and label goes.
-struct EncoderCircuitLayout {
+struct EncoderCircuitLayout
+{
     int nk = 0;
     int rows = 1;
-    std::vector<EncoderTile> tiles;  // place p at index p - 1
-    std::vector<QPoint> places;      // every place of the window; those after the strip parked
-    QPoint inputBox;                 // Panelvh
-    QPoint outputBox;                // Panelvyh
+    std::vector<EncoderTile> tiles; // place p at index p - 1
+    std::vector<QPoint> places; // every place of the window; those after the strip parked
+    QPoint inputBox; // Panelvh
+    QPoint outputBox; // Panelvyh
     std::array<ConnectorLabelPlace, kConnectorLabelCount> labels;
 
     static int cellPlace(int stage) { return 2 * stage + 2; }
@@ -77,8 +80,9 @@ struct EncoderCircuitLayout {
 // The layout for the generator g (highest power first, nk = length - 1). No
 // value when g has no stage or its strip of 2·nk + 2 tiles needs more places
 // than the window has.
-std::optional<EncoderCircuitLayout> placeEncoderCircuit(const EncoderPlacementRules& rules, std::string_view g);
+std::optional<EncoderCircuitLayout> placeEncoderCircuit(const EncoderPlacementRules &rules,
+                                                        std::string_view g);
 
 // The same layout with nothing in use: every place and box parked, the labels
 // empty at their usual lefts.
-EncoderCircuitLayout parkedEncoderCircuit(const EncoderPlacementRules& rules);
+EncoderCircuitLayout parkedEncoderCircuit(const EncoderPlacementRules &rules);

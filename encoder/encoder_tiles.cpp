@@ -8,10 +8,10 @@ namespace {
 
 using namespace circuit;
 
-const QPoint kAdderCentre{15, kMiddleWire};
+const QPoint kAdderCentre{ 15, kMiddleWire };
 constexpr int kAdderRadius = 10;
 
-void adder(QPainter& painter)
+void adder(QPainter &painter)
 {
     circle(painter, kAdderCentre, kAdderRadius, 1.5);
     // The cross inside; the middle wire draws its horizontal bar.
@@ -19,22 +19,22 @@ void adder(QPainter& painter)
 }
 
 // The data path arriving from the left, its arrowhead touching the circle.
-void intoAdderFromLeft(QPainter& painter)
+void intoAdderFromLeft(QPainter &painter)
 {
     arrowHead(painter, QPoint(4, kMiddleWire), QPoint(0, kMiddleWire - 4), QPoint(0, kMiddleWire + 4));
 }
 
 // Tiles d, e and f: the input bus rises through the adder to the switch, whose
 // blades lead to the feedback bus on the left and to the line on the right.
-void inputAdder(QPainter& painter, bool feedbackClosed, bool lineClosed)
+void inputAdder(QPainter &painter, bool feedbackClosed, bool lineClosed)
 {
     horizontal(painter, kBottomWire, 0, 29);
     horizontal(painter, kMiddleWire, 0, 15 + kAdderRadius - 1);
     adder(painter);
     intoAdderFromLeft(painter);
     vertical(painter, 15, kTopWire + 1, kBottomWire);
-    arrowHead(painter, QPoint(15, kMiddleWire + kAdderRadius + 1), QPoint(11, kMiddleWire + kAdderRadius + 5),
-              QPoint(19, kMiddleWire + kAdderRadius + 5));
+    arrowHead(painter, QPoint(15, kMiddleWire + kAdderRadius + 1),
+              QPoint(11, kMiddleWire + kAdderRadius + 5), QPoint(19, kMiddleWire + kAdderRadius + 5));
     arrowHead(painter, QPoint(15, kTopWire + 1), QPoint(11, kTopWire + 5), QPoint(19, kTopWire + 5));
 
     horizontal(painter, kTopWire, feedbackClosed ? 0 : 9, lineClosed ? 29 : 20);
@@ -44,7 +44,7 @@ void inputAdder(QPainter& painter, bool feedbackClosed, bool lineClosed)
         stroke(painter, QPoint(20, kTopWire), QPoint(29, 0));
 }
 
-void cell(QPainter& painter, int digit)
+void cell(QPainter &painter, int digit)
 {
     horizontal(painter, kTopWire, 0, 29);
     horizontal(painter, kBottomWire, 0, 29);
@@ -62,9 +62,9 @@ void cell(QPainter& painter, int digit)
         digitOne(painter, digitBox);
 }
 
-}  // namespace
+} // namespace
 
-void paintEncoderTile(QPainter& painter, EncoderTile tile)
+void paintEncoderTile(QPainter &painter, EncoderTile tile)
 {
     switch (tile) {
     case EncoderTile::A:
@@ -85,7 +85,8 @@ void paintEncoderTile(QPainter& painter, EncoderTile tile)
         adder(painter);
         intoAdderFromLeft(painter);
         vertical(painter, 15, kTopWire, kMiddleWire - kAdderRadius);
-        arrowHead(painter, QPoint(15, kMiddleWire - kAdderRadius - 1), QPoint(11, kMiddleWire - kAdderRadius - 5),
+        arrowHead(painter, QPoint(15, kMiddleWire - kAdderRadius - 1),
+                  QPoint(11, kMiddleWire - kAdderRadius - 5),
                   QPoint(19, kMiddleWire - kAdderRadius - 5));
         break;
     case EncoderTile::D:

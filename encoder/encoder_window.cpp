@@ -21,7 +21,7 @@ const EncoderVariant kOddVariant{
     .bitBtn1Left = 560,
     .bitBtn2Left = 585,
     .placement = kOddWindowPlacement,
-    .decoderWindow = [](Windows& windows) -> Form& { return *windows.form9; },
+    .decoderWindow = [](Windows &windows) -> Form & { return *windows.form9; },
 };
 
 const EncoderVariant kEvenVariant{
@@ -30,61 +30,63 @@ const EncoderVariant kEvenVariant{
     .bitBtn1Left = 584,
     .bitBtn2Left = 609,
     .placement = kEvenWindowPlacement,
-    .decoderWindow = [](Windows& windows) -> Form& { return *windows.form9a; },
+    .decoderWindow = [](Windows &windows) -> Form & { return *windows.form9a; },
 };
 
 // The pointer stands under the symbol it marks.
 constexpr int kPointerLeft = 287;
 
-void paintTile(QPainter& painter, int tile)
+void paintTile(QPainter &painter, int tile)
 {
     paintEncoderTile(painter, static_cast<EncoderTile>(tile));
 }
 
-}  // namespace
+} // namespace
 
-EncoderWindow::EncoderWindow(Windows& windows, const EncoderVariant& variant)
-    : CircuitWindow(windows, QStringLiteral("Кодер циклического кода"), variant.clientWidth, TForm10::EncoderPage,
-                    paintTile)
-    , m_variant(variant)
+EncoderWindow::EncoderWindow(Windows &windows, const EncoderVariant &variant)
+    : CircuitWindow(windows, QStringLiteral("Кодер циклического кода"), variant.clientWidth,
+                    TForm10::EncoderPage, paintTile),
+      m_variant(variant)
 {
     using Border = StaticText::Border;
     addCaptionStrip();
     addTitleButtons(variant.bitBtn1Left, variant.bitBtn2Left);
-    StaticText1 = makeStaticText(this, "StaticText1", {8, 40, 58, 17}, Border::Sunken, QStringLiteral("g(x)"),
-                                 QStringLiteral("Генераторный многочлен"));
+    StaticText1 = makeStaticText(this, "StaticText1", { 8, 40, 58, 17 }, Border::Sunken,
+                                 QStringLiteral("g(x)"), QStringLiteral("Генераторный многочлен"));
     StaticText1->setAlignment(Qt::AlignCenter);
-    StaticText3 = makeStaticText(this, "StaticText3", {72, 40, variant.staticText3Width, 17}, Border::Sunken,
-                                 QString(), QStringLiteral("Генератоный многочлен"));
-    StaticText2 = makeStaticText(this, "StaticText2", {8, 64, 58, 17}, Border::Sunken, QStringLiteral("n-k"),
+    StaticText3 = makeStaticText(this, "StaticText3", { 72, 40, variant.staticText3Width, 17 },
+                                 Border::Sunken, QString(), QStringLiteral("Генератоный многочлен"));
+    StaticText2 = makeStaticText(this, "StaticText2", { 8, 64, 58, 17 }, Border::Sunken,
+                                 QStringLiteral("n-k"),
                                  QStringLiteral("Степень генераторного многочлена"));
     StaticText2->setAlignment(Qt::AlignCenter);
-    StaticText4 = makeStaticText(this, "StaticText4", {72, 64, 41, 17}, Border::Sunken, QString(),
+    StaticText4 = makeStaticText(this, "StaticText4", { 72, 64, 41, 17 }, Border::Sunken, QString(),
                                  QStringLiteral("Степень генераторного многочлена g(x)"));
     StaticText4->setAlignment(Qt::AlignCenter);
 
-    Label3 = makeLabel(this, "Label3", {200, 40, 417, 13},
+    Label3 = makeLabel(this, "Label3", { 200, 40, 417, 13 },
                        QStringLiteral("Информационные символы (поступают на вход) "));
     Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label4 = makeAutoSizedLabel(this, "Label4", {288, 60});
+    Label4 = makeAutoSizedLabel(this, "Label4", { 288, 60 });
     Label4->setTextFormat(Qt::PlainText);
     useSymbolRowFont(Label4);
-    Label5 = makeLabel(this, "Label5", {kPointerLeft, 75, 8, 13}, QStringLiteral("^"));
+    Label5 = makeLabel(this, "Label5", { kPointerLeft, 75, 8, 13 }, QStringLiteral("^"));
     Label5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setBold(Label5);
     Label5->setToolTip(QStringLiteral("Указатель текущего информационного символа"));
     Label5->hide();
 
     for (int p = 1; p <= variant.placement.places; ++p) {
-        TileImage* image = makeTilePlace(QStringLiteral("Image%1").arg(p),
-                                         QRect(QPoint(0, circuit::kParkedTileTop), circuit::kTileSize));
+        TileImage *image =
+                makeTilePlace(QStringLiteral("Image%1").arg(p),
+                              QRect(QPoint(0, circuit::kParkedTileTop), circuit::kTileSize));
         image->hide();
         m_places.push_back(image);
     }
     Panelvh = makeSymbolBox("Panelvh");
     Panelvyh = makeSymbolBox("Panelvyh");
-    const auto connectorLabel = [this](const QString& name, int left, int top) {
-        Label* label = makeAutoSizedLabel(this, name, {left, top});
+    const auto connectorLabel = [this](const QString &name, int left, int top) {
+        Label *label = makeAutoSizedLabel(this, name, { left, top });
         label->setTextFormat(Qt::PlainText);
         return label;
     };
@@ -94,21 +96,22 @@ EncoderWindow::EncoderWindow(Windows& windows, const EncoderVariant& variant)
     Labelaa = connectorLabel(QStringLiteral("Labelaa"), variant.placement.secondRowLabelLeft, 193);
     Labelbb = connectorLabel(QStringLiteral("Labelbb"), variant.placement.secondRowLabelLeft, 233);
     Labelcc = connectorLabel(QStringLiteral("Labelcc"), variant.placement.secondRowLabelLeft, 273);
-    m_connectorLabels = {Labela, Labelb, Labelc, Labelaa, Labelbb, Labelcc};
+    m_connectorLabels = { Labela, Labelb, Labelc, Labelaa, Labelbb, Labelcc };
 
-    Label1 = makeLabel(this, "Label1", {168, 300, 449, 21}, QStringLiteral("Символы избыточной последовательности"));
+    Label1 = makeLabel(this, "Label1", { 168, 300, 449, 21 },
+                       QStringLiteral("Символы избыточной последовательности"));
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Panel1 = makePanel(this, "Panel1", {168, 320, 449, 17});
+    Panel1 = makePanel(this, "Panel1", { 168, 320, 449, 17 });
     Panel1->setTextFormat(Qt::PlainText);
 
     addHelpButton();
-    Button1 = makeButton(this, "Button1", {10, 340, 140, 25}, QStringLiteral("Шаг >>"),
+    Button1 = makeButton(this, "Button1", { 10, 340, 140, 25 }, QStringLiteral("Шаг >>"),
                          QStringLiteral("Пошаговое выполнение работы кодера"));
-    Button2 = makeButton(this, "Button2", {165, 340, 140, 25}, QStringLiteral("Остаток >>"),
+    Button2 = makeButton(this, "Button2", { 165, 340, 140, 25 }, QStringLiteral("Остаток >>"),
                          QStringLiteral("Выталкивание остатка (содержимого ячеек) в линию связи"));
-    Button3 = makeButton(this, "Button3", {320, 340, 140, 25}, QStringLiteral("Декодер"),
+    Button3 = makeButton(this, "Button3", { 320, 340, 140, 25 }, QStringLiteral("Декодер"),
                          QStringLiteral("Переключиться на работу декодера циклических кодов"));
-    Button4 = makeButton(this, "Button4", {475, 340, 140, 25}, QStringLiteral("Повторить"),
+    Button4 = makeButton(this, "Button4", { 475, 340, 140, 25 }, QStringLiteral("Повторить"),
                          QStringLiteral("Повторить работу кодера"));
 
     connect(Button1, &QPushButton::clicked, this, &EncoderWindow::Button1Click);
@@ -138,7 +141,7 @@ EncoderWindow::EncoderWindow(Windows& windows, const EncoderVariant& variant)
 void EncoderWindow::FormShow()
 {
     const EncoderCircuitLayout parked = parkedEncoderCircuit(m_variant.placement);
-    const CodeState& state = m_windows.state;
+    const CodeState &state = m_windows.state;
 
     // The connector labels go back to their usual places, empty, and the boxes
     // are emptied and parked.
@@ -179,7 +182,7 @@ void EncoderWindow::FormShow()
     }
     if (!m_layout) {
         Panel1->setText(QStringLiteral("the circuit of %1 stages does not fit this window")
-                            .arg(static_cast<int>(state.g.size()) - 1));
+                                .arg(static_cast<int>(state.g.size()) - 1));
         return;
     }
     placeCircuit(*m_layout);
@@ -223,7 +226,7 @@ void EncoderWindow::PanelaExit()
     m_windows.state.remainderLeft = m_engine.remainderLeft();
 }
 
-void EncoderWindow::placeCircuit(const EncoderCircuitLayout& layout)
+void EncoderWindow::placeCircuit(const EncoderCircuitLayout &layout)
 {
     for (std::size_t i = 0; i < layout.tiles.size(); ++i) {
         const int p = static_cast<int>(i) + 1;
@@ -262,16 +265,17 @@ void EncoderWindow::showEngine()
     enableButtons();
 }
 
-void EncoderWindow::showTile(int place, EncoderTile tile, const QString& name)
+void EncoderWindow::showTile(int place, EncoderTile tile, const QString &name)
 {
     drawTile(m_places[place - 1], static_cast<int>(tile), name);
 }
 
-void EncoderWindow::showBox(Panel* box, const std::string& symbol)
+void EncoderWindow::showBox(Panel *box, const std::string &symbol)
 {
     const QString text = QString::fromStdString(symbol);
     box->setText(text);
-    const QString role = box == Panelvh ? QStringLiteral("вход схемы") : QStringLiteral("выход в линию");
+    const QString role =
+            box == Panelvh ? QStringLiteral("вход схемы") : QStringLiteral("выход в линию");
     box->setAccessibleName(text.isEmpty() ? role : role + QStringLiteral(": ") + text);
 }
 
@@ -286,14 +290,12 @@ void EncoderWindow::enableButtons()
     Button4->setEnabled(usable && phase == Phase::Finished);
 }
 
-TForm8::TForm8(Windows& windows)
-    : EncoderWindow(windows, kOddVariant)
+TForm8::TForm8(Windows &windows) : EncoderWindow(windows, kOddVariant)
 {
     setObjectName(QStringLiteral("TForm8"));
 }
 
-TForm8a::TForm8a(Windows& windows)
-    : EncoderWindow(windows, kEvenVariant)
+TForm8a::TForm8a(Windows &windows) : EncoderWindow(windows, kEvenVariant)
 {
     setObjectName(QStringLiteral("TForm8a"));
 }

@@ -1,10 +1,12 @@
 #include "model/bit_string.h"
 
-bool isBits(std::string_view text) {
+bool isBits(std::string_view text)
+{
     return text.find_first_not_of("01") == std::string_view::npos;
 }
 
-std::optional<std::string> generatorError(std::string_view g, int maxCoefficients) {
+std::optional<std::string> generatorError(std::string_view g, int maxCoefficients)
+{
     if (g.empty())
         return "the generator polynomial is empty";
     if (!isBits(g))

@@ -13,7 +13,8 @@ using BitString = std::string;
 bool isBits(std::string_view text);
 
 // The symbol '0' or '1' as the integer 0 or 1.
-constexpr int digit(char symbol) {
+constexpr int digit(char symbol)
+{
     return symbol - '0';
 }
 

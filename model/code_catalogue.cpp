@@ -8,25 +8,28 @@ namespace CodeCatalogue {
 namespace {
 
 // Code length by m.
-struct LengthRow {
+struct LengthRow
+{
     int m;
     int n;
 };
-constexpr std::array<LengthRow, 5> kLengths{{{2, 3}, {3, 7}, {4, 15}, {5, 31}, {6, 63}}};
+constexpr std::array<LengthRow, 5> kLengths{ { { 2, 3 }, { 3, 7 }, { 4, 15 }, { 5, 31 }, { 6, 63 } } };
 
 // Minimum distance of the plain code by t.
-struct DistanceRow {
+struct DistanceRow
+{
     int t;
     int dmin;
 };
-constexpr std::array<DistanceRow, 3> kDistances{{{1, 3}, {2, 5}, {3, 7}}};
+constexpr std::array<DistanceRow, 3> kDistances{ { { 1, 3 }, { 2, 5 }, { 3, 7 } } };
 
 // One code: the plain narrow-sense BCH code of (m, t) and the same code with
 // the extra root, g(x) times (x+1). An empty text means the row has no such
 // function; an empty gExtra that the extra root cannot be added (length 3).
 // `octal` is the minimal function this t adds to g(x) (m1, m3 or m5 for t = 1,
 // 2, 3) as the minimal-function table writes it.
-struct CodeRow {
+struct CodeRow
+{
     int m;
     int t;
     std::string_view m1;
@@ -36,42 +39,43 @@ struct CodeRow {
     std::string_view gExtra;
     std::string_view octal;
 };
-constexpr std::array<CodeRow, 11> kCodes{{
-    {2, 1, "111", "", "", "111", "", "7"},
-    {3, 1, "1011", "", "", "1011", "11101", "13"},
-    {4, 1, "10011", "", "", "10011", "110101", "23"},
-    {4, 2, "10011", "11111", "", "111010001", "1001110011", "37"},
-    {4, 3, "10011", "11111", "111", "10100110111", "111101011001", "07"},
-    {5, 1, "100101", "", "", "100101", "1101111", "45"},
-    {5, 2, "100101", "111101", "", "11101101001", "100110111011", "75"},
-    {5, 3, "100101", "111101", "110111", "1000111110101111", "11001000011110001", "67"},
-    {6, 1, "1000011", "", "", "1000011", "11000101", "103"},
-    {6, 2, "1000011", "1010111", "", "1010100111001", "11111101001011", "127"},
-    {6, 3, "1000011", "1010111", "1100111", "1111000001011001111", "10001000011101010001", "147"},
-}};
+constexpr std::array<CodeRow, 11> kCodes{ {
+        { 2, 1, "111", "", "", "111", "", "7" },
+        { 3, 1, "1011", "", "", "1011", "11101", "13" },
+        { 4, 1, "10011", "", "", "10011", "110101", "23" },
+        { 4, 2, "10011", "11111", "", "111010001", "1001110011", "37" },
+        { 4, 3, "10011", "11111", "111", "10100110111", "111101011001", "07" },
+        { 5, 1, "100101", "", "", "100101", "1101111", "45" },
+        { 5, 2, "100101", "111101", "", "11101101001", "100110111011", "75" },
+        { 5, 3, "100101", "111101", "110111", "1000111110101111", "11001000011110001", "67" },
+        { 6, 1, "1000011", "", "", "1000011", "11000101", "103" },
+        { 6, 2, "1000011", "1010111", "", "1010100111001", "11111101001011", "127" },
+        { 6, 3, "1000011", "1010111", "1100111", "1111000001011001111", "10001000011101010001", "147" },
+} };
 
 // The extra-root toggle, keyed by the current nk alone, and by m where two
 // codes share an nk (m = 0: any m). Adding goes from nkPlain to nkExtra and
 // gExtra, removing from nkExtra back to nkPlain and gPlain.
-struct ToggleRow {
+struct ToggleRow
+{
     int nkPlain;
     int nkExtra;
     int m;
     std::string_view gPlain;
     std::string_view gExtra;
 };
-constexpr std::array<ToggleRow, 10> kToggles{{
-    {3, 4, 0, "1011", "11101"},
-    {4, 5, 0, "10011", "110101"},
-    {5, 6, 0, "100101", "1101111"},
-    {6, 7, 0, "1000011", "11000101"},
-    {8, 9, 0, "111010001", "1001110011"},
-    {10, 11, 4, "10100110111", "111101011001"},
-    {10, 11, 5, "11101101001", "100110111011"},
-    {12, 13, 0, "1010100111001", "11111101001011"},
-    {15, 16, 0, "1000111110101111", "11001000011110001"},
-    {18, 19, 0, "1111000001011001111", "10001000011101010001"},
-}};
+constexpr std::array<ToggleRow, 10> kToggles{ {
+        { 3, 4, 0, "1011", "11101" },
+        { 4, 5, 0, "10011", "110101" },
+        { 5, 6, 0, "100101", "1101111" },
+        { 6, 7, 0, "1000011", "11000101" },
+        { 8, 9, 0, "111010001", "1001110011" },
+        { 10, 11, 4, "10100110111", "111101011001" },
+        { 10, 11, 5, "11101101001", "100110111011" },
+        { 12, 13, 0, "1010100111001", "11111101001011" },
+        { 15, 16, 0, "1000111110101111", "11001000011110001" },
+        { 18, 19, 0, "1111000001011001111", "10001000011101010001" },
+} };
 
 // Indexed by the number of minimal functions whose product is g(x).
 constexpr std::array<std::string_view, 4> kCaptions{
@@ -81,21 +85,27 @@ constexpr std::array<std::string_view, 4> kCaptions{
     "Генераторный многочлен g(x)=m1(x)*m3(x)*m5(x) :",
 };
 
-const LengthRow* FindLength(int m) {
-    for (const LengthRow& row : kLengths)
-        if (row.m == m) return &row;
+const LengthRow *FindLength(int m)
+{
+    for (const LengthRow &row : kLengths)
+        if (row.m == m)
+            return &row;
     return nullptr;
 }
 
-const DistanceRow* FindDistance(int t) {
-    for (const DistanceRow& row : kDistances)
-        if (row.t == t) return &row;
+const DistanceRow *FindDistance(int t)
+{
+    for (const DistanceRow &row : kDistances)
+        if (row.t == t)
+            return &row;
     return nullptr;
 }
 
-const CodeRow* FindExactCode(int m, int t) {
-    for (const CodeRow& row : kCodes)
-        if (row.m == m && row.t == t) return &row;
+const CodeRow *FindExactCode(int m, int t)
+{
+    for (const CodeRow &row : kCodes)
+        if (row.m == m && row.t == t)
+            return &row;
     return nullptr;
 }
 
@@ -103,60 +113,79 @@ const CodeRow* FindExactCode(int m, int t) {
 // t = 1, which any chosen t selects. Nothing is selected before t is chosen,
 // the extended code of m = 3 included, so g, nk and k never describe a code
 // the student has not picked.
-const CodeRow* FindCode(int m, int t) {
-    if (t == 0) return nullptr;
+const CodeRow *FindCode(int m, int t)
+{
+    if (t == 0)
+        return nullptr;
     return FindExactCode(m, m == 2 || m == 3 ? 1 : t);
 }
 
-bool IsOdd(int value) { return value % 2 != 0; }
+bool IsOdd(int value)
+{
+    return value % 2 != 0;
+}
 
-}  // namespace
+} // namespace
 
-void SelectM(CodeState& state, int m) {
-    const LengthRow* row = FindLength(m);
-    if (row == nullptr) return;
+void SelectM(CodeState &state, int m)
+{
+    const LengthRow *row = FindLength(m);
+    if (row == nullptr)
+        return;
     state.m = row->m;
     state.n = row->n;
 }
 
-void SelectT(CodeState& state, int t) {
-    const DistanceRow* row = FindDistance(t);
-    if (row == nullptr) return;
+void SelectT(CodeState &state, int t)
+{
+    const DistanceRow *row = FindDistance(t);
+    if (row == nullptr)
+        return;
     state.t = row->t;
     state.dmin = row->dmin;
 }
 
-void DropExtraRoot(CodeState& state) {
-    if (state.dmin != 0 && !IsOdd(state.dmin)) --state.dmin;
+void DropExtraRoot(CodeState &state)
+{
+    if (state.dmin != 0 && !IsOdd(state.dmin))
+        --state.dmin;
 }
 
-bool ForceSmallField(CodeState& state, bool forceAlways) {
-    if (state.m != 2 && state.m != 3) return false;
-    if (!forceAlways && state.t <= 1) return false;
+bool ForceSmallField(CodeState &state, bool forceAlways)
+{
+    if (state.m != 2 && state.m != 3)
+        return false;
+    if (!forceAlways && state.t <= 1)
+        return false;
     const bool changed = state.t != 1 || state.dmin != 3;
     state.t = 1;
     state.dmin = 3;
     return changed;
 }
 
-std::optional<std::string> GeneratorCaption(int m, int t) {
-    if (FindLength(m) == nullptr) return std::nullopt;
-    const CodeRow* row = FindCode(m, t);
+std::optional<std::string> GeneratorCaption(int m, int t)
+{
+    if (FindLength(m) == nullptr)
+        return std::nullopt;
+    const CodeRow *row = FindCode(m, t);
     const std::size_t factors =
-        row == nullptr ? 0 : 1 + (row->m3.empty() ? 0 : 1) + (row->m5.empty() ? 0 : 1);
+            row == nullptr ? 0 : 1 + (row->m3.empty() ? 0 : 1) + (row->m5.empty() ? 0 : 1);
     return std::string(kCaptions[factors]);
 }
 
-DeriveOutcome Derive(CodeState& state) {
+DeriveOutcome Derive(CodeState &state)
+{
     DeriveOutcome outcome;
-    if (const CodeRow* row = FindCode(state.m, state.t); row != nullptr) {
+    if (const CodeRow *row = FindCode(state.m, state.t); row != nullptr) {
         if (IsOdd(state.dmin)) {
             outcome.applied = DeriveOutcome::Row::Plain;
             outcome.hasM3 = !row->m3.empty();
             outcome.hasM5 = !row->m5.empty();
             state.m1 = row->m1;
-            if (outcome.hasM3) state.m3 = row->m3;
-            if (outcome.hasM5) state.m5 = row->m5;
+            if (outcome.hasM3)
+                state.m3 = row->m3;
+            if (outcome.hasM5)
+                state.m5 = row->m5;
             state.g = row->g;
         } else if (!row->gExtra.empty()) {
             outcome.applied = DeriveOutcome::Row::ExtraRoot;
@@ -171,13 +200,16 @@ DeriveOutcome Derive(CodeState& state) {
     return outcome;
 }
 
-ToggleOutcome ToggleExtraRoot(CodeState& state) {
-    if (state.dmin <= 0 || state.m <= 2) return ToggleOutcome::Refused;
+ToggleOutcome ToggleExtraRoot(CodeState &state)
+{
+    if (state.dmin <= 0 || state.m <= 2)
+        return ToggleOutcome::Refused;
     const bool adding = IsOdd(state.dmin);
     state.dmin += adding ? 1 : -1;
-    for (const ToggleRow& row : kToggles) {
+    for (const ToggleRow &row : kToggles) {
         const int nkBefore = adding ? row.nkPlain : row.nkExtra;
-        if (nkBefore != state.nk || (row.m != 0 && row.m != state.m)) continue;
+        if (nkBefore != state.nk || (row.m != 0 && row.m != state.m))
+            continue;
         state.nk = adding ? row.nkExtra : row.nkPlain;
         state.k = state.n - state.nk;
         state.g = adding ? row.gExtra : row.gPlain;
@@ -186,10 +218,12 @@ ToggleOutcome ToggleExtraRoot(CodeState& state) {
     return adding ? ToggleOutcome::Added : ToggleOutcome::Removed;
 }
 
-std::optional<std::string> MinimalFunctionOctal(int m, int t) {
-    const CodeRow* row = FindExactCode(m, t);
-    if (row == nullptr) return std::nullopt;
+std::optional<std::string> MinimalFunctionOctal(int m, int t)
+{
+    const CodeRow *row = FindExactCode(m, t);
+    if (row == nullptr)
+        return std::nullopt;
     return std::string(row->octal);
 }
 
-}  // namespace CodeCatalogue
+} // namespace CodeCatalogue

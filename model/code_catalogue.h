@@ -6,12 +6,13 @@
 #include "model/code_state.h"
 
 // What Derive did, so that the code setup window knows which panels to fill.
-struct DeriveOutcome {
+struct DeriveOutcome
+{
     enum class Row { None, Plain, ExtraRoot };
-    Row applied = Row::None;  // Plain: a row of the odd-distance table; ExtraRoot: of the even one
-    bool hasM3 = false;       // with Row::Plain: the row has m3(x)
-    bool hasM5 = false;       // with Row::Plain: the row has m5(x)
-    bool sizesSet = false;    // nk and k were recomputed from g
+    Row applied = Row::None; // Plain: a row of the odd-distance table; ExtraRoot: of the even one
+    bool hasM3 = false; // with Row::Plain: the row has m3(x)
+    bool hasM5 = false; // with Row::Plain: the row has m5(x)
+    bool sizesSet = false; // nk and k were recomputed from g
 };
 
 enum class ToggleOutcome { Added, Removed, Refused };
@@ -23,18 +24,18 @@ enum class ToggleOutcome { Added, Removed, Refused };
 namespace CodeCatalogue {
 
 // m in 2..6: sets m and n. Any other value changes nothing.
-void SelectM(CodeState& state, int m);
+void SelectM(CodeState &state, int m);
 
 // t in 1..3: sets t and dmin = 2t + 1. Any other value changes nothing.
-void SelectT(CodeState& state, int t);
+void SelectT(CodeState &state, int t);
 
 // An even, non-zero dmin goes down by one; nothing else changes (the next
 // Derive brings g, nk and k back to the plain code).
-void DropExtraRoot(CodeState& state);
+void DropExtraRoot(CodeState &state);
 
 // For m of 2 or 3: t := 1, dmin := 3 when forced, or when t > 1. Returns whether
 // t or dmin changed.
-bool ForceSmallField(CodeState& state, bool forceAlways);
+bool ForceSmallField(CodeState &state, bool forceAlways);
 
 // The caption of the generator row for (m, t); no value for m = 0, or any m
 // outside 2..6 (the caption is left as it stands). Adding the extra root does
@@ -47,13 +48,13 @@ std::optional<std::string> GeneratorCaption(int m, int t);
 // the code with the extra root; the minimal functions stay. Nothing applies
 // while m or t is 0. Whenever g is not empty afterwards, nk := length(g) - 1
 // and k := n - nk, whether or not a row applied.
-DeriveOutcome Derive(CodeState& state);
+DeriveOutcome Derive(CodeState &state);
 
 // Adds the extra root to a plain code (odd dmin) or removes it from an
 // extended one (even dmin). dmin moves by one even when the current nk names
 // no code; then nk, k and g stay. Refused, with nothing changed, while dmin is
 // not positive or m is not greater than 2. The minimal functions never change.
-ToggleOutcome ToggleExtraRoot(CodeState& state);
+ToggleOutcome ToggleExtraRoot(CodeState &state);
 
 // The cell of the minimal-function table in row m (2..6), column t (1..3): the
 // minimal function that t adds to g(x), in octal as the table writes it ("07"
@@ -61,4 +62,4 @@ ToggleOutcome ToggleExtraRoot(CodeState& state);
 // t > 1, or m, t out of range).
 std::optional<std::string> MinimalFunctionOctal(int m, int t);
 
-}  // namespace CodeCatalogue
+} // namespace CodeCatalogue

@@ -7,24 +7,27 @@
 #include "widgets/controls.h"
 #include "widgets/label.h"
 
-TForm2::TForm2(Windows& windows)
-    : Form(QStringLiteral("Автор"), QSize(320, 150), FormBorder::Single)
-    , m_windows(windows)
+TForm2::TForm2(Windows &windows)
+    : Form(QStringLiteral("Автор"), QSize(320, 150), FormBorder::Single), m_windows(windows)
 {
     setObjectName(QStringLiteral("TForm2"));
 
-    Image1 = makeImage(this, "Image1", {12, 12, 32, 32}, QPixmap());
+    Image1 = makeImage(this, "Image1", { 12, 12, 32, 32 }, QPixmap());
     Image1->setAccessibleName(QStringLiteral("Значок программы"));
 
-    Label1 = makeLabel(this, "Label1", {56, 12, 252, 15}, QStringLiteral("Тарвелин , V 1.13"));
+    Label1 = makeLabel(this, "Label1", { 56, 12, 252, 15 }, QStringLiteral("Тарвелин , V 1.13"));
     setBold(Label1);
     Label1->setFontColour(Qt::blue);
-    Label2 = makeLabel(this, "Label2", {56, 30, 252, 15}, QStringLiteral("Автор программы — выпускник кафедры,"));
-    Label3 = makeLabel(this, "Label3", {56, 45, 252, 15}, QStringLiteral("написавший её в дипломном проекте."));
-    Label4 = makeLabel(this, "Label4", {56, 68, 252, 15}, QStringLiteral("Вопросы и пожелания передавайте автору"));
-    Label5 = makeLabel(this, "Label5", {56, 83, 252, 15}, QStringLiteral("через преподавателя, ведущего занятия."));
+    Label2 = makeLabel(this, "Label2", { 56, 30, 252, 15 },
+                       QStringLiteral("Автор программы — выпускник кафедры,"));
+    Label3 = makeLabel(this, "Label3", { 56, 45, 252, 15 },
+                       QStringLiteral("написавший её в дипломном проекте."));
+    Label4 = makeLabel(this, "Label4", { 56, 68, 252, 15 },
+                       QStringLiteral("Вопросы и пожелания передавайте автору"));
+    Label5 = makeLabel(this, "Label5", { 56, 83, 252, 15 },
+                       QStringLiteral("через преподавателя, ведущего занятия."));
 
-    Button1 = makeButton(this, "Button1", {122, 113, 75, 25}, QStringLiteral("&Закрыть"));
+    Button1 = makeButton(this, "Button1", { 122, 113, 75, 25 }, QStringLiteral("&Закрыть"));
     Button1->setDefault(true);
     bindKey(Qt::Key_Escape, Button1);
 

@@ -16,18 +16,19 @@ class Windows;
 // and n-k, "Помощь", the pointer under the word), the ways out of the window,
 // and the circuit's tiles, drawn for the screen's pixel ratio and drawn again
 // for a screen of another ratio.
-class CircuitWindow : public Form {
+class CircuitWindow : public Form
+{
     Q_OBJECT
 protected:
-    CircuitWindow(Windows& windows, const QString& caption, int clientWidth, int helpPage,
+    CircuitWindow(Windows &windows, const QString &caption, int clientWidth, int helpPage,
                   circuit::TileSet::Painter paintTile);
 
     // The shared controls, each added where the window's control table has it.
-    void addCaptionStrip();                                 // Panela
-    void addTitleButtons(int minimiseLeft, int closeLeft);  // BitBtn1, BitBtn2
-    void addHelpButton();                                   // Button5
+    void addCaptionStrip(); // Panela
+    void addTitleButtons(int minimiseLeft, int closeLeft); // BitBtn1, BitBtn2
+    void addHelpButton(); // Button5
     // An input or output box of the circuit, parked.
-    Panel* makeSymbolBox(const QString& name);
+    Panel *makeSymbolBox(const QString &name);
 
     // g(x) and its degree from the state into StaticText3 and StaticText4.
     void showGenerator();
@@ -35,10 +36,10 @@ protected:
     // `firstLeft`; the window font's digits are 6 pixels wide.
     void showPointer(int firstLeft, int index, bool visible);
     // An image place for the circuit's tiles, which come from this window's set.
-    TileImage* makeTilePlace(const QString& name, QRect geometry);
-    void drawTile(TileImage* image, int tile, const QString& accessibleName);
+    TileImage *makeTilePlace(const QString &name, QRect geometry);
+    void drawTile(TileImage *image, int tile, const QString &accessibleName);
     // Hides this window and shows `next` where it stood.
-    void handOverTo(Form& next);
+    void handOverTo(Form &next);
 
     void Button4Click();
     void Button5Click();
@@ -46,17 +47,17 @@ protected:
     void BitBtn2Click();
     void FormClose() override;
 
-    Windows& m_windows;
+    Windows &m_windows;
 
-    Panel* Panela = nullptr;
-    GlyphButton* BitBtn1 = nullptr;
-    GlyphButton* BitBtn2 = nullptr;
-    StaticText* StaticText1 = nullptr;
-    StaticText* StaticText2 = nullptr;
-    StaticText* StaticText3 = nullptr;
-    StaticText* StaticText4 = nullptr;
-    Label* Label5 = nullptr;
-    QPushButton* Button5 = nullptr;
+    Panel *Panela = nullptr;
+    GlyphButton *BitBtn1 = nullptr;
+    GlyphButton *BitBtn2 = nullptr;
+    StaticText *StaticText1 = nullptr;
+    StaticText *StaticText2 = nullptr;
+    StaticText *StaticText3 = nullptr;
+    StaticText *StaticText4 = nullptr;
+    Label *Label5 = nullptr;
+    QPushButton *Button5 = nullptr;
 
 private:
     void showMainWindow();

@@ -12,7 +12,7 @@
 
 namespace {
 
-QString helpText(const QString& page)
+QString helpText(const QString &page)
 {
     QFile file(QStringLiteral(":/help/%1.html").arg(page));
     if (!file.open(QIODevice::ReadOnly))
@@ -23,10 +23,10 @@ QString helpText(const QString& page)
 enum class Access { Disabled, ReadOnly, Editable };
 
 // One page of the notebook holding one text box, still empty.
-QTextEdit* addPage(QTabWidget* notebook, const QString& caption, const QString& name, Access access)
+QTextEdit *addPage(QTabWidget *notebook, const QString &caption, const QString &name, Access access)
 {
-    auto* sheet = new QWidget;
-    QTextEdit* text = makeRichText(sheet, name, {5, 1, 480, 220});
+    auto *sheet = new QWidget;
+    QTextEdit *text = makeRichText(sheet, name, { 5, 1, 480, 220 });
     text->setAccessibleName(caption);
     QPalette p = text->palette();
     p.setColor(QPalette::Base, kSilver);
@@ -53,11 +53,10 @@ QTextEdit* addPage(QTabWidget* notebook, const QString& caption, const QString& 
     return text;
 }
 
-}  // namespace
+} // namespace
 
-TForm10::TForm10(Windows& windows)
-    : Form(QStringLiteral("Помощь , V 1.00"), QSize(500, 300), FormBorder::Tool)
-    , m_windows(windows)
+TForm10::TForm10(Windows &windows)
+    : Form(QStringLiteral("Помощь , V 1.00"), QSize(500, 300), FormBorder::Tool), m_windows(windows)
 {
     setObjectName(QStringLiteral("TForm10"));
 
@@ -69,9 +68,9 @@ TForm10::TForm10(Windows& windows)
     RichEdit3 = addPage(TabbedNotebook1, QStringLiteral("Кодер "), "RichEdit3", Access::Editable);
     RichEdit4 = addPage(TabbedNotebook1, QStringLiteral("Декодер"), "RichEdit4", Access::Editable);
 
-    Button1 = makeButton(this, "Button1", {150, 264, 200, 25}, QStringLiteral("Закрыть подсказку"));
-    StaticText1 = makeStaticText(this, "StaticText1", {440, 272, 58, 17}, StaticText::Border::Sunken,
-                                 QStringLiteral("V 1.00"));
+    Button1 = makeButton(this, "Button1", { 150, 264, 200, 25 }, QStringLiteral("Закрыть подсказку"));
+    StaticText1 = makeStaticText(this, "StaticText1", { 440, 272, 58, 17 },
+                                 StaticText::Border::Sunken, QStringLiteral("V 1.00"));
     StaticText1->setAlignment(Qt::AlignCenter);
     setBold(StaticText1);
     setFontColour(StaticText1, Qt::blue);
@@ -97,7 +96,7 @@ void TForm10::FormShow()
     RichEdit4->setHtml(helpText(QStringLiteral("decoder")));
 }
 
-void TForm10::openOnPage(int page, QWidget* opener)
+void TForm10::openOnPage(int page, QWidget *opener)
 {
     TabbedNotebook1->setCurrentIndex(page);
     openModal(opener);

@@ -35,32 +35,33 @@ QString totalText(int k)
     return QStringLiteral("Всего ") + QString::number(k) + ending;
 }
 
-}  // namespace
+} // namespace
 
-TForm4::TForm4(Windows& windows)
-    : Form(QStringLiteral("Информационные символы"), QSize(359, 182), FormBorder::SingleNoButtons)
-    , m_windows(windows)
+TForm4::TForm4(Windows &windows)
+    : Form(QStringLiteral("Информационные символы"), QSize(359, 182), FormBorder::SingleNoButtons),
+      m_windows(windows)
 {
     setObjectName(QStringLiteral("TForm4"));
-    Label1 = makeLabel(this, "Label1", {0, 8, 353, 13},
-                       QStringLiteral("Задайте информационные символы (начиная со старшего разряда)"));
+    Label1 = makeLabel(
+            this, "Label1", { 0, 8, 353, 13 },
+            QStringLiteral("Задайте информационные символы (начиная со старшего разряда)"));
     Label1->setAlignment(Qt::AlignCenter);
-    Label2 = makeLabel(this, "Label2", {0, 26, 361, 13});
+    Label2 = makeLabel(this, "Label2", { 0, 26, 361, 13 });
     Label2->setAlignment(Qt::AlignCenter);
-    Panel1 = makePanel(this, "Panel1", {5, 49, 348, 20});
+    Panel1 = makePanel(this, "Panel1", { 5, 49, 348, 20 });
     Panel1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     // 57 symbols of 6 pixels fill the panel to within two pixels.
     useSymbolRowFont(Panel1);
-    Button2 = makeButton(this, "Button2", {5, 80, 75, 25}, QStringLiteral("<< &Назад"));
-    Button3 = makeButton(this, "Button3", {88, 80, 33, 25}, QStringLiteral("&1"));
-    Button4 = makeButton(this, "Button4", {128, 80, 33, 25}, QStringLiteral("&0"));
-    Label3 = makeLabel(this, "Label3", {175, 80, 60, 13}, QStringLiteral("Осталось : "));
+    Button2 = makeButton(this, "Button2", { 5, 80, 75, 25 }, QStringLiteral("<< &Назад"));
+    Button3 = makeButton(this, "Button3", { 88, 80, 33, 25 }, QStringLiteral("&1"));
+    Button4 = makeButton(this, "Button4", { 128, 80, 33, 25 }, QStringLiteral("&0"));
+    Label3 = makeLabel(this, "Label3", { 175, 80, 60, 13 }, QStringLiteral("Осталось : "));
     // The counters are as wide as the numbers they show.
-    Label31 = makeAutoSizedLabel(this, "Label31", {240, 80});
-    Label5 = makeLabel(this, "Label5", {175, 100, 60, 13}, QStringLiteral("Текущий :"));
-    Label51 = makeAutoSizedLabel(this, "Label51", {240, 100});
-    Button1 = makeButton(this, "Button1", {5, 120, 348, 25}, QStringLiteral("&Продолжить"));
-    Button5 = makeButton(this, "Button5", {5, 152, 348, 25}, QStringLiteral("Назад"));
+    Label31 = makeAutoSizedLabel(this, "Label31", { 240, 80 });
+    Label5 = makeLabel(this, "Label5", { 175, 100, 60, 13 }, QStringLiteral("Текущий :"));
+    Label51 = makeAutoSizedLabel(this, "Label51", { 240, 100 });
+    Button1 = makeButton(this, "Button1", { 5, 120, 348, 25 }, QStringLiteral("&Продолжить"));
+    Button5 = makeButton(this, "Button5", { 5, 152, 348, 25 }, QStringLiteral("Назад"));
 
     connect(Button2, &QPushButton::clicked, this, &TForm4::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TForm4::Button3Click);
@@ -76,7 +77,6 @@ TForm4::TForm4(Windows& windows)
     setValueName(Panel1, QStringLiteral("Введённые символы"));
     setValueName(Label31, QStringLiteral("Осталось"));
     setValueName(Label51, QStringLiteral("Текущий"));
-
 }
 
 void TForm4::showCounts()
@@ -159,7 +159,7 @@ void TForm4::Button5Click()
 // to the encoder or back to the main window): it is not brought back then.
 void TForm4::FormClose()
 {
-    TForm3* setup = m_windows.form3.get();
+    TForm3 *setup = m_windows.form3.get();
     if (!setup->isVisible())
         return;
     setup->raise();

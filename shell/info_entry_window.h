@@ -11,10 +11,11 @@ class Windows;
 
 // The entry of the information symbols, one symbol per press, first the most
 // significant one. Exactly k symbols can be entered and stored.
-class TForm4 : public Form {
+class TForm4 : public Form
+{
     Q_OBJECT
 public:
-    explicit TForm4(Windows& windows);
+    explicit TForm4(Windows &windows);
 
 protected:
     void FormShow() override;
@@ -30,20 +31,20 @@ private:
     void appendSymbol(QChar symbol);
     void showCounts();
 
-    Windows& m_windows;
-    int m_remaining = 0;  // symbols still to enter
-    int m_entered = 0;    // symbols entered so far
+    Windows &m_windows;
+    int m_remaining = 0; // symbols still to enter
+    int m_entered = 0; // symbols entered so far
 
-    Label* Label1;
-    Label* Label2;
-    Panel* Panel1;
-    QPushButton* Button2;
-    QPushButton* Button3;
-    QPushButton* Button4;
-    Label* Label3;
-    Label* Label31;
-    Label* Label5;
-    Label* Label51;
-    QPushButton* Button1;
-    QPushButton* Button5;
+    Label *Label1;
+    Label *Label2;
+    Panel *Panel1;
+    QPushButton *Button2;
+    QPushButton *Button3;
+    QPushButton *Button4;
+    Label *Label3;
+    Label *Label31;
+    Label *Label5;
+    Label *Label51;
+    QPushButton *Button1;
+    QPushButton *Button5;
 };

@@ -10,10 +10,11 @@ class Windows;
 // The m picker: a borderless pop-up beside the code setup window. A digit
 // chooses the field degree m and with it the code length n; closing it drops
 // the extra root and writes the values back into the setup window.
-class TForm5 : public Form {
+class TForm5 : public Form
+{
     Q_OBJECT
 public:
-    explicit TForm5(Windows& windows);
+    explicit TForm5(Windows &windows);
 
 protected:
     void FormShow() override;
@@ -23,15 +24,15 @@ private:
     void DigitClick(int m);
     void Button1Click();
 
-    Windows& m_windows;
+    Windows &m_windows;
 
-    Panel* Panel1;
-    QPushButton* Button2;
-    QPushButton* Button3;
-    QPushButton* Button4;
-    QPushButton* Button5;
-    QPushButton* Button6;
-    Label* Label1;
-    Label* Label2;
-    QPushButton* Button1;
+    Panel *Panel1;
+    QPushButton *Button2;
+    QPushButton *Button3;
+    QPushButton *Button4;
+    QPushButton *Button5;
+    QPushButton *Button6;
+    Label *Label1;
+    Label *Label2;
+    QPushButton *Button1;
 };

@@ -4,7 +4,7 @@
 #include "shell/windows.h"
 #include "widgets/app_look.h"
 
-int main(int argc, char* argv[])
+int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     applyApplicationLook(app);

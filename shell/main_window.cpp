@@ -18,11 +18,10 @@ namespace {
 
 const QSize kClientSize(342, 153);
 
-}  // namespace
+} // namespace
 
-TForm1::TForm1(Windows& windows)
-    : Form(QStringLiteral("Тарвелин , V 1.13"), kClientSize, FormBorder::Single)
-    , m_windows(windows)
+TForm1::TForm1(Windows &windows)
+    : Form(QStringLiteral("Тарвелин , V 1.13"), kClientSize, FormBorder::Single), m_windows(windows)
 {
     setObjectName(QStringLiteral("TForm1"));
 
@@ -58,45 +57,51 @@ TForm1::TForm1(Windows& windows)
     m_client->setGeometry(QRect(QPoint(0, menuHeight), kClientSize));
     setClientSize(kClientSize + QSize(0, menuHeight));
 
-    QWidget* c = m_client;
-    Shape1 = makeLine(c, "Shape1", {0, 0, 339, 1});
+    QWidget *c = m_client;
+    Shape1 = makeLine(c, "Shape1", { 0, 0, 339, 1 });
 
-    Panel4 = makePanel(c, "Panel4", {0, 8, 60, 17}, QStringLiteral("ГРЕН"));
+    Panel4 = makePanel(c, "Panel4", { 0, 8, 60, 17 }, QStringLiteral("ГРЕН"));
     Panel4->setBevels(Panel::Bevel::Raised, Panel::Bevel::Raised);
     setBold(Panel4);
     Panel4->setFontColour(Qt::blue);
-    Panel6 = makePanel(c, "Panel6", {60, 5, 221, 20}, QStringLiteral("Лабораторная работа"));
+    Panel6 = makePanel(c, "Panel6", { 60, 5, 221, 20 }, QStringLiteral("Лабораторная работа"));
     Panel6->setFontColour(Qt::blue);
-    Panel5 = makePanel(c, "Panel5", {281, 8, 60, 17}, QStringLiteral("ОВЛС"), QStringLiteral("Заведующий кафедрой"));
+    Panel5 = makePanel(c, "Panel5", { 281, 8, 60, 17 }, QStringLiteral("ОВЛС"),
+                       QStringLiteral("Заведующий кафедрой"));
     Panel5->setBevels(Panel::Bevel::Raised, Panel::Bevel::Raised);
     setBold(Panel5);
     Panel5->setFontColour(Qt::blue);
 
-    Label1 = makeLabel(c, "Label1", {0, 24, 337, 13}, QStringLiteral("Программа , моделирующая работу "));
+    Label1 = makeLabel(c, "Label1", { 0, 24, 337, 13 },
+                       QStringLiteral("Программа , моделирующая работу "));
     Label1->setAlignment(Qt::AlignCenter);
-    Label2 = makeLabel(c, "Label2", {0, 40, 339, 13}, QStringLiteral("кодеров и декодеров циклических кодов"));
+    Label2 = makeLabel(c, "Label2", { 0, 40, 339, 13 },
+                       QStringLiteral("кодеров и декодеров циклических кодов"));
     Label2->setAlignment(Qt::AlignCenter);
-    Label3 = makeLabel(c, "Label3", {0, 56, 339, 13},
-                       QStringLiteral("Подробнее работу подобных схем см. в лаборатоных работах :"));
+    Label3 =
+            makeLabel(c, "Label3", { 0, 56, 339, 13 },
+                      QStringLiteral("Подробнее работу подобных схем см. в лаборатоных работах :"));
     Label3->setAlignment(Qt::AlignCenter);
 
-    Panel2 = makePanel(c, "Panel2", {0, 74, 339, 17}, QStringLiteral("\"Линейные переключательные схемы\""),
+    Panel2 = makePanel(c, "Panel2", { 0, 74, 339, 17 },
+                       QStringLiteral("\"Линейные переключательные схемы\""),
                        QStringLiteral("Автор работы — преподаватель кафедры"));
     Panel2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Panel2->setBevels(Panel::Bevel::Lowered, Panel::Bevel::Raised);
-    Panel1 = makePanel(c, "Panel1", {0, 96, 339, 17}, QStringLiteral("\"Триггеры и регистры сдвига\""),
+    Panel1 = makePanel(c, "Panel1", { 0, 96, 339, 17 },
+                       QStringLiteral("\"Триггеры и регистры сдвига\""),
                        QStringLiteral("Автор работы — ведущий инженер лаборатории кафедры"));
     Panel1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Panel1->setBevels(Panel::Bevel::Lowered, Panel::Bevel::Raised);
 
-    Button1 = makeButton(c, "Button1", {6, 120, 75, 25}, QStringLiteral("&Запуск"));
-    Panel3 = makePanel(c, "Panel3", {82, 120, 175, 25}, QStringLiteral("Автор: выпускник кафедры"),
+    Button1 = makeButton(c, "Button1", { 6, 120, 75, 25 }, QStringLiteral("&Запуск"));
+    Panel3 = makePanel(c, "Panel3", { 82, 120, 175, 25 }, QStringLiteral("Автор: выпускник кафедры"),
                        QStringLiteral("Связаться с автором можно через секретаря кафедры"));
     Panel3->setBevels(Panel::Bevel::Raised, Panel::Bevel::Lowered);
     Panel3->setBackground(Qt::white);
     Panel3->setFontColour(Qt::red);
     Panel3->setHandPointer(true);
-    Button2 = makeButton(c, "Button2", {258, 120, 75, 25}, QStringLiteral("&Выход"));
+    Button2 = makeButton(c, "Button2", { 258, 120, 75, 25 }, QStringLiteral("&Выход"));
 
     connect(N3, &QAction::triggered, this, &TForm1::Button1Click);
     connect(N5, &QAction::triggered, this, &TForm1::N5Click);
@@ -118,7 +123,7 @@ void TForm1::FormShow()
 // count stay: nothing shows them until a new code or run sets them again.
 void TForm1::FormActivate()
 {
-    CodeState& s = m_windows.state;
+    CodeState &s = m_windows.state;
     s.info.clear();
     s.sent.clear();
     s.g.clear();

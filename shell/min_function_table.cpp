@@ -19,20 +19,19 @@ constexpr int kFirstM = 2;
 constexpr int kLastM = 6;
 constexpr int kLastT = 3;
 
-}  // namespace
+} // namespace
 
-TForm7::TForm7(Windows& windows)
-    : Form(QString(), QSize(250, 174), FormBorder::None)
-    , m_windows(windows)
+TForm7::TForm7(Windows &windows)
+    : Form(QString(), QSize(250, 174), FormBorder::None), m_windows(windows)
 {
     setObjectName(QStringLiteral("TForm7"));
     usePopUpLook(*this, QStringLiteral("Таблица минимальных функций"));
 
-    Panel1 = makePanel(this, "Panel1", {0, 0, 249, 20}, QStringLiteral("Таблица минимальных функций"));
+    Panel1 = makePanel(this, "Panel1", { 0, 0, 249, 20 }, QStringLiteral("Таблица минимальных функций"));
 
     for (int t = 1; t <= kLastT; ++t) {
-        Label* header = makeLabel(this, QStringLiteral("Label%1").arg(5 + t), {50 * t, 25, 48, 13},
-                                  QStringLiteral("t = %1").arg(t));
+        Label *header = makeLabel(this, QStringLiteral("Label%1").arg(5 + t),
+                                  { 50 * t, 25, 48, 13 }, QStringLiteral("t = %1").arg(t));
         header->setAlignment(Qt::AlignCenter);
         m_columnHeaders[t - 1] = header;
     }
@@ -41,8 +40,9 @@ TForm7::TForm7(Windows& windows)
     Label8 = m_columnHeaders[2];
 
     for (int m = kFirstM; m <= kLastM; ++m) {
-        Label* header = makeAutoSizedLabel(this, QStringLiteral("Label%1").arg(m - 1), {10, 45 + 20 * (m - kFirstM)},
-                                           QStringLiteral("m = %1").arg(m));
+        Label *header =
+                makeAutoSizedLabel(this, QStringLiteral("Label%1").arg(m - 1),
+                                   { 10, 45 + 20 * (m - kFirstM) }, QStringLiteral("m = %1").arg(m));
         m_rowHeaders[m - kFirstM] = header;
     }
     Label1 = m_rowHeaders[0];
@@ -51,11 +51,11 @@ TForm7::TForm7(Windows& windows)
     Label4 = m_rowHeaders[3];
     Label5 = m_rowHeaders[4];
 
-    Shape1 = makeLine(this, "Shape1", {48, 40, 150, 2}, Qt::black);
-    Shape2 = makeLine(this, "Shape2", {48, 24, 2, 113}, Qt::black);
-    Shape3 = makeLine(this, "Shape3", {98, 24, 2, 113}, Qt::black);
-    Shape4 = makeLine(this, "Shape4", {148, 24, 2, 113}, Qt::black);
-    Shape5 = makeLine(this, "Shape5", {198, 24, 2, 113}, Qt::black);
+    Shape1 = makeLine(this, "Shape1", { 48, 40, 150, 2 }, Qt::black);
+    Shape2 = makeLine(this, "Shape2", { 48, 24, 2, 113 }, Qt::black);
+    Shape3 = makeLine(this, "Shape3", { 98, 24, 2, 113 }, Qt::black);
+    Shape4 = makeLine(this, "Shape4", { 148, 24, 2, 113 }, Qt::black);
+    Shape5 = makeLine(this, "Shape5", { 198, 24, 2, 113 }, Qt::black);
 
     int cellNumber = 0;
     for (int m = kFirstM; m <= kLastM; ++m) {
@@ -63,48 +63,50 @@ TForm7::TForm7(Windows& windows)
             const auto octal = CodeCatalogue::MinimalFunctionOctal(m, t);
             if (!octal)
                 continue;
-            StaticText* cell = makeStaticText(this, QStringLiteral("StaticText%1").arg(++cellNumber),
-                                              {50 * t, 45 + 20 * (m - kFirstM), 48, 13}, StaticText::Border::None,
-                                              QString::fromStdString(*octal));
+            StaticText *cell =
+                    makeStaticText(this, QStringLiteral("StaticText%1").arg(++cellNumber),
+                                   { 50 * t, 45 + 20 * (m - kFirstM), 48, 13 },
+                                   StaticText::Border::None, QString::fromStdString(*octal));
             cell->setAlignment(Qt::AlignCenter);
             setValueName(cell, QStringLiteral("m = %1, t = %2").arg(m).arg(t));
             m_cells[m - kFirstM][t - 1] = cell;
         }
     }
 
-    RichEdit1 = makeRichText(this, "RichEdit1", {200, 30, 45, 110});
+    RichEdit1 = makeRichText(this, "RichEdit1", { 200, 30, 45, 110 });
     RichEdit1->setReadOnly(true);
     RichEdit1->setEnabled(false);
     // Disabled only to keep it still: the legend stays as legible as the cells.
     QPalette legible = RichEdit1->palette();
-    legible.setColor(QPalette::Disabled, QPalette::Text, legible.color(QPalette::Active, QPalette::Text));
+    legible.setColor(QPalette::Disabled, QPalette::Text,
+                     legible.color(QPalette::Active, QPalette::Text));
     RichEdit1->setPalette(legible);
     RichEdit1->setLineWrapMode(QTextEdit::NoWrap);
     RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     RichEdit1->document()->setDocumentMargin(1);
-    RichEdit1->setPlainText(QStringLiteral("0 = 000\n1 = 001\n2 = 010\n3 = 011\n4 = 100\n5 = 101\n6 = 110\n7 = 111"));
+    RichEdit1->setPlainText(QStringLiteral(
+            "0 = 000\n1 = 001\n2 = 010\n3 = 011\n4 = 100\n5 = 101\n6 = 110\n7 = 111"));
     RichEdit1->setAccessibleName(QStringLiteral("Восьмеричные цифры в двоичной записи"));
 
-    Button1 = makeButton(this, "Button1", {8, 145, 233, 25}, QStringLiteral("Возврат"));
+    Button1 = makeButton(this, "Button1", { 8, 145, 233, 25 }, QStringLiteral("Возврат"));
     connect(Button1, &QPushButton::clicked, this, &TForm7::Button1Click);
     bindKey(Qt::Key_Escape, Button1);
-
 }
 
 // The red cells are the factors of the plain code's g(x); the small fields
 // have only m1(x), whatever t is.
 void TForm7::FormShow()
 {
-    for (Label* header : m_rowHeaders)
+    for (Label *header : m_rowHeaders)
         setBackground(header, kPopUpGray);
-    for (Label* header : m_columnHeaders)
+    for (Label *header : m_columnHeaders)
         setBackground(header, kPopUpGray);
-    for (const auto& row : m_cells)
-        for (StaticText* cell : row)
+    for (const auto &row : m_cells)
+        for (StaticText *cell : row)
             if (cell)
                 setBackground(cell, kPopUpGray);
 
-    const CodeState& state = m_windows.state;
+    const CodeState &state = m_windows.state;
     if (state.m < kFirstM || state.m > kLastM)
         return;
     const int lastColumn = state.m <= 3 ? 1 : state.t;

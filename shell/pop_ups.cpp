@@ -4,15 +4,15 @@
 #include "widgets/form.h"
 #include "widgets/label.h"
 
-void usePopUpLook(Form& window, const QString& name)
+void usePopUpLook(Form &window, const QString &name)
 {
     window.setAccessibleName(name);
     setBackground(&window, kPopUpGray);
 }
 
-Label* makeValueLabel(QWidget* parent, const QString& name, QRect geometry, const QString& caption)
+Label *makeValueLabel(QWidget *parent, const QString &name, QRect geometry, const QString &caption)
 {
-    Label* label = makeLabel(parent, name, geometry, caption);
+    Label *label = makeLabel(parent, name, geometry, caption);
     label->setAlignment(Qt::AlignCenter);
     label->setFontColour(Qt::red);
     setBold(label);

@@ -10,21 +10,20 @@
 #include "widgets/label.h"
 #include "widgets/panel.h"
 
-TForm6::TForm6(Windows& windows)
-    : Form(QString(), QSize(250, 118), FormBorder::None)
-    , m_windows(windows)
+TForm6::TForm6(Windows &windows)
+    : Form(QString(), QSize(250, 118), FormBorder::None), m_windows(windows)
 {
     setObjectName(QStringLiteral("TForm6"));
     usePopUpLook(*this, QStringLiteral("Задайте \"t\""));
 
-    Panel1 = makePanel(this, "Panel1", {0, 0, 250, 25}, QStringLiteral("Задайте \"t\""));
+    Panel1 = makePanel(this, "Panel1", { 0, 0, 250, 25 }, QStringLiteral("Задайте \"t\""));
     setBold(Panel1);
-    Button2 = makeButton(this, "Button2", {8, 32, 75, 25}, QStringLiteral("1"));
-    Button3 = makeButton(this, "Button3", {88, 32, 75, 25}, QStringLiteral("2"));
-    Button4 = makeButton(this, "Button4", {168, 32, 75, 25}, QStringLiteral("3"));
-    Label1 = makeValueLabel(this, "Label1", {0, 64, 125, 13}, QStringLiteral("t = 0"));
-    Label2 = makeValueLabel(this, "Label2", {126, 64, 125, 13}, QStringLiteral("d min = 0"));
-    Button1 = makeButton(this, "Button1", {8, 88, 233, 25}, QStringLiteral("Возврат"));
+    Button2 = makeButton(this, "Button2", { 8, 32, 75, 25 }, QStringLiteral("1"));
+    Button3 = makeButton(this, "Button3", { 88, 32, 75, 25 }, QStringLiteral("2"));
+    Button4 = makeButton(this, "Button4", { 168, 32, 75, 25 }, QStringLiteral("3"));
+    Label1 = makeValueLabel(this, "Label1", { 0, 64, 125, 13 }, QStringLiteral("t = 0"));
+    Label2 = makeValueLabel(this, "Label2", { 126, 64, 125, 13 }, QStringLiteral("d min = 0"));
+    Button1 = makeButton(this, "Button1", { 8, 88, 233, 25 }, QStringLiteral("Возврат"));
 
     connect(Button2, &QPushButton::clicked, this, [this] { DigitClick(1); });
     connect(Button3, &QPushButton::clicked, this, [this] { DigitClick(2); });
@@ -38,7 +37,6 @@ TForm6::TForm6(Windows& windows)
     bindKey(Qt::Key_3, Button4);
     bindKey(Qt::Key_Escape, Button1);
     setFirstFocus(Button1);
-
 }
 
 // Only the digits that the chosen m allows are offered. The labels show what
@@ -67,7 +65,7 @@ void TForm6::FormShow()
 
 void TForm6::DigitClick(int t)
 {
-    CodeState& state = m_windows.state;
+    CodeState &state = m_windows.state;
     CodeCatalogue::SelectT(state, t);
     Label1->setText(QStringLiteral("t = %1").arg(state.t));
     Label2->setText(QStringLiteral("d min = %1").arg(state.dmin));
@@ -81,7 +79,7 @@ void TForm6::Button1Click()
 // The distance shown is put back, which also drops the extra root.
 void TForm6::FormClose()
 {
-    CodeState& state = m_windows.state;
+    CodeState &state = m_windows.state;
     const QString shown = Label2->text();
     if (shown == QLatin1String("d min = 3"))
         state.dmin = 3;

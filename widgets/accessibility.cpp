@@ -14,48 +14,46 @@ namespace {
 
 constexpr char kValueName[] = "accessibleValueName";
 
-bool isClickable(const QLabel* control)
+bool isClickable(const QLabel *control)
 {
-    if (const auto* panel = qobject_cast<const Panel*>(control))
+    if (const auto *panel = qobject_cast<const Panel *>(control))
         return panel->isClickable();
-    if (const auto* label = qobject_cast<const Label*>(control))
+    if (const auto *label = qobject_cast<const Label *>(control))
         return label->isClickable();
     return false;
 }
 
-void click(QLabel* control)
+void click(QLabel *control)
 {
-    if (auto* panel = qobject_cast<Panel*>(control))
+    if (auto *panel = qobject_cast<Panel *>(control))
         panel->click();
-    else if (auto* label = qobject_cast<Label*>(control))
+    else if (auto *label = qobject_cast<Label *>(control))
         label->click();
 }
 
 // A tile place paints its picture itself; other controls hold theirs.
-bool showsPicture(const QLabel* control)
+bool showsPicture(const QLabel *control)
 {
-    if (const auto* tile = qobject_cast<const TileImage*>(control))
+    if (const auto *tile = qobject_cast<const TileImage *>(control))
         return tile->tile() >= 0;
     return !control->pixmap().isNull();
 }
 
 // Whether the student sees anything of the control: it lies in its window's
 // client area and shows a text, a picture, a frame or a ground of its own.
-bool isSeen(const QLabel* control)
+bool isSeen(const QLabel *control)
 {
-    const QWidget* window = control->window();
+    const QWidget *window = control->window();
     if (!window->rect().intersects(QRect(control->mapTo(window, QPoint(0, 0)), control->size())))
         return false;
     return !control->text().isEmpty() || showsPicture(control) || control->frameWidth() > 0
-           || control->autoFillBackground();
+            || control->autoFillBackground();
 }
 
-class TextControlInterface : public QAccessibleWidget {
+class TextControlInterface : public QAccessibleWidget
+{
 public:
-    explicit TextControlInterface(QLabel* control)
-        : QAccessibleWidget(control)
-    {
-    }
+    explicit TextControlInterface(QLabel *control) : QAccessibleWidget(control) { }
 
     QAccessible::Role role() const override
     {
@@ -89,7 +87,7 @@ public:
         return names;
     }
 
-    void doAction(const QString& action) override
+    void doAction(const QString &action) override
     {
         if (action == pressAction() && isClickable(control()))
             click(control());
@@ -98,26 +96,26 @@ public:
     }
 
 private:
-    QLabel* control() const { return static_cast<QLabel*>(widget()); }
+    QLabel *control() const { return static_cast<QLabel *>(widget()); }
 };
 
-QAccessibleInterface* textControlInterface(const QString& className, QObject* object)
+QAccessibleInterface *textControlInterface(const QString &className, QObject *object)
 {
-    static const QStringList kKinds = {QStringLiteral("Panel"), QStringLiteral("Label"), QStringLiteral("StaticText"),
-                                       QStringLiteral("TileImage")};
+    static const QStringList kKinds = { QStringLiteral("Panel"), QStringLiteral("Label"),
+                                        QStringLiteral("StaticText"), QStringLiteral("TileImage") };
     if (object && object->isWidgetType() && kKinds.contains(className))
-        return new TextControlInterface(static_cast<QLabel*>(object));
+        return new TextControlInterface(static_cast<QLabel *>(object));
     return nullptr;
 }
 
-}  // namespace
+} // namespace
 
-void setValueName(QLabel* control, const QString& meaning)
+void setValueName(QLabel *control, const QString &meaning)
 {
     control->setProperty(kValueName, meaning);
 }
 
-QString accessibleNameOf(const QLabel* control)
+QString accessibleNameOf(const QLabel *control)
 {
     if (!control->accessibleName().isEmpty())
         return control->accessibleName();
@@ -137,7 +135,7 @@ void useControlAccessibility()
     Q_UNUSED(installed);
 }
 
-bool isPressKey(const QKeyEvent* event)
+bool isPressKey(const QKeyEvent *event)
 {
     if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
         return false;
@@ -153,7 +151,7 @@ bool isPressKey(const QKeyEvent* event)
 
 // A tint and a frame in the highlight colour: the style's own focus frame is
 // too faint to find on a six-pixel symbol.
-void paintFocusFrame(QLabel* control, QRect area)
+void paintFocusFrame(QLabel *control, QRect area)
 {
     // As the style does it: shown only once the keyboard has moved the focus.
     if (!control->window()->testAttribute(Qt::WA_KeyboardFocusChange))
@@ -165,4 +163,3 @@ void paintFocusFrame(QLabel* control, QRect area)
     painter.setBrush(highlight);
     painter.drawRect(area.adjusted(0, 0, -1, -1));
 }
-

@@ -15,20 +15,20 @@ class QString;
 // Says what the value a control shows means: assistive technology reads the
 // control as "meaning: value" ("m: 4"), or the meaning alone while it is empty.
 // The text on the screen does not change.
-void setValueName(QLabel* control, const QString& meaning);
+void setValueName(QLabel *control, const QString &meaning);
 
 // The name assistive technology reads for the control: its accessible name if
 // one was set, else its text with the meaning of the value, if any.
-QString accessibleNameOf(const QLabel* control);
+QString accessibleNameOf(const QLabel *control);
 
 // Installs the accessible interface of the toolkit's text controls; the
 // controls call it when they are created.
 void useControlAccessibility();
 
 // Space, Enter or Return without modifiers: the keys that press a control.
-bool isPressKey(const QKeyEvent* event);
+bool isPressKey(const QKeyEvent *event);
 
 // The keyboard focus frame around `area` of a control that has the focus;
 // nothing until the keyboard has moved the focus in its window.
 
-void paintFocusFrame(QLabel* control, QRect area);
+void paintFocusFrame(QLabel *control, QRect area);

@@ -5,7 +5,7 @@
 #include <QIcon>
 #include <QWidget>
 
-void applyApplicationLook(QApplication& app)
+void applyApplicationLook(QApplication &app)
 {
     app.setApplicationName(kApplicationTitle);
     QFont font(QStringLiteral("Liberation Sans"));
@@ -15,7 +15,7 @@ void applyApplicationLook(QApplication& app)
     app.setWindowIcon(QIcon(QStringLiteral(":/icons/tarvelin.png")));
 }
 
-void useSymbolRowFont(QWidget* widget)
+void useSymbolRowFont(QWidget *widget)
 {
     // Only these two properties are set; family and size still follow the
     // window font.

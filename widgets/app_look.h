@@ -11,15 +11,15 @@ class QWidget;
 inline const QString kApplicationTitle = QStringLiteral("Тарвелин");
 
 // The silver ground of the setup window's captions and of the help texts.
-inline const QColor kSilver{192, 192, 192};
+inline const QColor kSilver{ 192, 192, 192 };
 
 // The window font, the title and the icon every window shares. The symbol rows
 // of the circuit and error windows line up only with this font, whose digits
 // are exactly 6 pixels wide.
-void applyApplicationLook(QApplication& app);
+void applyApplicationLook(QApplication &app);
 
 // Makes the widget's text a row of symbols that a pointer or a row of
 // one-symbol labels lines up with: the window font with every digit exactly
 // 6 pixels wide. Left to itself the font kerns "11" and spaces digits by
 // fractions of a pixel, so a long word drifts away from its pointer.
-void useSymbolRowFont(QWidget* widget);
+void useSymbolRowFont(QWidget *widget);

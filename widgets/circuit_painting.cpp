@@ -10,28 +10,28 @@ namespace {
 // A one-pixel slanted stroke smoothed on a one-to-one device turns grey along
 // its whole length; there the crisp staircase reads better. On a denser screen
 // the stroke is two or more device pixels wide and smoothing keeps it black.
-bool smoothOn(const QPainter& painter)
+bool smoothOn(const QPainter &painter)
 {
     return painter.device() && painter.device()->devicePixelRatioF() > 1.0;
 }
 
-}  // namespace
+} // namespace
 
-void horizontal(QPainter& painter, int y, int x0, int x1)
+void horizontal(QPainter &painter, int y, int x0, int x1)
 {
     if (x1 < x0)
         std::swap(x0, x1);
     painter.fillRect(QRectF(x0, y, x1 - x0 + 1, 1), kInk);
 }
 
-void vertical(QPainter& painter, int x, int y0, int y1)
+void vertical(QPainter &painter, int x, int y0, int y1)
 {
     if (y1 < y0)
         std::swap(y0, y1);
     painter.fillRect(QRectF(x, y0, 1, y1 - y0 + 1), kInk);
 }
 
-void stroke(QPainter& painter, QPoint from, QPoint to)
+void stroke(QPainter &painter, QPoint from, QPoint to)
 {
     painter.save();
     const bool smooth = smoothOn(painter);
@@ -46,13 +46,13 @@ void stroke(QPainter& painter, QPoint from, QPoint to)
     painter.restore();
 }
 
-void arrowHead(QPainter& painter, QPoint tip, QPoint wing1, QPoint wing2)
+void arrowHead(QPainter &painter, QPoint tip, QPoint wing1, QPoint wing2)
 {
     stroke(painter, wing1, tip);
     stroke(painter, wing2, tip);
 }
 
-void circle(QPainter& painter, QPoint centre, int radius, qreal thickness)
+void circle(QPainter &painter, QPoint centre, int radius, qreal thickness)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
@@ -66,7 +66,7 @@ void circle(QPainter& painter, QPoint centre, int radius, qreal thickness)
     painter.restore();
 }
 
-void digitZero(QPainter& painter, QRect box)
+void digitZero(QPainter &painter, QRect box)
 {
     painter.save();
     const bool smooth = smoothOn(painter);
@@ -74,12 +74,13 @@ void digitZero(QPainter& painter, QRect box)
     painter.setPen(QPen(kInk, 1.0));
     painter.setBrush(Qt::NoBrush);
     // Through the centres of the box's edge pixels, so the oval stays inside it.
-    const QRectF oval = smooth ? QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5) : QRectF(box).adjusted(0, 0, -1, -1);
+    const QRectF oval = smooth ? QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5)
+                               : QRectF(box).adjusted(0, 0, -1, -1);
     painter.drawEllipse(oval);
     painter.restore();
 }
 
-void digitOne(QPainter& painter, QRect box)
+void digitOne(QPainter &painter, QRect box)
 {
     const int stem = box.center().x();
     vertical(painter, stem, box.top(), box.bottom());
@@ -87,7 +88,7 @@ void digitOne(QPainter& painter, QRect box)
     horizontal(painter, box.bottom(), box.left(), box.right());
 }
 
-QPixmap render(QSize size, qreal devicePixelRatio, const std::function<void(QPainter&)>& draw)
+QPixmap render(QSize size, qreal devicePixelRatio, const std::function<void(QPainter &)> &draw)
 {
     QPixmap picture(size * devicePixelRatio);
     picture.setDevicePixelRatio(devicePixelRatio);
@@ -97,12 +98,9 @@ QPixmap render(QSize size, qreal devicePixelRatio, const std::function<void(QPai
     return picture;
 }
 
-TileSet::TileSet(Painter painter)
-    : m_painter(std::move(painter))
-{
-}
+TileSet::TileSet(Painter painter) : m_painter(std::move(painter)) { }
 
-const QPixmap& TileSet::picture(int tile, qreal devicePixelRatio)
+const QPixmap &TileSet::picture(int tile, qreal devicePixelRatio)
 {
     if (devicePixelRatio != m_ratio) {
         m_pictures.clear();
@@ -111,11 +109,12 @@ const QPixmap& TileSet::picture(int tile, qreal devicePixelRatio)
     auto found = m_pictures.find(tile);
     if (found == m_pictures.end()) {
         found = m_pictures
-                    .emplace(tile, render(kTileSize, devicePixelRatio,
-                                          [&](QPainter& painter) { m_painter(painter, tile); }))
-                    .first;
+                        .emplace(tile,
+                                 render(kTileSize, devicePixelRatio,
+                                        [&](QPainter &painter) { m_painter(painter, tile); }))
+                        .first;
     }
     return found->second;
 }
 
-}  // namespace circuit
+} // namespace circuit

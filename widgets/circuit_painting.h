@@ -17,45 +17,46 @@ class QPainter;
 // are slanted strokes and the digit 0 above a device pixel ratio of 1.
 namespace circuit {
 
-inline constexpr QSize kTileSize{30, 100};
+inline constexpr QSize kTileSize{ 30, 100 };
 
 // Where both circuits stand in their windows: strips of tiles edge to edge in
 // one row or two; image places and boxes not in use wait below the client area.
 inline constexpr int kTilePitch = kTileSize.width();
-inline constexpr int kRowTops[2] = {90, 190};
+inline constexpr int kRowTops[2] = { 90, 190 };
 inline constexpr int kParkedTileTop = 400;
 inline constexpr int kParkedBoxTop = 500;
-inline constexpr int kInputBoxTop = 170;  // beside the first row's bottom wire
+inline constexpr int kInputBoxTop = 170; // beside the first row's bottom wire
 inline constexpr int kBoxSize = 20;
-inline const QColor kGround{179, 179, 179};
-inline const QColor kInk{3, 2, 2};
+inline const QColor kGround{ 179, 179, 179 };
+inline const QColor kInk{ 3, 2, 2 };
 
 // A horizontal line on row y covering the pixels x0..x1, both included.
-void horizontal(QPainter& painter, int y, int x0, int x1);
+void horizontal(QPainter &painter, int y, int x0, int x1);
 // A vertical line in column x covering the pixels y0..y1, both included.
-void vertical(QPainter& painter, int x, int y0, int y1);
+void vertical(QPainter &painter, int x, int y0, int y1);
 // A straight stroke between two pixel centres.
-void stroke(QPainter& painter, QPoint from, QPoint to);
+void stroke(QPainter &painter, QPoint from, QPoint to);
 // An arrowhead: two strokes from the wings to the tip.
-void arrowHead(QPainter& painter, QPoint tip, QPoint wing1, QPoint wing2);
+void arrowHead(QPainter &painter, QPoint tip, QPoint wing1, QPoint wing2);
 // A circle through the pixels at distance `radius` from the centre pixel.
-void circle(QPainter& painter, QPoint centre, int radius, qreal thickness = 1.0);
+void circle(QPainter &painter, QPoint centre, int radius, qreal thickness = 1.0);
 // The digits the cells hold, drawn inside the box of pixels `box`.
-void digitZero(QPainter& painter, QRect box);
-void digitOne(QPainter& painter, QRect box);
+void digitZero(QPainter &painter, QRect box);
+void digitOne(QPainter &painter, QRect box);
 
 // Renders a picture of the given logical size at the device pixel ratio, on the
 // grey ground, with `draw` working in logical pixels.
-QPixmap render(QSize size, qreal devicePixelRatio, const std::function<void(QPainter&)>& draw);
+QPixmap render(QSize size, qreal devicePixelRatio, const std::function<void(QPainter &)> &draw);
 
 // The tiles of one circuit, drawn once per device pixel ratio and kept.
-class TileSet {
+class TileSet
+{
 public:
-    using Painter = std::function<void(QPainter&, int tile)>;
+    using Painter = std::function<void(QPainter &, int tile)>;
 
     explicit TileSet(Painter painter);
 
-    const QPixmap& picture(int tile, qreal devicePixelRatio);
+    const QPixmap &picture(int tile, qreal devicePixelRatio);
 
 private:
     Painter m_painter;
@@ -63,4 +64,4 @@ private:
     std::map<int, QPixmap> m_pictures;
 };
 
-}  // namespace circuit
+} // namespace circuit

@@ -27,41 +27,44 @@ class TileSet;
 // What only some controls of a kind have (alignment, bevels, colours) is set
 // on the result.
 
-QPushButton* makeButton(QWidget* parent, const QString& name, QRect geometry, const QString& caption,
-                        const QString& hint = QString());
+QPushButton *makeButton(QWidget *parent, const QString &name, QRect geometry,
+                        const QString &caption, const QString &hint = QString());
 
 // A bitmap button showing one of the glyphs.
-GlyphButton* makeGlyphButton(QWidget* parent, const QString& name, QRect geometry, GlyphButton::Glyph glyph,
-                             const QString& hint);
+GlyphButton *makeGlyphButton(QWidget *parent, const QString &name, QRect geometry,
+                             GlyphButton::Glyph glyph, const QString &hint);
 
-Panel* makePanel(QWidget* parent, const QString& name, QRect geometry, const QString& caption = QString(),
-                 const QString& hint = QString());
+Panel *makePanel(QWidget *parent, const QString &name, QRect geometry,
+                 const QString &caption = QString(), const QString &hint = QString());
 
 // A label of fixed size.
-Label* makeLabel(QWidget* parent, const QString& name, QRect geometry, const QString& caption = QString());
+Label *makeLabel(QWidget *parent, const QString &name, QRect geometry,
+                 const QString &caption = QString());
 
 // A label as wide as its text, wherever the text changes.
-Label* makeAutoSizedLabel(QWidget* parent, const QString& name, QPoint at, const QString& caption = QString());
+Label *makeAutoSizedLabel(QWidget *parent, const QString &name, QPoint at,
+                          const QString &caption = QString());
 
-StaticText* makeStaticText(QWidget* parent, const QString& name, QRect geometry, StaticText::Border border,
-                           const QString& caption = QString(), const QString& hint = QString());
+StaticText *makeStaticText(QWidget *parent, const QString &name, QRect geometry,
+                           StaticText::Border border, const QString &caption = QString(),
+                           const QString &hint = QString());
 
 // A rich text box.
-QTextEdit* makeRichText(QWidget* parent, const QString& name, QRect geometry);
+QTextEdit *makeRichText(QWidget *parent, const QString &name, QRect geometry);
 
 // A line shape: the rectangle filled in the text colour of the parent's
 // palette, or in `colour` when one is given.
-QFrame* makeLine(QWidget* parent, const QString& name, QRect geometry, const QColor& colour = QColor());
+QFrame *makeLine(QWidget *parent, const QString &name, QRect geometry, const QColor &colour = QColor());
 
 // An image place showing a fixed picture.
-QLabel* makeImage(QWidget* parent, const QString& name, QRect geometry, const QPixmap& picture);
+QLabel *makeImage(QWidget *parent, const QString &name, QRect geometry, const QPixmap &picture);
 
 // An image place of a circuit, showing nothing until a tile is set.
-TileImage* makeTileImage(QWidget* parent, const QString& name, QRect geometry, circuit::TileSet& tiles);
+TileImage *makeTileImage(QWidget *parent, const QString &name, QRect geometry, circuit::TileSet &tiles);
 
 // Looks every kind of control shares.
-void setBold(QWidget* widget);
-void setFontColour(QWidget* widget, const QColor& colour);
-QColor fontColour(const QWidget* widget);
+void setBold(QWidget *widget);
+void setFontColour(QWidget *widget, const QColor &colour);
+QColor fontColour(const QWidget *widget);
 // Fills the widget's whole area with the colour.
-void setBackground(QWidget* widget, const QColor& colour);
+void setBackground(QWidget *widget, const QColor &colour);

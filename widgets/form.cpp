@@ -25,9 +25,9 @@ Qt::WindowFlags flagsFor(FormBorder border)
     return Qt::Window;
 }
 
-}  // namespace
+} // namespace
 
-Form::Form(const QString& caption, QSize clientSize, FormBorder border)
+Form::Form(const QString &caption, QSize clientSize, FormBorder border)
     : QWidget(nullptr, flagsFor(border))
 {
     setWindowTitle(caption);
@@ -44,24 +44,24 @@ void Form::setClientSize(QSize size)
 
 void Form::centreOnScreen()
 {
-    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
     const QRect area = screen->availableGeometry();
     move(area.center() - QPoint(width() / 2, height() / 2));
 }
 
-void Form::bindKey(Qt::Key key, QAbstractButton* button)
+void Form::bindKey(Qt::Key key, QAbstractButton *button)
 {
     m_keys.insert(key, button);
 }
 
-void Form::setFirstFocus(QWidget* control)
+void Form::setFirstFocus(QWidget *control)
 {
     m_firstFocus = control;
 }
 
-void Form::open(QWidget* opener)
+void Form::open(QWidget *opener)
 {
     if (opener != this)
         m_opener = opener;
@@ -70,21 +70,21 @@ void Form::open(QWidget* opener)
     activateWindow();
 }
 
-void Form::openModal(QWidget* opener)
+void Form::openModal(QWidget *opener)
 {
     if (!isVisible())
         setWindowModality(Qt::ApplicationModal);
     open(opener);
 }
 
-bool Form::event(QEvent* event)
+bool Form::event(QEvent *event)
 {
     if (event->type() == QEvent::WindowActivate)
         FormActivate();
     return QWidget::event(event);
 }
 
-void Form::showEvent(QShowEvent* event)
+void Form::showEvent(QShowEvent *event)
 {
     // A spontaneous show is the window manager restoring a minimised window:
     // the run goes on where it stood.
@@ -100,7 +100,7 @@ void Form::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
 }
 
-void Form::hideEvent(QHideEvent* event)
+void Form::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
     if (event->spontaneous())
@@ -111,7 +111,7 @@ void Form::hideEvent(QHideEvent* event)
     }
 }
 
-void Form::closeEvent(QCloseEvent* event)
+void Form::closeEvent(QCloseEvent *event)
 {
     // The close is carried out here and refused to Qt: an accepted close
     // destroys the native window, and Qt 6.4 then leaves one connection behind
@@ -125,13 +125,13 @@ void Form::closeEvent(QCloseEvent* event)
     hide();
 }
 
-void Form::keyPressEvent(QKeyEvent* event)
+void Form::keyPressEvent(QKeyEvent *event)
 {
     if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        QAbstractButton* button = m_keys.value(event->key());
+        QAbstractButton *button = m_keys.value(event->key());
         const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
         if (!button && enter)
-            button = qobject_cast<QAbstractButton*>(focusWidget());
+            button = qobject_cast<QAbstractButton *>(focusWidget());
         if (button && button->isEnabled() && button->isVisible()) {
             button->click();
             event->accept();
@@ -143,23 +143,23 @@ void Form::keyPressEvent(QKeyEvent* event)
 
 bool Form::focusNextPrevChild(bool next)
 {
-    QWidget* focused = focusWidget();
+    QWidget *focused = focusWidget();
     if (focused && !focused->isEnabled()) {
         // A handler has just disabled the focused control and is still
         // enabling the controls of the next step: move on once it is done.
         QMetaObject::invokeMethod(
-            this,
-            [this, disabled = QPointer<QWidget>(focused), next] {
-                if (isVisible() && disabled && focusWidget() == disabled && !disabled->isEnabled())
-                    moveFocus(disabled, next);
-            },
-            Qt::QueuedConnection);
+                this,
+                [this, disabled = QPointer<QWidget>(focused), next] {
+                    if (isVisible() && disabled && focusWidget() == disabled && !disabled->isEnabled())
+                        moveFocus(disabled, next);
+                },
+                Qt::QueuedConnection);
         return true;
     }
     return moveFocus(focused, next);
 }
 
-bool Form::takesTabFocus(const QWidget* control) const
+bool Form::takesTabFocus(const QWidget *control) const
 {
     if (control == this || control->window() != this || control->focusProxy())
         return false;
@@ -168,11 +168,11 @@ bool Form::takesTabFocus(const QWidget* control) const
     return rect().intersects(QRect(control->mapTo(this, QPoint(0, 0)), control->size()));
 }
 
-bool Form::moveFocus(QWidget* from, bool next)
+bool Form::moveFocus(QWidget *from, bool next)
 {
     // The tab order is a ring through the window and all its controls.
-    QWidget* const start = from ? from : this;
-    QWidget* candidate = start;
+    QWidget *const start = from ? from : this;
+    QWidget *candidate = start;
     do {
         candidate = next ? candidate->nextInFocusChain() : candidate->previousInFocusChain();
         if (takesTabFocus(candidate)) {

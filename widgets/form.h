@@ -10,10 +10,10 @@ class QAbstractButton;
 
 // The frames a window of this program can have.
 enum class FormBorder {
-    Single,           // fixed frame, close box only
-    SingleNoButtons,  // fixed frame, title bar without any button
-    None,             // no frame, no title bar (the pop-up pickers)
-    Tool,             // small tool-window title bar with a close box
+    Single, // fixed frame, close box only
+    SingleNoButtons, // fixed frame, title bar without any button
+    None, // no frame, no title bar (the pop-up pickers)
+    Tool, // small tool-window title bar with a close box
 };
 
 // A top-level window with a fixed client area and the four events the windows
@@ -31,20 +31,21 @@ enum class FormBorder {
 // window. When the focused control is disabled by a handler, the focus moves
 // on to the next control that is enabled once the handler is done, which is
 // the next step of the exercise.
-class Form : public QWidget {
+class Form : public QWidget
+{
     Q_OBJECT
 public:
-    Form(const QString& caption, QSize clientSize, FormBorder border);
+    Form(const QString &caption, QSize clientSize, FormBorder border);
 
     // Shows the window beside the one that opened it. Showing a window that is
     // already visible only brings it to the front. When it hides again,
     // activation goes back to the opener, on every platform alike.
-    void open(QWidget* opener);
+    void open(QWidget *opener);
 
     // As open(), but application-modal: the other windows take no input until
     // this one hides. It returns at once; whatever must happen when the window
     // closes belongs in its FormClose.
-    void openModal(QWidget* opener);
+    void openModal(QWidget *opener);
 
     // Places the window centred on the screen it will appear on.
     void centreOnScreen();
@@ -54,35 +55,35 @@ public:
 
     // The key presses the button, as a click does, wherever the focus is in
     // the window, unless the focused control uses that key itself.
-    void bindKey(Qt::Key key, QAbstractButton* button);
+    void bindKey(Qt::Key key, QAbstractButton *button);
 
     // The control that has the focus each time the window is shown, when it is
     // enabled; else the focus goes to the first control in the tab order.
-    void setFirstFocus(QWidget* control);
+    void setFirstFocus(QWidget *control);
 
 signals:
 
     void closed();
 
 protected:
-    virtual void FormShow() {}
-    virtual void FormActivate() {}
+    virtual void FormShow() { }
+    virtual void FormActivate() { }
     virtual bool FormCloseQuery() { return true; }
-    virtual void FormClose() {}
+    virtual void FormClose() { }
 
-    bool event(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     bool focusNextPrevChild(bool next) override;
 
 private:
     // Whether Tab stops at the control: enabled, shown, inside the client area.
-    bool takesTabFocus(const QWidget* control) const;
+    bool takesTabFocus(const QWidget *control) const;
     // Gives the focus to the next (or previous) control in the tab order after
     // `from`; false when there is none.
-    bool moveFocus(QWidget* from, bool next);
+    bool moveFocus(QWidget *from, bool next);
 
     QPointer<QWidget> m_opener;
     QHash<int, QPointer<QAbstractButton>> m_keys;

@@ -5,9 +5,7 @@
 
 #include "widgets/circuit_painting.h"
 
-GlyphButton::GlyphButton(QWidget* parent, Glyph glyph)
-    : QPushButton(parent)
-    , m_glyph(glyph)
+GlyphButton::GlyphButton(QWidget *parent, Glyph glyph) : QPushButton(parent), m_glyph(glyph)
 {
     setIconSize(QSize(20, 20));
     setAccessibleName(glyph == Glyph::Minimise ? QStringLiteral("Свернуть") : QStringLiteral("Закрыть"));
@@ -32,7 +30,7 @@ QPixmap GlyphButton::picture(Glyph glyph, qreal devicePixelRatio)
 }
 
 // A screen change reaches event() only, never changeEvent().
-bool GlyphButton::event(QEvent* event)
+bool GlyphButton::event(QEvent *event)
 {
     const bool handled = QPushButton::event(event);
     if (event->type() == QEvent::ScreenChangeInternal)

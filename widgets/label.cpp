@@ -7,8 +7,7 @@
 #include "widgets/accessibility.h"
 #include "widgets/controls.h"
 
-Label::Label(QWidget* parent, const QString& text)
-    : QLabel(text, parent)
+Label::Label(QWidget *parent, const QString &text) : QLabel(text, parent)
 {
     useControlAccessibility();
 }
@@ -20,14 +19,14 @@ void Label::setAutoSize(bool autoSize)
         adjustSize();
 }
 
-void Label::setText(const QString& text)
+void Label::setText(const QString &text)
 {
     QLabel::setText(text);
     if (m_autoSize)
         adjustSize();
 }
 
-void Label::setFontColour(const QColor& colour)
+void Label::setFontColour(const QColor &colour)
 {
     ::setFontColour(this, colour);
 }
@@ -37,12 +36,12 @@ QColor Label::fontColour() const
     return ::fontColour(this);
 }
 
-void Label::setBackground(const QColor& colour)
+void Label::setBackground(const QColor &colour)
 {
     ::setBackground(this, colour);
 }
 
-void Label::mouseReleaseEvent(QMouseEvent* event)
+void Label::mouseReleaseEvent(QMouseEvent *event)
 {
     QLabel::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
@@ -59,14 +58,14 @@ void Label::click()
     emit clicked();
 }
 
-void Label::paintEvent(QPaintEvent* event)
+void Label::paintEvent(QPaintEvent *event)
 {
     QLabel::paintEvent(event);
     if (hasFocus())
         paintFocusFrame(this, rect());
 }
 
-void Label::keyPressEvent(QKeyEvent* event)
+void Label::keyPressEvent(QKeyEvent *event)
 {
     if (isClickable() && isPressKey(event)) {
         click();
@@ -77,7 +76,7 @@ void Label::keyPressEvent(QKeyEvent* event)
 
 // Only the keyboard moves the focus to a label: a click acts without leaving a
 // focus frame behind.
-void Label::connectNotify(const QMetaMethod& signal)
+void Label::connectNotify(const QMetaMethod &signal)
 {
     QLabel::connectNotify(signal);
     if (signal == QMetaMethod::fromSignal(&Label::clicked))

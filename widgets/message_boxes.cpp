@@ -7,25 +7,25 @@
 
 namespace {
 
-std::function<bool(const MessageBoxCall&)>& responder()
+std::function<bool(const MessageBoxCall &)> &responder()
 {
-    static std::function<bool(const MessageBoxCall&)> instance;
+    static std::function<bool(const MessageBoxCall &)> instance;
     return instance;
 }
 
 const QString kConfirmationCaption = QStringLiteral("Подтверждение");
 
-}  // namespace
+} // namespace
 
-void setMessageBoxResponder(std::function<bool(const MessageBoxCall&)> answer)
+void setMessageBoxResponder(std::function<bool(const MessageBoxCall &)> answer)
 {
     responder() = std::move(answer);
 }
 
-void showPlainMessage(QWidget* parent, const QString& text)
+void showPlainMessage(QWidget *parent, const QString &text)
 {
     if (responder()) {
-        responder()({MessageBoxCall::Kind::Plain, kApplicationTitle, text});
+        responder()({ MessageBoxCall::Kind::Plain, kApplicationTitle, text });
         return;
     }
     QMessageBox box(QMessageBox::NoIcon, kApplicationTitle, text, QMessageBox::Ok, parent);
@@ -33,10 +33,10 @@ void showPlainMessage(QWidget* parent, const QString& text)
     box.exec();
 }
 
-bool askYesNo(QWidget* parent, const QString& text)
+bool askYesNo(QWidget *parent, const QString &text)
 {
     if (responder())
-        return responder()({MessageBoxCall::Kind::YesNo, kConfirmationCaption, text});
+        return responder()({ MessageBoxCall::Kind::YesNo, kConfirmationCaption, text });
     QMessageBox box(QMessageBox::Question, kConfirmationCaption, text,
                     QMessageBox::Yes | QMessageBox::No, parent);
     box.setDefaultButton(QMessageBox::Yes);

@@ -12,7 +12,7 @@ namespace {
 
 // One bevel, one pixel wide: light on the top and left, dark on the bottom and
 // right for a raised bevel, the other way round for a lowered one.
-void drawBevel(QPainter& painter, QRect rect, Panel::Bevel bevel, const QPalette& palette)
+void drawBevel(QPainter &painter, QRect rect, Panel::Bevel bevel, const QPalette &palette)
 {
     if (bevel == Panel::Bevel::None)
         return;
@@ -27,10 +27,9 @@ void drawBevel(QPainter& painter, QRect rect, Panel::Bevel bevel, const QPalette
     painter.drawLine(rect.topRight(), rect.bottomRight());
 }
 
-}  // namespace
+} // namespace
 
-Panel::Panel(QWidget* parent, const QString& text)
-    : QLabel(text, parent)
+Panel::Panel(QWidget *parent, const QString &text) : QLabel(text, parent)
 {
     setAlignment(Qt::AlignCenter);
     setAutoFillBackground(true);
@@ -46,12 +45,12 @@ void Panel::setBevels(Bevel outer, Bevel inner)
     update();
 }
 
-void Panel::setBackground(const QColor& colour)
+void Panel::setBackground(const QColor &colour)
 {
     ::setBackground(this, colour);
 }
 
-void Panel::setFontColour(const QColor& colour)
+void Panel::setFontColour(const QColor &colour)
 {
     ::setFontColour(this, colour);
 }
@@ -75,7 +74,7 @@ void Panel::updateMargins()
     setContentsMargins(width + 1, 0, width + 1, 0);
 }
 
-void Panel::paintEvent(QPaintEvent* event)
+void Panel::paintEvent(QPaintEvent *event)
 {
     QLabel::paintEvent(event);
     QPainter painter(this);
@@ -102,7 +101,7 @@ void Panel::click()
     emit clicked();
 }
 
-void Panel::keyPressEvent(QKeyEvent* event)
+void Panel::keyPressEvent(QKeyEvent *event)
 {
     if (isClickable() && isPressKey(event)) {
         click();
@@ -113,14 +112,14 @@ void Panel::keyPressEvent(QKeyEvent* event)
 
 // Only the keyboard moves the focus to a panel: a click acts without leaving a
 // focus frame behind.
-void Panel::connectNotify(const QMetaMethod& signal)
+void Panel::connectNotify(const QMetaMethod &signal)
 {
     QLabel::connectNotify(signal);
     if (signal == QMetaMethod::fromSignal(&Panel::clicked))
         setFocusPolicy(Qt::TabFocus);
 }
 
-void Panel::mouseReleaseEvent(QMouseEvent* event)
+void Panel::mouseReleaseEvent(QMouseEvent *event)
 {
     QLabel::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))

@@ -2,9 +2,8 @@
 
 #include "widgets/accessibility.h"
 
-StaticText::StaticText(QWidget* parent, const QString& text, Border border)
-    : QLabel(text, parent)
-    , m_border(border)
+StaticText::StaticText(QWidget *parent, const QString &text, Border border)
+    : QLabel(text, parent), m_border(border)
 {
     switch (border) {
     case Border::None:

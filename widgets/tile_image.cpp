@@ -5,16 +5,14 @@
 #include "widgets/accessibility.h"
 #include "widgets/circuit_painting.h"
 
-TileImage::TileImage(QWidget* parent, circuit::TileSet& tiles)
-    : QLabel(parent)
-    , m_tiles(tiles)
+TileImage::TileImage(QWidget *parent, circuit::TileSet &tiles) : QLabel(parent), m_tiles(tiles)
 {
     setScaledContents(false);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     useControlAccessibility();
 }
 
-void TileImage::setTile(int tile, const QString& accessibleName)
+void TileImage::setTile(int tile, const QString &accessibleName)
 {
     if (tile != m_tile) {
         m_tile = tile;
@@ -33,7 +31,7 @@ QPixmap TileImage::picture() const
     return m_tile < 0 ? QPixmap() : m_tiles.picture(m_tile, devicePixelRatioF());
 }
 
-void TileImage::paintEvent(QPaintEvent*)
+void TileImage::paintEvent(QPaintEvent *)
 {
     if (m_tile < 0)
         return;

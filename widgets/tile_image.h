@@ -13,13 +13,14 @@ class TileSet;
 // from the window's tile set when the place is painted, so a tile is drawn only
 // once something shows it, and always for the pixel ratio of the screen the
 // window is on.
-class TileImage : public QLabel {
+class TileImage : public QLabel
+{
     Q_OBJECT
 public:
-    TileImage(QWidget* parent, circuit::TileSet& tiles);
+    TileImage(QWidget *parent, circuit::TileSet &tiles);
 
-    void setTile(int tile, const QString& accessibleName);
-    int tile() const { return m_tile; }  // -1 while it shows nothing
+    void setTile(int tile, const QString &accessibleName);
+    int tile() const { return m_tile; } // -1 while it shows nothing
 
     void clearTile();
 
@@ -27,9 +28,9 @@ public:
     QPixmap picture() const;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
-    circuit::TileSet& m_tiles;
+    circuit::TileSet &m_tiles;
     int m_tile = -1;
 };

@@ -21,20 +21,20 @@
 namespace decoder_test {
 
 // Symbol i (from 1) of the error window.
-inline QWidget* errorSymbol(Windows& windows, int i)
+inline QWidget *errorSymbol(Windows &windows, int i)
 {
-    return windows.form11->findChild<QWidget*>(QStringLiteral("Label%1").arg(i));
+    return windows.form11->findChild<QWidget *>(QStringLiteral("Label%1").arg(i));
 }
 
 // Clicks the symbols at the given positions in the error window.
-inline void clickSymbols(Windows& windows, const std::vector<int>& positions)
+inline void clickSymbols(Windows &windows, const std::vector<int> &positions)
 {
     for (int i : positions)
         gui::click(errorSymbol(windows, i));
 }
 
 // Flips the given symbols in the error window opened by "Ошибки", then closes it.
-inline void injectErrors(DecoderWindow* decoder, Windows& windows, const std::vector<int>& positions)
+inline void injectErrors(DecoderWindow *decoder, Windows &windows, const std::vector<int> &positions)
 {
     gui::click(gui::button(decoder, "Button6"));
     QVERIFY(windows.form11->isVisible());
@@ -44,28 +44,28 @@ inline void injectErrors(DecoderWindow* decoder, Windows& windows, const std::ve
 }
 
 // "Шаг >>" until the run is over.
-inline void runToEnd(DecoderWindow* decoder)
+inline void runToEnd(DecoderWindow *decoder)
 {
-    QPushButton* step = gui::button(decoder, "Button1");
+    QPushButton *step = gui::button(decoder, "Button1");
     while (step->isEnabled())
         gui::click(step);
 }
 
 // The digits the cell slots show, stage 0 first.
-inline QString cellsShown(DecoderWindow* window)
+inline QString cellsShown(DecoderWindow *window)
 {
     QString digits;
     for (int j = 0; j < window->engine().nk(); ++j) {
-        const TileImage* image = gui::imagePlace(window, 2 * j + 3);
+        const TileImage *image = gui::imagePlace(window, 2 * j + 3);
         digits += image->tile() == static_cast<int>(DecoderTile::H) ? QLatin1Char('1')
-                  : image->tile() == static_cast<int>(DecoderTile::G) ? QLatin1Char('0')
-                                                                      : QLatin1Char('?');
+                : image->tile() == static_cast<int>(DecoderTile::G) ? QLatin1Char('0')
+                                                                    : QLatin1Char('?');
     }
     return digits;
 }
 
 // r(x) mod g(x) as the stages hold it, stage 0 first.
-inline QString remainderStages(const std::string& word, const std::string& g)
+inline QString remainderStages(const std::string &word, const std::string &g)
 {
     const int nk = static_cast<int>(g.size()) - 1;
     const std::string bits = gf2::toBits(gf2::remainder(gf2::fromBits(word), gf2::fromBits(g)), nk);
@@ -79,4 +79,4 @@ inline std::string flipped(std::string word, std::initializer_list<int> position
     return word;
 }
 
-}  // namespace decoder_test
+} // namespace decoder_test

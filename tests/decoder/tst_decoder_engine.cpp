@@ -12,61 +12,78 @@ using Phase = DecoderEngine::Phase;
 
 namespace {
 
-const char* phaseName(Phase p) {
+const char *phaseName(Phase p)
+{
     switch (p) {
-    case Phase::Ready: return "ready";
-    case Phase::DecodingPhase: return "decoding";
-    case Phase::Finished: return "finished";
+    case Phase::Ready:
+        return "ready";
+    case Phase::DecodingPhase:
+        return "decoding";
+    case Phase::Finished:
+        return "finished";
     }
     return "?";
 }
 
 // Stages 0..nk-1 in drawing order, "0 1 1".
-QString stages(const DecoderEngine& d) {
+QString stages(const DecoderEngine &d)
+{
     QStringList out;
-    for (int j = 0; j < d.nk(); ++j) out << QString::number(d.cells()[j]);
+    for (int j = 0; j < d.nk(); ++j)
+        out << QString::number(d.cells()[j]);
     return out.join(' ');
 }
 
 // The stages as a polynomial, highest power first, to compare with gf2::toBits.
-std::string remainderBits(const DecoderEngine& d) {
+std::string remainderBits(const DecoderEngine &d)
+{
     std::string s;
-    for (int j = d.nk() - 1; j >= 0; --j) s += char('0' + d.cells()[j]);
+    for (int j = d.nk() - 1; j >= 0; --j)
+        s += char('0' + d.cells()[j]);
     return s;
 }
 
-bool upperStagesZero(const DecoderEngine& d) {
+bool upperStagesZero(const DecoderEngine &d)
+{
     for (int j = d.nk(); j < DecoderEngine::kStages; ++j)
-        if (d.cells()[j] != 0) return false;
+        if (d.cells()[j] != 0)
+            return false;
     return true;
 }
 
 // Steps until the engine says the run is over; false if that takes other
 // than 2n half-steps.
-bool runToEnd(DecoderEngine& d) {
+bool runToEnd(DecoderEngine &d)
+{
     const int presses = 2 * d.n();
     for (int p = 1; p <= presses; ++p)
-        if (d.step().finished != (p == presses)) return false;
+        if (d.step().finished != (p == presses))
+            return false;
     return d.phase() == Phase::Finished;
 }
 
 // The feedback of clocks nk+1..n as a polynomial of degree below n - nk,
 // highest power first.
-std::string quotientBits(const DecoderEngine& d) {
+std::string quotientBits(const DecoderEngine &d)
+{
     std::string s;
-    for (int c = d.nk() + 1; c <= d.n(); ++c) s += char('0' + d.outSym()[c]);
+    for (int c = d.nk() + 1; c <= d.n(); ++c)
+        s += char('0' + d.outSym()[c]);
     return s;
 }
 
-bool quietFirstClocks(const DecoderEngine& d) {
+bool quietFirstClocks(const DecoderEngine &d)
+{
     for (int c = 1; c <= std::min(d.nk(), d.n()); ++c)
-        if (d.outSym()[c] != 0) return false;
+        if (d.outSym()[c] != 0)
+            return false;
     return true;
 }
 
-}  // namespace
+} // namespace
 
-class TestDecoderEngine : public QObject {
+class TestDecoderEngine : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -88,23 +105,31 @@ private slots:
     void catalogueAgainstGf2();
 };
 
-void TestDecoderEngine::workedExample_data() {
+void TestDecoderEngine::workedExample_data()
+{
     QTest::addColumn<QString>("sent");
-    QTest::addColumn<QString>("altered");   // set before the first step, if any
-    QTest::addColumn<QString>("feedback");  // clock by clock
+    QTest::addColumn<QString>("altered"); // set before the first step, if any
+    QTest::addColumn<QString>("feedback"); // clock by clock
     QTest::addColumn<QStringList>("stageTexts");
     QTest::addColumn<bool>("detected");
 
-    const QStringList clean{"1 0 0", "0 1 0", "0 0 1", "0 1 0", "1 0 1", "0 0 0", "0 0 0"};
-    const QStringList flipped{"1 0 0", "0 1 0", "0 0 1", "0 1 0", "0 0 1", "0 1 0", "0 0 1"};
-    QTest::newRow("1001110 as sent") << "1001110" << "" << "0001010" << clean << false;
-    QTest::newRow("1001010 as sent") << "1001010" << "" << "0001010" << flipped << true;
-    QTest::newRow("1001010 set over 1001110") << "1001110" << "1001010" << "0001010" << flipped << true;
+    const QStringList clean{ "1 0 0", "0 1 0", "0 0 1", "0 1 0", "1 0 1", "0 0 0", "0 0 0" };
+    const QStringList flipped{ "1 0 0", "0 1 0", "0 0 1", "0 1 0", "0 0 1", "0 1 0", "0 0 1" };
+    QTest::newRow("1001110 as sent") << "1001110"
+                                     << ""
+                                     << "0001010" << clean << false;
+    QTest::newRow("1001010 as sent") << "1001010"
+                                     << ""
+                                     << "0001010" << flipped << true;
+    QTest::newRow("1001010 set over 1001110") << "1001110"
+                                              << "1001010"
+                                              << "0001010" << flipped << true;
 }
 
 // g = 1011, press by press: the odd press shows the symbol under the pointer,
 // the even press clocks it in.
-void TestDecoderEngine::workedExample() {
+void TestDecoderEngine::workedExample()
+{
     QFETCH(QString, sent);
     QFETCH(QString, altered);
     QFETCH(QString, feedback);
@@ -115,7 +140,8 @@ void TestDecoderEngine::workedExample() {
     QVERIFY(!d.reset(sent.toStdString(), "1011"));
     QCOMPARE(phaseName(d.phase()), "ready");
     QVERIFY(!d.pointerVisible());
-    if (!altered.isEmpty()) QVERIFY(!d.setReceivedWord(altered.toStdString()));
+    if (!altered.isEmpty())
+        QVERIFY(!d.setReceivedWord(altered.toStdString()));
     const QString word = altered.isEmpty() ? sent : altered;
     QCOMPARE(QString::fromStdString(d.receivedWord()), word);
     QCOMPARE(d.n(), 7);
@@ -149,19 +175,29 @@ void TestDecoderEngine::workedExample() {
     QCOMPARE(d.errorDetected(), detected);
 }
 
-void TestDecoderEngine::wordsShorterThanTheGenerator_data() {
+void TestDecoderEngine::wordsShorterThanTheGenerator_data()
+{
     QTest::addColumn<QString>("word");
     QTest::addColumn<QString>("g");
     QTest::addColumn<QString>("stageText");
 
-    QTest::newRow("two symbols, nk 3") << "11" << "1011" << "1 1 0";
-    QTest::newRow("three symbols, nk 3") << "101" << "1011" << "1 0 1";
-    QTest::newRow("one symbol, nk 2") << "1" << "111" << "1 0";
-    QTest::newRow("one zero, nk 4") << "0" << "11101" << "0 0 0 0";
+    QTest::newRow("two symbols, nk 3") << "11"
+                                       << "1011"
+                                       << "1 1 0";
+    QTest::newRow("three symbols, nk 3") << "101"
+                                         << "1011"
+                                         << "1 0 1";
+    QTest::newRow("one symbol, nk 2") << "1"
+                                      << "111"
+                                      << "1 0";
+    QTest::newRow("one zero, nk 4") << "0"
+                                    << "11101"
+                                    << "0 0 0 0";
 }
 
 // Fewer symbols than stages: the word itself is its remainder.
-void TestDecoderEngine::wordsShorterThanTheGenerator() {
+void TestDecoderEngine::wordsShorterThanTheGenerator()
+{
     QFETCH(QString, word);
     QFETCH(QString, g);
     QFETCH(QString, stageText);
@@ -174,7 +210,8 @@ void TestDecoderEngine::wordsShorterThanTheGenerator() {
     QVERIFY(quietFirstClocks(d));
 }
 
-void TestDecoderEngine::emptyWordIsFinishedAtOnce() {
+void TestDecoderEngine::emptyWordIsFinishedAtOnce()
+{
     DecoderEngine d;
     QVERIFY(!d.reset("", "1011"));
     QCOMPARE(phaseName(d.phase()), "finished");
@@ -188,7 +225,8 @@ void TestDecoderEngine::emptyWordIsFinishedAtOnce() {
 }
 
 // The error window may be closed several times before the first step.
-void TestDecoderEngine::lastReceivedWordDecides() {
+void TestDecoderEngine::lastReceivedWordDecides()
+{
     DecoderEngine d;
     QVERIFY(!d.reset("1001110", "1011"));
     QVERIFY(!d.setReceivedWord("0000001"));
@@ -196,23 +234,27 @@ void TestDecoderEngine::lastReceivedWordDecides() {
     QCOMPARE(phaseName(d.phase()), "ready");
     QCOMPARE(d.stepCount(), 0);
     QCOMPARE(d.receivedWord(), std::string("1001010"));
-    for (int i = 1; i <= 7; ++i) QCOMPARE(d.recvSym()[i], int("1001010"[i - 1] - '0'));
+    for (int i = 1; i <= 7; ++i)
+        QCOMPARE(d.recvSym()[i], int("1001010"[i - 1] - '0'));
 
     d.step();
     QCOMPARE(d.inputShown(), std::string("1"));
-    for (int i = 1; i < 14; ++i) d.step();
+    for (int i = 1; i < 14; ++i)
+        d.step();
     QCOMPARE(phaseName(d.phase()), "finished");
     QCOMPARE(stages(d), QString("0 0 1"));
 }
 
-void TestDecoderEngine::resetDropsTheAlteredWord() {
+void TestDecoderEngine::resetDropsTheAlteredWord()
+{
     DecoderEngine fresh;
     QVERIFY(!fresh.reset("1001110", "1011"));
 
     DecoderEngine d;
     QVERIFY(!d.reset("1001110", "1011"));
     QVERIFY(!d.setReceivedWord("0110001"));
-    for (int i = 0; i < 9; ++i) d.step();
+    for (int i = 0; i < 9; ++i)
+        d.step();
     QVERIFY(!d.reset("1001110", "1011"));
 
     QVERIFY(d == fresh);
@@ -225,7 +267,8 @@ void TestDecoderEngine::resetDropsTheAlteredWord() {
     QVERIFY(!d.errorDetected());
 }
 
-void TestDecoderEngine::stepAfterTheEndDoesNothing() {
+void TestDecoderEngine::stepAfterTheEndDoesNothing()
+{
     DecoderEngine d;
     QVERIFY(!d.reset("111", "111"));
     QVERIFY(runToEnd(d));
@@ -236,28 +279,38 @@ void TestDecoderEngine::stepAfterTheEndDoesNothing() {
     QVERIFY(d == before);
 }
 
-void TestDecoderEngine::rejectsBadReset_data() {
+void TestDecoderEngine::rejectsBadReset_data()
+{
     QTest::addColumn<QString>("word");
     QTest::addColumn<QString>("g");
 
-    QTest::newRow("empty generator") << "1001110" << "";
-    QTest::newRow("generator of degree 0") << "1001110" << "1";
-    QTest::newRow("generator not beginning with 1") << "1001110" << "01011";
-    QTest::newRow("letter in the generator") << "1001110" << "10a1";
-    QTest::newRow("letter in the word") << "10011x0" << "1011";
-    QTest::newRow("digit 2 in the word") << "1002110" << "1011";
-    QTest::newRow("generator of 102 symbols") << "1" << "1" + QString(100, '0') + "1";
+    QTest::newRow("empty generator") << "1001110"
+                                     << "";
+    QTest::newRow("generator of degree 0") << "1001110"
+                                           << "1";
+    QTest::newRow("generator not beginning with 1") << "1001110"
+                                                    << "01011";
+    QTest::newRow("letter in the generator") << "1001110"
+                                             << "10a1";
+    QTest::newRow("letter in the word") << "10011x0"
+                                        << "1011";
+    QTest::newRow("digit 2 in the word") << "1002110"
+                                         << "1011";
+    QTest::newRow("generator of 102 symbols") << "1"
+                                              << "1" + QString(100, '0') + "1";
     QTest::newRow("word of 101 symbols") << QString(101, '0') << "1011";
 }
 
 // A rejected reset leaves a run in progress exactly as it stood.
-void TestDecoderEngine::rejectsBadReset() {
+void TestDecoderEngine::rejectsBadReset()
+{
     QFETCH(QString, word);
     QFETCH(QString, g);
 
     DecoderEngine d;
     QVERIFY(!d.reset("1001010", "1011"));
-    for (int i = 0; i < 5; ++i) d.step();
+    for (int i = 0; i < 5; ++i)
+        d.step();
     const DecoderEngine before = d;
 
     const auto error = d.reset(word.toStdString(), g.toStdString());
@@ -265,11 +318,13 @@ void TestDecoderEngine::rejectsBadReset() {
     QVERIFY(!error->empty());
     QVERIFY(d == before);
 
-    for (int i = 5; i < 14; ++i) d.step();
+    for (int i = 5; i < 14; ++i)
+        d.step();
     QCOMPARE(stages(d), QString("0 0 1"));
 }
 
-void TestDecoderEngine::rejectsBadReceivedWord_data() {
+void TestDecoderEngine::rejectsBadReceivedWord_data()
+{
     QTest::addColumn<int>("stepsBefore");
     QTest::addColumn<QString>("word");
 
@@ -282,13 +337,15 @@ void TestDecoderEngine::rejectsBadReceivedWord_data() {
     QTest::newRow("finished") << 14 << "1001010";
 }
 
-void TestDecoderEngine::rejectsBadReceivedWord() {
+void TestDecoderEngine::rejectsBadReceivedWord()
+{
     QFETCH(int, stepsBefore);
     QFETCH(QString, word);
 
     DecoderEngine d;
     QVERIFY(!d.reset("1001110", "1011"));
-    for (int i = 0; i < stepsBefore; ++i) d.step();
+    for (int i = 0; i < stepsBefore; ++i)
+        d.step();
     const DecoderEngine before = d;
 
     const auto error = d.setReceivedWord(word.toStdString());
@@ -297,7 +354,8 @@ void TestDecoderEngine::rejectsBadReceivedWord() {
     QVERIFY(d == before);
 }
 
-void TestDecoderEngine::largestWordsFit_data() {
+void TestDecoderEngine::largestWordsFit_data()
+{
     QTest::addColumn<int>("n");
     QTest::addColumn<int>("nk");
 
@@ -306,7 +364,8 @@ void TestDecoderEngine::largestWordsFit_data() {
     QTest::newRow("n 100, nk 3") << 100 << 3;
 }
 
-void TestDecoderEngine::largestWordsFit() {
+void TestDecoderEngine::largestWordsFit()
+{
     QFETCH(int, n);
     QFETCH(int, nk);
 
@@ -323,11 +382,12 @@ void TestDecoderEngine::largestWordsFit() {
     QVERIFY(upperStagesZero(d));
 }
 
-void TestDecoderEngine::catalogueAgainstGf2_data() {
+void TestDecoderEngine::catalogueAgainstGf2_data()
+{
     QTest::addColumn<QString>("g");
     QTest::addColumn<int>("n");
 
-    for (const CatalogueCode& c : kCatalogueCodes)
+    for (const CatalogueCode &c : kCatalogueCodes)
         QTest::newRow(c.g) << QString(c.g) << c.n();
 }
 
@@ -335,7 +395,8 @@ void TestDecoderEngine::catalogueAgainstGf2_data() {
 // stages 0; any received word leaves r(x) mod g(x) in the stages and r(x) div
 // g(x) on the output after nk silent clocks; a single flipped symbol at
 // position i always shows as x^(n-i) mod g(x).
-void TestDecoderEngine::catalogueAgainstGf2() {
+void TestDecoderEngine::catalogueAgainstGf2()
+{
     QFETCH(QString, g);
     QFETCH(int, n);
     const std::string gen = g.toStdString();
@@ -356,8 +417,8 @@ void TestDecoderEngine::catalogueAgainstGf2() {
         if (d.reset(word, gen) || !runToEnd(d))
             QFAIL(qPrintable(QString("run on %1 failed").arg(word.c_str())));
         if (remainderBits(d) != zeros || d.errorDetected() || !upperStagesZero(d))
-            QFAIL(qPrintable(QString("code word %1 left %2")
-                                 .arg(word.c_str(), remainderBits(d).c_str())));
+            QFAIL(qPrintable(
+                    QString("code word %1 left %2").arg(word.c_str(), remainderBits(d).c_str())));
     }
 
     for (int w = 0; w < 300; ++w) {
@@ -369,11 +430,11 @@ void TestDecoderEngine::catalogueAgainstGf2() {
         const std::string quot = gf2::toBits(div.quotient, k);
         if (remainderBits(d) != rem || d.errorDetected() != !div.remainder.empty())
             QFAIL(qPrintable(QString("word %1 left %2, expected %3")
-                                 .arg(word.c_str(), remainderBits(d).c_str(), rem.c_str())));
+                                     .arg(word.c_str(), remainderBits(d).c_str(), rem.c_str())));
         if (!quietFirstClocks(d) || quotientBits(d) != quot)
             QFAIL(qPrintable(QString("word %1: output %2, expected %3 after %4 zeros")
-                                 .arg(word.c_str(), quotientBits(d).c_str(), quot.c_str())
-                                 .arg(nk)));
+                                     .arg(word.c_str(), quotientBits(d).c_str(), quot.c_str())
+                                     .arg(nk)));
         if (!upperStagesZero(d))
             QFAIL(qPrintable(QString("word %1: a stage beyond nk changed").arg(word.c_str())));
     }
@@ -388,8 +449,8 @@ void TestDecoderEngine::catalogueAgainstGf2() {
             const std::string rem = gf2::toBits(gf2::powerOfXMod(n - i, gPoly), nk);
             if (remainderBits(d) != rem || !d.errorDetected())
                 QFAIL(qPrintable(QString("flip at %1 of %2 left %3, expected %4")
-                                     .arg(i)
-                                     .arg(sent.c_str(), remainderBits(d).c_str(), rem.c_str())));
+                                         .arg(i)
+                                         .arg(sent.c_str(), remainderBits(d).c_str(), rem.c_str())));
         }
     }
 }

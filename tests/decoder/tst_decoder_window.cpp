@@ -14,14 +14,16 @@ using namespace decoder_test;
 
 namespace {
 
-struct ButtonStates {
+struct ButtonStates
+{
     bool step, errors, result, encoder, repeat;
 };
 
-QString statesOf(DecoderWindow* w)
+QString statesOf(DecoderWindow *w)
 {
     QString s;
-    for (const char* name : {"Button1", "Button6", "Button2", "Button3", "Button4", "Button5", "BitBtn1", "BitBtn2"})
+    for (const char *name :
+         { "Button1", "Button6", "Button2", "Button3", "Button4", "Button5", "BitBtn1", "BitBtn2" })
         s += gui::button(w, name)->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
     return s;
 }
@@ -31,18 +33,19 @@ QString statesOf(DecoderWindow* w)
 QString expectedStates(ButtonStates b)
 {
     QString s;
-    for (bool on : {b.step, b.errors, b.result, b.encoder, b.repeat})
+    for (bool on : { b.step, b.errors, b.result, b.encoder, b.repeat })
         s += on ? QLatin1Char('1') : QLatin1Char('0');
     return s + QStringLiteral("111");
 }
 
-const ButtonStates kReady{true, true, false, false, false};
-const ButtonStates kDecoding{true, false, false, false, false};
-const ButtonStates kFinished{false, false, true, true, true};
+const ButtonStates kReady{ true, true, false, false, false };
+const ButtonStates kDecoding{ true, false, false, false, false };
+const ButtonStates kFinished{ false, false, true, true, true };
 
-}  // namespace
+} // namespace
 
-class TestDecoderWindow : public QObject {
+class TestDecoderWindow : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -72,33 +75,34 @@ void TestDecoderWindow::controls_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("hint");
 
-    struct Row {
-        const char* name;
+    struct Row
+    {
+        const char *name;
         QRect odd;
-        int evenLeft;  // -1: as in the odd window
+        int evenLeft; // -1: as in the odd window
         int evenWidth;
-        const char* text;
-        const char* hint;
+        const char *text;
+        const char *hint;
     };
     const Row rows[] = {
-        {"Panela", {0, 5, 550, 25}, -1, -1, "Функциональная схема", ""},
-        {"StaticText1", {8, 40, 58, 17}, -1, -1, "g(x)", ""},
-        {"StaticText2", {8, 64, 58, 17}, -1, -1, "n-k", ""},
-        {"StaticText3", {72, 40, 116, 17}, -1, 125, "1011", ""},
-        {"StaticText4", {72, 64, 41, 17}, -1, -1, "3", ""},
-        {"Label3", {200, 40, 417, 13}, -1, -1, "Символы , поступающие на вход декодера", ""},
-        {"Label5", {231, 75, 8, 13}, -1, -1, "^", ""},
-        {"BitBtn1", {560, 5, 25, 25}, 584, -1, "", "Свернуть"},
-        {"BitBtn2", {585, 5, 25, 25}, 609, -1, "", "Закрыть"},
-        {"Button5", {10, 312, 140, 25}, -1, -1, "Помощь", "Описание работы с программой"},
-        {"Button6", {165, 312, 140, 25}, -1, -1, "Ошибки", "Задать ошибки в кодовом слове"},
-        {"Button1", {10, 340, 140, 25}, -1, -1, "Шаг >>", "Пошаговое выполнение работы"},
-        {"Button2", {165, 340, 140, 25}, -1, -1, "Результат", "Отображение результата и завершение работы"},
-        {"Button3", {320, 340, 140, 25}, -1, -1, "Кодер", "Вернуться к работе кодера"},
-        {"Button4", {475, 340, 140, 25}, -1, -1, "Повторить", "Повторить работу декодера"},
+        { "Panela", { 0, 5, 550, 25 }, -1, -1, "Функциональная схема", "" },
+        { "StaticText1", { 8, 40, 58, 17 }, -1, -1, "g(x)", "" },
+        { "StaticText2", { 8, 64, 58, 17 }, -1, -1, "n-k", "" },
+        { "StaticText3", { 72, 40, 116, 17 }, -1, 125, "1011", "" },
+        { "StaticText4", { 72, 64, 41, 17 }, -1, -1, "3", "" },
+        { "Label3", { 200, 40, 417, 13 }, -1, -1, "Символы , поступающие на вход декодера", "" },
+        { "Label5", { 231, 75, 8, 13 }, -1, -1, "^", "" },
+        { "BitBtn1", { 560, 5, 25, 25 }, 584, -1, "", "Свернуть" },
+        { "BitBtn2", { 585, 5, 25, 25 }, 609, -1, "", "Закрыть" },
+        { "Button5", { 10, 312, 140, 25 }, -1, -1, "Помощь", "Описание работы с программой" },
+        { "Button6", { 165, 312, 140, 25 }, -1, -1, "Ошибки", "Задать ошибки в кодовом слове" },
+        { "Button1", { 10, 340, 140, 25 }, -1, -1, "Шаг >>", "Пошаговое выполнение работы" },
+        { "Button2", { 165, 340, 140, 25 }, -1, -1, "Результат", "Отображение результата и завершение работы" },
+        { "Button3", { 320, 340, 140, 25 }, -1, -1, "Кодер", "Вернуться к работе кодера" },
+        { "Button4", { 475, 340, 140, 25 }, -1, -1, "Повторить", "Повторить работу декодера" },
     };
-    for (bool even : {false, true}) {
-        for (const Row& r : rows) {
+    for (bool even : { false, true }) {
+        for (const Row &r : rows) {
             QRect g = r.odd;
             if (even && r.evenLeft >= 0)
                 g.moveLeft(r.evenLeft);
@@ -110,7 +114,7 @@ void TestDecoderWindow::controls_data()
             if (even && text == QLatin1String("3"))
                 text = QStringLiteral("4");
             QTest::addRow("%s %s", even ? "TForm9a" : "TForm9", r.name)
-                << even << QString::fromLatin1(r.name) << g << text << QString::fromUtf8(r.hint);
+                    << even << QString::fromLatin1(r.name) << g << text << QString::fromUtf8(r.hint);
         }
     }
 }
@@ -124,20 +128,21 @@ void TestDecoderWindow::controls()
     QFETCH(QString, hint);
 
     Windows windows;
-    DecoderWindow* w = gui::openDecoder(windows, catalogueCode(even ? "m3 t1 +1" : "m3 t1"), even ? "101" : "1001");
+    DecoderWindow *w = gui::openDecoder(windows, catalogueCode(even ? "m3 t1 +1" : "m3 t1"),
+                                        even ? "101" : "1001");
     QCOMPARE(w->windowTitle(), QStringLiteral("Декодер циклического кода"));
     QCOMPARE(w->size(), QSize(even ? 640 : 620, 367));
     QCOMPARE(gui::borderOf(w), QStringLiteral("single, no buttons"));
 
-    QWidget* control = w->findChild<QWidget*>(name);
+    QWidget *control = w->findChild<QWidget *>(name);
     QVERIFY(control);
     QCOMPARE(control->geometry(), geometry);
     QCOMPARE(control->toolTip(), hint);
-    if (auto* label = qobject_cast<QLabel*>(control)) {
+    if (auto *label = qobject_cast<QLabel *>(control)) {
         QCOMPARE(label->text(), text);
         QVERIFY(gui::textFits(label));
     }
-    if (auto* push = qobject_cast<QPushButton*>(control)) {
+    if (auto *push = qobject_cast<QPushButton *>(control)) {
         QCOMPARE(push->text(), text);
         QVERIFY(gui::textFits(push));
     }
@@ -155,14 +160,15 @@ void TestDecoderWindow::readyAfterShow_data()
 void TestDecoderWindow::readyAfterShow()
 {
     QFETCH(QString, code);
-    const CatalogueCode& c = catalogueCode(code.toLatin1().constData());
+    const CatalogueCode &c = catalogueCode(code.toLatin1().constData());
     Windows windows;
     // Runs of 1s: the symbols keep their 6-pixel pitch under the pointer.
-    DecoderWindow* w = gui::openDecoder(windows, c, std::string(c.k(), '1'));
+    DecoderWindow *w = gui::openDecoder(windows, c, std::string(c.k(), '1'));
 
     QCOMPARE(gui::text(w, "Label4"), QString::fromStdString(windows.state.sent));
     QCOMPARE(gui::control(w, "Label4")->pos(), QPoint(232, 60));
-    QCOMPARE(gui::control(w, "Label4")->fontMetrics().horizontalAdvance(gui::text(w, "Label4")), 6 * c.n());
+    QCOMPARE(gui::control(w, "Label4")->fontMetrics().horizontalAdvance(gui::text(w, "Label4")),
+             6 * c.n());
     QCOMPARE(gui::text(w, "StaticText3"), QString::fromLatin1(c.g));
     QVERIFY(gui::textFits(gui::control<QLabel>(w, "StaticText3")));
     QVERIFY(gui::textFits(gui::control<QLabel>(w, "Label4")));
@@ -181,13 +187,15 @@ void TestDecoderWindow::workedExample_data()
 {
     QTest::addColumn<bool>("flipFifth");
     QTest::addColumn<QString>("received");
-    QTest::addColumn<QString>("feedback");  // of clocks 1..7
-    QTest::addColumn<QStringList>("stages");  // stages 0 1 2 after clocks 1..7
+    QTest::addColumn<QString>("feedback"); // of clocks 1..7
+    QTest::addColumn<QStringList>("stages"); // stages 0 1 2 after clocks 1..7
 
-    QTest::newRow("1001110 clean") << false << "1001110" << "0001010"
-                                   << QStringList{"100", "010", "001", "010", "101", "000", "000"};
-    QTest::newRow("1001010 fifth flipped") << true << "1001010" << "0001010"
-                                           << QStringList{"100", "010", "001", "010", "001", "010", "001"};
+    QTest::newRow("1001110 clean")
+            << false << "1001110"
+            << "0001010" << QStringList{ "100", "010", "001", "010", "101", "000", "000" };
+    QTest::newRow("1001010 fifth flipped")
+            << true << "1001010"
+            << "0001010" << QStringList{ "100", "010", "001", "010", "001", "010", "001" };
 }
 
 void TestDecoderWindow::workedExample()
@@ -198,14 +206,14 @@ void TestDecoderWindow::workedExample()
     QFETCH(QStringList, stages);
 
     Windows windows;
-    DecoderWindow* w = gui::openDecoder(windows, catalogueCode("m3 t1"), "1001");
+    DecoderWindow *w = gui::openDecoder(windows, catalogueCode("m3 t1"), "1001");
     QCOMPARE(windows.state.sent, std::string("1001110"));
     if (flipFifth)
-        injectErrors(w, windows, {5});
+        injectErrors(w, windows, { 5 });
     QCOMPARE(gui::text(w, "Label4"), received);
 
-    QPushButton* step = gui::button(w, "Button1");
-    QWidget* pointer = gui::control(w, "Label5");
+    QPushButton *step = gui::button(w, "Button1");
+    QWidget *pointer = gui::control(w, "Label5");
     for (int i = 1; i <= 7; ++i) {
         const QString before = i == 1 ? QStringLiteral("000") : stages[i - 2];
 
@@ -224,7 +232,8 @@ void TestDecoderWindow::workedExample()
         QCOMPARE(cellsShown(w), stages[i - 1]);
         QCOMPARE(statesOf(w), expectedStates(i < 7 ? kDecoding : kFinished));
     }
-    QCOMPARE(gui::imagePlace(w, 7)->accessibleName(), QStringLiteral("ячейка 2: %1").arg(flipFifth ? 1 : 0));
+    QCOMPARE(gui::imagePlace(w, 7)->accessibleName(),
+             QStringLiteral("ячейка 2: %1").arg(flipFifth ? 1 : 0));
     QCOMPARE(w->engine().errorDetected(), flipFifth);
 }
 
@@ -233,12 +242,12 @@ void TestDecoderWindow::workedExample()
 void TestDecoderWindow::lastErrorWindowDecides()
 {
     Windows windows;
-    DecoderWindow* w = gui::openDecoder(windows, catalogueCode("m3 t1"), "1001");
+    DecoderWindow *w = gui::openDecoder(windows, catalogueCode("m3 t1"), "1001");
     windows.state.n = 0;
-    injectErrors(w, windows, {1, 2});
+    injectErrors(w, windows, { 1, 2 });
     QCOMPARE(windows.state.n, 7);
     QCOMPARE(gui::text(w, "Label4"), QStringLiteral("0101110"));
-    injectErrors(w, windows, {7});
+    injectErrors(w, windows, { 7 });
     QCOMPARE(gui::text(w, "Label4"), QStringLiteral("1001111"));
     QCOMPARE(w->engine().receivedWord(), std::string("1001111"));
 
@@ -252,10 +261,10 @@ void TestDecoderWindow::lastErrorWindowDecides()
 void TestDecoderWindow::repeatStartsAgainFromSent()
 {
     Windows windows;
-    DecoderWindow* w = gui::openDecoder(windows, catalogueCode("m4 t1"), "10110010101");
+    DecoderWindow *w = gui::openDecoder(windows, catalogueCode("m4 t1"), "10110010101");
     w->move(120, 80);
     const QPoint place = w->pos();
-    injectErrors(w, windows, {3});
+    injectErrors(w, windows, { 3 });
     runToEnd(w);
     QVERIFY(cellsShown(w).contains(QLatin1Char('1')));
 
@@ -283,7 +292,8 @@ void TestDecoderWindow::resultAndEncoderPlaces()
 {
     QFETCH(bool, even);
     Windows windows;
-    DecoderWindow* w = gui::openDecoder(windows, catalogueCode(even ? "m3 t1 +1" : "m3 t1"), even ? "110" : "1101");
+    DecoderWindow *w = gui::openDecoder(windows, catalogueCode(even ? "m3 t1 +1" : "m3 t1"),
+                                        even ? "110" : "1101");
     w->move(150, 90);
     const QPoint place = w->pos();
     runToEnd(w);
@@ -299,8 +309,10 @@ void TestDecoderWindow::resultAndEncoderPlaces()
 
     gui::click(gui::button(w, "Button3"));
     QVERIFY(!w->isVisible());
-    Form* encoder = even ? static_cast<Form*>(windows.form8a.get()) : static_cast<Form*>(windows.form8.get());
-    Form* other = even ? static_cast<Form*>(windows.form8.get()) : static_cast<Form*>(windows.form8a.get());
+    Form *encoder = even ? static_cast<Form *>(windows.form8a.get())
+                         : static_cast<Form *>(windows.form8.get());
+    Form *other = even ? static_cast<Form *>(windows.form8.get())
+                       : static_cast<Form *>(windows.form8a.get());
     QVERIFY(encoder->isVisible());
     QVERIFY(!other->isVisible());
     QCOMPARE(encoder->pos(), place);
@@ -311,7 +323,7 @@ void TestDecoderWindow::resultAndEncoderPlaces()
 void TestDecoderWindow::closeAndReopen()
 {
     Windows windows;
-    DecoderWindow* w = gui::openDecoder(windows, catalogueCode("m5 t1"), std::string(26, '1'));
+    DecoderWindow *w = gui::openDecoder(windows, catalogueCode("m5 t1"), std::string(26, '1'));
     for (int i = 0; i < 9; ++i)
         gui::click(gui::button(w, "Button1"));
     gui::click(gui::button(w, "BitBtn2"));
@@ -328,7 +340,7 @@ void TestDecoderWindow::closeAndReopen()
 void TestDecoderWindow::systemCloseShowsMainWindow()
 {
     Windows windows;
-    DecoderWindow* w = gui::openDecoder(windows, catalogueCode("m4 t1 +1"), "0000000001");
+    DecoderWindow *w = gui::openDecoder(windows, catalogueCode("m4 t1 +1"), "0000000001");
     w->close();
     gui::settle();
     QVERIFY(!w->isVisible());
@@ -338,7 +350,7 @@ void TestDecoderWindow::systemCloseShowsMainWindow()
 void TestDecoderWindow::minimiseAndHelp()
 {
     Windows windows;
-    DecoderWindow* w = gui::openDecoder(windows, catalogueCode("m2 t1"), "1");
+    DecoderWindow *w = gui::openDecoder(windows, catalogueCode("m2 t1"), "1");
     gui::click(gui::button(w, "Button1"));
 
     gui::click(gui::button(w, "Button5"));
@@ -363,7 +375,7 @@ void TestDecoderWindow::emptyWordFinishedAtOnce()
     Windows windows;
     gui::setCode(windows.state, catalogueCode("m3 t1"), std::string());
     windows.state.sent.clear();
-    DecoderWindow* w = gui::shown(windows.form9.get());
+    DecoderWindow *w = gui::shown(windows.form9.get());
     QCOMPARE(statesOf(w), expectedStates(kFinished));
     QCOMPARE(gui::text(w, "Label4"), QString());
 

@@ -12,27 +12,28 @@ using namespace decoder_test;
 
 namespace {
 
-QString counter(Windows& windows)
+QString counter(Windows &windows)
 {
     return gui::text(windows.form11.get(), "StaticText1");
 }
 
-DecoderWindow* openErrors(Windows& windows, const CatalogueCode& c, const std::string& info)
+DecoderWindow *openErrors(Windows &windows, const CatalogueCode &c, const std::string &info)
 {
-    DecoderWindow* decoder = gui::openDecoder(windows, c, info);
+    DecoderWindow *decoder = gui::openDecoder(windows, c, info);
     decoder->move(140, 60);
     gui::click(gui::button(decoder, "Button6"));
     return decoder;
 }
 
-void giveBack(Windows& windows)
+void giveBack(Windows &windows)
 {
     gui::click(gui::button(windows.form11.get(), "Button1"));
 }
 
-}  // namespace
+} // namespace
 
-class TestErrorWindow : public QObject {
+class TestErrorWindow : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -67,12 +68,12 @@ void TestErrorWindow::layoutPerLength()
     QFETCH(int, panelWidth);
     QFETCH(int, firstLeft);
 
-    const CatalogueCode& c = catalogueCode(code.toLatin1().constData());
+    const CatalogueCode &c = catalogueCode(code.toLatin1().constData());
     Windows windows;
     std::string info(c.k(), '0');
     info[0] = '1';
-    DecoderWindow* decoder = openErrors(windows, c, info);
-    TForm11* errors = windows.form11.get();
+    DecoderWindow *decoder = openErrors(windows, c, info);
+    TForm11 *errors = windows.form11.get();
 
     QVERIFY(errors->isVisible());
     QCOMPARE(errors->windowModality(), Qt::ApplicationModal);
@@ -80,7 +81,7 @@ void TestErrorWindow::layoutPerLength()
     QCOMPARE(gui::borderOf(errors), QStringLiteral("tool"));
     QCOMPARE(errors->pos(), decoder->pos() + QPoint(100, 100));
 
-    auto* panel = gui::control<Panel>(errors, "Panel1");
+    auto *panel = gui::control<Panel>(errors, "Panel1");
     QCOMPARE(panel->text(), QString::fromStdString(windows.state.sent));
     QCOMPARE(panel->geometry(), QRect(0, 0, panelWidth, 20));
     QCOMPARE(panel->toolTip(), QStringLiteral("Верная комбинация"));
@@ -89,14 +90,17 @@ void TestErrorWindow::layoutPerLength()
 
     const int n = c.n();
     for (int i = 1; i <= 63; ++i) {
-        QWidget* label = errorSymbol(windows, i);
+        QWidget *label = errorSymbol(windows, i);
         if (i > n) {
             QCOMPARE(label->y(), 200);
             continue;
         }
-        const int left = n < 63 ? firstLeft + 6 * (i - 1) : i <= 55 ? 11 + 6 * (i - 1) : 361 + 6 * (i - 56);
+        const int left = n < 63 ? firstLeft + 6 * (i - 1)
+                : i <= 55       ? 11 + 6 * (i - 1)
+                                : 361 + 6 * (i - 56);
         QCOMPARE(label->geometry(), QRect(left, 40, 6, 13));
-        QCOMPARE(qobject_cast<QLabel*>(label)->text(), QString(QChar::fromLatin1(windows.state.sent[i - 1])));
+        QCOMPARE(qobject_cast<QLabel *>(label)->text(),
+                 QString(QChar::fromLatin1(windows.state.sent[i - 1])));
     }
     if (n < 63) {
         // Centred under the panel, one label under each digit of its text.
@@ -117,7 +121,7 @@ void TestErrorWindow::layoutPerLength()
 void TestErrorWindow::closingAtOnceKeepsTheSentWord()
 {
     Windows windows;
-    DecoderWindow* decoder = openErrors(windows, catalogueCode("m3 t1"), "1001");
+    DecoderWindow *decoder = openErrors(windows, catalogueCode("m3 t1"), "1001");
     giveBack(windows);
     QVERIFY(!windows.form11->isVisible());
     QCOMPARE(gui::text(decoder, "Label4"), QStringLiteral("1001110"));
@@ -128,12 +132,12 @@ void TestErrorWindow::closingAtOnceKeepsTheSentWord()
 void TestErrorWindow::clickingTwiceRestores()
 {
     Windows windows;
-    DecoderWindow* decoder = openErrors(windows, catalogueCode("m3 t1"), "1001");
-    clickSymbols(windows, {2});
+    DecoderWindow *decoder = openErrors(windows, catalogueCode("m3 t1"), "1001");
+    clickSymbols(windows, { 2 });
     QCOMPARE(counter(windows), QStringLiteral("1"));
-    clickSymbols(windows, {6});
+    clickSymbols(windows, { 6 });
     QCOMPARE(counter(windows), QStringLiteral("2"));
-    clickSymbols(windows, {2});
+    clickSymbols(windows, { 2 });
     QCOMPARE(counter(windows), QStringLiteral("1"));
     QCOMPARE(gui::text(windows.form11.get(), "Label2"), QStringLiteral("0"));
     giveBack(windows);
@@ -145,9 +149,9 @@ void TestErrorWindow::clickingTwiceRestores()
 void TestErrorWindow::everySymbolFlipped()
 {
     Windows windows;
-    DecoderWindow* decoder = openErrors(windows, catalogueCode("m3 t1"), "1001");
+    DecoderWindow *decoder = openErrors(windows, catalogueCode("m3 t1"), "1001");
     for (int i = 1; i <= 7; ++i) {
-        clickSymbols(windows, {i});
+        clickSymbols(windows, { i });
         QCOMPARE(counter(windows), QString::number(i));
     }
     windows.form11->close();
@@ -156,7 +160,7 @@ void TestErrorWindow::everySymbolFlipped()
 
     QCOMPARE(gui::text(decoder, "Label4"), QStringLiteral("0110001"));
     QCOMPARE(decoder->engine().receivedWord(), std::string("0110001"));
-    QPushButton* step = gui::button(decoder, "Button1");
+    QPushButton *step = gui::button(decoder, "Button1");
     gui::click(step);
     QCOMPARE(gui::text(decoder, "Panelvh"), QStringLiteral("0"));
     while (step->isEnabled())
@@ -169,15 +173,16 @@ void TestErrorWindow::everySymbolFlipped()
 void TestErrorWindow::longWordThenShortWord()
 {
     Windows windows;
-    DecoderWindow* decoder = openErrors(windows, catalogueCode("m6 t1"), std::string(57, '1'));
-    TForm11* errors = windows.form11.get();
+    DecoderWindow *decoder = openErrors(windows, catalogueCode("m6 t1"), std::string(57, '1'));
+    TForm11 *errors = windows.form11.get();
     QCOMPARE(errorSymbol(windows, 55)->x(), 335);
     QCOMPARE(errorSymbol(windows, 56)->x(), 361);
     QCOMPARE(errorSymbol(windows, 63)->x(), 403);
-    clickSymbols(windows, {1, 56, 63});
+    clickSymbols(windows, { 1, 56, 63 });
     QCOMPARE(counter(windows), QStringLiteral("3"));
     giveBack(windows);
-    QCOMPARE(gui::text(decoder, "Label4"), QString::fromStdString(flipped(windows.state.sent, {1, 56, 63})));
+    QCOMPARE(gui::text(decoder, "Label4"),
+             QString::fromStdString(flipped(windows.state.sent, { 1, 56, 63 })));
     decoder->hide();
 
     openErrors(windows, catalogueCode("m3 t1"), "0110");
@@ -189,23 +194,26 @@ void TestErrorWindow::longWordThenShortWord()
     QCOMPARE(errors->width(), 415);
     QCOMPARE(gui::button(errors, "Button1")->width(), 415);
     QCOMPARE(counter(windows), QStringLiteral("0"));
-    clickSymbols(windows, {7});
+    clickSymbols(windows, { 7 });
     giveBack(windows);
-    QCOMPARE(gui::text(windows.form9.get(), "Label4"), QString::fromStdString(flipped(windows.state.sent, {7})));
+    QCOMPARE(gui::text(windows.form9.get(), "Label4"),
+             QString::fromStdString(flipped(windows.state.sent, { 7 })));
 }
 
 void TestErrorWindow::reopeningDiscardsEarlierFlips()
 {
     Windows windows;
-    DecoderWindow* decoder = openErrors(windows, catalogueCode("m4 t1"), "11001100110");
-    clickSymbols(windows, {3, 9});
+    DecoderWindow *decoder = openErrors(windows, catalogueCode("m4 t1"), "11001100110");
+    clickSymbols(windows, { 3, 9 });
     giveBack(windows);
-    QCOMPARE(gui::text(decoder, "Label4"), QString::fromStdString(flipped(windows.state.sent, {3, 9})));
+    QCOMPARE(gui::text(decoder, "Label4"),
+             QString::fromStdString(flipped(windows.state.sent, { 3, 9 })));
 
     gui::click(gui::button(decoder, "Button6"));
     QCOMPARE(counter(windows), QStringLiteral("0"));
     for (int i = 1; i <= 15; ++i)
-        QCOMPARE(gui::text(windows.form11.get(), QStringLiteral("Label%1").arg(i).toLatin1().constData()),
+        QCOMPARE(gui::text(windows.form11.get(),
+                           QStringLiteral("Label%1").arg(i).toLatin1().constData()),
                  QString(QChar::fromLatin1(windows.state.sent[i - 1])));
     giveBack(windows);
     QCOMPARE(gui::text(decoder, "Label4"), QString::fromStdString(windows.state.sent));
@@ -219,16 +227,16 @@ void TestErrorWindow::evenWindowGetsItsOwnWord()
     Windows windows;
     gui::openDecoder(windows, catalogueCode("m3 t1"), "1001");
     windows.form9->hide();
-    DecoderWindow* even = openErrors(windows, catalogueCode("m3 t1 +1"), "101");
-    QCOMPARE(even, static_cast<DecoderWindow*>(windows.form9a.get()));
+    DecoderWindow *even = openErrors(windows, catalogueCode("m3 t1 +1"), "101");
+    QCOMPARE(even, static_cast<DecoderWindow *>(windows.form9a.get()));
     QCOMPARE(windows.form11->pos(), even->pos() + QPoint(100, 100));
-    clickSymbols(windows, {4});
+    clickSymbols(windows, { 4 });
     giveBack(windows);
 
-    const std::string word = flipped(windows.state.sent, {4});
+    const std::string word = flipped(windows.state.sent, { 4 });
     QCOMPARE(gui::text(even, "Label4"), QString::fromStdString(word));
     QCOMPARE(gui::text(windows.form9.get(), "Label4"), QStringLiteral("1001110"));
-    QPushButton* step = gui::button(even, "Button1");
+    QPushButton *step = gui::button(even, "Button1");
     while (step->isEnabled())
         gui::click(step);
     QCOMPARE(cellsShown(even), remainderStages(word, "11101"));

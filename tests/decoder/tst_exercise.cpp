@@ -18,9 +18,9 @@ using namespace decoder_test;
 
 namespace {
 
-void press(QWidget* window, const char* name, int times = 1)
+void press(QWidget *window, const char *name, int times = 1)
 {
-    QPushButton* b = gui::button(window, name);
+    QPushButton *b = gui::button(window, name);
     QVERIFY(b);
     for (int i = 0; i < times; ++i) {
         QVERIFY2(b->isEnabled(), name);
@@ -28,9 +28,10 @@ void press(QWidget* window, const char* name, int times = 1)
     }
 }
 
-}  // namespace
+} // namespace
 
-class TestExercise : public QObject {
+class TestExercise : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -50,7 +51,7 @@ void TestExercise::wholeExercise_data()
 void TestExercise::wholeExercise()
 {
     QFETCH(int, index);
-    const CatalogueCode& c = kCatalogueCodes[index];
+    const CatalogueCode &c = kCatalogueCodes[index];
     QRandomGenerator random(0x5eed + 7919 * index);
 
     std::string info;
@@ -64,7 +65,7 @@ void TestExercise::wholeExercise()
     positions.resize(random.bounded(std::min(c.n(), c.dmin()) + 1));
     std::string received = sent;
     for (int i : positions)
-        received = flipped(received, {i});
+        received = flipped(received, { i });
 
     Windows windows;
     SetupDriver d(windows);
@@ -86,7 +87,7 @@ void TestExercise::wholeExercise()
     d.run(QStringLiteral("go"));
 
     // The encoder, to the end of the remainder.
-    EncoderWindow* encoder = gui::encoderOf(windows, c.even);
+    EncoderWindow *encoder = gui::encoderOf(windows, c.even);
     QVERIFY(encoder->isVisible());
     press(encoder, "Button1", 2 * c.k());
     press(encoder, "Button2", c.nk());
@@ -95,7 +96,7 @@ void TestExercise::wholeExercise()
     press(encoder, "Button3");
 
     // The decoder of the same parity, where the encoder stood, with the errors.
-    DecoderWindow* decoder = gui::decoderOf(windows, c.even);
+    DecoderWindow *decoder = gui::decoderOf(windows, c.even);
     QVERIFY(decoder->isVisible());
     QVERIFY(!encoder->isVisible());
     QCOMPARE(decoder->pos(), place);
@@ -114,7 +115,7 @@ void TestExercise::wholeExercise()
 
     // The result as the oracle sees it.
     press(decoder, "Button2");
-    TForm12* result = windows.form12.get();
+    TForm12 *result = windows.form12.get();
     QVERIFY(result->isVisible());
     const int errors = static_cast<int>(positions.size());
     const bool detected = remainder.contains(QLatin1Char('1'));
@@ -123,9 +124,9 @@ void TestExercise::wholeExercise()
     QCOMPARE(gui::text(result, "Panel3"), QString::number(c.dmin() - 1));
     QCOMPARE(gui::text(result, "Panel4"), QString::fromStdString(sent));
     QCOMPARE(gui::text(result, "Panel5"), QString::fromStdString(received));
-    const QString verdict = errors == 0                    ? QStringLiteral("Ошибки не было")
-                            : detected || errors <= c.t    ? QStringLiteral("Все ошибки обнаружены")
-                                                           : QStringLiteral("НЕ ВСЕ ОШИБКИ ОБНАРУЖЕНЫ !");
+    const QString verdict = errors == 0 ? QStringLiteral("Ошибки не было")
+            : detected || errors <= c.t ? QStringLiteral("Все ошибки обнаружены")
+                                        : QStringLiteral("НЕ ВСЕ ОШИБКИ ОБНАРУЖЕНЫ !");
     QCOMPARE(gui::text(result, "Label1"), verdict);
     // Fewer errors than the distance are always detected.
     if (errors > 0 && errors < c.dmin())
@@ -137,7 +138,7 @@ void TestExercise::wholeExercise()
     QVERIFY(!windows.form9->isVisible());
     QVERIFY(!windows.form9a->isVisible());
     QVERIFY(windows.form1->isVisible());
-    const CodeState& state = windows.state;
+    const CodeState &state = windows.state;
     QCOMPARE(state.m, 0);
     QCOMPARE(state.n, 0);
     QCOMPARE(state.k, 0);

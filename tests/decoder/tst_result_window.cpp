@@ -13,10 +13,10 @@ namespace {
 
 const QColor kRed(255, 0, 0);
 
-DecoderWindow* decodeWithErrors(Windows& windows, const CatalogueCode& c, const std::string& info,
-                                const std::vector<int>& positions)
+DecoderWindow *decodeWithErrors(Windows &windows, const CatalogueCode &c, const std::string &info,
+                                const std::vector<int> &positions)
 {
-    DecoderWindow* decoder = gui::openDecoder(windows, c, info);
+    DecoderWindow *decoder = gui::openDecoder(windows, c, info);
     decoder->move(100, 70);
     if (!positions.empty())
         injectErrors(decoder, windows, positions);
@@ -24,19 +24,20 @@ DecoderWindow* decodeWithErrors(Windows& windows, const CatalogueCode& c, const 
     return decoder;
 }
 
-void showResult(DecoderWindow* decoder)
+void showResult(DecoderWindow *decoder)
 {
     gui::click(gui::button(decoder, "Button2"));
 }
 
-QColor verdictColour(Windows& windows)
+QColor verdictColour(Windows &windows)
 {
     return gui::control<Label>(windows.form12.get(), "Label1")->fontColour();
 }
 
-}  // namespace
+} // namespace
 
-class TestResultWindow : public QObject {
+class TestResultWindow : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -64,15 +65,25 @@ void TestResultWindow::verdict_data()
     const QString all = QStringLiteral("Все ошибки обнаружены");
     const QString notAll = QStringLiteral("НЕ ВСЕ ОШИБКИ ОБНАРУЖЕНЫ !");
 
-    QTest::newRow("no error") << "m3 t1" << "1001" << QList<int>{} << 0 << none << false;
-    QTest::newRow("flipped and flipped back") << "m3 t1" << "1001" << QList<int>{4, 4} << 0 << none << false;
-    QTest::newRow("one error, t 1") << "m3 t1" << "1001" << QList<int>{5} << 1 << all << false;
-    QTest::newRow("two errors, t 1, dmin 3") << "m4 t1" << "10101010101" << QList<int>{2, 9} << 2 << all << false;
-    QTest::newRow("three errors, t 2, detected") << "m4 t2" << "1101001" << QList<int>{1, 2, 15} << 3 << all << false;
+    QTest::newRow("no error") << "m3 t1"
+                              << "1001" << QList<int>{} << 0 << none << false;
+    QTest::newRow("flipped and flipped back") << "m3 t1"
+                                              << "1001" << QList<int>{ 4, 4 } << 0 << none << false;
+    QTest::newRow("one error, t 1") << "m3 t1"
+                                    << "1001" << QList<int>{ 5 } << 1 << all << false;
+    QTest::newRow("two errors, t 1, dmin 3")
+            << "m4 t1"
+            << "10101010101" << QList<int>{ 2, 9 } << 2 << all << false;
+    QTest::newRow("three errors, t 2, detected")
+            << "m4 t2"
+            << "1101001" << QList<int>{ 1, 2, 15 } << 3 << all << false;
     // 1001110 turned into the code word 0000000: three errors, remainder zero.
-    QTest::newRow("on the 1s of a code word") << "m3 t1" << "1001" << QList<int>{1, 4, 5, 6} << 4 << notAll << true;
+    QTest::newRow("on the 1s of a code word")
+            << "m3 t1"
+            << "1001" << QList<int>{ 1, 4, 5, 6 } << 4 << notAll << true;
     QTest::newRow("a code word added, even window")
-        << "m4 t1 +1" << "0000000001" << QList<int>{10, 11, 13, 15} << 4 << notAll << true;
+            << "m4 t1 +1"
+            << "0000000001" << QList<int>{ 10, 11, 13, 15 } << 4 << notAll << true;
 }
 
 void TestResultWindow::verdict()
@@ -84,20 +95,20 @@ void TestResultWindow::verdict()
     QFETCH(QString, verdict);
     QFETCH(bool, red);
 
-    const CatalogueCode& c = catalogueCode(code.toLatin1().constData());
+    const CatalogueCode &c = catalogueCode(code.toLatin1().constData());
     Windows windows;
-    DecoderWindow* decoder =
-        decodeWithErrors(windows, c, info.toStdString(), std::vector<int>(flips.begin(), flips.end()));
+    DecoderWindow *decoder = decodeWithErrors(windows, c, info.toStdString(),
+                                              std::vector<int>(flips.begin(), flips.end()));
 
     // The received word and what the oracle says of it.
     std::string received = windows.state.sent;
     for (int i : flips)
-        received = flipped(received, {i});
+        received = flipped(received, { i });
     const bool remainderZero = gf2::divides(gf2::fromBits(c.g), gf2::fromBits(received));
     QCOMPARE(remainderZero, red || errors == 0);
 
     showResult(decoder);
-    TForm12* result = windows.form12.get();
+    TForm12 *result = windows.form12.get();
     QVERIFY(result->isVisible());
     QCOMPARE(gui::text(result, "Panel1"), QString::number(c.t));
     QCOMPARE(gui::text(result, "Panel2"), QString::number(errors));
@@ -114,39 +125,41 @@ void TestResultWindow::verdict()
 void TestResultWindow::layout()
 {
     Windows windows;
-    DecoderWindow* decoder = decodeWithErrors(windows, catalogueCode("m6 t3"), std::string(45, '1'), {});
+    DecoderWindow *decoder =
+            decodeWithErrors(windows, catalogueCode("m6 t3"), std::string(45, '1'), {});
     showResult(decoder);
-    TForm12* result = windows.form12.get();
+    TForm12 *result = windows.form12.get();
     QCOMPARE(result->windowTitle(), QStringLiteral("Результат"));
     QCOMPARE(result->size(), QSize(420, 273));
     QCOMPARE(gui::borderOf(result), QStringLiteral("single, no buttons"));
     QCOMPARE(result->pos(), decoder->pos() + QPoint(100, 50));
 
-    const struct {
-        const char* name;
+    const struct
+    {
+        const char *name;
         QRect geometry;
-        const char* text;
+        const char *text;
     } rows[] = {
-        {"StaticText1", {0, 8, 361, 17}, " Кратность исправляемой ошибки :"},
-        {"Panel1", {376, 8, 40, 17}, "3"},
-        {"StaticText2", {0, 32, 361, 17}, " Кратность ошибки в канале связи :"},
-        {"Panel2", {376, 32, 40, 17}, "0"},
-        {"StaticText4", {0, 56, 361, 17}, " Кратность обнаруживаемой ошибки :"},
-        {"Panel3", {376, 56, 40, 17}, "6"},
-        {"Label2", {0, 88, 420, 13}, "Посланная избыточная последовательность"},
-        {"Label3", {0, 136, 420, 13}, "Принятая избыточная последовательность"},
-        {"StaticText3", {0, 181, 420, 17}, "Результат "},
-        {"Label1", {0, 202, 420, 30}, "Ошибки не было"},
+        { "StaticText1", { 0, 8, 361, 17 }, " Кратность исправляемой ошибки :" },
+        { "Panel1", { 376, 8, 40, 17 }, "3" },
+        { "StaticText2", { 0, 32, 361, 17 }, " Кратность ошибки в канале связи :" },
+        { "Panel2", { 376, 32, 40, 17 }, "0" },
+        { "StaticText4", { 0, 56, 361, 17 }, " Кратность обнаруживаемой ошибки :" },
+        { "Panel3", { 376, 56, 40, 17 }, "6" },
+        { "Label2", { 0, 88, 420, 13 }, "Посланная избыточная последовательность" },
+        { "Label3", { 0, 136, 420, 13 }, "Принятая избыточная последовательность" },
+        { "StaticText3", { 0, 181, 420, 17 }, "Результат " },
+        { "Label1", { 0, 202, 420, 30 }, "Ошибки не было" },
     };
-    for (const auto& row : rows) {
-        auto* label = gui::control<QLabel>(result, row.name);
+    for (const auto &row : rows) {
+        auto *label = gui::control<QLabel>(result, row.name);
         QVERIFY(label);
         QCOMPARE(label->geometry(), row.geometry);
         QCOMPARE(label->text(), QString::fromUtf8(row.text));
         QVERIFY(gui::textFits(label));
     }
-    for (const char* name : {"Panel4", "Panel5"}) {
-        auto* panel = gui::control<QLabel>(result, name);
+    for (const char *name : { "Panel4", "Panel5" }) {
+        auto *panel = gui::control<QLabel>(result, name);
         QCOMPARE(panel->width(), 420);
         QVERIFY(gui::textFits(panel));
     }
@@ -155,7 +168,8 @@ void TestResultWindow::layout()
     QCOMPARE(gui::button(result, "Button1")->toolTip(), QStringLiteral("Завершение работы программы"));
     QCOMPARE(gui::button(result, "Button2")->geometry(), QRect(240, 240, 150, 25));
     QCOMPARE(gui::button(result, "Button2")->text(), QStringLiteral("Вернуться"));
-    QCOMPARE(gui::button(result, "Button2")->toolTip(), QStringLiteral("Возврат к работе схемы декодера"));
+    QCOMPARE(gui::button(result, "Button2")->toolTip(),
+             QStringLiteral("Возврат к работе схемы декодера"));
 }
 
 // After a red verdict, "Вернуться", a new clean run and "Результат" show the
@@ -163,7 +177,7 @@ void TestResultWindow::layout()
 void TestResultWindow::redClearedOnNextShowing()
 {
     Windows windows;
-    DecoderWindow* decoder = decodeWithErrors(windows, catalogueCode("m3 t1"), "1001", {1, 4, 5, 6});
+    DecoderWindow *decoder = decodeWithErrors(windows, catalogueCode("m3 t1"), "1001", { 1, 4, 5, 6 });
     showResult(decoder);
     QCOMPARE(verdictColour(windows), kRed);
 
@@ -173,7 +187,7 @@ void TestResultWindow::redClearedOnNextShowing()
     QVERIFY(gui::button(decoder, "Button2")->isEnabled());
 
     gui::click(gui::button(decoder, "Button4"));
-    QPushButton* step = gui::button(decoder, "Button1");
+    QPushButton *step = gui::button(decoder, "Button1");
     while (step->isEnabled())
         gui::click(step);
     showResult(decoder);
@@ -186,14 +200,14 @@ void TestResultWindow::redClearedOnNextShowing()
 void TestResultWindow::showingWhileVisibleKeepsContents()
 {
     Windows windows;
-    DecoderWindow* decoder = decodeWithErrors(windows, catalogueCode("m3 t1"), "1001", {});
+    DecoderWindow *decoder = decodeWithErrors(windows, catalogueCode("m3 t1"), "1001", {});
     showResult(decoder);
 
     gui::click(gui::button(decoder, "Button4"));
     gui::click(gui::button(decoder, "Button6"));
     gui::click(gui::control(windows.form11.get(), "Label3"));
     gui::click(gui::button(windows.form11.get(), "Button1"));
-    QPushButton* step = gui::button(decoder, "Button1");
+    QPushButton *step = gui::button(decoder, "Button1");
     while (step->isEnabled())
         gui::click(step);
     showResult(decoder);
@@ -206,7 +220,8 @@ void TestResultWindow::showingWhileVisibleKeepsContents()
 void TestResultWindow::finishEndsTheExercise()
 {
     Windows windows;
-    DecoderWindow* decoder = decodeWithErrors(windows, catalogueCode("m5 t2 +1"), std::string(20, '1'), {3});
+    DecoderWindow *decoder =
+            decodeWithErrors(windows, catalogueCode("m5 t2 +1"), std::string(20, '1'), { 3 });
     windows.form9->show();
     showResult(decoder);
     gui::click(gui::button(windows.form12.get(), "Button1"));

@@ -17,7 +17,8 @@
 #include "widgets/tile_image.h"
 
 // The two encoder windows driven by their buttons, as a student runs them.
-class TestEncoderWindow : public QObject {
+class TestEncoderWindow : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -45,7 +46,7 @@ private:
 
 namespace {
 
-int tileAt(QWidget* window, int p)
+int tileAt(QWidget *window, int p)
 {
     return gui::imagePlace(window, p)->tile();
 }
@@ -56,17 +57,17 @@ constexpr int tileIndex(EncoderTile tile)
 }
 
 // "1 0 1" → the enabled states of Шаг, Остаток, Декодер, Повторить.
-QString enabledButtons(QWidget* window)
+QString enabledButtons(QWidget *window)
 {
     QString states;
-    for (const char* name : {"Button1", "Button2", "Button3", "Button4"})
+    for (const char *name : { "Button1", "Button2", "Button3", "Button4" })
         states += gui::button(window, name)->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
     return states;
 }
 
 // Stage j of the register holding `remainder`, shifted `pushed` times towards
 // the output.
-int stageAfterPushes(const gf2::Poly& remainder, int j, int pushed)
+int stageAfterPushes(const gf2::Poly &remainder, int j, int pushed)
 {
     const int from = j - pushed;
     return from >= 0 && from < int(remainder.size()) ? remainder[from] : 0;
@@ -75,7 +76,7 @@ int stageAfterPushes(const gf2::Poly& remainder, int j, int pushed)
 const std::string kInfo45 = "101100111000101011110010011010001110110100101";
 const std::string kInfo44 = "01101001110010110001111010100110010111000110";
 
-}  // namespace
+} // namespace
 
 void TestEncoderWindow::initTestCase()
 {
@@ -103,16 +104,18 @@ void TestEncoderWindow::controls_data()
 void TestEncoderWindow::controls()
 {
     QFETCH(bool, even);
-    EncoderWindow* window = gui::encoderOf(*m_windows, even);
+    EncoderWindow *window = gui::encoderOf(*m_windows, even);
     QCOMPARE(window->objectName(), QLatin1String(even ? "TForm8a" : "TForm8"));
     QCOMPARE(window->windowTitle(), QStringLiteral("Кодер циклического кода"));
     QCOMPARE(window->size(), QSize(even ? 640 : 620, 367));
     const Qt::WindowFlags flags = window->windowFlags();
-    QVERIFY(!(flags & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
-                       | Qt::WindowSystemMenuHint)));
+    QVERIFY(!(flags
+              & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint
+                 | Qt::WindowMaximizeButtonHint | Qt::WindowSystemMenuHint)));
 
-    struct Control {
-        const char* name;
+    struct Control
+    {
+        const char *name;
         QRect geometry;
         QString text;
         QString hint;
@@ -120,49 +123,68 @@ void TestEncoderWindow::controls()
     const int st3 = even ? 125 : 116;
     const int bb1 = even ? 584 : 560;
     const Control table[] = {
-        {"Panela", {0, 5, 550, 25}, QStringLiteral("Функциональная схема"), {}},
-        {"BitBtn1", {bb1, 5, 25, 25}, {}, QStringLiteral("Свернуть")},
-        {"BitBtn2", {bb1 + 25, 5, 25, 25}, {}, QStringLiteral("Закрыть")},
-        {"StaticText1", {8, 40, 58, 17}, QStringLiteral("g(x)"), QStringLiteral("Генераторный многочлен")},
-        {"StaticText3", {72, 40, st3, 17}, {}, QStringLiteral("Генератоный многочлен")},
-        {"StaticText2", {8, 64, 58, 17}, QStringLiteral("n-k"), QStringLiteral("Степень генераторного многочлена")},
-        {"StaticText4", {72, 64, 41, 17}, {}, QStringLiteral("Степень генераторного многочлена g(x)")},
-        {"Label3", {200, 40, 417, 13}, QStringLiteral("Информационные символы (поступают на вход) "), {}},
-        {"Label5", {287, 75, 8, 13}, QStringLiteral("^"), QStringLiteral("Указатель текущего информационного символа")},
-        {"Label1", {168, 300, 449, 21}, QStringLiteral("Символы избыточной последовательности"), {}},
-        {"Panel1", {168, 320, 449, 17}, {}, {}},
-        {"Button5", {10, 312, 140, 25}, QStringLiteral("Помощь"), QStringLiteral("Описание работы с программой")},
-        {"Button1", {10, 340, 140, 25}, QStringLiteral("Шаг >>"), QStringLiteral("Пошаговое выполнение работы кодера")},
-        {"Button2", {165, 340, 140, 25}, QStringLiteral("Остаток >>"),
-         QStringLiteral("Выталкивание остатка (содержимого ячеек) в линию связи")},
-        {"Button3", {320, 340, 140, 25}, QStringLiteral("Декодер"),
-         QStringLiteral("Переключиться на работу декодера циклических кодов")},
-        {"Button4", {475, 340, 140, 25}, QStringLiteral("Повторить"), QStringLiteral("Повторить работу кодера")},
+        { "Panela", { 0, 5, 550, 25 }, QStringLiteral("Функциональная схема"), {} },
+        { "BitBtn1", { bb1, 5, 25, 25 }, {}, QStringLiteral("Свернуть") },
+        { "BitBtn2", { bb1 + 25, 5, 25, 25 }, {}, QStringLiteral("Закрыть") },
+        { "StaticText1", { 8, 40, 58, 17 }, QStringLiteral("g(x)"), QStringLiteral("Генераторный многочлен") },
+        { "StaticText3", { 72, 40, st3, 17 }, {}, QStringLiteral("Генератоный многочлен") },
+        { "StaticText2",
+          { 8, 64, 58, 17 },
+          QStringLiteral("n-k"),
+          QStringLiteral("Степень генераторного многочлена") },
+        { "StaticText4", { 72, 64, 41, 17 }, {}, QStringLiteral("Степень генераторного многочлена g(x)") },
+        { "Label3", { 200, 40, 417, 13 }, QStringLiteral("Информационные символы (поступают на вход) "), {} },
+        { "Label5",
+          { 287, 75, 8, 13 },
+          QStringLiteral("^"),
+          QStringLiteral("Указатель текущего информационного символа") },
+        { "Label1", { 168, 300, 449, 21 }, QStringLiteral("Символы избыточной последовательности"), {} },
+        { "Panel1", { 168, 320, 449, 17 }, {}, {} },
+        { "Button5",
+          { 10, 312, 140, 25 },
+          QStringLiteral("Помощь"),
+          QStringLiteral("Описание работы с программой") },
+        { "Button1",
+          { 10, 340, 140, 25 },
+          QStringLiteral("Шаг >>"),
+          QStringLiteral("Пошаговое выполнение работы кодера") },
+        { "Button2",
+          { 165, 340, 140, 25 },
+          QStringLiteral("Остаток >>"),
+          QStringLiteral("Выталкивание остатка (содержимого ячеек) в линию связи") },
+        { "Button3",
+          { 320, 340, 140, 25 },
+          QStringLiteral("Декодер"),
+          QStringLiteral("Переключиться на работу декодера циклических кодов") },
+        { "Button4",
+          { 475, 340, 140, 25 },
+          QStringLiteral("Повторить"),
+          QStringLiteral("Повторить работу кодера") },
     };
-    for (const Control& c : table) {
-        QWidget* widget = gui::control(window, c.name);
+    for (const Control &c : table) {
+        QWidget *widget = gui::control(window, c.name);
         QVERIFY2(widget, c.name);
         QCOMPARE(widget->geometry(), c.geometry);
         QCOMPARE(widget->toolTip(), c.hint);
         if (!c.text.isEmpty()) {
-            const auto* label = qobject_cast<QLabel*>(widget);
-            const auto* pushButton = qobject_cast<QPushButton*>(widget);
+            const auto *label = qobject_cast<QLabel *>(widget);
+            const auto *pushButton = qobject_cast<QPushButton *>(widget);
             QCOMPARE(label ? label->text() : pushButton->text(), c.text);
         }
     }
     QVERIFY(gui::control<QLabel>(window, "Label5")->font().bold());
     QCOMPARE(gui::control(window, "Label4")->pos(), QPoint(288, 60));
-    for (const char* name : {"Panelvh", "Panelvyh"}) {
-        auto* box = gui::control<Panel>(window, name);
+    for (const char *name : { "Panelvh", "Panelvyh" }) {
+        auto *box = gui::control<Panel>(window, name);
         QCOMPARE(box->size(), QSize(20, 20));
         QCOMPARE(box->outerBevel(), Panel::Bevel::Lowered);
         QCOMPARE(box->innerBevel(), Panel::Bevel::Lowered);
     }
-    for (const char* name : {"Labela", "Labelb", "Labelc", "Labelaa", "Labelbb", "Labelcc"})
+    for (const char *name : { "Labela", "Labelb", "Labelc", "Labelaa", "Labelbb", "Labelcc" })
         QVERIFY2(gui::control<Label>(window, name)->autoSize(), name);
 
     const int places = even ? 40 : 38;
-    QCOMPARE(window->findChildren<TileImage*>().size(), places);
+    QCOMPARE(window->findChildren<TileImage *>().size(), places);
     for (int p = 1; p <= places; ++p) {
         QVERIFY(gui::imagePlace(window, p));
         QCOMPARE(gui::imagePlace(window, p)->size(), QSize(30, 100));
@@ -181,14 +203,20 @@ void TestEncoderWindow::run_data()
     QTest::addColumn<QPoint>("inputBox");
     QTest::addColumn<QPoint>("outputBox");
 
-    QTest::newRow("m=2, 1") << false << 2 << 1 << "111" << "1" << QPoint(195, 170) << QPoint(405, 90);
-    QTest::newRow("m=2, 0") << false << 2 << 1 << "111" << "0" << QPoint(195, 170) << QPoint(405, 90);
-    QTest::newRow("m=3, 1001") << false << 3 << 1 << "1011" << "1001" << QPoint(165, 170) << QPoint(435, 90);
-    QTest::newRow("m=3 extra root, 101") << true << 3 << 1 << "11101" << "101" << QPoint(145, 170) << QPoint(475, 90);
-    QTest::newRow("m=6 t=3") << false << 6 << 3 << "1111000001011001111" << QString::fromStdString(kInfo45)
-                             << QPoint(15, 170) << QPoint(585, 190);
-    QTest::newRow("m=6 t=3 extra root") << true << 6 << 3 << "10001000011101010001"
-                                        << QString::fromStdString(kInfo44) << QPoint(0, 170) << QPoint(620, 190);
+    QTest::newRow("m=2, 1") << false << 2 << 1 << "111"
+                            << "1" << QPoint(195, 170) << QPoint(405, 90);
+    QTest::newRow("m=2, 0") << false << 2 << 1 << "111"
+                            << "0" << QPoint(195, 170) << QPoint(405, 90);
+    QTest::newRow("m=3, 1001") << false << 3 << 1 << "1011"
+                               << "1001" << QPoint(165, 170) << QPoint(435, 90);
+    QTest::newRow("m=3 extra root, 101") << true << 3 << 1 << "11101"
+                                         << "101" << QPoint(145, 170) << QPoint(475, 90);
+    QTest::newRow("m=6 t=3") << false << 6 << 3 << "1111000001011001111"
+                             << QString::fromStdString(kInfo45) << QPoint(15, 170)
+                             << QPoint(585, 190);
+    QTest::newRow("m=6 t=3 extra root")
+            << true << 6 << 3 << "10001000011101010001" << QString::fromStdString(kInfo44)
+            << QPoint(0, 170) << QPoint(620, 190);
 }
 
 void TestEncoderWindow::run()
@@ -204,8 +232,8 @@ void TestEncoderWindow::run()
     const std::string gBits = g.toStdString();
     const std::string infoBits = info.toStdString();
     gui::setCode(m_windows->state, catalogueCode(m, t, even), infoBits);
-    m_windows->state.remainderLeft = 77;  // left from an earlier run
-    EncoderWindow* window = gui::encoderOf(*m_windows, even);
+    m_windows->state.remainderLeft = 77; // left from an earlier run
+    EncoderWindow *window = gui::encoderOf(*m_windows, even);
     window->show();
     gui::settle();
 
@@ -215,18 +243,19 @@ void TestEncoderWindow::run()
     QCOMPARE(int(codeWord.size()), (1 << m) - 1);
     const gf2::Poly generator = gf2::fromBits(gBits);
 
-    auto* button1 = gui::button(window, "Button1");
-    auto* button2 = gui::button(window, "Button2");
-    auto* vh = gui::control<Panel>(window, "Panelvh");
-    auto* vyh = gui::control<Panel>(window, "Panelvyh");
-    auto* panel1 = gui::control<Panel>(window, "Panel1");
-    auto* pointer = gui::control<QLabel>(window, "Label5");
-    auto* word = gui::control<QLabel>(window, "Label4");
+    auto *button1 = gui::button(window, "Button1");
+    auto *button2 = gui::button(window, "Button2");
+    auto *vh = gui::control<Panel>(window, "Panelvh");
+    auto *vyh = gui::control<Panel>(window, "Panelvyh");
+    auto *panel1 = gui::control<Panel>(window, "Panel1");
+    auto *pointer = gui::control<QLabel>(window, "Label5");
+    auto *word = gui::control<QLabel>(window, "Label4");
     QCOMPARE(word->text(), info);
     // The pointer steps 6 pixels a symbol, so every symbol of the word must
     // stand 6 pixels after the one before it, however long the word.
     QCOMPARE(word->width(), 6 * info.size());
-    QCOMPARE(QFontMetricsF(word->font()).horizontalAdvance(info.left(info.size() - 1)), 6.0 * (info.size() - 1));
+    QCOMPARE(QFontMetricsF(word->font()).horizontalAdvance(info.left(info.size() - 1)),
+             6.0 * (info.size() - 1));
     QCOMPARE(gui::control<QLabel>(window, "StaticText3")->text(), g);
     QCOMPARE(gui::control<QLabel>(window, "StaticText4")->text(), QString::number(nk));
 
@@ -237,7 +266,9 @@ void TestEncoderWindow::run()
         const bool infoPhase = clocks < k;
         const bool finished = pushes == nk;
         QVERIFY2(enabledButtons(window)
-                     == QString(infoPhase ? "1000" : finished ? "0011" : "0100"),
+                         == QString(infoPhase          ? "1000"
+                                            : finished ? "0011"
+                                                       : "0100"),
                  qPrintable(where + ": buttons " + enabledButtons(window)));
         QCOMPARE(vh->pos(), inputBox);
         QCOMPARE(vyh->pos(), outputBox);
@@ -252,7 +283,8 @@ void TestEncoderWindow::run()
             output = QString(QChar(infoBits[clocks - 1]));
         QVERIFY2(vh->text() == input, qPrintable(where + ": input box " + vh->text()));
         QVERIFY2(vyh->text() == output, qPrintable(where + ": output box " + vyh->text()));
-        QCOMPARE(vh->accessibleName(), input.isEmpty() ? QStringLiteral("вход схемы") : "вход схемы: " + input);
+        QCOMPARE(vh->accessibleName(),
+                 input.isEmpty() ? QStringLiteral("вход схемы") : "вход схемы: " + input);
 
         QCOMPARE(panel1->text(), QString::fromStdString(codeWord.substr(0, clocks + pushes)));
 
@@ -261,16 +293,18 @@ void TestEncoderWindow::run()
         const int pointed = inputHalf ? clocks : std::max(clocks - 1, 0);
         QCOMPARE(pointer->pos(), QPoint(287 + 6 * pointed, 75));
 
-        const EncoderTile switchTile = press == 0 ? EncoderTile::D : infoPhase ? EncoderTile::E : EncoderTile::F;
+        const EncoderTile switchTile = press == 0 ? EncoderTile::D
+                : infoPhase                       ? EncoderTile::E
+                                                  : EncoderTile::F;
         QVERIFY2(tileAt(window, 2 * nk + 1) == tileIndex(switchTile), qPrintable(where + ": switch"));
 
         // The register holds the remainder of the information clocked in so
         // far, times x^nk, divided by g; the pushes shift it towards the output.
         const gf2::Poly remainder = gf2::remainder(
-            gf2::multiply(gf2::fromBits(infoBits.substr(0, clocks)), gf2::monomial(nk)), generator);
+                gf2::multiply(gf2::fromBits(infoBits.substr(0, clocks)), gf2::monomial(nk)), generator);
         for (int j = 0; j < nk; ++j) {
             const int stage = stageAfterPushes(remainder, j, pushes);
-            TileImage* cell = gui::imagePlace(window, 2 * j + 2);
+            TileImage *cell = gui::imagePlace(window, 2 * j + 2);
             QVERIFY2(cell->tile() == tileIndex(stage ? EncoderTile::H : EncoderTile::G),
                      qPrintable(where + QStringLiteral(": stage %1").arg(j)));
             QCOMPARE(cell->accessibleName(), QStringLiteral("ячейка %1: %2").arg(j).arg(stage));
@@ -304,45 +338,54 @@ void TestEncoderWindow::run()
 // The worked example press by press: g = 1011, information 1001.
 void TestEncoderWindow::workedExample()
 {
-    EncoderWindow* window = gui::openEncoder(*m_windows, catalogueCode("m3 t1"), "1001");
+    EncoderWindow *window = gui::openEncoder(*m_windows, catalogueCode("m3 t1"), "1001");
 
-    struct Row {
-        const char* button;
-        const char* input;
-        const char* output;
+    struct Row
+    {
+        const char *button;
+        const char *input;
+        const char *output;
         int stages[3];
-        const char* line;
+        const char *line;
         int pointer;
     };
     const Row table[] = {
-        {"Button1", "1", "", {0, 0, 0}, "", 0},        {"Button1", "", "1", {1, 1, 0}, "1", 0},
-        {"Button1", "0", "", {1, 1, 0}, "1", 1},       {"Button1", "", "0", {0, 1, 1}, "10", 1},
-        {"Button1", "0", "", {0, 1, 1}, "10", 2},      {"Button1", "", "0", {1, 1, 1}, "100", 2},
-        {"Button1", "1", "", {1, 1, 1}, "100", 3},     {"Button1", "", "1", {0, 1, 1}, "1001", 3},
-        {"Button2", "", "1", {0, 0, 1}, "10011", 3},   {"Button2", "", "1", {0, 0, 0}, "100111", 3},
-        {"Button2", "", "0", {0, 0, 0}, "1001110", 3},
+        { "Button1", "1", "", { 0, 0, 0 }, "", 0 },
+        { "Button1", "", "1", { 1, 1, 0 }, "1", 0 },
+        { "Button1", "0", "", { 1, 1, 0 }, "1", 1 },
+        { "Button1", "", "0", { 0, 1, 1 }, "10", 1 },
+        { "Button1", "0", "", { 0, 1, 1 }, "10", 2 },
+        { "Button1", "", "0", { 1, 1, 1 }, "100", 2 },
+        { "Button1", "1", "", { 1, 1, 1 }, "100", 3 },
+        { "Button1", "", "1", { 0, 1, 1 }, "1001", 3 },
+        { "Button2", "", "1", { 0, 0, 1 }, "10011", 3 },
+        { "Button2", "", "1", { 0, 0, 0 }, "100111", 3 },
+        { "Button2", "", "0", { 0, 0, 0 }, "1001110", 3 },
     };
     // The circuit: a, cell, c (g1 = 1), cell, b (g2 = 0), cell, switch, i.
-    const EncoderTile strip[] = {EncoderTile::A, EncoderTile::G, EncoderTile::C, EncoderTile::G,
-                                 EncoderTile::B, EncoderTile::G, EncoderTile::D, EncoderTile::I};
+    const EncoderTile strip[] = { EncoderTile::A, EncoderTile::G, EncoderTile::C, EncoderTile::G,
+                                  EncoderTile::B, EncoderTile::G, EncoderTile::D, EncoderTile::I };
     for (int p = 1; p <= 8; ++p) {
         QCOMPARE(tileAt(window, p), tileIndex(strip[p - 1]));
         QCOMPARE(gui::imagePlace(window, p)->pos(), QPoint(190 + 30 * (p - 1), 90));
         QVERIFY(gui::imagePlace(window, p)->isVisible());
     }
     QCOMPARE(gui::imagePlace(window, 3)->accessibleName(), QStringLiteral("сумматор"));
-    QCOMPARE(gui::imagePlace(window, 7)->accessibleName(), QStringLiteral("входной сумматор, ключ: разомкнут"));
+    QCOMPARE(gui::imagePlace(window, 7)->accessibleName(),
+             QStringLiteral("входной сумматор, ключ: разомкнут"));
 
-    for (const Row& row : table) {
+    for (const Row &row : table) {
         gui::click(gui::button(window, row.button));
         QCOMPARE(gui::control<QLabel>(window, "Panelvh")->text(), QString::fromLatin1(row.input));
         QCOMPARE(gui::control<QLabel>(window, "Panelvyh")->text(), QString::fromLatin1(row.output));
         for (int j = 0; j < 3; ++j)
-            QCOMPARE(tileAt(window, 2 * j + 2), tileIndex(row.stages[j] ? EncoderTile::H : EncoderTile::G));
+            QCOMPARE(tileAt(window, 2 * j + 2),
+                     tileIndex(row.stages[j] ? EncoderTile::H : EncoderTile::G));
         QCOMPARE(gui::control<QLabel>(window, "Panel1")->text(), QString::fromLatin1(row.line));
         QCOMPARE(gui::control(window, "Label5")->x(), 287 + 6 * row.pointer);
     }
-    QCOMPARE(gui::imagePlace(window, 7)->accessibleName(), QStringLiteral("входной сумматор, ключ: линия"));
+    QCOMPARE(gui::imagePlace(window, 7)->accessibleName(),
+             QStringLiteral("входной сумматор, ключ: линия"));
 }
 
 // A window shown for a long code and then for a short one keeps nothing of the
@@ -357,7 +400,8 @@ void TestEncoderWindow::longCodeThenShort_data()
 void TestEncoderWindow::longCodeThenShort()
 {
     QFETCH(bool, even);
-    EncoderWindow* window = gui::openEncoder(*m_windows, catalogueCode(6, 3, even), even ? kInfo44 : kInfo45);
+    EncoderWindow *window =
+            gui::openEncoder(*m_windows, catalogueCode(6, 3, even), even ? kInfo44 : kInfo45);
     for (int i = 0; i < 7; ++i)
         gui::click(gui::button(window, "Button1"));
     QCOMPARE(gui::control<QLabel>(window, "Labelaa")->text(), QStringLiteral("1"));
@@ -365,13 +409,14 @@ void TestEncoderWindow::longCodeThenShort()
     gui::click(gui::button(window, "BitBtn2"));
     QVERIFY(!window->isVisible());
 
-    gui::openEncoder(*m_windows, even ? catalogueCode("m3 t1 +1") : catalogueCode("m2 t1"), even ? "110" : "1");
+    gui::openEncoder(*m_windows, even ? catalogueCode("m3 t1 +1") : catalogueCode("m2 t1"),
+                     even ? "110" : "1");
 
     const int used = even ? 10 : 6;
     const int places = even ? 40 : 38;
     const int left = even ? 170 : 220;
     for (int p = 1; p <= places; ++p) {
-        TileImage* image = gui::imagePlace(window, p);
+        TileImage *image = gui::imagePlace(window, p);
         if (p <= used) {
             QCOMPARE(image->pos(), QPoint(left + 30 * (p - 1), 90));
             QVERIFY(image->isVisible());
@@ -385,9 +430,9 @@ void TestEncoderWindow::longCodeThenShort()
     }
     for (int j = 0; j < (even ? 4 : 2); ++j)
         QCOMPARE(tileAt(window, 2 * j + 2), tileIndex(EncoderTile::G));
-    for (const char* name : {"Labela", "Labelb", "Labelc", "Labelaa", "Labelbb", "Labelcc"})
+    for (const char *name : { "Labela", "Labelb", "Labelc", "Labelaa", "Labelbb", "Labelcc" })
         QVERIFY2(gui::control<QLabel>(window, name)->text().isEmpty(), name);
-    for (const char* name : {"Labelaa", "Labelbb", "Labelcc"})
+    for (const char *name : { "Labelaa", "Labelbb", "Labelcc" })
         QCOMPARE(gui::control(window, name)->x(), even ? 10 : 25);
     QCOMPARE(gui::control(window, "Panelvh")->pos(), even ? QPoint(145, 170) : QPoint(195, 170));
     QCOMPARE(gui::control(window, "Panelvyh")->pos(), even ? QPoint(475, 90) : QPoint(405, 90));
@@ -401,7 +446,7 @@ void TestEncoderWindow::longCodeThenShort()
 // "Повторить" starts the run afresh and the same presses give the same word.
 void TestEncoderWindow::repeat()
 {
-    EncoderWindow* window = gui::openEncoder(*m_windows, catalogueCode("m3 t1 +1"), "101");
+    EncoderWindow *window = gui::openEncoder(*m_windows, catalogueCode("m3 t1 +1"), "101");
 
     const auto runToTheEnd = [&] {
         for (int i = 0; i < 2 * 3; ++i)
@@ -438,8 +483,8 @@ void TestEncoderWindow::decoder_data()
 void TestEncoderWindow::decoder()
 {
     QFETCH(bool, even);
-    EncoderWindow* window =
-        gui::openEncoder(*m_windows, catalogueCode(3, 1, even), even ? "011" : "0110");
+    EncoderWindow *window =
+            gui::openEncoder(*m_windows, catalogueCode(3, 1, even), even ? "011" : "0110");
     window->move(140, 90);
     gui::settle();
     const QPoint where = window->pos();
@@ -456,8 +501,8 @@ void TestEncoderWindow::decoder()
     QCOMPARE(QString::fromStdString(m_windows->state.sent), sent);
     QCOMPARE(int(m_windows->state.sent.size()), m_windows->state.n);
     QVERIFY(!window->isVisible());
-    QWidget* decoder = even ? static_cast<QWidget*>(m_windows->form9a.get()) : m_windows->form9.get();
-    QWidget* other = even ? static_cast<QWidget*>(m_windows->form9.get()) : m_windows->form9a.get();
+    QWidget *decoder = even ? static_cast<QWidget *>(m_windows->form9a.get()) : m_windows->form9.get();
+    QWidget *other = even ? static_cast<QWidget *>(m_windows->form9.get()) : m_windows->form9a.get();
     QVERIFY(decoder->isVisible());
     QVERIFY(!other->isVisible());
     QCOMPARE(decoder->pos(), where);
@@ -466,11 +511,11 @@ void TestEncoderWindow::decoder()
 // "Помощь", the two bitmap buttons and the system close.
 void TestEncoderWindow::leavingTheWindow()
 {
-    EncoderWindow* window = gui::openEncoder(*m_windows, catalogueCode("m3 t1"), "1001");
+    EncoderWindow *window = gui::openEncoder(*m_windows, catalogueCode("m3 t1"), "1001");
     gui::click(gui::button(window, "Button1"));
 
     gui::click(gui::button(window, "Button5"));
-    TForm10* help = m_windows->form10.get();
+    TForm10 *help = m_windows->form10.get();
     QVERIFY(help->isVisible());
     QCOMPARE(help->windowModality(), Qt::ApplicationModal);
     help->hide();
@@ -504,7 +549,7 @@ void TestEncoderWindow::rejectedInput()
 {
     m_windows->state.info = "1001";
     m_windows->state.g.clear();
-    EncoderWindow* window = m_windows->form8.get();
+    EncoderWindow *window = m_windows->form8.get();
     window->show();
     gui::settle();
     QCOMPARE(enabledButtons(window), QStringLiteral("0000"));
@@ -529,7 +574,7 @@ void TestEncoderWindow::rejectedInput()
 void TestEncoderWindow::noInformationSymbols()
 {
     gui::setCode(m_windows->state, catalogueCode("m3 t1"), std::string());
-    EncoderWindow* window = gui::shown(m_windows->form8.get());
+    EncoderWindow *window = gui::shown(m_windows->form8.get());
     QCOMPARE(enabledButtons(window), QStringLiteral("0100"));
     QCOMPARE(tileAt(window, 2 * 3 + 1), tileIndex(EncoderTile::F));
 

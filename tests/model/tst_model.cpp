@@ -15,52 +15,70 @@ namespace {
 // Not a polynomial, so no table value can be mistaken for it.
 const std::string kUntouched = "0";
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
-
-// The whole record as one text, so that a comparison names every field that differs.
-QString Describe(const CodeState& s) {
-    return QStringLiteral("m=%1 n=%2 t=%3 dmin=%4 g=%5 nk=%6 k=%7 m1=%8 m3=%9 m5=%10 info=%11 sent=%12 rl=%13")
-        .arg(s.m).arg(s.n).arg(s.t).arg(s.dmin)
-        .arg(Q(s.g)).arg(s.nk).arg(s.k)
-        .arg(Q(s.m1), Q(s.m3), Q(s.m5), Q(s.info), Q(s.sent))
-        .arg(s.remainderLeft);
+QString Q(const std::string &text)
+{
+    return QString::fromStdString(text);
 }
 
-CodeState Chosen(int m, int t) {
+// The whole record as one text, so that a comparison names every field that differs.
+QString Describe(const CodeState &s)
+{
+    return QStringLiteral("m=%1 n=%2 t=%3 dmin=%4 g=%5 nk=%6 k=%7 m1=%8 m3=%9 m5=%10 info=%11 "
+                          "sent=%12 rl=%13")
+            .arg(s.m)
+            .arg(s.n)
+            .arg(s.t)
+            .arg(s.dmin)
+            .arg(Q(s.g))
+            .arg(s.nk)
+            .arg(s.k)
+            .arg(Q(s.m1), Q(s.m3), Q(s.m5), Q(s.info), Q(s.sent))
+            .arg(s.remainderLeft);
+}
+
+CodeState Chosen(int m, int t)
+{
     CodeState s;
     SelectM(s, m);
     SelectT(s, t);
     return s;
 }
 
-CodeState Derived(int m, int t) {
+CodeState Derived(int m, int t)
+{
     CodeState s = Chosen(m, t);
     Derive(s);
     return s;
 }
 
 // Octal digits read as three bits each, leading zeros dropped.
-std::string OctalToBits(const std::string& octal) {
+std::string OctalToBits(const std::string &octal)
+{
     std::string bits;
     for (char digit : octal) {
         const int value = digit - '0';
-        for (int bit = 2; bit >= 0; --bit) bits += (value >> bit) & 1 ? '1' : '0';
+        for (int bit = 2; bit >= 0; --bit)
+            bits += (value >> bit) & 1 ? '1' : '0';
     }
     return gf2::toBits(gf2::fromBits(bits));
 }
 
 // p(alpha^power) = 0, alpha a root of `field`: a second route to a minimal
 // polynomial's root, by evaluation instead of building the product.
-bool VanishesAt(const gf2::Poly& p, const gf2::Poly& field, int power) {
+bool VanishesAt(const gf2::Poly &p, const gf2::Poly &field, int power)
+{
     gf2::Poly sum;
     for (std::size_t i = 0; i < p.size(); ++i)
-        if (p[i]) sum = gf2::add(sum, gf2::powerOfXMod(static_cast<long>(power) * static_cast<long>(i), field));
+        if (p[i])
+            sum = gf2::add(sum,
+                           gf2::powerOfXMod(static_cast<long>(power) * static_cast<long>(i), field));
     return sum.empty();
 }
 
-}  // namespace
+} // namespace
 
-class TestModel : public QObject {
+class TestModel : public QObject
+{
     Q_OBJECT
 
 private:
@@ -101,7 +119,8 @@ private slots:
 };
 
 // Every plain code with its extended partner; an empty gExtra: no extended code.
-void TestModel::addCodeRows() {
+void TestModel::addCodeRows()
+{
     QTest::addColumn<int>("m");
     QTest::addColumn<int>("t");
     QTest::addColumn<QString>("m1");
@@ -114,30 +133,59 @@ void TestModel::addCodeRows() {
     QTest::addColumn<int>("nkExtra");
     QTest::addColumn<int>("kExtra");
 
-    QTest::newRow("m=2 t=1") << 2 << 1 << "111" << "" << "" << "111" << 2 << 1 << "" << 0 << 0;
-    QTest::newRow("m=3 t=1") << 3 << 1 << "1011" << "" << "" << "1011" << 3 << 4 << "11101" << 4 << 3;
-    QTest::newRow("m=4 t=1") << 4 << 1 << "10011" << "" << "" << "10011" << 4 << 11 << "110101" << 5 << 10;
-    QTest::newRow("m=4 t=2") << 4 << 2 << "10011" << "11111" << "" << "111010001" << 8 << 7
-                             << "1001110011" << 9 << 6;
-    QTest::newRow("m=4 t=3") << 4 << 3 << "10011" << "11111" << "111" << "10100110111" << 10 << 5
-                             << "111101011001" << 11 << 4;
-    QTest::newRow("m=5 t=1") << 5 << 1 << "100101" << "" << "" << "100101" << 5 << 26 << "1101111" << 6 << 25;
-    QTest::newRow("m=5 t=2") << 5 << 2 << "100101" << "111101" << "" << "11101101001" << 10 << 21
-                             << "100110111011" << 11 << 20;
-    QTest::newRow("m=5 t=3") << 5 << 3 << "100101" << "111101" << "110111" << "1000111110101111" << 15 << 16
-                             << "11001000011110001" << 16 << 15;
-    QTest::newRow("m=6 t=1") << 6 << 1 << "1000011" << "" << "" << "1000011" << 6 << 57 << "11000101" << 7 << 56;
-    QTest::newRow("m=6 t=2") << 6 << 2 << "1000011" << "1010111" << "" << "1010100111001" << 12 << 51
-                             << "11111101001011" << 13 << 50;
-    QTest::newRow("m=6 t=3") << 6 << 3 << "1000011" << "1010111" << "1100111" << "1111000001011001111" << 18
-                             << 45 << "10001000011101010001" << 19 << 44;
+    QTest::newRow("m=2 t=1") << 2 << 1 << "111"
+                             << ""
+                             << ""
+                             << "111" << 2 << 1 << "" << 0 << 0;
+    QTest::newRow("m=3 t=1") << 3 << 1 << "1011"
+                             << ""
+                             << ""
+                             << "1011" << 3 << 4 << "11101" << 4 << 3;
+    QTest::newRow("m=4 t=1") << 4 << 1 << "10011"
+                             << ""
+                             << ""
+                             << "10011" << 4 << 11 << "110101" << 5 << 10;
+    QTest::newRow("m=4 t=2") << 4 << 2 << "10011"
+                             << "11111"
+                             << ""
+                             << "111010001" << 8 << 7 << "1001110011" << 9 << 6;
+    QTest::newRow("m=4 t=3") << 4 << 3 << "10011"
+                             << "11111"
+                             << "111"
+                             << "10100110111" << 10 << 5 << "111101011001" << 11 << 4;
+    QTest::newRow("m=5 t=1") << 5 << 1 << "100101"
+                             << ""
+                             << ""
+                             << "100101" << 5 << 26 << "1101111" << 6 << 25;
+    QTest::newRow("m=5 t=2") << 5 << 2 << "100101"
+                             << "111101"
+                             << ""
+                             << "11101101001" << 10 << 21 << "100110111011" << 11 << 20;
+    QTest::newRow("m=5 t=3") << 5 << 3 << "100101"
+                             << "111101"
+                             << "110111"
+                             << "1000111110101111" << 15 << 16 << "11001000011110001" << 16 << 15;
+    QTest::newRow("m=6 t=1") << 6 << 1 << "1000011"
+                             << ""
+                             << ""
+                             << "1000011" << 6 << 57 << "11000101" << 7 << 56;
+    QTest::newRow("m=6 t=2") << 6 << 2 << "1000011"
+                             << "1010111"
+                             << ""
+                             << "1010100111001" << 12 << 51 << "11111101001011" << 13 << 50;
+    QTest::newRow("m=6 t=3") << 6 << 3 << "1000011"
+                             << "1010111"
+                             << "1100111"
+                             << "1111000001011001111" << 18 << 45 << "10001000011101010001" << 19
+                             << 44;
 }
 
-void TestModel::oracleKnowsHandFacts() {
+void TestModel::oracleKnowsHandFacts()
+{
     using namespace gf2;
     QVERIFY(isPrimitive(fromBits("1011")));
-    QVERIFY(!isPrimitive(fromBits("11111")));  // irreducible, but x has order 5
-    QVERIFY(!isPrimitive(fromBits("10101")));  // (x^2 + x + 1)^2
+    QVERIFY(!isPrimitive(fromBits("11111"))); // irreducible, but x has order 5
+    QVERIFY(!isPrimitive(fromBits("10101"))); // (x^2 + x + 1)^2
     QCOMPARE(Q(toBits(multiply(fromBits("1011"), fromBits("1101")))), QStringLiteral("1111111"));
     QCOMPARE(Q(toBits(multiply(fromBits("11"), fromBits("111")))), QStringLiteral("1001"));
     QCOMPARE(Q(toBits(remainder(fromBits("10000"), fromBits("1011")))), QStringLiteral("110"));
@@ -151,7 +199,8 @@ void TestModel::oracleKnowsHandFacts() {
     QCOMPARE(Q(OctalToBits("07")), QStringLiteral("111"));
 }
 
-void TestModel::selectM_data() {
+void TestModel::selectM_data()
+{
     QTest::addColumn<int>("m");
     QTest::addColumn<int>("expectedM");
     QTest::addColumn<int>("expectedN");
@@ -166,7 +215,8 @@ void TestModel::selectM_data() {
     QTest::newRow("-1 ignored") << -1 << 4 << 15;
 }
 
-void TestModel::selectM() {
+void TestModel::selectM()
+{
     QFETCH(int, m);
     QFETCH(int, expectedM);
     QFETCH(int, expectedN);
@@ -178,7 +228,8 @@ void TestModel::selectM() {
     QCOMPARE(Describe(s), Describe(expected));
 }
 
-void TestModel::selectT_data() {
+void TestModel::selectT_data()
+{
     QTest::addColumn<int>("t");
     QTest::addColumn<int>("expectedT");
     QTest::addColumn<int>("expectedDmin");
@@ -190,7 +241,8 @@ void TestModel::selectT_data() {
     QTest::newRow("-1 ignored") << -1 << 2 << 6;
 }
 
-void TestModel::selectT() {
+void TestModel::selectT()
+{
     QFETCH(int, t);
     QFETCH(int, expectedT);
     QFETCH(int, expectedDmin);
@@ -203,7 +255,8 @@ void TestModel::selectT() {
     QCOMPARE(Describe(s), Describe(expected));
 }
 
-void TestModel::deriveEveryCode() {
+void TestModel::deriveEveryCode()
+{
     QFETCH(int, m);
     QFETCH(int, t);
     QFETCH(QString, m1);
@@ -225,8 +278,10 @@ void TestModel::deriveEveryCode() {
     QCOMPARE(outcome.hasM5, !m5.isEmpty());
     QVERIFY(outcome.sizesSet);
     expected.m1 = m1.toStdString();
-    if (!m3.isEmpty()) expected.m3 = m3.toStdString();
-    if (!m5.isEmpty()) expected.m5 = m5.toStdString();
+    if (!m3.isEmpty())
+        expected.m3 = m3.toStdString();
+    if (!m5.isEmpty())
+        expected.m5 = m5.toStdString();
     expected.g = g.toStdString();
     expected.nk = nk;
     expected.k = k;
@@ -251,7 +306,8 @@ void TestModel::deriveEveryCode() {
     QCOMPARE(Describe(extended), Describe(expected));
 }
 
-void TestModel::deriveEdgeCases_data() {
+void TestModel::deriveEdgeCases_data()
+{
     QTest::addColumn<int>("m");
     QTest::addColumn<int>("t");
     QTest::addColumn<int>("dmin");
@@ -267,20 +323,24 @@ void TestModel::deriveEdgeCases_data() {
     QTest::newRow("nothing chosen") << 0 << 0 << 0 << "" << 0 << 0 << Row::None << "" << 0 << 0;
     QTest::newRow("t without m") << 0 << 1 << 3 << "" << 0 << 0 << Row::None << "" << 0 << 0;
     QTest::newRow("m=4, t not chosen") << 4 << 0 << 0 << "" << 0 << 0 << Row::None << "" << 0 << 0;
-    QTest::newRow("m=4, t=0, dmin from the t picker") << 4 << 0 << 3 << "" << 0 << 0 << Row::None << "" << 0 << 0;
+    QTest::newRow("m=4, t=0, dmin from the t picker")
+            << 4 << 0 << 3 << "" << 0 << 0 << Row::None << "" << 0 << 0;
     // The extended code of m = 3 is not taken by m alone while dmin is still 0.
     QTest::newRow("m=3, t=0, dmin=0") << 3 << 0 << 0 << "" << 0 << 0 << Row::None << "" << 0 << 0;
     QTest::newRow("m=3, t=0, dmin=3") << 3 << 0 << 3 << "" << 0 << 0 << Row::None << "" << 0 << 0;
     QTest::newRow("m=3, t=0, dmin=4") << 3 << 0 << 4 << "" << 0 << 0 << Row::None << "" << 0 << 0;
     QTest::newRow("m=2 has no extended code: sizes follow g")
-        << 2 << 1 << 4 << "111" << 0 << 0 << Row::None << "111" << 2 << 1;
-    QTest::newRow("m=3, t=3 takes the t=1 code") << 3 << 3 << 7 << "" << 0 << 0 << Row::Plain << "1011" << 3 << 4;
+            << 2 << 1 << 4 << "111" << 0 << 0 << Row::None << "111" << 2 << 1;
+    QTest::newRow("m=3, t=3 takes the t=1 code")
+            << 3 << 3 << 7 << "" << 0 << 0 << Row::Plain << "1011" << 3 << 4;
     QTest::newRow("m=3, t=2, extended takes the t=1 code")
-        << 3 << 2 << 6 << "" << 0 << 0 << Row::ExtraRoot << "11101" << 4 << 3;
-    QTest::newRow("m=2, t=2 takes the t=1 code") << 2 << 2 << 5 << "" << 0 << 0 << Row::Plain << "111" << 2 << 1;
+            << 3 << 2 << 6 << "" << 0 << 0 << Row::ExtraRoot << "11101" << 4 << 3;
+    QTest::newRow("m=2, t=2 takes the t=1 code")
+            << 2 << 2 << 5 << "" << 0 << 0 << Row::Plain << "111" << 2 << 1;
 }
 
-void TestModel::deriveEdgeCases() {
+void TestModel::deriveEdgeCases()
+{
     QFETCH(int, m);
     QFETCH(int, t);
     QFETCH(int, dmin);
@@ -309,7 +369,8 @@ void TestModel::deriveEdgeCases() {
     QCOMPARE(s.dmin, dmin);
 }
 
-void TestModel::toggleEveryCode() {
+void TestModel::toggleEveryCode()
+{
     QFETCH(int, m);
     QFETCH(int, t);
     QFETCH(QString, gExtra);
@@ -342,7 +403,8 @@ void TestModel::toggleEveryCode() {
     QCOMPARE(Describe(s), Describe(plain));
 }
 
-void TestModel::toggleEdgeCases_data() {
+void TestModel::toggleEdgeCases_data()
+{
     QTest::addColumn<int>("m");
     QTest::addColumn<int>("t");
     QTest::addColumn<int>("dmin");
@@ -357,7 +419,8 @@ void TestModel::toggleEdgeCases_data() {
     QTest::newRow("nk=0 removed") << 3 << 0 << 4 << ToggleOutcome::Removed << 3;
 }
 
-void TestModel::toggleEdgeCases() {
+void TestModel::toggleEdgeCases()
+{
     QFETCH(int, m);
     QFETCH(int, t);
     QFETCH(int, dmin);
@@ -375,7 +438,8 @@ void TestModel::toggleEdgeCases() {
     QCOMPARE(Describe(s), Describe(expected));
 }
 
-void TestModel::forceSmallField_data() {
+void TestModel::forceSmallField_data()
+{
     QTest::addColumn<int>("m");
     QTest::addColumn<int>("t");
     QTest::addColumn<int>("dmin");
@@ -396,7 +460,8 @@ void TestModel::forceSmallField_data() {
     QTest::newRow("m=0 t=0, set") << 0 << 0 << 0 << true << 0 << 0 << false;
 }
 
-void TestModel::forceSmallField() {
+void TestModel::forceSmallField()
+{
     QFETCH(int, m);
     QFETCH(int, t);
     QFETCH(int, dmin);
@@ -416,7 +481,8 @@ void TestModel::forceSmallField() {
     QCOMPARE(Describe(s), Describe(expected));
 }
 
-void TestModel::dropExtraRoot_data() {
+void TestModel::dropExtraRoot_data()
+{
     QTest::addColumn<int>("dmin");
     QTest::addColumn<int>("dminAfter");
     QTest::newRow("0") << 0 << 0;
@@ -427,7 +493,8 @@ void TestModel::dropExtraRoot_data() {
     QTest::newRow("8") << 8 << 7;
 }
 
-void TestModel::dropExtraRoot() {
+void TestModel::dropExtraRoot()
+{
     QFETCH(int, dmin);
     QFETCH(int, dminAfter);
     // g, nk and k of the extended code stay until the next Derive.
@@ -440,7 +507,8 @@ void TestModel::dropExtraRoot() {
     QCOMPARE(Describe(s), Describe(expected));
 }
 
-void TestModel::generatorCaption_data() {
+void TestModel::generatorCaption_data()
+{
     QTest::addColumn<int>("m");
     QTest::addColumn<int>("t");
     QTest::addColumn<bool>("hasCaption");
@@ -450,8 +518,8 @@ void TestModel::generatorCaption_data() {
     const QString one = QStringLiteral("Генераторный многочлен g(x)=m1(x) :");
     const QString two = QStringLiteral("Генераторный многочлен g(x)=m1(x)*m3(x) :");
     const QString three = QStringLiteral("Генераторный многочлен g(x)=m1(x)*m3(x)*m5(x) :");
-    const QString small[] = {none, one, one, one};
-    const QString large[] = {none, one, two, three};
+    const QString small[] = { none, one, one, one };
+    const QString large[] = { none, one, two, three };
     for (int t = 0; t <= 3; ++t) {
         QTest::addRow("m=0 t=%d", t) << 0 << t << false << QString();
         for (int m = 2; m <= 6; ++m)
@@ -459,56 +527,60 @@ void TestModel::generatorCaption_data() {
     }
 }
 
-void TestModel::generatorCaption() {
+void TestModel::generatorCaption()
+{
     QFETCH(int, m);
     QFETCH(int, t);
     QFETCH(bool, hasCaption);
     QFETCH(QString, caption);
     const std::optional<std::string> text = GeneratorCaption(m, t);
     QCOMPARE(text.has_value(), hasCaption);
-    if (text) QCOMPARE(Q(*text), caption);
+    if (text)
+        QCOMPARE(Q(*text), caption);
 }
 
-void TestModel::minimalFunctionOctal_data() {
+void TestModel::minimalFunctionOctal_data()
+{
     QTest::addColumn<int>("m");
     QTest::addColumn<int>("t");
-    QTest::addColumn<QString>("octal");  // empty: no cell
+    QTest::addColumn<QString>("octal"); // empty: no cell
 
-    const char* const cells[5][3] = {
-        {"7", "", ""},
-        {"13", "", ""},
-        {"23", "37", "07"},
-        {"45", "75", "67"},
-        {"103", "127", "147"},
+    const char *const cells[5][3] = {
+        { "7", "", "" },      { "13", "", "" },        { "23", "37", "07" },
+        { "45", "75", "67" }, { "103", "127", "147" },
     };
     for (int m = 2; m <= 6; ++m)
-        for (int t = 1; t <= 3; ++t) QTest::addRow("m=%d t=%d", m, t) << m << t << QString(cells[m - 2][t - 1]);
+        for (int t = 1; t <= 3; ++t)
+            QTest::addRow("m=%d t=%d", m, t) << m << t << QString(cells[m - 2][t - 1]);
     QTest::newRow("m=0") << 0 << 1 << QString();
     QTest::newRow("m=7") << 7 << 1 << QString();
     QTest::newRow("t=0") << 4 << 0 << QString();
     QTest::newRow("t=4") << 4 << 4 << QString();
 }
 
-void TestModel::minimalFunctionOctal() {
+void TestModel::minimalFunctionOctal()
+{
     QFETCH(int, m);
     QFETCH(int, t);
     QFETCH(QString, octal);
 
     const std::optional<std::string> cell = MinimalFunctionOctal(m, t);
     QCOMPARE(cell.has_value(), !octal.isEmpty());
-    if (!cell) return;
+    if (!cell)
+        return;
     QCOMPARE(Q(*cell), octal);
 
     // The cell of column t is the function that t adds to g(x): the minimal
     // polynomial of alpha^(2t - 1).
     const CodeState s = Derived(m, t);
-    const std::string& function = t == 1 ? s.m1 : t == 2 ? s.m3 : s.m5;
+    const std::string &function = t == 1 ? s.m1 : t == 2 ? s.m3 : s.m5;
     const std::string bits = OctalToBits(*cell);
     QCOMPARE(Q(bits), Q(function));
     QCOMPARE(Q(bits), Q(gf2::toBits(gf2::minimalPolynomial(gf2::fromBits(s.m1), 2 * t - 1))));
 }
 
-void TestModel::minimalFunctionsAreMinimalPolynomials() {
+void TestModel::minimalFunctionsAreMinimalPolynomials()
+{
     QFETCH(int, m);
     QFETCH(int, t);
     const CodeState s = Derived(m, t);
@@ -525,15 +597,18 @@ void TestModel::minimalFunctionsAreMinimalPolynomials() {
     }
 }
 
-void TestModel::generatorsDivideXnMinusOne() {
+void TestModel::generatorsDivideXnMinusOne()
+{
     QFETCH(int, m);
     QFETCH(int, t);
     const CodeState s = Derived(m, t);
     const gf2::Poly xn1 = gf2::xPowerMinusOne(s.n);
     const gf2::Poly m1 = gf2::fromBits(s.m1);
     gf2::Poly product = m1;
-    if (t >= 2) product = gf2::multiply(product, gf2::fromBits(s.m3));
-    if (t == 3) product = gf2::multiply(product, gf2::fromBits(s.m5));
+    if (t >= 2)
+        product = gf2::multiply(product, gf2::fromBits(s.m3));
+    if (t == 3)
+        product = gf2::multiply(product, gf2::fromBits(s.m5));
     const gf2::Poly g = gf2::fromBits(s.g);
     QCOMPARE(Q(s.g), Q(gf2::toBits(product)));
     QVERIFY(gf2::divides(m1, g));

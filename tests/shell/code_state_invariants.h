@@ -15,9 +15,9 @@
 namespace code_state_invariants {
 
 // Whether g is the generator of one of the catalogue's codes.
-inline bool isCatalogueGenerator(const std::string& g)
+inline bool isCatalogueGenerator(const std::string &g)
 {
-    for (const CatalogueCode& code : kCatalogueCodes)
+    for (const CatalogueCode &code : kCatalogueCodes)
         if (g == code.g)
             return true;
     return false;
@@ -38,7 +38,7 @@ inline int lengthOf(int m)
 //   - m is 0 or 2..6, t is 0..3 and dmin is 0 or 3..8;
 //   - g is empty with nk = k = 0 (the reset state), or g is one of the
 //     catalogue's generators and nk = length(g) - 1.
-inline QString brokenAtAnyTime(const CodeState& s)
+inline QString brokenAtAnyTime(const CodeState &s)
 {
     if (s.m != 0 && (s.m < 2 || s.m > 6))
         return QStringLiteral("m out of range");
@@ -59,7 +59,7 @@ inline QString brokenAtAnyTime(const CodeState& s)
 }
 
 // n = 2^m - 1 (0 for m = 0): the m picker writes them together.
-inline QString brokenLength(const CodeState& s)
+inline QString brokenLength(const CodeState &s)
 {
     if (s.n != lengthOf(s.m))
         return QStringLiteral("n is not 2^m - 1");
@@ -75,17 +75,18 @@ inline QString brokenLength(const CodeState& s)
 // Not required: dmin = 2t + 1 or 2t + 2. Closing the t picker without a pick
 // sets dmin to the distance it last showed, which can belong to another t (or
 // leave t at 0).
-inline QString brokenWhileSetupActive(const CodeState& s, const QWidget* setup)
+inline QString brokenWhileSetupActive(const CodeState &s, const QWidget *setup)
 {
     QStringList panels;
-    for (const char* name : {"Panel3", "Panel5", "Panel7", "Panel9"}) {
-        const auto* panel = setup->findChild<const QLabel*>(QString::fromLatin1(name));
+    for (const char *name : { "Panel3", "Panel5", "Panel7", "Panel9" }) {
+        const auto *panel = setup->findChild<const QLabel *>(QString::fromLatin1(name));
         panels << (panel ? panel->text() : QStringLiteral("<no %1>").arg(QString::fromLatin1(name)));
     }
-    const QStringList fields = {QString::number(s.m), QString::number(s.n), QString::number(s.t),
-                                QString::number(s.dmin)};
+    const QStringList fields = { QString::number(s.m), QString::number(s.n), QString::number(s.t),
+                                 QString::number(s.dmin) };
     if (panels != fields)
-        return QStringLiteral("value panels %1 differ from the state %2").arg(panels.join(' '), fields.join(' '));
+        return QStringLiteral("value panels %1 differ from the state %2")
+                .arg(panels.join(' '), fields.join(' '));
     if ((s.m == 2 || s.m == 3) && s.t > 1)
         return QStringLiteral("t > 1 for a small field");
     if (!s.g.empty() && s.k != s.n - s.nk)
@@ -95,4 +96,4 @@ inline QString brokenWhileSetupActive(const CodeState& s, const QWidget* setup)
     return QString();
 }
 
-}  // namespace code_state_invariants
+} // namespace code_state_invariants

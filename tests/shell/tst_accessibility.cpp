@@ -15,21 +15,21 @@ namespace {
 
 // The roles of the controls a student presses or reads.
 const QSet<QAccessible::Role> kNamedRoles = {
-    QAccessible::Button,  QAccessible::StaticText, QAccessible::Graphic,
-    QAccessible::EditableText, QAccessible::PageTab, QAccessible::MenuItem,
+    QAccessible::Button,       QAccessible::StaticText, QAccessible::Graphic,
+    QAccessible::EditableText, QAccessible::PageTab,    QAccessible::MenuItem,
 };
 
-QAccessibleInterface* interfaceOf(QWidget* control)
+QAccessibleInterface *interfaceOf(QWidget *control)
 {
     return QAccessible::queryAccessibleInterface(control);
 }
 
 // The controls under `parent` that are shown and have a named role but no name,
 // as "window/control (role)".
-void collectUnnamed(QAccessibleInterface* parent, const QString& window, QStringList& unnamed)
+void collectUnnamed(QAccessibleInterface *parent, const QString &window, QStringList &unnamed)
 {
     for (int i = 0; i < parent->childCount(); ++i) {
-        QAccessibleInterface* child = parent->child(i);
+        QAccessibleInterface *child = parent->child(i);
         if (!child || child->state().invisible || child->state().offscreen)
             continue;
         if (kNamedRoles.contains(child->role()) && child->text(QAccessible::Name).trimmed().isEmpty()) {
@@ -40,15 +40,16 @@ void collectUnnamed(QAccessibleInterface* parent, const QString& window, QString
     }
 }
 
-QString nameOf(QWidget* window, const char* control)
+QString nameOf(QWidget *window, const char *control)
 {
-    QWidget* found = gui::control(window, control);
+    QWidget *found = gui::control(window, control);
     return found ? interfaceOf(found)->text(QAccessible::Name) : QString();
 }
 
-}  // namespace
+} // namespace
 
-class TestAccessibility : public QObject {
+class TestAccessibility : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -72,11 +73,11 @@ void TestAccessibility::everyControlIsNamed()
     ExerciseWalk walk(windows);
     QStringList unnamed;
     QSet<QString> seen;
-    const QStringList problems = walk.run([&](const Moment& moment) {
-        for (QWidget* window : moment.windows) {
+    const QStringList problems = walk.run([&](const Moment &moment) {
+        for (QWidget *window : moment.windows) {
             QVERIFY2(window->isVisible(), qPrintable(moment.name));
             seen.insert(window->objectName());
-            QAccessibleInterface* top = interfaceOf(window);
+            QAccessibleInterface *top = interfaceOf(window);
             QVERIFY(!top->text(QAccessible::Name).isEmpty());
             collectUnnamed(top, moment.name + QLatin1Char(' ') + window->objectName(), unnamed);
         }
@@ -92,7 +93,7 @@ void TestAccessibility::clickableControlsArePressable()
     windows.form1->show();
     gui::settle();
 
-    QAccessibleInterface* credit = interfaceOf(gui::control(windows.form1.get(), "Panel3"));
+    QAccessibleInterface *credit = interfaceOf(gui::control(windows.form1.get(), "Panel3"));
     QCOMPARE(credit->role(), QAccessible::Button);
     QVERIFY(credit->state().focusable);
     QVERIFY(credit->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
@@ -102,7 +103,7 @@ void TestAccessibility::clickableControlsArePressable()
     gui::click(windows.form2.get(), "Button1");
 
     // A panel that only shows a text is read as text and offers nothing to press.
-    QAccessibleInterface* title = interfaceOf(gui::control(windows.form1.get(), "Panel6"));
+    QAccessibleInterface *title = interfaceOf(gui::control(windows.form1.get(), "Panel6"));
     QCOMPARE(title->role(), QAccessible::StaticText);
     QVERIFY(!title->state().focusable);
     QVERIFY(!title->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
@@ -112,7 +113,7 @@ void TestAccessibility::clickableControlsArePressable()
     windows.state.n = 7;
     windows.form11->show();
     gui::settle();
-    QAccessibleInterface* symbol = interfaceOf(gui::control(windows.form11.get(), "Label3"));
+    QAccessibleInterface *symbol = interfaceOf(gui::control(windows.form11.get(), "Label3"));
     QCOMPARE(symbol->role(), QAccessible::Button);
     QCOMPARE(symbol->text(QAccessible::Name), QStringLiteral("Символ 3: 1"));
     symbol->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
@@ -127,7 +128,7 @@ void TestAccessibility::valuesSayWhatTheyMean()
     windows.form1->show();
     gui::settle();
     gui::click(windows.form1.get(), "Button1");
-    TForm3* setup = windows.form3.get();
+    TForm3 *setup = windows.form3.get();
     // Nothing picked yet: the empty panels say what they will show.
     QCOMPARE(nameOf(setup, "Panel3"), QStringLiteral("m: 0"));
     QCOMPARE(nameOf(setup, "Panel11"), QStringLiteral("g(x)"));
@@ -139,12 +140,14 @@ void TestAccessibility::valuesSayWhatTheyMean()
     gui::click(setup, "Button2");
     gui::click(windows.form6.get(), "Button2");
     gui::click(windows.form6.get(), "Button1");
-    const std::pair<const char*, const char*> expected[] = {
-        {"Panel3", "m: 4"},          {"Panel5", "n: 15"},   {"Panel7", "t: 1"},   {"Panel9", "d min: 3"},
-        {"Panel11", "g(x): 10011"},  {"Panel13", "n-k: 4"}, {"Panel15", "k: 11"}, {"Panel16", "m1(x): 10011"},
-        {"Panel17", "m3(x)"},        {"Panel2", "Расширение поля (m) :"},
+    const std::pair<const char *, const char *> expected[] = {
+        { "Panel3", "m: 4" },         { "Panel5", "n: 15" },
+        { "Panel7", "t: 1" },         { "Panel9", "d min: 3" },
+        { "Panel11", "g(x): 10011" }, { "Panel13", "n-k: 4" },
+        { "Panel15", "k: 11" },       { "Panel16", "m1(x): 10011" },
+        { "Panel17", "m3(x)" },       { "Panel2", "Расширение поля (m) :" },
     };
-    for (const auto& [control, name] : expected)
+    for (const auto &[control, name] : expected)
         QCOMPARE(nameOf(setup, control), QString::fromUtf8(name));
     // The visible texts stay as they were.
     QCOMPARE(gui::text(setup, "Panel3"), QStringLiteral("4"));
@@ -155,7 +158,7 @@ void TestAccessibility::valuesSayWhatTheyMean()
         gui::click(windows.form4.get(), "Button3");
     gui::click(windows.form4.get(), "Button1");
     gui::click(setup, "Button4");
-    EncoderWindow* encoder = windows.form8.get();
+    EncoderWindow *encoder = windows.form8.get();
     QVERIFY(encoder->isVisible());
     QCOMPARE(nameOf(encoder, "BitBtn1"), QStringLiteral("Свернуть"));
     QCOMPARE(nameOf(encoder, "BitBtn2"), QStringLiteral("Закрыть"));
@@ -174,7 +177,7 @@ void TestAccessibility::parkedControlsAreNotRead()
     windows.form11->show();
     gui::settle();
     QVERIFY(!interfaceOf(gui::control(windows.form11.get(), "Label7"))->state().invisible);
-    QAccessibleInterface* parked = interfaceOf(gui::control(windows.form11.get(), "Label8"));
+    QAccessibleInterface *parked = interfaceOf(gui::control(windows.form11.get(), "Label8"));
     QVERIFY(parked->state().invisible);
     QVERIFY(parked->state().offscreen);
 

@@ -22,21 +22,21 @@ const QString kCaption2 = QStringLiteral("Генераторный многоч�
 const QString kCaption3 = QStringLiteral("Генераторный многочлен g(x)=m1(x)*m3(x)*m5(x) :");
 
 // The value panels from m down to the minimal functions.
-const char* const kValuePanels[] = {"Panel3",  "Panel5",  "Panel7",  "Panel9",  "Panel11",
-                                    "Panel13", "Panel15", "Panel16", "Panel17", "Panel18"};
+const char *const kValuePanels[] = { "Panel3",  "Panel5",  "Panel7",  "Panel9",  "Panel11",
+                                     "Panel13", "Panel15", "Panel16", "Panel17", "Panel18" };
 
-QStringList values(QWidget* setup)
+QStringList values(QWidget *setup)
 {
     QStringList shown;
-    for (const char* name : kValuePanels)
+    for (const char *name : kValuePanels)
         shown << gui::text(setup, name);
     return shown;
 }
 
-QStringList texts(const std::vector<MessageBoxCall>& calls)
+QStringList texts(const std::vector<MessageBoxCall> &calls)
 {
     QStringList shown;
-    for (const MessageBoxCall& call : calls) {
+    for (const MessageBoxCall &call : calls) {
         shown << call.text;
         if (call.kind != MessageBoxCall::Kind::Plain || call.caption != QStringLiteral("Тарвелин"))
             shown << QStringLiteral("<not a plain box titled Тарвелин>");
@@ -44,9 +44,10 @@ QStringList texts(const std::vector<MessageBoxCall>& calls)
     return shown;
 }
 
-}  // namespace
+} // namespace
 
-class TestCodeSetup : public QObject {
+class TestCodeSetup : public QObject
+{
     Q_OBJECT
 private slots:
     void initTestCase() { gui::useApplicationLook(); }
@@ -118,7 +119,7 @@ void TestCodeSetup::layout()
     Windows w;
     SetupDriver d(w);
     d.launch();
-    TForm3* setup = d.setup();
+    TForm3 *setup = d.setup();
     QVERIFY(setup->isVisible());
     QCOMPARE(setup->windowTitle(), QStringLiteral("Задание циклического кода"));
     QCOMPARE(setup->size(), QSize(399, 284));
@@ -131,41 +132,42 @@ void TestCodeSetup::looks()
     Windows w;
     SetupDriver d(w);
     d.launch();
-    TForm3* setup = d.setup();
+    TForm3 *setup = d.setup();
     QVERIFY(!(setup->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     QVERIFY(setup->windowFlags() & Qt::WindowCloseButtonHint);
 
-    for (const char* name : {"Label1", "Label2", "Label3"}) {
-        auto* label = gui::control<Label>(setup, name);
+    for (const char *name : { "Label1", "Label2", "Label3" }) {
+        auto *label = gui::control<Label>(setup, name);
         QVERIFY(label);
         QCOMPARE(label->fontColour(), QColor(Qt::blue));
         QVERIFY(label->font().bold());
         QVERIFY(label->font().underline());
         QCOMPARE(label->alignment(), Qt::AlignCenter);
     }
-    for (const char* name : {"Panel2", "Panel4", "Panel6", "Panel8", "Panel10", "Panel12", "Panel14"}) {
-        auto* panel = gui::control<Panel>(setup, name);
+    for (const char *name : { "Panel2", "Panel4", "Panel6", "Panel8", "Panel10", "Panel12", "Panel14" }) {
+        auto *panel = gui::control<Panel>(setup, name);
         QVERIFY(panel);
         QVERIFY(panel->alignment() & Qt::AlignLeft);
-        const bool silver = QByteArray(name).size() == 6;  // the first four rows
+        const bool silver = QByteArray(name).size() == 6; // the first four rows
         QCOMPARE(panel->palette().color(QPalette::Window) == QColor(192, 192, 192), silver);
     }
     QCOMPARE(gui::control<Panel>(setup, "Panel11")->alignment(), Qt::AlignCenter);
-    auto* status = gui::control<Panel>(setup, "Panel1");
+    auto *status = gui::control<Panel>(setup, "Panel1");
     QCOMPARE(status->outerBevel(), Panel::Bevel::Lowered);
     QCOMPARE(status->innerBevel(), Panel::Bevel::Raised);
     QCOMPARE(gui::control<StaticText>(setup, "StaticText2")->border(), StaticText::Border::Single);
 
-    const struct {
-        const char* name;
+    const struct
+    {
+        const char *name;
         QString hint;
     } hinted[] = {
-        {"Panel3", QStringLiteral("Задайте степень многочлена (m), задающего расширение поля GF(P)")},
-        {"Panel7", QStringLiteral("Задайте кратность ошибки")},
-        {"Pane20", QStringLiteral("Задайте информационные символы")},
+        { "Panel3", QStringLiteral("Задайте степень многочлена (m), задающего расширение поля GF(P)") },
+        { "Panel7", QStringLiteral("Задайте кратность ошибки") },
+        { "Pane20", QStringLiteral("Задайте информационные символы") },
     };
-    for (const auto& control : hinted) {
-        QWidget* panel = gui::control(setup, control.name);
+    for (const auto &control : hinted) {
+        QWidget *panel = gui::control(setup, control.name);
         QCOMPARE(panel->toolTip(), control.hint);
         QCOMPARE(panel->cursor().shape(), Qt::PointingHandCursor);
     }
@@ -179,17 +181,17 @@ void TestCodeSetup::longestTextsFit()
     gui::MessageBoxRecorder boxes;
     d.launch();
     d.run(QStringLiteral("m6 t3 root"));
-    TForm3* setup = d.setup();
+    TForm3 *setup = d.setup();
     QCOMPARE(gui::text(setup, "Panel10"), kCaption3);
     QCOMPARE(gui::text(setup, "Panel11").size(), 20);
-    for (const char* name : {"Panel10", "Panel11", "Panel16", "Panel17", "Panel18"}) {
-        auto* panel = gui::control<QLabel>(setup, name);
+    for (const char *name : { "Panel10", "Panel11", "Panel16", "Panel17", "Panel18" }) {
+        auto *panel = gui::control<QLabel>(setup, name);
         QVERIFY2(gui::textFits(panel, panel->text()), name);
     }
     QVERIFY(gui::textFits(gui::control<QLabel>(setup, "Pane20"), QString(57, QLatin1Char('1'))));
-    auto* status = gui::control<QLabel>(setup, "Panel1");
-    for (const char* name : {"Button1", "Button2", "Button3", "Button4", "Button5"}) {
-        QWidget* button = gui::control(setup, name);
+    auto *status = gui::control<QLabel>(setup, "Panel1");
+    for (const char *name : { "Button1", "Button2", "Button3", "Button4", "Button5" }) {
+        QWidget *button = gui::control(setup, name);
         QTest::mouseMove(button, button->rect().center());
         QVERIFY2(gui::textFits(status, status->text()), name);
     }
@@ -197,15 +199,16 @@ void TestCodeSetup::longestTextsFit()
 
 void TestCodeSetup::statusLine_data()
 {
-    QTest::addColumn<QString>("control");  // empty: the bare window at `at`
+    QTest::addColumn<QString>("control"); // empty: the bare window at `at`
     QTest::addColumn<QPoint>("at");
-    QTest::addColumn<QString>("status");   // "unchanged": the text stays
+    QTest::addColumn<QString>("status"); // "unchanged": the text stays
 
     QTest::newRow("Button1") << "Button1" << QPoint()
                              << "m - степень многочлена , задающего расширение поля (влияет на n)";
     QTest::newRow("Button2") << "Button2" << QPoint() << "t - кратность ошибки (влияет на d min)";
     QTest::newRow("Button3") << "Button3" << QPoint() << "Задание информационных символов";
-    QTest::newRow("Button4") << "Button4" << QPoint() << "Переход к работе схем (если заданы все параметры кода)";
+    QTest::newRow("Button4") << "Button4" << QPoint()
+                             << "Переход к работе схем (если заданы все параметры кода)";
     QTest::newRow("Button5") << "Button5" << QPoint() << "Посмотреть таблицу минимальных функций";
     QTest::newRow("Button6") << "Button6" << QPoint() << "unchanged";
     QTest::newRow("Panel3") << "Panel3" << QPoint() << "unchanged";
@@ -227,8 +230,8 @@ void TestCodeSetup::statusLine()
     Windows w;
     SetupDriver d(w);
     d.launch();
-    TForm3* setup = d.setup();
-    auto* line = gui::control<Panel>(setup, "Panel1");
+    TForm3 *setup = d.setup();
+    auto *line = gui::control<Panel>(setup, "Panel1");
     const QString before = QStringLiteral("before");
     line->setText(before);
 
@@ -236,7 +239,7 @@ void TestCodeSetup::statusLine()
         QVERIFY(!setup->childAt(at));
         QTest::mouseMove(setup, at);
     } else {
-        QWidget* target = gui::control(setup, qPrintable(control));
+        QWidget *target = gui::control(setup, qPrintable(control));
         QVERIFY(target);
         QTest::mouseMove(target, target->rect().center());
     }
@@ -247,53 +250,56 @@ void TestCodeSetup::statusLine()
 void TestCodeSetup::edgeCases_data()
 {
     QTest::addColumn<QString>("script");
-    QTest::addColumn<QStringList>("shown");  // Panel3 to Panel18, see kValuePanels
+    QTest::addColumn<QStringList>("shown"); // Panel3 to Panel18, see kValuePanels
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QStringList>("messages");
     QTest::addColumn<bool>("tableEnabled");
 
     const QStringList none;
     QTest::newRow("right after Запуск")
-        << "" << QStringList{"0", "0", "0", "0", "", "", "", "", "", ""} << kCaption0 << none << false;
+            << "" << QStringList{ "0", "0", "0", "0", "", "", "", "", "", "" } << kCaption0 << none
+            << false;
     QTest::newRow("next exercise keeps the last caption")
-        << "m6 t3 close launch" << QStringList{"0", "0", "0", "0", "", "", "", "", "", ""} << kCaption3 << none
-        << false;
-    QTest::newRow("m = 3, t = 1")
-        << "m3 t1" << QStringList{"3", "7", "1", "3", "1011", "3", "4", "1011", "", ""} << kCaption1 << none
-        << true;
+            << "m6 t3 close launch" << QStringList{ "0", "0", "0", "0", "", "", "", "", "", "" }
+            << kCaption3 << none << false;
+    QTest::newRow("m = 3, t = 1") << "m3 t1" << QStringList{ "3", "7", "1",    "3", "1011",
+                                                             "3", "4", "1011", "",  "" }
+                                  << kCaption1 << none << true;
     QTest::newRow("m = 4, t = 3, then m = 2 forces t = 1")
-        << "m4 t3 m2" << QStringList{"2", "3", "1", "3", "111", "2", "1", "111", "", ""} << kCaption1 << none
-        << true;
+            << "m4 t3 m2" << QStringList{ "2", "3", "1", "3", "111", "2", "1", "111", "", "" }
+            << kCaption1 << none << true;
     QTest::newRow("extra root added")
-        << "m6 t2 root"
-        << QStringList{"6", "63", "2", "6", "11111101001011", "13", "50", "1000011", "1010111", ""} << kCaption2
-        << QStringList{kAdded} << true;
+            << "m6 t2 root" << QStringList{ "6",  "63", "2",       "6",       "11111101001011",
+                                            "13", "50", "1000011", "1010111", "" }
+            << kCaption2 << QStringList{ kAdded } << true;
     QTest::newRow("extra root added and removed")
-        << "m6 t2 root root"
-        << QStringList{"6", "63", "2", "5", "1010100111001", "12", "51", "1000011", "1010111", ""} << kCaption2
-        << QStringList{kAdded, kRemoved} << true;
+            << "m6 t2 root root" << QStringList{ "6",  "63", "2",       "5",       "1010100111001",
+                                                 "12", "51", "1000011", "1010111", "" }
+            << kCaption2 << QStringList{ kAdded, kRemoved } << true;
     QTest::newRow("extra root refused right after Запуск shows zeros")
-        << "root" << QStringList{"0", "0", "0", "0", "", "0", "0", "", "", ""} << kCaption0 << none << false;
+            << "root" << QStringList{ "0", "0", "0", "0", "", "0", "0", "", "", "" } << kCaption0
+            << none << false;
     QTest::newRow("extra root refused for m = 2")
-        << "m2 t1 root" << QStringList{"2", "3", "1", "3", "111", "2", "1", "111", "", ""} << kCaption1 << none
-        << true;
+            << "m2 t1 root" << QStringList{ "2", "3", "1", "3", "111", "2", "1", "111", "", "" }
+            << kCaption1 << none << true;
     QTest::newRow("extra root refused before dmin is set")
-        << "m3 root" << QStringList{"3", "7", "0", "0", "", "0", "0", "", "", ""} << kCaption0 << none << false;
+            << "m3 root" << QStringList{ "3", "7", "0", "0", "", "0", "0", "", "", "" } << kCaption0
+            << none << false;
     QTest::newRow("t picker closed unpicked with m = 3, then the root")
-        << "m3 t0 root" << QStringList{"3", "7", "0", "4", "", "0", "0", "", "", ""} << kCaption0
-        << QStringList{kAdded} << false;
+            << "m3 t0 root" << QStringList{ "3", "7", "0", "4", "", "0", "0", "", "", "" }
+            << kCaption0 << QStringList{ kAdded } << false;
     QTest::newRow("m picker drops the extra root")
-        << "m5 t3 root m0"
-        << QStringList{"5", "31", "3", "7", "1000111110101111", "15", "16", "100101", "111101", "110111"}
-        << kCaption3 << QStringList{kAdded} << true;
+            << "m5 t3 root m0" << QStringList{ "5",  "31", "3",      "7",      "1000111110101111",
+                                               "15", "16", "100101", "111101", "110111" }
+            << kCaption3 << QStringList{ kAdded } << true;
     QTest::newRow("t picker drops the extra root")
-        << "m5 t3 root t0"
-        << QStringList{"5", "31", "3", "7", "1000111110101111", "15", "16", "100101", "111101", "110111"}
-        << kCaption3 << QStringList{kAdded} << true;
+            << "m5 t3 root t0" << QStringList{ "5",  "31", "3",      "7",      "1000111110101111",
+                                               "15", "16", "100101", "111101", "110111" }
+            << kCaption3 << QStringList{ kAdded } << true;
     QTest::newRow("new m after the root keeps t")
-        << "m4 t2 root m5"
-        << QStringList{"5", "31", "2", "5", "11101101001", "10", "21", "100101", "111101", ""} << kCaption2
-        << QStringList{kAdded} << true;
+            << "m4 t2 root m5"
+            << QStringList{ "5", "31", "2", "5", "11101101001", "10", "21", "100101", "111101", "" }
+            << kCaption2 << QStringList{ kAdded } << true;
 }
 
 void TestCodeSetup::edgeCases()
@@ -316,8 +322,9 @@ void TestCodeSetup::edgeCases()
     QCOMPARE(gui::text(d.setup(), "Pane20"), QString());
     QCOMPARE(texts(boxes.calls), messages);
     QCOMPARE(gui::button(d.setup(), "Button5")->isEnabled(), tableEnabled);
-    const CodeState& s = w.state;
-    QCOMPARE(QStringList({QString::number(s.m), QString::number(s.n), QString::number(s.t), QString::number(s.dmin)}),
+    const CodeState &s = w.state;
+    QCOMPARE(QStringList({ QString::number(s.m), QString::number(s.n), QString::number(s.t),
+                           QString::number(s.dmin) }),
              shown.mid(0, 4));
 }
 
@@ -329,14 +336,16 @@ void TestCodeSetup::extraRootMessageComesFirst()
     d.launch();
     d.run(QStringLiteral("m4 t1"));
     QStringList seen;
-    setMessageBoxResponder([&](const MessageBoxCall& call) {
+    setMessageBoxResponder([&](const MessageBoxCall &call) {
         seen << call.text << values(d.setup()).join(QLatin1Char(' '));
         return true;
     });
     d.toggleRoot();
     d.toggleRoot();
     setMessageBoxResponder({});
-    QCOMPARE(seen, QStringList({kAdded, "4 15 1 3 10011 4 11 10011  ", kRemoved, "4 15 1 4 110101 5 10 10011  "}));
+    QCOMPARE(seen,
+             QStringList({ kAdded, "4 15 1 3 10011 4 11 10011  ", kRemoved,
+                           "4 15 1 4 110101 5 10 10011  " }));
     QCOMPARE(values(d.setup()).join(QLatin1Char(' ')), QStringLiteral("4 15 1 3 10011 4 11 10011  "));
 }
 
@@ -345,55 +354,64 @@ void TestCodeSetup::everyCode_data()
     QTest::addColumn<int>("m");
     QTest::addColumn<int>("t");
     QTest::addColumn<bool>("extraRoot");
-    QTest::addColumn<QStringList>("shown");  // Panel3 to Panel18
+    QTest::addColumn<QStringList>("shown"); // Panel3 to Panel18
 
     // The plain codes.
-    QTest::newRow("2,1") << 2 << 1 << false << QStringList{"2", "3", "1", "3", "111", "2", "1", "111", "", ""};
-    QTest::newRow("3,1") << 3 << 1 << false << QStringList{"3", "7", "1", "3", "1011", "3", "4", "1011", "", ""};
+    QTest::newRow("2,1") << 2 << 1 << false
+                         << QStringList{ "2", "3", "1", "3", "111", "2", "1", "111", "", "" };
+    QTest::newRow("3,1") << 3 << 1 << false
+                         << QStringList{ "3", "7", "1", "3", "1011", "3", "4", "1011", "", "" };
     QTest::newRow("4,1") << 4 << 1 << false
-                         << QStringList{"4", "15", "1", "3", "10011", "4", "11", "10011", "", ""};
+                         << QStringList{ "4", "15", "1", "3", "10011", "4", "11", "10011", "", "" };
     QTest::newRow("4,2") << 4 << 2 << false
-                         << QStringList{"4", "15", "2", "5", "111010001", "8", "7", "10011", "11111", ""};
+                         << QStringList{ "4", "15", "2",     "5",     "111010001",
+                                         "8", "7",  "10011", "11111", "" };
     QTest::newRow("4,3") << 4 << 3 << false
-                         << QStringList{"4", "15", "3", "7", "10100110111", "10", "5", "10011", "11111", "111"};
+                         << QStringList{ "4",  "15", "3",     "7",     "10100110111",
+                                         "10", "5",  "10011", "11111", "111" };
     QTest::newRow("5,1") << 5 << 1 << false
-                         << QStringList{"5", "31", "1", "3", "100101", "5", "26", "100101", "", ""};
+                         << QStringList{ "5", "31", "1", "3", "100101", "5", "26", "100101", "", "" };
     QTest::newRow("5,2") << 5 << 2 << false
-                         << QStringList{"5", "31", "2", "5", "11101101001", "10", "21", "100101", "111101", ""};
+                         << QStringList{ "5",  "31", "2",      "5",      "11101101001",
+                                         "10", "21", "100101", "111101", "" };
     QTest::newRow("5,3") << 5 << 3 << false
-                         << QStringList{"5",  "31", "3", "7", "1000111110101111", "15", "16", "100101", "111101",
-                                        "110111"};
-    QTest::newRow("6,1") << 6 << 1 << false
-                         << QStringList{"6", "63", "1", "3", "1000011", "6", "57", "1000011", "", ""};
+                         << QStringList{ "5",  "31", "3",      "7",      "1000111110101111",
+                                         "15", "16", "100101", "111101", "110111" };
+    QTest::newRow("6,1") << 6 << 1 << false << QStringList{ "6", "63", "1",       "3", "1000011",
+                                                            "6", "57", "1000011", "",  "" };
     QTest::newRow("6,2") << 6 << 2 << false
-                         << QStringList{"6", "63", "2", "5", "1010100111001", "12", "51", "1000011", "1010111", ""};
+                         << QStringList{ "6",  "63", "2",       "5",       "1010100111001",
+                                         "12", "51", "1000011", "1010111", "" };
     QTest::newRow("6,3") << 6 << 3 << false
-                         << QStringList{"6",  "63", "3", "7", "1111000001011001111", "18", "45", "1000011",
-                                        "1010111", "1100111"};
+                         << QStringList{ "6",  "63", "3",       "7",       "1111000001011001111",
+                                         "18", "45", "1000011", "1010111", "1100111" };
     // The codes with the extra root; the minimal functions stay those of the plain code.
     QTest::newRow("3,1+1") << 3 << 1 << true
-                           << QStringList{"3", "7", "1", "4", "11101", "4", "3", "1011", "", ""};
-    QTest::newRow("4,1+1") << 4 << 1 << true
-                           << QStringList{"4", "15", "1", "4", "110101", "5", "10", "10011", "", ""};
+                           << QStringList{ "3", "7", "1", "4", "11101", "4", "3", "1011", "", "" };
+    QTest::newRow("4,1+1") << 4 << 1 << true << QStringList{ "4", "15", "1",     "4", "110101",
+                                                             "5", "10", "10011", "",  "" };
     QTest::newRow("4,2+1") << 4 << 2 << true
-                           << QStringList{"4", "15", "2", "6", "1001110011", "9", "6", "10011", "11111", ""};
+                           << QStringList{ "4", "15", "2",     "6",     "1001110011",
+                                           "9", "6",  "10011", "11111", "" };
     QTest::newRow("4,3+1") << 4 << 3 << true
-                           << QStringList{"4", "15", "3", "8", "111101011001", "11", "4", "10011", "11111", "111"};
-    QTest::newRow("5,1+1") << 5 << 1 << true
-                           << QStringList{"5", "31", "1", "4", "1101111", "6", "25", "100101", "", ""};
+                           << QStringList{ "4",  "15", "3",     "8",     "111101011001",
+                                           "11", "4",  "10011", "11111", "111" };
+    QTest::newRow("5,1+1") << 5 << 1 << true << QStringList{ "5", "31", "1",      "4", "1101111",
+                                                             "6", "25", "100101", "",  "" };
     QTest::newRow("5,2+1") << 5 << 2 << true
-                           << QStringList{"5", "31", "2", "6", "100110111011", "11", "20", "100101", "111101", ""};
+                           << QStringList{ "5",  "31", "2",      "6",      "100110111011",
+                                           "11", "20", "100101", "111101", "" };
     QTest::newRow("5,3+1") << 5 << 3 << true
-                           << QStringList{"5",  "31", "3", "8", "11001000011110001", "16", "15", "100101",
-                                          "111101", "110111"};
-    QTest::newRow("6,1+1") << 6 << 1 << true
-                           << QStringList{"6", "63", "1", "4", "11000101", "7", "56", "1000011", "", ""};
+                           << QStringList{ "5",  "31", "3",      "8",      "11001000011110001",
+                                           "16", "15", "100101", "111101", "110111" };
+    QTest::newRow("6,1+1") << 6 << 1 << true << QStringList{ "6", "63", "1",       "4", "11000101",
+                                                             "7", "56", "1000011", "",  "" };
     QTest::newRow("6,2+1") << 6 << 2 << true
-                           << QStringList{"6",  "63", "2", "6", "11111101001011", "13", "50", "1000011",
-                                          "1010111", ""};
+                           << QStringList{ "6",  "63", "2",       "6",       "11111101001011",
+                                           "13", "50", "1000011", "1010111", "" };
     QTest::newRow("6,3+1") << 6 << 3 << true
-                           << QStringList{"6",  "63", "3", "8", "10001000011101010001", "19", "44", "1000011",
-                                          "1010111", "1100111"};
+                           << QStringList{ "6",  "63", "3",       "8",       "10001000011101010001",
+                                           "19", "44", "1000011", "1010111", "1100111" };
 }
 
 // Every code the pickers reach, right after the picks (and the toggle) and
@@ -454,7 +472,7 @@ void TestCodeSetup::comingBackActivates()
         d.run(script);
     }
     QVERIFY(!QTest::currentTestFailed());
-    QCOMPARE(QApplication::activeWindow(), static_cast<QWidget*>(d.setup()));
+    QCOMPARE(QApplication::activeWindow(), static_cast<QWidget *>(d.setup()));
     QCOMPARE(gui::text(d.setup(), "Panel11"), QStringLiteral("111010001"));
     QCOMPARE(gui::text(d.setup(), "Panel17"), QStringLiteral("11111"));
     QCOMPARE(gui::text(d.setup(), "Panel13"), QStringLiteral("8"));
@@ -493,7 +511,7 @@ void TestCodeSetup::openedBeside()
     QVERIFY(d.table()->isVisible());
     QCOMPARE(d.table()->pos(), origin + QPoint(75, 50));
     QVERIFY(d.table()->isModal());
-    QCOMPARE(QApplication::activeModalWidget(), static_cast<QWidget*>(d.table()));
+    QCOMPARE(QApplication::activeModalWidget(), static_cast<QWidget *>(d.table()));
     gui::click(d.table(), "Button1");
     QVERIFY(!d.table()->isVisible());
     gui::click(d.mPicker(), "Button1");
@@ -507,7 +525,7 @@ void TestCodeSetup::distancePointer()
     Windows w;
     SetupDriver d(w);
     d.launch();
-    QWidget* panel9 = gui::control(d.setup(), "Panel9");
+    QWidget *panel9 = gui::control(d.setup(), "Panel9");
     QTest::mouseMove(panel9, panel9->rect().center());
     QVERIFY(panel9->cursor().shape() != Qt::PointingHandCursor);
     d.run(QStringLiteral("m2 t1"));
@@ -523,19 +541,20 @@ void TestCodeSetup::distancePointer()
 
 void TestCodeSetup::continueChecks_data()
 {
-    QTest::addColumn<QString>("setup");     // the code and the symbols first entered
+    QTest::addColumn<QString>("setup"); // the code and the symbols first entered
     QTest::addColumn<bool>("goesOnAtOnce");
-    QTest::addColumn<QString>("change");    // what makes the symbols the wrong length
+    QTest::addColumn<QString>("change"); // what makes the symbols the wrong length
     QTest::addColumn<QString>("reentered");
-    QTest::addColumn<bool>("extended");     // the encoder for an even dmin opens
+    QTest::addColumn<bool>("extended"); // the encoder for an even dmin opens
 
-    QTest::newRow("plain code") << "m4 t3 info:10110" << true << "" << "" << false;
-    QTest::newRow("extra root added after the symbols")
-        << "m3 t1 info:1011" << false << "root" << "101" << true;
-    QTest::newRow("extra root removed after the symbols")
-        << "m3 t1 root info:101" << false << "root" << "0001" << false;
-    QTest::newRow("m changed after the symbols")
-        << "m5 t2 root info:10110011100110100110" << false << "m6" << QString(51, QLatin1Char('1')) << false;
+    QTest::newRow("plain code") << "m4 t3 info:10110" << true << ""
+                                << "" << false;
+    QTest::newRow("extra root added after the symbols") << "m3 t1 info:1011" << false << "root"
+                                                        << "101" << true;
+    QTest::newRow("extra root removed after the symbols") << "m3 t1 root info:101" << false << "root"
+                                                          << "0001" << false;
+    QTest::newRow("m changed after the symbols") << "m5 t2 root info:10110011100110100110" << false
+                                                 << "m6" << QString(51, QLatin1Char('1')) << false;
 }
 
 // "Продолжить" turns the symbols red while their number is not k and stays;
@@ -551,7 +570,7 @@ void TestCodeSetup::continueChecks()
     SetupDriver d(w);
     gui::MessageBoxRecorder boxes;
     d.launch();
-    auto* pane = gui::control<Panel>(d.setup(), "Pane20");
+    auto *pane = gui::control<Panel>(d.setup(), "Pane20");
     // Nothing set yet: Pane20 is as long as k (0), but the value panels are empty.
     d.run(QStringLiteral("go"));
     QVERIFY(d.setup()->isVisible());
@@ -596,7 +615,7 @@ void TestCodeSetup::closeBoxResets()
     QVERIFY(w.state.info.empty());
 
     d.run(QStringLiteral("launch"));
-    QCOMPARE(values(d.setup()), QStringList({"0", "0", "0", "0", "", "", "", "", "", ""}));
+    QCOMPARE(values(d.setup()), QStringList({ "0", "0", "0", "0", "", "", "", "", "", "" }));
 }
 
 QTEST_MAIN(TestCodeSetup)

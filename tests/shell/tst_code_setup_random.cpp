@@ -20,16 +20,18 @@
 
 namespace {
 
-struct Action {
-    QWidget* control;  // null: the window's close box
-    QWidget* window;
+struct Action
+{
+    QWidget *control; // null: the window's close box
+    QWidget *window;
     QString name;
     quint32 weight = 1;
 };
 
-}  // namespace
+} // namespace
 
-class TestCodeSetupRandom : public QObject {
+class TestCodeSetupRandom : public QObject
+{
     Q_OBJECT
 private slots:
     void initTestCase() { gui::useApplicationLook(); }
@@ -37,26 +39,30 @@ private slots:
     void clicksInAnyOrder();
 
 private:
-    static std::vector<Action> actions(Windows& w);
-    static void perform(Windows& w, const Action& action, QRandomGenerator& random);
-    static QString brokenInvariant(Windows& w);
+    static std::vector<Action> actions(Windows &w);
+    static void perform(Windows &w, const Action &action, QRandomGenerator &random);
+    static QString brokenInvariant(Windows &w);
 };
 
 // What the student can click now. A modal window takes every click while it is
 // up; the encoder windows are left at once for the main window, as their own
 // "Закрыть" would.
-std::vector<Action> TestCodeSetupRandom::actions(Windows& w)
+std::vector<Action> TestCodeSetupRandom::actions(Windows &w)
 {
     std::vector<Action> found;
     // The digits of the pickers and the two "Продолжить" lead on to the
     // encoder; they come up more often than the rest.
-    auto buttonsOf = [&](QWidget* window, const QString& prefix) {
-        for (QPushButton* button : window->findChildren<QPushButton*>()) {
+    auto buttonsOf = [&](QWidget *window, const QString &prefix) {
+        for (QPushButton *button : window->findChildren<QPushButton *>()) {
             if (!button->isEnabled() || !button->isVisible())
                 continue;
-            const bool digit = (window == w.form5.get() || window == w.form6.get()) && button->text().size() == 1;
+            const bool digit = (window == w.form5.get() || window == w.form6.get())
+                    && button->text().size() == 1;
             const bool onwards = button->text().contains(QStringLiteral("Продолжить"));
-            found.push_back({button, window, prefix + button->objectName(), onwards ? 6u : digit ? 3u : 1u});
+            found.push_back({ button, window, prefix + button->objectName(),
+                              onwards         ? 6u
+                                      : digit ? 3u
+                                              : 1u });
         }
     };
     if (w.form7->isVisible()) {
@@ -64,28 +70,31 @@ std::vector<Action> TestCodeSetupRandom::actions(Windows& w)
         return found;
     }
     if (w.form10->isVisible()) {
-        found.push_back({gui::control(w.form10.get(), "Button1"), w.form10.get(), QStringLiteral("help close")});
+        found.push_back({ gui::control(w.form10.get(), "Button1"), w.form10.get(),
+                          QStringLiteral("help close") });
         return found;
     }
     if (w.form8->isVisible() || w.form8a->isVisible()) {
-        found.push_back({nullptr, w.form8->isVisible() ? static_cast<QWidget*>(w.form8.get()) : w.form8a.get(),
-                         QStringLiteral("leave encoder")});
+        found.push_back({ nullptr,
+                          w.form8->isVisible() ? static_cast<QWidget *>(w.form8.get()) : w.form8a.get(),
+                          QStringLiteral("leave encoder") });
         return found;
     }
     if (w.form1->isVisible())
-        found.push_back({gui::control(w.form1.get(), "Button1"), w.form1.get(), QStringLiteral("main Запуск")});
+        found.push_back({ gui::control(w.form1.get(), "Button1"), w.form1.get(),
+                          QStringLiteral("main Запуск") });
     if (w.form3->isVisible()) {
         buttonsOf(w.form3.get(), QStringLiteral("setup "));
-        for (const char* panel : {"Panel3", "Panel7", "Panel9", "Pane20"})
-            found.push_back({gui::control(w.form3.get(), panel), w.form3.get(),
-                             QStringLiteral("setup ") + QLatin1String(panel)});
-        found.push_back({nullptr, w.form3.get(), QStringLiteral("setup close box")});
+        for (const char *panel : { "Panel3", "Panel7", "Panel9", "Pane20" })
+            found.push_back({ gui::control(w.form3.get(), panel), w.form3.get(),
+                              QStringLiteral("setup ") + QLatin1String(panel) });
+        found.push_back({ nullptr, w.form3.get(), QStringLiteral("setup close box") });
     }
     if (w.form4->isVisible()) {
         buttonsOf(w.form4.get(), QStringLiteral("entry "));
         // Single presses seldom add up to a whole code word.
         if (gui::button(w.form4.get(), "Button3")->isEnabled())
-            found.push_back({nullptr, w.form4.get(), QStringLiteral("entry fill"), 8});
+            found.push_back({ nullptr, w.form4.get(), QStringLiteral("entry fill"), 8 });
     }
     if (w.form5->isVisible())
         buttonsOf(w.form5.get(), QStringLiteral("m picker "));
@@ -95,7 +104,7 @@ std::vector<Action> TestCodeSetupRandom::actions(Windows& w)
 }
 
 // As on a desktop, a click first makes its window the active one.
-void TestCodeSetupRandom::perform(Windows& w, const Action& action, QRandomGenerator& random)
+void TestCodeSetupRandom::perform(Windows &w, const Action &action, QRandomGenerator &random)
 {
     if (action.name == QStringLiteral("leave encoder")) {
         action.window->hide();
@@ -118,9 +127,9 @@ void TestCodeSetupRandom::perform(Windows& w, const Action& action, QRandomGener
     }
 }
 
-QString TestCodeSetupRandom::brokenInvariant(Windows& w)
+QString TestCodeSetupRandom::brokenInvariant(Windows &w)
 {
-    const CodeState& s = w.state;
+    const CodeState &s = w.state;
     if (const QString broken = code_state_invariants::brokenAtAnyTime(s); !broken.isEmpty())
         return broken;
     if (const QString broken = code_state_invariants::brokenLength(s); !broken.isEmpty())
@@ -134,8 +143,9 @@ QString TestCodeSetupRandom::brokenInvariant(Windows& w)
             return QStringLiteral("entry counter differs from the symbols entered");
     }
     int shown = 0;
-    for (QWidget* window : {static_cast<QWidget*>(w.form1.get()), static_cast<QWidget*>(w.form3.get()),
-                            static_cast<QWidget*>(w.form8.get()), static_cast<QWidget*>(w.form8a.get())})
+    for (QWidget *window :
+         { static_cast<QWidget *>(w.form1.get()), static_cast<QWidget *>(w.form3.get()),
+           static_cast<QWidget *>(w.form8.get()), static_cast<QWidget *>(w.form8a.get()) })
         shown += window->isVisible() ? 1 : 0;
     if (shown > 1)
         return QStringLiteral("two exercise windows shown at once");
@@ -149,9 +159,9 @@ QString TestCodeSetupRandom::brokenInvariant(Windows& w)
 // pop-ups open behind the setup window and gone on to the encoder.
 void TestCodeSetupRandom::clicksInAnyOrder()
 {
-    int leftOpen = 0;    // clicks made while a pop-up was open and the setup window was not
-    int wentOn = 0;      // runs handed to an encoder window
-    for (quint32 seed : {1u, 7u, 42u, 2024u, 31337u}) {
+    int leftOpen = 0; // clicks made while a pop-up was open and the setup window was not
+    int wentOn = 0; // runs handed to an encoder window
+    for (quint32 seed : { 1u, 7u, 42u, 2024u, 31337u }) {
         QRandomGenerator random(seed);
         Windows w;
         SetupDriver d(w);
@@ -162,18 +172,20 @@ void TestCodeSetupRandom::clicksInAnyOrder()
         for (int step = 0; step < 600; ++step) {
             const std::vector<Action> possible = actions(w);
             QVERIFY(!possible.empty());
-            const Action& action = pickByWeight(possible, random);
+            const Action &action = pickByWeight(possible, random);
             log << action.name;
             perform(w, action, random);
-            if (!w.form3->isVisible() && (w.form4->isVisible() || w.form5->isVisible() || w.form6->isVisible()))
+            if (!w.form3->isVisible()
+                && (w.form4->isVisible() || w.form5->isVisible() || w.form6->isVisible()))
                 ++leftOpen;
             if (action.name == QStringLiteral("leave encoder"))
                 ++wentOn;
             const QString broken = brokenInvariant(w);
             if (!broken.isEmpty()) {
-                const CodeState& s = w.state;
-                qWarning("seed %u step %d, m %d n %d t %d dmin %d g %s nk %d k %d; the last clicks: %s", seed, step,
-                         s.m, s.n, s.t, s.dmin, s.g.c_str(), s.nk, s.k,
+                const CodeState &s = w.state;
+                qWarning("seed %u step %d, m %d n %d t %d dmin %d g %s nk %d k %d; the last "
+                         "clicks: %s",
+                         seed, step, s.m, s.n, s.t, s.dmin, s.g.c_str(), s.nk, s.k,
                          qPrintable(log.mid(qMax(0, log.size() - 25)).join(QLatin1String(" | "))));
                 QFAIL(qPrintable(broken));
             }

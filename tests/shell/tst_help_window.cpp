@@ -14,7 +14,8 @@
 #include "support/gui_support.h"
 #include "widgets/static_text.h"
 
-class TestHelpWindow : public QObject {
+class TestHelpWindow : public QObject
+{
     Q_OBJECT
 private slots:
     void initTestCase() { gui::useApplicationLook(); }
@@ -47,12 +48,12 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QRect, geometry);
         QFETCH(QString, text);
-        QWidget* control = help()->findChild<QWidget*>(name);
+        QWidget *control = help()->findChild<QWidget *>(name);
         QVERIFY(control);
         QCOMPARE(control->geometry(), geometry);
-        if (auto* button = qobject_cast<QPushButton*>(control))
+        if (auto *button = qobject_cast<QPushButton *>(control))
             QCOMPARE(button->text(), text);
-        if (auto* label = qobject_cast<QLabel*>(control)) {
+        if (auto *label = qobject_cast<QLabel *>(control)) {
             QCOMPARE(label->text(), text);
             QVERIFY(gui::textFits(label));
         }
@@ -60,7 +61,7 @@ private slots:
 
     void versionBox()
     {
-        auto* box = gui::control<StaticText>(help(), "StaticText1");
+        auto *box = gui::control<StaticText>(help(), "StaticText1");
         QCOMPARE(box->border(), StaticText::Border::Sunken);
         QCOMPARE(box->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
         QVERIFY(box->font().bold());
@@ -76,7 +77,7 @@ private slots:
         QFETCH(int, page);
         QFETCH(QString, caption);
         QFETCH(QString, box);
-        TForm1* caller = m_windows->form1.get();
+        TForm1 *caller = m_windows->form1.get();
         help()->openOnPage((page + 1) % 4, caller);
         QVERIFY(gui::becomesActive(help()));
         gui::click(gui::control<QPushButton>(help(), "Button1"));
@@ -99,7 +100,7 @@ private slots:
     void theStudentTurnsPagesByTab()
     {
         help()->openOnPage(TForm10::CodePage, m_windows->form1.get());
-        QTabBar* tabs = notebook()->tabBar();
+        QTabBar *tabs = notebook()->tabBar();
         QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(3).center());
         QCOMPARE(notebook()->currentIndex(), 3);
         help()->windowHandle()->close();
@@ -119,10 +120,11 @@ private slots:
         QFETCH(QString, box);
         QFETCH(bool, enabled);
         QFETCH(bool, editable);
-        QTextEdit* edit = text(box);
+        QTextEdit *edit = text(box);
         QCOMPARE(edit->isEnabled(), enabled);
         QCOMPARE(edit->palette().color(QPalette::Base), QColor(192, 192, 192));
-        QCOMPARE(edit->verticalScrollBarPolicy(), enabled ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        QCOMPARE(edit->verticalScrollBarPolicy(),
+                 enabled ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
 
         help()->openOnPage(page, m_windows->form1.get());
         QVERIFY(gui::becomesActive(help()));
@@ -143,7 +145,7 @@ private slots:
     void theFirstPageFitsItsBox()
     {
         help()->openOnPage(TForm10::AboutPage, m_windows->form1.get());
-        QTextEdit* edit = text(QStringLiteral("RichEdit1"));
+        QTextEdit *edit = text(QStringLiteral("RichEdit1"));
         const qreal height = edit->document()->documentLayout()->documentSize().height();
         QVERIFY2(height <= edit->viewport()->height(), qPrintable(QString::number(height)));
     }
@@ -152,17 +154,31 @@ private slots:
     {
         QTest::addColumn<QString>("box");
         QTest::addColumn<QStringList>("inOrder");
-        QTest::newRow("about") << "RichEdit1" << QStringList{"Т А Р В Е Л И Н"};
+        QTest::newRow("about") << "RichEdit1" << QStringList{ "Т А Р В Е Л И Н" };
         QTest::newRow("code") << "RichEdit2"
-                              << QStringList{"ЗАДАНИЕ ЦИКЛИЧЕСКОГО КОДА", "Задание циклического кода",
-                                             "Запуск", "CTRL + G", "Задать инф. символы", "Продолжить",
-                                             "Назад", "Кодер", "d min"};
-        QTest::newRow("encoder") << "RichEdit3"
-                                 << QStringList{"КОДЕР ЦИКЛИЧЕСКИХ КОДОВ", "Описание работы", "Шаг >>",
-                                                "Остаток >>", "Декодер", "Повторить"};
+                              << QStringList{ "ЗАДАНИЕ ЦИКЛИЧЕСКОГО КОДА",
+                                              "Задание циклического кода",
+                                              "Запуск",
+                                              "CTRL + G",
+                                              "Задать инф. символы",
+                                              "Продолжить",
+                                              "Назад",
+                                              "Кодер",
+                                              "d min" };
+        QTest::newRow("encoder") << "RichEdit3" << QStringList{ "КОДЕР ЦИКЛИЧЕСКИХ КОДОВ",
+                                                                "Описание работы",
+                                                                "Шаг >>",
+                                                                "Остаток >>",
+                                                                "Декодер",
+                                                                "Повторить" };
         QTest::newRow("decoder") << "RichEdit4"
-                                 << QStringList{"ДЕКОДЕР ЦИКЛИЧЕСКИХ КОДОВ", "Описание работы", "Ошибки",
-                                                "Шаг >>", "Повторить", "Кодер", "Результат"};
+                                 << QStringList{ "ДЕКОДЕР ЦИКЛИЧЕСКИХ КОДОВ",
+                                                 "Описание работы",
+                                                 "Ошибки",
+                                                 "Шаг >>",
+                                                 "Повторить",
+                                                 "Кодер",
+                                                 "Результат" };
     }
 
     // Each page names its buttons as the windows show them, in the order of work.
@@ -173,7 +189,7 @@ private slots:
         help()->openOnPage(TForm10::AboutPage, m_windows->form1.get());
         const QString plain = text(box)->toPlainText();
         qsizetype from = 0;
-        for (const QString& phrase : inOrder) {
+        for (const QString &phrase : inOrder) {
             const qsizetype at = plain.indexOf(phrase, from);
             QVERIFY2(at >= 0, qPrintable(phrase));
             from = at + phrase.size();
@@ -200,15 +216,22 @@ private:
         QTest::addColumn<QString>("box");
         QTest::addColumn<bool>("enabled");
         QTest::addColumn<bool>("editable");
-        QTest::newRow("0 about") << 0 << "О программе" << "RichEdit1" << false << false;
-        QTest::newRow("1 code") << 1 << "Задание кода" << "RichEdit2" << true << false;
-        QTest::newRow("2 encoder") << 2 << "Кодер " << "RichEdit3" << true << true;
-        QTest::newRow("3 decoder") << 3 << "Декодер" << "RichEdit4" << true << true;
+        QTest::newRow("0 about") << 0 << "О программе"
+                                 << "RichEdit1" << false << false;
+        QTest::newRow("1 code") << 1 << "Задание кода"
+                                << "RichEdit2" << true << false;
+        QTest::newRow("2 encoder") << 2 << "Кодер "
+                                   << "RichEdit3" << true << true;
+        QTest::newRow("3 decoder") << 3 << "Декодер"
+                                   << "RichEdit4" << true << true;
     }
 
-    TForm10* help() const { return m_windows->form10.get(); }
-    QTabWidget* notebook() const { return gui::control<QTabWidget>(help(), "TabbedNotebook1"); }
-    QTextEdit* text(const QString& name) const { return gui::control<QTextEdit>(help(), qPrintable(name)); }
+    TForm10 *help() const { return m_windows->form10.get(); }
+    QTabWidget *notebook() const { return gui::control<QTabWidget>(help(), "TabbedNotebook1"); }
+    QTextEdit *text(const QString &name) const
+    {
+        return gui::control<QTextEdit>(help(), qPrintable(name));
+    }
 
     std::unique_ptr<Windows> m_windows;
 };

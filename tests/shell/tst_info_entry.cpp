@@ -10,27 +10,30 @@
 namespace {
 
 // "+" for an enabled button, "-" for a disabled one: "&1", "&0", "<< &Назад", "&Продолжить", "Назад".
-QString enabling(QWidget* entry)
+QString enabling(QWidget *entry)
 {
     QString flags;
-    for (const char* name : {"Button3", "Button4", "Button2", "Button1", "Button5"})
+    for (const char *name : { "Button3", "Button4", "Button2", "Button1", "Button5" })
         flags += gui::button(entry, name)->isEnabled() ? QLatin1Char('+') : QLatin1Char('-');
     return flags;
 }
 
 // '1' and '0' press those buttons, '<' presses "<< &Назад".
-void press(QWidget* entry, const QString& keys)
+void press(QWidget *entry, const QString &keys)
 {
     for (QChar key : keys) {
-        const char* name = key == QLatin1Char('1') ? "Button3" : key == QLatin1Char('0') ? "Button4" : "Button2";
+        const char *name = key == QLatin1Char('1') ? "Button3"
+                : key == QLatin1Char('0')          ? "Button4"
+                                                   : "Button2";
         QVERIFY2(gui::button(entry, name)->isEnabled(), qPrintable(keys));
         gui::click(entry, name);
     }
 }
 
-}  // namespace
+} // namespace
 
-class TestInfoEntry : public QObject {
+class TestInfoEntry : public QObject
+{
     Q_OBJECT
 private slots:
     void initTestCase() { gui::useApplicationLook(); }
@@ -51,10 +54,11 @@ private slots:
 
 void TestInfoEntry::layout_data()
 {
-    QTest::addColumn<QRect>("geometry");  // an empty size: sized to the text
+    QTest::addColumn<QRect>("geometry"); // an empty size: sized to the text
     QTest::addColumn<QString>("caption");
 
-    QTest::newRow("Label1") << QRect(0, 8, 353, 13) << "Задайте информационные символы (начиная со старшего разряда)";
+    QTest::newRow("Label1") << QRect(0, 8, 353, 13)
+                            << "Задайте информационные символы (начиная со старшего разряда)";
     QTest::newRow("Label2") << QRect(0, 26, 361, 13) << "Всего 57 символов";
     QTest::newRow("Panel1") << QRect(5, 49, 348, 20) << "";
     QTest::newRow("Button2") << QRect(5, 80, 75, 25) << "<< &Назад";
@@ -78,18 +82,18 @@ void TestInfoEntry::layout()
     d.launch();
     d.run(QStringLiteral("m6 t1"));
     gui::click(d.setup(), "Button3");
-    TForm4* entry = d.entry();
+    TForm4 *entry = d.entry();
     QVERIFY(entry->isVisible());
     QCOMPARE(entry->windowTitle(), QStringLiteral("Информационные символы"));
     QCOMPARE(entry->size(), QSize(359, 182));
     QVERIFY(!(entry->windowFlags() & Qt::WindowCloseButtonHint));
 
-    QWidget* control = gui::control(entry, QTest::currentDataTag());
+    QWidget *control = gui::control(entry, QTest::currentDataTag());
     gui::checkControl(control, geometry, caption);
     if (QTest::currentTestFailed())
         return;
     if (control->objectName() == QStringLiteral("Panel1")) {
-        auto* label = qobject_cast<QLabel*>(control);
+        auto *label = qobject_cast<QLabel *>(control);
         QVERIFY(label->alignment() & Qt::AlignLeft);
         QVERIFY(gui::textFits(label, QString(57, QLatin1Char('0'))));
     }
@@ -100,17 +104,49 @@ void TestInfoEntry::entering_data()
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("entered");
-    QTest::addColumn<QString>("counts");  // still to enter / entered so far
+    QTest::addColumn<QString>("counts"); // still to enter / entered so far
     QTest::addColumn<QString>("enabled");
 
-    QTest::newRow("k = 4, nothing entered") << "m3 t1" << "" << "" << "4/0" << "++--+";
-    QTest::newRow("k = 4, some entered") << "m3 t1" << "101" << "101" << "1/3" << "+++-+";
-    QTest::newRow("k = 4, all entered") << "m3 t1" << "1011" << "1011" << "0/4" << "--+++";
-    QTest::newRow("k = 4, last one removed") << "m3 t1" << "1011<" << "101" << "1/3" << "+++-+";
-    QTest::newRow("the only symbol removed") << "m3 t1" << "1<" << "" << "4/0" << "++--+";
-    QTest::newRow("back and forth") << "m3 t1" << "10<<01" << "01" << "2/2" << "+++-+";
-    QTest::newRow("k = 1, entered") << "m2 t1" << "0" << "0" << "0/1" << "--+++";
-    QTest::newRow("k = 0") << "" << "" << "" << "0/0" << "----+";
+    QTest::newRow("k = 4, nothing entered") << "m3 t1"
+                                            << ""
+                                            << ""
+                                            << "4/0"
+                                            << "++--+";
+    QTest::newRow("k = 4, some entered") << "m3 t1"
+                                         << "101"
+                                         << "101"
+                                         << "1/3"
+                                         << "+++-+";
+    QTest::newRow("k = 4, all entered") << "m3 t1"
+                                        << "1011"
+                                        << "1011"
+                                        << "0/4"
+                                        << "--+++";
+    QTest::newRow("k = 4, last one removed") << "m3 t1"
+                                             << "1011<"
+                                             << "101"
+                                             << "1/3"
+                                             << "+++-+";
+    QTest::newRow("the only symbol removed") << "m3 t1"
+                                             << "1<"
+                                             << ""
+                                             << "4/0"
+                                             << "++--+";
+    QTest::newRow("back and forth") << "m3 t1"
+                                    << "10<<01"
+                                    << "01"
+                                    << "2/2"
+                                    << "+++-+";
+    QTest::newRow("k = 1, entered") << "m2 t1"
+                                    << "0"
+                                    << "0"
+                                    << "0/1"
+                                    << "--+++";
+    QTest::newRow("k = 0") << ""
+                           << ""
+                           << ""
+                           << "0/0"
+                           << "----+";
 }
 
 void TestInfoEntry::entering()
@@ -125,7 +161,7 @@ void TestInfoEntry::entering()
     d.launch();
     d.run(code);
     gui::click(d.setup(), "Button3");
-    TForm4* entry = d.entry();
+    TForm4 *entry = d.entry();
     QVERIFY(entry->isVisible());
     press(entry, keys);
     QVERIFY(!QTest::currentTestFailed());
@@ -142,7 +178,7 @@ void TestInfoEntry::accelerators()
     d.launch();
     d.run(QStringLiteral("m3 t1"));
     gui::click(d.setup(), "Button3");
-    QCOMPARE(QApplication::activeWindow(), static_cast<QWidget*>(d.entry()));
+    QCOMPARE(QApplication::activeWindow(), static_cast<QWidget *>(d.entry()));
     // An accelerator presses its button the way a click does, after a short show of the press.
     QTest::keyClick(d.entry(), Qt::Key_1, Qt::AltModifier);
     QTRY_COMPARE(gui::text(d.entry(), "Panel1"), QStringLiteral("1"));
@@ -197,7 +233,7 @@ void TestInfoEntry::storing()
     gui::MessageBoxRecorder boxes;
     d.launch();
     d.run(QStringLiteral("m3 t1 root info:110 root go"));
-    auto* pane = gui::control<Panel>(d.setup(), "Pane20");
+    auto *pane = gui::control<Panel>(d.setup(), "Pane20");
     QCOMPARE(pane->fontColour(), QColor(Qt::red));
 
     gui::click(d.setup(), "Pane20");
@@ -207,7 +243,7 @@ void TestInfoEntry::storing()
     QCOMPARE(w.state.info, std::string("0111"));
     QCOMPARE(pane->text(), QStringLiteral("0111"));
     QCOMPARE(pane->fontColour(), QColor(Qt::black));
-    QCOMPARE(QApplication::activeWindow(), static_cast<QWidget*>(d.setup()));
+    QCOMPARE(QApplication::activeWindow(), static_cast<QWidget *>(d.setup()));
 }
 
 // "Назад" keeps what was stored; the next showing starts from nothing.
@@ -225,7 +261,7 @@ void TestInfoEntry::leavingWithoutStoring()
     QVERIFY(!d.entry()->isVisible());
     QCOMPARE(w.state.info, std::string("1001"));
     QCOMPARE(gui::text(d.setup(), "Pane20"), QStringLiteral("1001"));
-    QCOMPARE(QApplication::activeWindow(), static_cast<QWidget*>(d.setup()));
+    QCOMPARE(QApplication::activeWindow(), static_cast<QWidget *>(d.setup()));
 
     gui::click(d.setup(), "Button3");
     QCOMPARE(gui::text(d.entry(), "Panel1"), QString());
@@ -250,7 +286,7 @@ void TestInfoEntry::reopeningWhileOpenOnlyMoves()
     QCOMPARE(gui::text(d.entry(), "Panel1"), QStringLiteral("10"));
     QCOMPARE(gui::text(d.entry(), "Label31") + QLatin1Char('/') + gui::text(d.entry(), "Label51"),
              QStringLiteral("2/2"));
-    QCOMPARE(QApplication::activeWindow(), static_cast<QWidget*>(d.entry()));
+    QCOMPARE(QApplication::activeWindow(), static_cast<QWidget *>(d.entry()));
 }
 
 void TestInfoEntry::closingAfterTheSetupWindowLeft_data()
@@ -279,8 +315,9 @@ void TestInfoEntry::closingAfterTheSetupWindowLeft()
     const bool mainShown = w.form1->isVisible();
 
     if (store) {
-        press(d.entry(), QString(d.entry()->findChild<QLabel*>(QStringLiteral("Label31"))->text().toInt(),
-                                 QLatin1Char('1')));
+        press(d.entry(),
+              QString(d.entry()->findChild<QLabel *>(QStringLiteral("Label31"))->text().toInt(),
+                      QLatin1Char('1')));
         gui::click(d.entry(), "Button1");
     } else {
         gui::click(d.entry(), "Button5");

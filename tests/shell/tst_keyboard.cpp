@@ -12,7 +12,7 @@
 
 namespace {
 
-QWidget* focused()
+QWidget *focused()
 {
     return QApplication::focusWidget();
 }
@@ -25,20 +25,20 @@ QString focusedName()
 // A key as the student types it: to the control that has the focus.
 void type(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    QWidget* target = focused() ? focused() : QApplication::activeWindow();
+    QWidget *target = focused() ? focused() : QApplication::activeWindow();
     QVERIFY2(target, "no window takes the keyboard");
     QTest::keyClick(target, key, modifiers);
     gui::settle();
 }
 
-void typeSymbols(const std::string& symbols)
+void typeSymbols(const std::string &symbols)
 {
     for (char symbol : symbols)
         type(symbol == '1' ? Qt::Key_1 : Qt::Key_0);
 }
 
 // Tab until the named control of the window has the focus.
-void tabTo(QWidget* window, const char* name)
+void tabTo(QWidget *window, const char *name)
 {
     const auto there = [&] {
         return focused() && focused()->window() == window && focusedName() == QLatin1String(name);
@@ -54,7 +54,7 @@ void tabTo(QWidget* window, const char* name)
 QStringList tabRing()
 {
     QStringList ring;
-    QWidget* first = focused();
+    QWidget *first = focused();
     if (!first)
         return ring;
     do {
@@ -65,21 +65,22 @@ QStringList tabRing()
 }
 
 // The program as it starts; a desktop makes its first window the active one.
-void showMainWindow(Windows& w)
+void showMainWindow(Windows &w)
 {
     w.form1->show();
     w.form1->activateWindow();
     QVERIFY(gui::becomesActive(w.form1.get()));
 }
 
-QStringList names(const char* list)
+QStringList names(const char *list)
 {
     return QString::fromLatin1(list).split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
-}  // namespace
+} // namespace
 
-class TestKeyboard : public QObject {
+class TestKeyboard : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -104,7 +105,7 @@ void TestKeyboard::wholeExerciseByKeys()
 
     // Ctrl+G, then the code m = 4, t = 1 with the extra root, from the pickers' digits.
     type(Qt::Key_G, Qt::ControlModifier);
-    TForm3* setup = w.form3.get();
+    TForm3 *setup = w.form3.get();
     QVERIFY(gui::becomesActive(setup));
     tabTo(setup, "Button1");
     type(Qt::Key_Space);
@@ -147,7 +148,7 @@ void TestKeyboard::wholeExerciseByKeys()
 
     // The encoder: "Шаг >>" has the focus, and each button that ends a phase
     // hands it to the one that starts the next.
-    EncoderWindow* encoder = w.form8a.get();
+    EncoderWindow *encoder = w.form8a.get();
     QVERIFY(gui::becomesActive(encoder));
     QCOMPARE(focusedName(), QStringLiteral("Button1"));
     for (int i = 0; i < 2 * static_cast<int>(info.size()); ++i)
@@ -161,7 +162,7 @@ void TestKeyboard::wholeExerciseByKeys()
     type(Qt::Key_Return);
 
     // The decoder: two symbols flipped in the error window by Tab and Space.
-    DecoderWindow* decoder = w.form9a.get();
+    DecoderWindow *decoder = w.form9a.get();
     QVERIFY(gui::becomesActive(decoder));
     QCOMPARE(focusedName(), QStringLiteral("Button1"));
     type(Qt::Key_Backtab);
@@ -177,7 +178,7 @@ void TestKeyboard::wholeExerciseByKeys()
     QVERIFY(!w.form11->isVisible());
     QVERIFY(gui::becomesActive(decoder));
     std::string received = sent;
-    for (int i : {0, 2})
+    for (int i : { 0, 2 })
         received[i] = received[i] == '1' ? '0' : '1';
     QCOMPARE(gui::text(decoder, "Label4"), QString::fromStdString(received));
     tabTo(decoder, "Button1");
@@ -187,7 +188,7 @@ void TestKeyboard::wholeExerciseByKeys()
 
     // The result, left by Escape and opened again by Enter, then the end.
     type(Qt::Key_Space);
-    TForm12* result = w.form12.get();
+    TForm12 *result = w.form12.get();
     QVERIFY(gui::becomesActive(result));
     QCOMPARE(gui::text(result, "Panel2"), QStringLiteral("2"));
     QCOMPARE(gui::text(result, "Label1"), QStringLiteral("Все ошибки обнаружены"));
@@ -216,21 +217,31 @@ void TestKeyboard::tabOrder_data()
     // start at "Шаг >>" and put their small title buttons last; controls parked
     // outside the client area (the error window's labels past the word) and
     // disabled ones are skipped.
-    QTest::newRow("main") << "main-window" << "TForm1" << names("Button1 Panel3 Button2");
-    QTest::newRow("author") << "author" << "TForm2" << names("Button1");
-    QTest::newRow("setup") << "code-setup-start" << "TForm3"
-                           << names("Panel3 Panel7 Panel9 Pane20 Button1 Button2 Button3 Button6 Button4");
-    QTest::newRow("t picker") << "t-picker" << "TForm6" << names("Button1 Button2 Button3 Button4");
-    QTest::newRow("table") << "min-function-table" << "TForm7" << names("Button1");
-    QTest::newRow("entry") << "info-entry" << "TForm4" << names("Button2 Button3 Button4 Button5");
-    QTest::newRow("m picker") << "code-setup" << "TForm5"
-                              << names("Button1 Button2 Button3 Button4 Button5 Button6");
-    QTest::newRow("encoder") << "encoder-two-rows" << "TForm8" << names("Button1 BitBtn1 BitBtn2 Button5");
-    QTest::newRow("decoder") << "decoder-two-rows" << "TForm9"
-                             << names("Button1 BitBtn1 BitBtn2 Button5");
-    QTest::newRow("result") << "result" << "TForm12" << names("Button1 Button2");
-    QTest::newRow("decoder, finished") << "result-undetected" << "TForm9a"
-                                       << names("Button2 Button3 Button4 BitBtn1 BitBtn2 Button5");
+    QTest::newRow("main") << "main-window"
+                          << "TForm1" << names("Button1 Panel3 Button2");
+    QTest::newRow("author") << "author"
+                            << "TForm2" << names("Button1");
+    QTest::newRow("setup")
+            << "code-setup-start"
+            << "TForm3"
+            << names("Panel3 Panel7 Panel9 Pane20 Button1 Button2 Button3 Button6 Button4");
+    QTest::newRow("t picker") << "t-picker"
+                              << "TForm6" << names("Button1 Button2 Button3 Button4");
+    QTest::newRow("table") << "min-function-table"
+                           << "TForm7" << names("Button1");
+    QTest::newRow("entry") << "info-entry"
+                           << "TForm4" << names("Button2 Button3 Button4 Button5");
+    QTest::newRow("m picker") << "code-setup"
+                              << "TForm5" << names("Button1 Button2 Button3 Button4 Button5 Button6");
+    QTest::newRow("encoder") << "encoder-two-rows"
+                             << "TForm8" << names("Button1 BitBtn1 BitBtn2 Button5");
+    QTest::newRow("decoder") << "decoder-two-rows"
+                             << "TForm9" << names("Button1 BitBtn1 BitBtn2 Button5");
+    QTest::newRow("result") << "result"
+                            << "TForm12" << names("Button1 Button2");
+    QTest::newRow("decoder, finished")
+            << "result-undetected"
+            << "TForm9a" << names("Button2 Button3 Button4 BitBtn1 BitBtn2 Button5");
 }
 
 void TestKeyboard::tabOrder()
@@ -242,12 +253,12 @@ void TestKeyboard::tabOrder()
     Windows w;
     ExerciseWalk walk(w);
     bool looked = false;
-    walk.run([&](const Moment& at) {
+    walk.run([&](const Moment &at) {
         if (at.name != moment || looked)
             return;
         looked = true;
-        QWidget* target = nullptr;
-        for (QWidget* top : QApplication::topLevelWidgets())
+        QWidget *target = nullptr;
+        for (QWidget *top : QApplication::topLevelWidgets())
             if (top->objectName() == window)
                 target = top;
         QVERIFY(target);
@@ -269,20 +280,32 @@ void TestKeyboard::escape_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<bool>("leaves");
 
-    QTest::newRow("author dialog") << "author" << "TForm2" << true;
-    QTest::newRow("t picker") << "t-picker" << "TForm6" << true;
-    QTest::newRow("m picker") << "code-setup" << "TForm5" << true;
-    QTest::newRow("table") << "min-function-table" << "TForm7" << true;
-    QTest::newRow("help") << "help" << "TForm10" << true;
-    QTest::newRow("information entry") << "info-entry" << "TForm4" << true;
-    QTest::newRow("error window") << "error-window" << "TForm11" << true;
-    QTest::newRow("result") << "result" << "TForm12" << true;
+    QTest::newRow("author dialog") << "author"
+                                   << "TForm2" << true;
+    QTest::newRow("t picker") << "t-picker"
+                              << "TForm6" << true;
+    QTest::newRow("m picker") << "code-setup"
+                              << "TForm5" << true;
+    QTest::newRow("table") << "min-function-table"
+                           << "TForm7" << true;
+    QTest::newRow("help") << "help"
+                          << "TForm10" << true;
+    QTest::newRow("information entry") << "info-entry"
+                                       << "TForm4" << true;
+    QTest::newRow("error window") << "error-window"
+                                  << "TForm11" << true;
+    QTest::newRow("result") << "result"
+                            << "TForm12" << true;
     // Where Escape would throw work away, or the window has no way out of
     // its own, it does nothing.
-    QTest::newRow("main window") << "main-window" << "TForm1" << false;
-    QTest::newRow("setup") << "code-setup-start" << "TForm3" << false;
-    QTest::newRow("encoder") << "encoder-two-rows" << "TForm8" << false;
-    QTest::newRow("decoder") << "decoder-one-row" << "TForm9a" << false;
+    QTest::newRow("main window") << "main-window"
+                                 << "TForm1" << false;
+    QTest::newRow("setup") << "code-setup-start"
+                           << "TForm3" << false;
+    QTest::newRow("encoder") << "encoder-two-rows"
+                             << "TForm8" << false;
+    QTest::newRow("decoder") << "decoder-one-row"
+                             << "TForm9a" << false;
 }
 
 // Escape leaves a window exactly as its return button does.
@@ -295,13 +318,13 @@ void TestKeyboard::escape()
     Windows w;
     ExerciseWalk walk(w);
     bool looked = false;
-    walk.run([&](const Moment& at) {
+    walk.run([&](const Moment &at) {
         if (at.name != moment || looked)
             return;
         looked = true;
         walk.stop();
-        QWidget* target = nullptr;
-        for (QWidget* top : at.windows)
+        QWidget *target = nullptr;
+        for (QWidget *top : at.windows)
             if (top->objectName() == window)
                 target = top;
         QVERIFY(target);
@@ -321,7 +344,6 @@ void TestKeyboard::escape()
             QVERIFY(w.form9->receivedWordText() != received);
     });
     QVERIFY(looked);
-
 }
 
 void TestKeyboard::enterPressesTheFocusedControl()
@@ -353,7 +375,7 @@ void TestKeyboard::menuByKeyboard()
     type(Qt::Key_Alt);
     type(Qt::Key_Right);
     type(Qt::Key_Down);
-    QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QMenu *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
     QVERIFY(menu);
     QCOMPARE(menu->title(), QStringLiteral("О программе"));
     QTest::keyClick(menu, Qt::Key_Down);
@@ -369,7 +391,7 @@ void TestKeyboard::focusFrameOnlyWhileFocused()
 {
     Windows w;
     showMainWindow(w);
-    QWidget* credit = gui::control(w.form1.get(), "Panel3");
+    QWidget *credit = gui::control(w.form1.get(), "Panel3");
     const QImage plain = credit->grab().toImage();
     type(Qt::Key_Tab);
     QCOMPARE(focused(), credit);
@@ -383,7 +405,7 @@ void TestKeyboard::focusFrameOnlyWhileFocused()
     w.form11->activateWindow();
     QVERIFY(gui::becomesActive(w.form11.get()));
 
-    QWidget* symbol = gui::control(w.form11.get(), "Label2");
+    QWidget *symbol = gui::control(w.form11.get(), "Label2");
     gui::click(symbol);
     QVERIFY(!symbol->hasFocus());
     QCOMPARE(gui::text(w.form11.get(), "Label2"), QStringLiteral("1"));

@@ -44,13 +44,19 @@ CodeState filledState()
     return s;
 }
 
-QString describe(const CodeState& s)
+QString describe(const CodeState &s)
 {
-    const auto q = [](const BitString& text) { return QString::fromStdString(text); };
-    return QStringLiteral("m=%1 n=%2 t=%3 dmin=%4 k=%5 nk=%6 m1=%7 m3=%8 m5=%9 info=%10 sent=%11 g=%12 rl=%13")
-        .arg(s.m).arg(s.n).arg(s.t).arg(s.dmin).arg(s.k).arg(s.nk)
-        .arg(q(s.m1), q(s.m3), q(s.m5), q(s.info), q(s.sent), q(s.g))
-        .arg(s.remainderLeft);
+    const auto q = [](const BitString &text) { return QString::fromStdString(text); };
+    return QStringLiteral("m=%1 n=%2 t=%3 dmin=%4 k=%5 nk=%6 m1=%7 m3=%8 m5=%9 info=%10 sent=%11 "
+                          "g=%12 rl=%13")
+            .arg(s.m)
+            .arg(s.n)
+            .arg(s.t)
+            .arg(s.dmin)
+            .arg(s.k)
+            .arg(s.nk)
+            .arg(q(s.m1), q(s.m3), q(s.m5), q(s.info), q(s.sent), q(s.g))
+            .arg(s.remainderLeft);
 }
 
 // The state after the main window's reset of `before`.
@@ -65,11 +71,12 @@ CodeState resetOf(CodeState before)
 
 enum class Trigger { CtrlG, F10, Button1, Button2, MenuStart, MenuExit, AltZ, AltV, CloseBox };
 
-}  // namespace
+} // namespace
 
 Q_DECLARE_METATYPE(Trigger)
 
-class TestMainWindow : public QObject {
+class TestMainWindow : public QObject
+{
     Q_OBJECT
 private slots:
     void initTestCase() { gui::useApplicationLook(); }
@@ -89,20 +96,33 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QRect>("geometry");
         QTest::addColumn<QString>("text");
-        QTest::newRow("Shape1") << "Shape1" << "QFrame" << QRect(0, 0, 339, 1) << "";
-        QTest::newRow("Panel4") << "Panel4" << "Panel" << QRect(0, 8, 60, 17) << "ГРЕН";
-        QTest::newRow("Panel6") << "Panel6" << "Panel" << QRect(60, 5, 221, 20) << "Лабораторная работа";
-        QTest::newRow("Panel5") << "Panel5" << "Panel" << QRect(281, 8, 60, 17) << "ОВЛС";
-        QTest::newRow("Label1") << "Label1" << "Label" << QRect(0, 24, 337, 13) << "Программа , моделирующая работу ";
-        QTest::newRow("Label2") << "Label2" << "Label" << QRect(0, 40, 339, 13)
+        QTest::newRow("Shape1") << "Shape1"
+                                << "QFrame" << QRect(0, 0, 339, 1) << "";
+        QTest::newRow("Panel4") << "Panel4"
+                                << "Panel" << QRect(0, 8, 60, 17) << "ГРЕН";
+        QTest::newRow("Panel6") << "Panel6"
+                                << "Panel" << QRect(60, 5, 221, 20) << "Лабораторная работа";
+        QTest::newRow("Panel5") << "Panel5"
+                                << "Panel" << QRect(281, 8, 60, 17) << "ОВЛС";
+        QTest::newRow("Label1") << "Label1"
+                                << "Label" << QRect(0, 24, 337, 13)
+                                << "Программа , моделирующая работу ";
+        QTest::newRow("Label2") << "Label2"
+                                << "Label" << QRect(0, 40, 339, 13)
                                 << "кодеров и декодеров циклических кодов";
-        QTest::newRow("Label3") << "Label3" << "Label" << QRect(0, 56, 339, 13)
+        QTest::newRow("Label3") << "Label3"
+                                << "Label" << QRect(0, 56, 339, 13)
                                 << "Подробнее работу подобных схем см. в лаборатоных работах :";
-        QTest::newRow("Panel2") << "Panel2" << "Panel" << QRect(0, 74, 339, 17) << "";
-        QTest::newRow("Panel1") << "Panel1" << "Panel" << QRect(0, 96, 339, 17) << "";
-        QTest::newRow("Button1") << "Button1" << "QPushButton" << QRect(6, 120, 75, 25) << "&Запуск";
-        QTest::newRow("Panel3") << "Panel3" << "Panel" << QRect(82, 120, 175, 25) << "";
-        QTest::newRow("Button2") << "Button2" << "QPushButton" << QRect(258, 120, 75, 25) << "&Выход";
+        QTest::newRow("Panel2") << "Panel2"
+                                << "Panel" << QRect(0, 74, 339, 17) << "";
+        QTest::newRow("Panel1") << "Panel1"
+                                << "Panel" << QRect(0, 96, 339, 17) << "";
+        QTest::newRow("Button1") << "Button1"
+                                 << "QPushButton" << QRect(6, 120, 75, 25) << "&Запуск";
+        QTest::newRow("Panel3") << "Panel3"
+                                << "Panel" << QRect(82, 120, 175, 25) << "";
+        QTest::newRow("Button2") << "Button2"
+                                 << "QPushButton" << QRect(258, 120, 75, 25) << "&Выход";
     }
 
     // Positions are those of the designed client area under the menu bar; an
@@ -113,17 +133,17 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QRect, geometry);
         QFETCH(QString, text);
-        QWidget* control = form1()->findChild<QWidget*>(name);
+        QWidget *control = form1()->findChild<QWidget *>(name);
         QVERIFY(control);
         QCOMPARE(control->parentWidget(), clientArea());
         QCOMPARE(QString::fromLatin1(control->metaObject()->className()), kind);
         QCOMPARE(control->geometry(), geometry);
-        if (auto* label = qobject_cast<QLabel*>(control)) {
+        if (auto *label = qobject_cast<QLabel *>(control)) {
             if (!text.isEmpty())
                 QCOMPARE(label->text(), text);
             QVERIFY2(gui::textFits(label), qPrintable(label->text()));
         }
-        if (auto* button = qobject_cast<QPushButton*>(control)) {
+        if (auto *button = qobject_cast<QPushButton *>(control)) {
             QCOMPARE(button->text(), text);
             QVERIFY(gui::textFits(button));
         }
@@ -141,7 +161,7 @@ private slots:
     void companionWorksAndCredit()
     {
         QFETCH(QString, name);
-        auto* panel = gui::control<Panel>(form1(), qPrintable(name));
+        auto *panel = gui::control<Panel>(form1(), qPrintable(name));
         QVERIFY(panel);
         QVERIFY(!panel->text().isEmpty());
         QVERIFY(!panel->toolTip().isEmpty());
@@ -168,8 +188,10 @@ private slots:
         QTest::newRow("Panel4") << "Panel4" << kBlue << true << raised << raised << false << false;
         QTest::newRow("Panel6") << "Panel6" << kBlue << false << raised << none << false << false;
         QTest::newRow("Panel5") << "Panel5" << kBlue << true << raised << raised << false << true;
-        QTest::newRow("Panel2") << "Panel2" << QColor(Qt::black) << false << lowered << raised << true << true;
-        QTest::newRow("Panel1") << "Panel1" << QColor(Qt::black) << false << lowered << raised << true << true;
+        QTest::newRow("Panel2") << "Panel2" << QColor(Qt::black) << false << lowered << raised
+                                << true << true;
+        QTest::newRow("Panel1") << "Panel1" << QColor(Qt::black) << false << lowered << raised
+                                << true << true;
         QTest::newRow("Panel3") << "Panel3" << kRed << false << raised << lowered << false << true;
     }
 
@@ -182,7 +204,7 @@ private slots:
         QFETCH(int, inner);
         QFETCH(bool, leftAligned);
         QFETCH(bool, hint);
-        auto* panel = gui::control<Panel>(form1(), qPrintable(name));
+        auto *panel = gui::control<Panel>(form1(), qPrintable(name));
         QVERIFY(panel);
         QCOMPARE(panel->fontColour(), fontColour);
         QCOMPARE(panel->font().bold(), bold);
@@ -194,7 +216,7 @@ private slots:
 
     void creditPanelInvitesAClick()
     {
-        auto* panel = gui::control<Panel>(form1(), "Panel3");
+        auto *panel = gui::control<Panel>(form1(), "Panel3");
         QCOMPARE(panel->palette().color(QPalette::Window), kWhite);
         QCOMPARE(panel->cursor().shape(), Qt::PointingHandCursor);
     }
@@ -202,13 +224,13 @@ private slots:
     // The menu bar takes its own height above the designed 342 x 153 client area.
     void menuBarSitsAboveTheClientArea()
     {
-        auto* menuBar = gui::control<QMenuBar>(form1(), "MainMenu1");
+        auto *menuBar = gui::control<QMenuBar>(form1(), "MainMenu1");
         QVERIFY(menuBar && menuBar->isVisible());
         QVERIFY(menuBar->height() > 0);
         QCOMPARE(menuBar->geometry().topLeft(), QPoint(0, 0));
         QCOMPARE(clientArea()->geometry(), QRect(0, menuBar->height(), 342, 153));
         QCOMPARE(form1()->size(), QSize(342, 153 + menuBar->height()));
-        for (QAction* action : menuBar->actions())
+        for (QAction *action : menuBar->actions())
             QVERIFY(menuBar->actionGeometry(action).bottom() < menuBar->height());
     }
 
@@ -219,10 +241,13 @@ private slots:
         QTest::addColumn<QStringList>("items");
         QTest::addColumn<QStringList>("captions");
         QTest::addColumn<QStringList>("shortcuts");
-        QTest::newRow("N1") << "N1" << "Главное меню" << QStringList{"N3", "N4", "N5"}
-                            << QStringList{"Запуск", "", "Выход"} << QStringList{"Ctrl+G", "", "F10"};
-        QTest::newRow("N2") << "N2" << "О программе" << QStringList{"N6", "N7"}
-                            << QStringList{"Автор", "О программе"} << QStringList{"", ""};
+        QTest::newRow("N1") << "N1"
+                            << "Главное меню" << QStringList{ "N3", "N4", "N5" }
+                            << QStringList{ "Запуск", "", "Выход" }
+                            << QStringList{ "Ctrl+G", "", "F10" };
+        QTest::newRow("N2") << "N2"
+                            << "О программе" << QStringList{ "N6", "N7" }
+                            << QStringList{ "Автор", "О программе" } << QStringList{ "", "" };
     }
 
     void menuItems()
@@ -232,11 +257,11 @@ private slots:
         QFETCH(QStringList, items);
         QFETCH(QStringList, captions);
         QFETCH(QStringList, shortcuts);
-        auto* submenu = gui::control<QMenu>(form1(), qPrintable(menu));
+        auto *submenu = gui::control<QMenu>(form1(), qPrintable(menu));
         QVERIFY(submenu);
         QCOMPARE(submenu->title(), title);
         QVERIFY(gui::control<QMenuBar>(form1(), "MainMenu1")->actions().contains(submenu->menuAction()));
-        const QList<QAction*> actions = submenu->actions();
+        const QList<QAction *> actions = submenu->actions();
         QCOMPARE(actions.size(), items.size());
         for (int i = 0; i < actions.size(); ++i) {
             QCOMPARE(actions[i]->objectName(), items[i]);
@@ -269,14 +294,14 @@ private slots:
     {
         QTest::addColumn<Trigger>("trigger");
         QTest::addColumn<bool>("answer");
-        const std::pair<const char*, Trigger> triggers[] = {
-            {"F10", Trigger::F10},
-            {"button \"&Выход\"", Trigger::Button2},
-            {"accelerator Alt+В", Trigger::AltV},
-            {"menu \"Выход\"", Trigger::MenuExit},
-            {"close box", Trigger::CloseBox},
+        const std::pair<const char *, Trigger> triggers[] = {
+            { "F10", Trigger::F10 },
+            { "button \"&Выход\"", Trigger::Button2 },
+            { "accelerator Alt+В", Trigger::AltV },
+            { "menu \"Выход\"", Trigger::MenuExit },
+            { "close box", Trigger::CloseBox },
         };
-        for (const auto& [name, trigger] : triggers) {
+        for (const auto &[name, trigger] : triggers) {
             QTest::addRow("%s, No", name) << trigger << false;
             QTest::addRow("%s, Yes", name) << trigger << true;
         }
@@ -295,8 +320,8 @@ private slots:
         QCOMPARE(boxes.calls[0].text, QStringLiteral("       Выход ?"));
         QCOMPARE(closed.count(), answer ? 1 : 0);
         QCOMPARE(form1()->isVisible(), !answer);
-        for (QWidget* other : {static_cast<QWidget*>(m_windows->form2.get()),
-                               static_cast<QWidget*>(m_windows->form3.get())})
+        for (QWidget *other : { static_cast<QWidget *>(m_windows->form2.get()),
+                                static_cast<QWidget *>(m_windows->form3.get()) })
             QVERIFY(!other->isVisible());
     }
 
@@ -335,7 +360,7 @@ private slots:
     void modalWindowsHandBackToTheMainWindow_data()
     {
         QTest::addColumn<QString>("opener");
-        QTest::addColumn<int>("window");  // 2 author dialog, 10 help
+        QTest::addColumn<int>("window"); // 2 author dialog, 10 help
         QTest::addColumn<QString>("closer");
         QTest::newRow("credit panel, author dialog") << "Panel3" << 2 << "Button1";
         QTest::newRow("menu \"Автор\"") << "N6" << 2 << "Button1";
@@ -351,8 +376,8 @@ private slots:
         QFETCH(QString, opener);
         QFETCH(int, window);
         QFETCH(QString, closer);
-        Form* dialog = window == 2 ? static_cast<Form*>(m_windows->form2.get())
-                                   : static_cast<Form*>(m_windows->form10.get());
+        Form *dialog = window == 2 ? static_cast<Form *>(m_windows->form2.get())
+                                   : static_cast<Form *>(m_windows->form10.get());
         if (opener == QStringLiteral("Panel3"))
             gui::click(gui::control<Panel>(clientArea(), "Panel3"));
         else
@@ -381,32 +406,35 @@ private slots:
 
     void authorDialog()
     {
-        TForm2* dialog = m_windows->form2.get();
-        const QList<QPushButton*> buttons = dialog->findChildren<QPushButton*>();
+        TForm2 *dialog = m_windows->form2.get();
+        const QList<QPushButton *> buttons = dialog->findChildren<QPushButton *>();
         QCOMPARE(buttons.size(), 1);
         QCOMPARE(buttons[0]->text(), QStringLiteral("&Закрыть"));
         QVERIFY(gui::textFits(buttons[0]));
-        for (const QLabel* label : dialog->findChildren<QLabel*>()) {
+        for (const QLabel *label : dialog->findChildren<QLabel *>()) {
             QVERIFY2(gui::textFits(label), qPrintable(label->text()));
             QVERIFY(!label->text().contains(QLatin1Char('@')));
         }
     }
 
 private:
-    TForm1* form1() const { return m_windows->form1.get(); }
-    QWidget* clientArea() const { return form1()->findChild<QWidget*>(QStringLiteral("clientArea")); }
+    TForm1 *form1() const { return m_windows->form1.get(); }
+    QWidget *clientArea() const
+    {
+        return form1()->findChild<QWidget *>(QStringLiteral("clientArea"));
+    }
 
     // Opens a menu of the menu bar and clicks one of its items, as the mouse does.
-    void chooseFromMenu(const char* menuName, const QString& itemName)
+    void chooseFromMenu(const char *menuName, const QString &itemName)
     {
-        auto* menuBar = gui::control<QMenuBar>(form1(), "MainMenu1");
-        auto* menu = gui::control<QMenu>(form1(), menuName);
+        auto *menuBar = gui::control<QMenuBar>(form1(), "MainMenu1");
+        auto *menu = gui::control<QMenu>(form1(), menuName);
         QTest::mouseClick(menuBar, Qt::LeftButton, Qt::NoModifier,
                           menuBar->actionGeometry(menu->menuAction()).center());
         QVERIFY(QTest::qWaitForWindowExposed(menu));
-        QAction* item = menu->findChild<QAction*>(itemName);
+        QAction *item = menu->findChild<QAction *>(itemName);
         if (!item)
-            item = form1()->findChild<QAction*>(itemName);
+            item = form1()->findChild<QAction *>(itemName);
         QVERIFY(item);
         QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(item).center());
         gui::settle();
@@ -414,9 +442,9 @@ private:
 
     // Alt with the underlined letter; the button shows itself pressed for a
     // moment and then acts.
-    void pressAccelerator(const char* buttonName, Qt::Key letter, const QString& text)
+    void pressAccelerator(const char *buttonName, Qt::Key letter, const QString &text)
     {
-        auto* button = gui::control<QPushButton>(clientArea(), buttonName);
+        auto *button = gui::control<QPushButton>(clientArea(), buttonName);
         QTest::sendKeyEvent(QTest::Click, form1(), letter, text, Qt::AltModifier);
         QVERIFY(button->isDown());
         QTRY_VERIFY(!button->isDown());

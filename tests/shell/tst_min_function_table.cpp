@@ -12,14 +12,16 @@ namespace {
 const QColor kGray(128, 128, 128);
 
 // The headers and cells that are either gray or red.
-const char* const kMarkable[] = {"Label1",      "Label2",      "Label3",      "Label4",      "Label5",
-                                 "Label6",      "Label7",      "Label8",      "StaticText1", "StaticText2",
-                                 "StaticText3", "StaticText4", "StaticText5", "StaticText6", "StaticText7",
-                                 "StaticText8", "StaticText9", "StaticText10", "StaticText11"};
+const char *const kMarkable[] = { "Label1",      "Label2",       "Label3",      "Label4",
+                                  "Label5",      "Label6",       "Label7",      "Label8",
+                                  "StaticText1", "StaticText2",  "StaticText3", "StaticText4",
+                                  "StaticText5", "StaticText6",  "StaticText7", "StaticText8",
+                                  "StaticText9", "StaticText10", "StaticText11" };
 
-}  // namespace
+} // namespace
 
-class TestMinFunctionTable : public QObject {
+class TestMinFunctionTable : public QObject
+{
     Q_OBJECT
 private slots:
     void initTestCase() { gui::useApplicationLook(); }
@@ -33,7 +35,7 @@ private slots:
 
 void TestMinFunctionTable::grid_data()
 {
-    QTest::addColumn<QRect>("geometry");  // an empty size: sized to the text
+    QTest::addColumn<QRect>("geometry"); // an empty size: sized to the text
     QTest::addColumn<QString>("caption");
 
     QTest::newRow("Panel1") << QRect(0, 0, 249, 20) << "Таблица минимальных функций";
@@ -75,7 +77,7 @@ void TestMinFunctionTable::grid()
     d.launch();
     d.run(QStringLiteral("m4 t1"));
     gui::click(d.setup(), "Button5");
-    TForm7* table = d.table();
+    TForm7 *table = d.table();
     QVERIFY(table->isVisible());
     QVERIFY(table->isModal());
     QVERIFY(table->windowFlags() & Qt::FramelessWindowHint);
@@ -93,35 +95,41 @@ void TestMinFunctionTable::legend()
     d.launch();
     d.run(QStringLiteral("m2 t1"));
     gui::click(d.setup(), "Button5");
-    auto* legend = gui::control<QTextEdit>(d.table(), "RichEdit1");
+    auto *legend = gui::control<QTextEdit>(d.table(), "RichEdit1");
     QVERIFY(legend);
     QVERIFY(!legend->isEnabled());
     QVERIFY(legend->isReadOnly());
     QCOMPARE(legend->toPlainText(),
-             QStringLiteral("0 = 000\n1 = 001\n2 = 010\n3 = 011\n4 = 100\n5 = 101\n6 = 110\n7 = 111"));
+             QStringLiteral(
+                     "0 = 000\n1 = 001\n2 = 010\n3 = 011\n4 = 100\n5 = 101\n6 = 110\n7 = 111"));
     QVERIFY(legend->document()->size().height() <= legend->viewport()->height());
     QVERIFY(legend->document()->idealWidth() <= legend->viewport()->width());
 }
 
 void TestMinFunctionTable::highlight_data()
 {
-    QTest::addColumn<QString>("steps");  // "state:m,t" sets the state and opens the table directly
+    QTest::addColumn<QString>("steps"); // "state:m,t" sets the state and opens the table directly
     QTest::addColumn<QStringList>("red");
 
-    QTest::newRow("m = 2") << "m2 t1" << QStringList{"Label1", "Label6", "StaticText1"};
-    QTest::newRow("m = 3") << "m3 t1" << QStringList{"Label2", "Label6", "StaticText2"};
-    QTest::newRow("m = 4, t = 3")
-        << "m4 t3" << QStringList{"Label3", "Label6", "Label7", "Label8", "StaticText3", "StaticText4", "StaticText5"};
-    QTest::newRow("m = 5, t = 2") << "m5 t2" << QStringList{"Label4", "Label6", "Label7", "StaticText6", "StaticText7"};
+    QTest::newRow("m = 2") << "m2 t1" << QStringList{ "Label1", "Label6", "StaticText1" };
+    QTest::newRow("m = 3") << "m3 t1" << QStringList{ "Label2", "Label6", "StaticText2" };
+    QTest::newRow("m = 4, t = 3") << "m4 t3"
+                                  << QStringList{ "Label3",     "Label6",      "Label7",
+                                                  "Label8",     "StaticText3", "StaticText4",
+                                                  "StaticText5" };
+    QTest::newRow("m = 5, t = 2") << "m5 t2"
+                                  << QStringList{ "Label4", "Label6", "Label7", "StaticText6",
+                                                  "StaticText7" };
     QTest::newRow("m = 5, t = 2 with the extra root")
-        << "m5 t2 root" << QStringList{"Label4", "Label6", "Label7", "StaticText6", "StaticText7"};
-    QTest::newRow("m = 6, t = 1") << "m6 t1" << QStringList{"Label5", "Label6", "StaticText9"};
+            << "m5 t2 root"
+            << QStringList{ "Label4", "Label6", "Label7", "StaticText6", "StaticText7" };
+    QTest::newRow("m = 6, t = 1") << "m6 t1" << QStringList{ "Label5", "Label6", "StaticText9" };
     QTest::newRow("shown again for another code")
-        << "m6 t3 table m4 t1" << QStringList{"Label3", "Label6", "StaticText3"};
+            << "m6 t3 table m4 t1" << QStringList{ "Label3", "Label6", "StaticText3" };
     QTest::newRow("m = 0, t = 0") << "state:0,0" << QStringList{};
     QTest::newRow("m = 4, t = 0") << "state:4,0" << QStringList{};
-    QTest::newRow("m = 2, t = 0") << "state:2,0" << QStringList{"Label1", "Label6", "StaticText1"};
-    QTest::newRow("m = 3, t = 3") << "state:3,3" << QStringList{"Label2", "Label6", "StaticText2"};
+    QTest::newRow("m = 2, t = 0") << "state:2,0" << QStringList{ "Label1", "Label6", "StaticText1" };
+    QTest::newRow("m = 3, t = 3") << "state:3,3" << QStringList{ "Label2", "Label6", "StaticText2" };
 }
 
 void TestMinFunctionTable::highlight()
@@ -147,8 +155,8 @@ void TestMinFunctionTable::highlight()
     QVERIFY(d.table()->isVisible());
 
     QStringList shownRed;
-    for (const char* name : kMarkable) {
-        QWidget* control = gui::control(d.table(), name);
+    for (const char *name : kMarkable) {
+        QWidget *control = gui::control(d.table(), name);
         QVERIFY(control);
         QVERIFY(control->autoFillBackground());
         const QColor background = control->palette().color(QPalette::Window);

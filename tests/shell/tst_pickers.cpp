@@ -8,7 +8,8 @@
 #include "widgets/label.h"
 #include "widgets/panel.h"
 
-class TestPickers : public QObject {
+class TestPickers : public QObject
+{
     Q_OBJECT
 private slots:
     void initTestCase() { gui::useApplicationLook(); }
@@ -28,22 +29,38 @@ void TestPickers::layout_data()
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<QString>("caption");
 
-    QTest::newRow("m Panel1") << "m" << "Panel1" << QRect(0, 0, 250, 25) << "Задайте \"m\"";
-    QTest::newRow("m Button2") << "m" << "Button2" << QRect(10, 32, 30, 25) << "2";
-    QTest::newRow("m Button3") << "m" << "Button3" << QRect(60, 32, 30, 25) << "3";
-    QTest::newRow("m Button4") << "m" << "Button4" << QRect(110, 32, 30, 25) << "4";
-    QTest::newRow("m Button5") << "m" << "Button5" << QRect(160, 32, 30, 25) << "5";
-    QTest::newRow("m Button6") << "m" << "Button6" << QRect(210, 32, 30, 25) << "6";
-    QTest::newRow("m Label1") << "m" << "Label1" << QRect(0, 64, 125, 13) << "m = 0";
-    QTest::newRow("m Label2") << "m" << "Label2" << QRect(126, 64, 125, 13) << "n = 0";
-    QTest::newRow("m Button1") << "m" << "Button1" << QRect(16, 88, 223, 25) << "Возврат ";
-    QTest::newRow("t Panel1") << "t" << "Panel1" << QRect(0, 0, 250, 25) << "Задайте \"t\"";
-    QTest::newRow("t Button2") << "t" << "Button2" << QRect(8, 32, 75, 25) << "1";
-    QTest::newRow("t Button3") << "t" << "Button3" << QRect(88, 32, 75, 25) << "2";
-    QTest::newRow("t Button4") << "t" << "Button4" << QRect(168, 32, 75, 25) << "3";
-    QTest::newRow("t Label1") << "t" << "Label1" << QRect(0, 64, 125, 13) << "t = 0";
-    QTest::newRow("t Label2") << "t" << "Label2" << QRect(126, 64, 125, 13) << "d min = 0";
-    QTest::newRow("t Button1") << "t" << "Button1" << QRect(8, 88, 233, 25) << "Возврат";
+    QTest::newRow("m Panel1") << "m"
+                              << "Panel1" << QRect(0, 0, 250, 25) << "Задайте \"m\"";
+    QTest::newRow("m Button2") << "m"
+                               << "Button2" << QRect(10, 32, 30, 25) << "2";
+    QTest::newRow("m Button3") << "m"
+                               << "Button3" << QRect(60, 32, 30, 25) << "3";
+    QTest::newRow("m Button4") << "m"
+                               << "Button4" << QRect(110, 32, 30, 25) << "4";
+    QTest::newRow("m Button5") << "m"
+                               << "Button5" << QRect(160, 32, 30, 25) << "5";
+    QTest::newRow("m Button6") << "m"
+                               << "Button6" << QRect(210, 32, 30, 25) << "6";
+    QTest::newRow("m Label1") << "m"
+                              << "Label1" << QRect(0, 64, 125, 13) << "m = 0";
+    QTest::newRow("m Label2") << "m"
+                              << "Label2" << QRect(126, 64, 125, 13) << "n = 0";
+    QTest::newRow("m Button1") << "m"
+                               << "Button1" << QRect(16, 88, 223, 25) << "Возврат ";
+    QTest::newRow("t Panel1") << "t"
+                              << "Panel1" << QRect(0, 0, 250, 25) << "Задайте \"t\"";
+    QTest::newRow("t Button2") << "t"
+                               << "Button2" << QRect(8, 32, 75, 25) << "1";
+    QTest::newRow("t Button3") << "t"
+                               << "Button3" << QRect(88, 32, 75, 25) << "2";
+    QTest::newRow("t Button4") << "t"
+                               << "Button4" << QRect(168, 32, 75, 25) << "3";
+    QTest::newRow("t Label1") << "t"
+                              << "Label1" << QRect(0, 64, 125, 13) << "t = 0";
+    QTest::newRow("t Label2") << "t"
+                              << "Label2" << QRect(126, 64, 125, 13) << "d min = 0";
+    QTest::newRow("t Button1") << "t"
+                               << "Button1" << QRect(8, 88, 233, 25) << "Возврат";
 }
 
 void TestPickers::layout()
@@ -56,23 +73,23 @@ void TestPickers::layout()
     SetupDriver d(w);
     d.launch();
     gui::click(d.setup(), window == QStringLiteral("m") ? "Button1" : "Button2");
-    Form* picker = window == QStringLiteral("m") ? static_cast<Form*>(d.mPicker()) : d.tPicker();
+    Form *picker = window == QStringLiteral("m") ? static_cast<Form *>(d.mPicker()) : d.tPicker();
     QVERIFY(picker->isVisible());
     QCOMPARE(picker->size(), QSize(250, 118));
     QVERIFY(picker->windowFlags() & Qt::FramelessWindowHint);
     QCOMPARE(picker->palette().color(QPalette::Window), QColor(128, 128, 128));
 
-    QWidget* widget = gui::control(picker, qPrintable(control));
+    QWidget *widget = gui::control(picker, qPrintable(control));
     QVERIFY(widget);
     QCOMPARE(widget->geometry(), geometry);
-    if (auto* button = qobject_cast<QPushButton*>(widget)) {
+    if (auto *button = qobject_cast<QPushButton *>(widget)) {
         QCOMPARE(button->text(), caption);
         QVERIFY(gui::textFits(button));
         return;
     }
     QCOMPARE(gui::text(picker, qPrintable(control)), caption);
     QVERIFY(widget->font().bold());
-    if (auto* label = qobject_cast<Label*>(widget)) {
+    if (auto *label = qobject_cast<Label *>(widget)) {
         QCOMPARE(label->fontColour(), QColor(Qt::red));
         QCOMPARE(label->alignment(), Qt::AlignCenter);
         // The widest value either picker shows.
@@ -122,21 +139,43 @@ void TestPickers::mPickerLabels()
 
 void TestPickers::tPicker_data()
 {
-    QTest::addColumn<QString>("before");      // steps before the t picker is opened
-    QTest::addColumn<QString>("labels");      // Label1/Label2 as it opens
-    QTest::addColumn<QString>("enabled");     // the digits 1, 2, 3: "+" enabled, "-" disabled
-    QTest::addColumn<QString>("afterClose");  // t/dmin when closed without a pick
+    QTest::addColumn<QString>("before"); // steps before the t picker is opened
+    QTest::addColumn<QString>("labels"); // Label1/Label2 as it opens
+    QTest::addColumn<QString>("enabled"); // the digits 1, 2, 3: "+" enabled, "-" disabled
+    QTest::addColumn<QString>("afterClose"); // t/dmin when closed without a pick
 
-    QTest::newRow("m not chosen") << "" << "t = 0/d min = 0" << "---" << "0/0";
-    QTest::newRow("m = 2") << "m2" << "t = 1/d min = 3" << "+--" << "0/3";
-    QTest::newRow("m = 3") << "m3" << "t = 1/d min = 3" << "+--" << "0/3";
-    QTest::newRow("m = 5, never shown before") << "m5" << "t = 0/d min = 0" << "+++" << "0/0";
-    QTest::newRow("m = 5 after a pick in an earlier exercise")
-        << "m4 t3 close launch m5" << "t = 3/d min = 7" << "+++" << "0/7";
-    QTest::newRow("m = 6 after a showing with m = 3") << "m3 t0 m6" << "t = 1/d min = 3" << "+++" << "0/3";
-    QTest::newRow("m = 4 with the extra root") << "m4 t2 root" << "t = 2/d min = 5" << "+++" << "2/5";
-    QTest::newRow("m = 4 after m = 3 forced t = 1")
-        << "m4 t3 m3 m4" << "t = 3/d min = 7" << "+++" << "1/7";
+    QTest::newRow("m not chosen") << ""
+                                  << "t = 0/d min = 0"
+                                  << "---"
+                                  << "0/0";
+    QTest::newRow("m = 2") << "m2"
+                           << "t = 1/d min = 3"
+                           << "+--"
+                           << "0/3";
+    QTest::newRow("m = 3") << "m3"
+                           << "t = 1/d min = 3"
+                           << "+--"
+                           << "0/3";
+    QTest::newRow("m = 5, never shown before") << "m5"
+                                               << "t = 0/d min = 0"
+                                               << "+++"
+                                               << "0/0";
+    QTest::newRow("m = 5 after a pick in an earlier exercise") << "m4 t3 close launch m5"
+                                                               << "t = 3/d min = 7"
+                                                               << "+++"
+                                                               << "0/7";
+    QTest::newRow("m = 6 after a showing with m = 3") << "m3 t0 m6"
+                                                      << "t = 1/d min = 3"
+                                                      << "+++"
+                                                      << "0/3";
+    QTest::newRow("m = 4 with the extra root") << "m4 t2 root"
+                                               << "t = 2/d min = 5"
+                                               << "+++"
+                                               << "2/5";
+    QTest::newRow("m = 4 after m = 3 forced t = 1") << "m4 t3 m3 m4"
+                                                    << "t = 3/d min = 7"
+                                                    << "+++"
+                                                    << "1/7";
 }
 
 // The t picker as it opens after the steps, then closed by "Возврат" without a
@@ -156,11 +195,11 @@ void TestPickers::tPicker()
     const int tBefore = w.state.t;
 
     gui::click(d.setup(), "Panel7");
-    TForm6* picker = d.tPicker();
+    TForm6 *picker = d.tPicker();
     QVERIFY(picker->isVisible());
     QCOMPARE(gui::text(picker, "Label1") + QLatin1Char('/') + gui::text(picker, "Label2"), labels);
     QString digits;
-    for (const char* name : {"Button2", "Button3", "Button4"})
+    for (const char *name : { "Button2", "Button3", "Button4" })
         digits += gui::button(picker, name)->isEnabled() ? QLatin1Char('+') : QLatin1Char('-');
     QCOMPARE(digits, enabled);
     // Showing the picker changes nothing in the state.
@@ -170,7 +209,8 @@ void TestPickers::tPicker()
     QVERIFY(!picker->isVisible());
     const QString state = QStringLiteral("%1/%2").arg(w.state.t).arg(w.state.dmin);
     QCOMPARE(state, afterClose);
-    const QString panels = gui::text(d.setup(), "Panel7") + QLatin1Char('/') + gui::text(d.setup(), "Panel9");
+    const QString panels =
+            gui::text(d.setup(), "Panel7") + QLatin1Char('/') + gui::text(d.setup(), "Panel9");
     QCOMPARE(panels, afterClose);
 }
 

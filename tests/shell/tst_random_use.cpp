@@ -64,7 +64,7 @@ namespace {
 
 namespace csi = code_state_invariants;
 
-quint64 fromEnvironment(const char* name, quint64 fallback)
+quint64 fromEnvironment(const char *name, quint64 fallback)
 {
     bool ok = false;
     const quint64 value = qEnvironmentVariable(name).toULongLong(&ok);
@@ -72,7 +72,7 @@ quint64 fromEnvironment(const char* name, quint64 fallback)
 }
 
 // Stage j of r(x) mod g(x), stage 0 first; `nk` stages.
-std::string stagesOf(const std::string& word, const std::string& g)
+std::string stagesOf(const std::string &word, const std::string &g)
 {
     const int nk = static_cast<int>(g.size()) - 1;
     const gf2::Poly rest = gf2::remainder(gf2::fromBits(word), gf2::fromBits(g));
@@ -82,7 +82,7 @@ std::string stagesOf(const std::string& word, const std::string& g)
     return stages;
 }
 
-std::string digits(const int* values, int count)
+std::string digits(const int *values, int count)
 {
     std::string text;
     for (int i = 0; i < count; ++i)
@@ -91,8 +91,8 @@ std::string digits(const int* values, int count)
 }
 
 // The generator an engine holds, highest power first.
-template <typename Engine>
-std::string generatorOf(const Engine& engine)
+template<typename Engine>
+std::string generatorOf(const Engine &engine)
 {
     std::string g;
     for (int a = engine.nk(); a >= 0; --a)
@@ -102,12 +102,12 @@ std::string generatorOf(const Engine& engine)
 
 // The engine rules of the half-step protocol, with the register checked
 // against the GF(2) oracle.
-QString brokenEncoder(const EncoderEngine& e)
+QString brokenEncoder(const EncoderEngine &e)
 {
     const int k = e.k();
     const int nk = e.nk();
     if (nk == 0)
-        return QString();  // never started
+        return QString(); // never started
     for (int j = 0; j < EncoderEngine::kStages; ++j) {
         if (e.cells()[j] != 0 && (j >= nk || e.cells()[j] != 1))
             return QStringLiteral("stage %1 holds %2").arg(j).arg(e.cells()[j]);
@@ -121,14 +121,14 @@ QString brokenEncoder(const EncoderEngine& e)
 
     using Phase = EncoderEngine::Phase;
     const Phase phase = sent == k + nk ? Phase::Finished
-                        : steps == 2 * k ? Phase::RemainderPhase
-                        : steps == 0     ? Phase::Ready
-                                         : Phase::InformationPhase;
+            : steps == 2 * k           ? Phase::RemainderPhase
+            : steps == 0               ? Phase::Ready
+                                       : Phase::InformationPhase;
     if (e.phase() != phase)
         return QStringLiteral("phase %1 at stepCount %2, sentCount %3")
-            .arg(static_cast<int>(e.phase()))
-            .arg(steps)
-            .arg(sent);
+                .arg(static_cast<int>(e.phase()))
+                .arg(steps)
+                .arg(sent);
     if ((phase == Phase::RemainderPhase || phase == Phase::Finished) && e.remainderLeft() != k + nk - sent)
         return QStringLiteral("remainderLeft %1 with %2 symbols sent").arg(e.remainderLeft()).arg(sent);
 
@@ -137,7 +137,7 @@ QString brokenEncoder(const EncoderEngine& e)
     const std::string word = gf2::encode(info, g);
     if (e.lineText() != word.substr(0, sent))
         return QStringLiteral("line %1 is no prefix of the code word %2")
-            .arg(QString::fromStdString(e.lineText()), QString::fromStdString(word));
+                .arg(QString::fromStdString(e.lineText()), QString::fromStdString(word));
     std::string stages;
     if (sent <= k) {
         stages = stagesOf(info.substr(0, sent) + std::string(nk, '0'), g);
@@ -149,24 +149,26 @@ QString brokenEncoder(const EncoderEngine& e)
     }
     if (digits(e.cells().data(), nk) != stages)
         return QStringLiteral("stages %1, the oracle says %2")
-            .arg(QString::fromStdString(digits(e.cells().data(), nk)), QString::fromStdString(stages));
+                .arg(QString::fromStdString(digits(e.cells().data(), nk)),
+                     QString::fromStdString(stages));
 
     if (e.pointerVisible() != (steps > 0) || (steps > 0 && e.pointerIndex() != (steps - 1) / 2))
         return QStringLiteral("pointer at %1 after %2 half-steps").arg(e.pointerIndex()).arg(steps);
     const std::string input = steps % 2 == 1 ? info.substr((steps - 1) / 2, 1) : std::string();
-    const std::string output = steps % 2 == 0 && sent > 0 ? e.lineText().substr(sent - 1) : std::string();
+    const std::string output =
+            steps % 2 == 0 && sent > 0 ? e.lineText().substr(sent - 1) : std::string();
     if (e.inputShown() != input || e.outputShown() != output)
         return QStringLiteral("boxes show \"%1\" and \"%2\"")
-            .arg(QString::fromStdString(e.inputShown()), QString::fromStdString(e.outputShown()));
+                .arg(QString::fromStdString(e.inputShown()), QString::fromStdString(e.outputShown()));
     return QString();
 }
 
-QString brokenDecoder(const DecoderEngine& d)
+QString brokenDecoder(const DecoderEngine &d)
 {
     const int n = d.n();
     const int nk = d.nk();
     if (nk == 0)
-        return QString();  // never started
+        return QString(); // never started
     for (int j = 0; j < DecoderEngine::kStages; ++j) {
         if (d.cells()[j] != 0 && (j >= nk || d.cells()[j] != 1))
             return QStringLiteral("stage %1 holds %2").arg(j).arg(d.cells()[j]);
@@ -174,66 +176,69 @@ QString brokenDecoder(const DecoderEngine& d)
     const int steps = d.stepCount();
     const int clocks = d.clockCount();
     if (clocks < 0 || clocks > n || (steps != 2 * clocks && steps != 2 * clocks + 1) || steps > 2 * n)
-        return QStringLiteral("stepCount %1 does not fit clockCount %2 of %3").arg(steps).arg(clocks).arg(n);
+        return QStringLiteral("stepCount %1 does not fit clockCount %2 of %3")
+                .arg(steps)
+                .arg(clocks)
+                .arg(n);
 
     using Phase = DecoderEngine::Phase;
-    const Phase phase = steps == 2 * n ? Phase::Finished : steps == 0 ? Phase::Ready : Phase::DecodingPhase;
+    const Phase phase = steps == 2 * n ? Phase::Finished
+            : steps == 0               ? Phase::Ready
+                                       : Phase::DecodingPhase;
     if (d.phase() != phase)
-        return QStringLiteral("phase %1 at stepCount %2 of %3").arg(static_cast<int>(d.phase())).arg(steps).arg(n);
+        return QStringLiteral("phase %1 at stepCount %2 of %3")
+                .arg(static_cast<int>(d.phase()))
+                .arg(steps)
+                .arg(n);
 
     const std::string stages = stagesOf(d.receivedWord().substr(0, clocks), generatorOf(d));
     if (digits(d.cells().data(), nk) != stages)
         return QStringLiteral("stages %1 after %2 clocks, the oracle says %3")
-            .arg(QString::fromStdString(digits(d.cells().data(), nk)))
-            .arg(clocks)
-            .arg(QString::fromStdString(stages));
+                .arg(QString::fromStdString(digits(d.cells().data(), nk)))
+                .arg(clocks)
+                .arg(QString::fromStdString(stages));
     if (d.pointerVisible() != (steps > 0) || (steps > 0 && d.pointerIndex() != (steps - 1) / 2))
         return QStringLiteral("pointer at %1 after %2 half-steps").arg(d.pointerIndex()).arg(steps);
     return QString();
 }
 
-QString enabledText(const std::vector<QPushButton*>& buttons)
+QString enabledText(const std::vector<QPushButton *> &buttons)
 {
     QString text;
-    for (const QPushButton* b : buttons)
+    for (const QPushButton *b : buttons)
         text += b->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
     return text;
 }
 
-QString textOf(QWidget* window, const char* name)
+QString textOf(QWidget *window, const char *name)
 {
-    const auto* label = window->findChild<QLabel*>(QString::fromLatin1(name));
+    const auto *label = window->findChild<QLabel *>(QString::fromLatin1(name));
     return label ? label->text() : QStringLiteral("<no %1>").arg(QLatin1String(name));
 }
 
-int tileOf(QWidget* window, int place)
+int tileOf(QWidget *window, int place)
 {
-    const auto* image = window->findChild<TileImage*>(QStringLiteral("Image%1").arg(place));
+    const auto *image = window->findChild<TileImage *>(QStringLiteral("Image%1").arg(place));
     return image ? image->tile() : -2;
 }
 
 // Whether the pointer label stands under symbol `index` of a row starting at `left`.
-bool pointerAt(QWidget* window, bool visible, int index, int left)
+bool pointerAt(QWidget *window, bool visible, int index, int left)
 {
-    const QWidget* pointer = window->findChild<QWidget*>(QStringLiteral("Label5"));
+    const QWidget *pointer = window->findChild<QWidget *>(QStringLiteral("Label5"));
     return pointer && !pointer->isHidden() == visible && (!visible || pointer->x() == left + 6 * index);
 }
 
 // Records the shared state each time one of the watched windows is about to
 // run its show handler, which starts its run from that state.
-class ShowRecorder : public QObject {
+class ShowRecorder : public QObject
+{
 public:
-    explicit ShowRecorder(const CodeState& state)
-        : m_state(state)
-    {
-    }
+    explicit ShowRecorder(const CodeState &state) : m_state(state) { }
 
-    void watch(QWidget* window)
-    {
-        window->installEventFilter(this);
-    }
+    void watch(QWidget *window) { window->installEventFilter(this); }
 
-    const CodeState* shownWith(const QWidget* window) const
+    const CodeState *shownWith(const QWidget *window) const
     {
         const auto found = m_shown.find(window);
         return found == m_shown.end() ? nullptr : &found->second;
@@ -242,7 +247,7 @@ public:
     void clear() { m_shown.clear(); }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Show && !event->spontaneous())
             m_shown[watched] = m_state;
@@ -250,37 +255,39 @@ protected:
     }
 
 private:
-    const CodeState& m_state;
-    std::map<const QObject*, CodeState> m_shown;
+    const CodeState &m_state;
+    std::map<const QObject *, CodeState> m_shown;
 };
 
-struct Action {
+struct Action
+{
     enum class Kind { Click, CloseBox, Restore, Key, Accelerator, Menu };
     Kind kind;
-    QWidget* window;
-    QWidget* control = nullptr;  // Click; Accelerator: the button
-    QKeyCombination key{};       // Key, Accelerator
-    QString text;                // Accelerator: the key's text; Menu: the item's name
+    QWidget *window;
+    QWidget *control = nullptr; // Click; Accelerator: the button
+    QKeyCombination key{}; // Key, Accelerator
+    QString text; // Accelerator: the key's text; Menu: the item's name
     QString name;
     quint32 weight = 10;
 };
 
-QString nameOf(QWidget* window)
+QString nameOf(QWidget *window)
 {
     return window->objectName();
 }
 
 // The caption without its "&", or the control's name when it has none.
-QString captionOf(QWidget* control)
+QString captionOf(QWidget *control)
 {
-    if (auto* button = qobject_cast<QPushButton*>(control); button && !button->text().isEmpty())
+    if (auto *button = qobject_cast<QPushButton *>(control); button && !button->text().isEmpty())
         return QLatin1Char('"') + QString(button->text()).remove(QLatin1Char('&')) + QLatin1Char('"');
     return control->objectName();
 }
 
-}  // namespace
+} // namespace
 
-class TestRandomUse : public QObject {
+class TestRandomUse : public QObject
+{
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -290,15 +297,15 @@ private slots:
 private:
     void start();
     std::vector<Action> possibleActions();
-    quint32 weightOf(QWidget* window, QWidget* control) const;
-    QString perform(const Action& action);
+    quint32 weightOf(QWidget *window, QWidget *control) const;
+    QString perform(const Action &action);
     QString broken();
     QString brokenState();
-    QString brokenEncoderWindow(EncoderWindow* window);
-    QString brokenDecoderWindow(DecoderWindow* window);
-    QString checkpoint(const QString& what);
-    QString failure(const QString& rule) const;
-    void note(const QString& what);
+    QString brokenEncoderWindow(EncoderWindow *window);
+    QString brokenDecoderWindow(DecoderWindow *window);
+    QString checkpoint(const QString &what);
+    QString failure(const QString &rule) const;
+    void note(const QString &what);
 
     std::unique_ptr<gui::MessageBoxRecorder> m_boxes;
     std::unique_ptr<Windows> m_windows;
@@ -307,23 +314,24 @@ private:
     quint32 m_seed = 0;
     qint64 m_action = 0;
     bool m_ended = false;
-    std::deque<QString> m_log;  // the last actions, newest last
+    std::deque<QString> m_log; // the last actions, newest last
 
-    int m_nFromErrors = -1;   // what "Ошибки" wrote into n, while nothing else has written it
+    int m_nFromErrors = -1; // what "Ошибки" wrote into n, while nothing else has written it
     int m_lastK = 0;
 
-    std::map<QString, int> m_counts;  // how often the walk got somewhere
+    std::map<QString, int> m_counts; // how often the walk got somewhere
 };
 
 void TestRandomUse::initTestCase()
 {
     gui::useApplicationLook();
     // The menus grab the keyboard, which the offscreen platform cannot do.
-    static const QtMessageHandler previous =
-        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
-            if (message != QLatin1String("This plugin does not support grabbing the keyboard") && previous)
-                previous(type, context, message);
-        });
+    static const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+                if (message != QLatin1String("This plugin does not support grabbing the keyboard")
+                    && previous)
+                    previous(type, context, message);
+            });
     // As the program itself: the windows come and go, only the main window ends it.
     QApplication::setQuitOnLastWindowClosed(false);
 }
@@ -341,14 +349,16 @@ void TestRandomUse::start()
     m_windows.reset();
     m_windows = std::make_unique<Windows>();
     m_shows = std::make_unique<ShowRecorder>(m_windows->state);
-    for (QWidget* window : {static_cast<QWidget*>(m_windows->form8.get()), static_cast<QWidget*>(m_windows->form8a.get()),
-                            static_cast<QWidget*>(m_windows->form9.get()), static_cast<QWidget*>(m_windows->form9a.get())})
+    for (QWidget *window : { static_cast<QWidget *>(m_windows->form8.get()),
+                             static_cast<QWidget *>(m_windows->form8a.get()),
+                             static_cast<QWidget *>(m_windows->form9.get()),
+                             static_cast<QWidget *>(m_windows->form9a.get()) })
         m_shows->watch(window);
     connect(m_windows->form1.get(), &Form::closed, this, [this] { m_ended = true; });
     // "Ошибки" may be clicked, or pressed by a key while it has the focus;
     // this runs after the window's own handler has written n.
-    for (DecoderWindow* decoder : {static_cast<DecoderWindow*>(m_windows->form9.get()),
-                                   static_cast<DecoderWindow*>(m_windows->form9a.get())})
+    for (DecoderWindow *decoder : { static_cast<DecoderWindow *>(m_windows->form9.get()),
+                                    static_cast<DecoderWindow *>(m_windows->form9a.get()) })
         connect(gui::control<QPushButton>(decoder, "Button6"), &QPushButton::clicked, this,
                 [this] { m_nFromErrors = m_windows->state.n; });
     m_ended = false;
@@ -358,7 +368,7 @@ void TestRandomUse::start()
     m_lastK = m_windows->state.k;
 }
 
-void TestRandomUse::note(const QString& what)
+void TestRandomUse::note(const QString &what)
 {
     m_log.push_back(QStringLiteral("%1: %2").arg(m_action).arg(what));
     if (m_log.size() > 30)
@@ -368,23 +378,23 @@ void TestRandomUse::note(const QString& what)
 // How often a control comes up. What leads on through an exercise, given the
 // state, comes up more often than the rest, so that the walk gets through
 // whole exercises of the long codes as well as wandering off them.
-quint32 TestRandomUse::weightOf(QWidget* window, QWidget* control) const
+quint32 TestRandomUse::weightOf(QWidget *window, QWidget *control) const
 {
-    Windows& w = *m_windows;
-    const CodeState& s = w.state;
+    Windows &w = *m_windows;
+    const CodeState &s = w.state;
     const QString name = control->objectName();
-    const auto is = [&name](const char* which) { return name == QLatin1String(which); };
-    if (qobject_cast<EncoderWindow*>(window)) {
+    const auto is = [&name](const char *which) { return name == QLatin1String(which); };
+    if (qobject_cast<EncoderWindow *>(window)) {
         if (is("Button1") || is("Button2"))
-            return 300;  // "Шаг >>", "Остаток >>"
-        return is("Button3") ? 150 : 5;  // "Декодер"
+            return 300; // "Шаг >>", "Остаток >>"
+        return is("Button3") ? 150 : 5; // "Декодер"
     }
-    if (qobject_cast<DecoderWindow*>(window)) {
+    if (qobject_cast<DecoderWindow *>(window)) {
         if (is("Button1"))
-            return 300;  // "Шаг >>"
+            return 300; // "Шаг >>"
         if (is("Button6"))
-            return 150;  // "Ошибки"
-        return is("Button2") ? 60 : 5;  // "Результат"
+            return 150; // "Ошибки"
+        return is("Button2") ? 60 : 5; // "Результат"
     }
     if (window == w.form3.get()) {
         const int entered = static_cast<int>(textOf(window, "Pane20").size());
@@ -395,13 +405,13 @@ quint32 TestRandomUse::weightOf(QWidget* window, QWidget* control) const
         if (is("Button3") || is("Pane20"))
             return !s.g.empty() && entered != s.k ? 60 : 8;
         if (is("Button4"))
-            return !s.g.empty() && entered == s.k ? 300 : 8;  // "Продолжить"
+            return !s.g.empty() && entered == s.k ? 300 : 8; // "Продолжить"
         return is("Panel9") ? 15 : 5;
     }
     if (window == w.form4.get()) {
         if (is("Button3") || is("Button4"))
-            return 200;  // "&1", "&0"
-        return is("Button1") ? 300 : 10;  // "&Продолжить"
+            return 200; // "&1", "&0"
+        return is("Button1") ? 300 : 10; // "&Продолжить"
     }
     if (window == w.form5.get())
         return is("Button1") ? (s.m == 0 ? 10 : 120) : (s.m == 0 ? 60 : 10);
@@ -410,90 +420,124 @@ quint32 TestRandomUse::weightOf(QWidget* window, QWidget* control) const
     if (window == w.form1.get())
         return is("Button1") ? 80 : 10;
     if (window == w.form11.get())
-        return is("Button1") ? 100 : 30;  // "Возврат", or a symbol
+        return is("Button1") ? 100 : 30; // "Возврат", or a symbol
     if (window == w.form12.get())
         return is("Button1") ? 60 : 30;
-    return 80;  // the one button that closes the author dialog, the table or the help
+    return 80; // the one button that closes the author dialog, the table or the help
 }
 
 std::vector<Action> TestRandomUse::possibleActions()
 {
-    Windows& w = *m_windows;
-    const std::vector<QWidget*> all = {w.form1.get(), w.form2.get(),  w.form3.get(),  w.form4.get(), w.form5.get(),
-                                       w.form6.get(), w.form7.get(),  w.form8.get(),  w.form9.get(), w.form10.get(),
-                                       w.form11.get(), w.form12.get(), w.form8a.get(), w.form9a.get()};
-    std::vector<QWidget*> taking;
+    Windows &w = *m_windows;
+    const std::vector<QWidget *> all = { w.form1.get(),  w.form2.get(),  w.form3.get(),
+                                         w.form4.get(),  w.form5.get(),  w.form6.get(),
+                                         w.form7.get(),  w.form8.get(),  w.form9.get(),
+                                         w.form10.get(), w.form11.get(), w.form12.get(),
+                                         w.form8a.get(), w.form9a.get() };
+    std::vector<QWidget *> taking;
     std::vector<Action> found;
-    if (QWidget* modal = QApplication::activeModalWidget()) {
+    if (QWidget *modal = QApplication::activeModalWidget()) {
         taking.push_back(modal);
     } else {
-        for (QWidget* window : all) {
+        for (QWidget *window : all) {
             if (!window->isVisible())
                 continue;
             if (window->isMinimized())
-                found.push_back({Action::Kind::Restore, window, nullptr, {}, {}, nameOf(window) + " restore", 100});
+                found.push_back(
+                        { Action::Kind::Restore, window, nullptr, {}, {}, nameOf(window) + " restore", 100 });
             else
                 taking.push_back(window);
         }
     }
 
     // What lies inside the window's client area; the parked controls lie below it.
-    const auto reachable = [](QWidget* window, QWidget* control) {
-        return control->isVisible() && window->rect().intersects(QRect(control->mapTo(window, QPoint()), control->size()));
+    const auto reachable = [](QWidget *window, QWidget *control) {
+        return control->isVisible()
+                && window->rect().intersects(QRect(control->mapTo(window, QPoint()), control->size()));
     };
-    for (QWidget* window : taking) {
+    for (QWidget *window : taking) {
         const QString prefix = nameOf(window) + QLatin1Char(' ');
-        for (QPushButton* button : window->findChildren<QPushButton*>()) {
+        for (QPushButton *button : window->findChildren<QPushButton *>()) {
             if (!button->isEnabled() || !reachable(window, button))
                 continue;
-            found.push_back({Action::Kind::Click, window, button, {}, {}, prefix + captionOf(button),
-                             weightOf(window, button)});
+            found.push_back({ Action::Kind::Click,
+                              window,
+                              button,
+                              {},
+                              {},
+                              prefix + captionOf(button),
+                              weightOf(window, button) });
             const int mark = button->text().indexOf(QLatin1Char('&'));
             if (mark >= 0 && mark + 1 < button->text().size()) {
                 const QChar letter = button->text().at(mark + 1);
-                found.push_back({Action::Kind::Accelerator, window, button,
-                                 QKeyCombination(Qt::AltModifier, Qt::Key(letter.toUpper().unicode())),
-                                 QString(letter.toLower()), prefix + "Alt+" + letter.toUpper(), 1});
+                found.push_back({ Action::Kind::Accelerator, window, button,
+                                  QKeyCombination(Qt::AltModifier, Qt::Key(letter.toUpper().unicode())),
+                                  QString(letter.toLower()), prefix + "Alt+" + letter.toUpper(), 1 });
             }
         }
         // The panels and labels that react to a click.
         QStringList clickable;
         if (window == w.form1.get())
-            clickable = {QStringLiteral("Panel3")};
+            clickable = { QStringLiteral("Panel3") };
         if (window == w.form3.get())
-            clickable = {QStringLiteral("Panel3"), QStringLiteral("Panel7"), QStringLiteral("Panel9"),
-                         QStringLiteral("Pane20")};
+            clickable = { QStringLiteral("Panel3"), QStringLiteral("Panel7"),
+                          QStringLiteral("Panel9"), QStringLiteral("Pane20") };
         if (window == w.form11.get()) {
             for (int i = 1; i <= TForm11::kSymbols; ++i)
                 clickable << QStringLiteral("Label%1").arg(i);
         }
-        for (const QString& name : clickable) {
-            QWidget* control = window->findChild<QWidget*>(name);
+        for (const QString &name : clickable) {
+            QWidget *control = window->findChild<QWidget *>(name);
             if (control && reachable(window, control))
-                found.push_back({Action::Kind::Click, window, control, {}, {}, prefix + name, weightOf(window, control)});
+                found.push_back(
+                        { Action::Kind::Click, window, control, {}, {}, prefix + name, weightOf(window, control) });
         }
         // The keys a student may press in any window: Tab moves the focus,
         // Enter and Space press what has it, Escape leaves a secondary window.
-        static const struct {
+        static const struct
+        {
             Qt::Key key;
-            const char* name;
+            const char *name;
             quint32 weight;
-        } kKeys[] = {{Qt::Key_Tab, "Tab", 8}, {Qt::Key_Return, "Enter", 3}, {Qt::Key_Space, "Space", 3},
-                     {Qt::Key_Escape, "Escape", 3}};
-        for (const auto& key : kKeys)
-            found.push_back({Action::Kind::Key, window, nullptr, QKeyCombination(key.key), {},
-                             prefix + QLatin1String(key.name), key.weight});
+        } kKeys[] = { { Qt::Key_Tab, "Tab", 8 },
+                      { Qt::Key_Return, "Enter", 3 },
+                      { Qt::Key_Space, "Space", 3 },
+                      { Qt::Key_Escape, "Escape", 3 } };
+        for (const auto &key : kKeys)
+            found.push_back({ Action::Kind::Key,
+                              window,
+                              nullptr,
+                              QKeyCombination(key.key),
+                              {},
+                              prefix + QLatin1String(key.name),
+                              key.weight });
         const Qt::WindowFlags flags = window->windowFlags();
         if (flags.testFlag(Qt::WindowCloseButtonHint) && !flags.testFlag(Qt::FramelessWindowHint))
-            found.push_back({Action::Kind::CloseBox, window, nullptr, {}, {}, prefix + "close box",
-                             window == w.form1.get() || window == w.form3.get() ? 5u : 10u});
+            found.push_back({ Action::Kind::CloseBox,
+                              window,
+                              nullptr,
+                              {},
+                              {},
+                              prefix + "close box",
+                              window == w.form1.get() || window == w.form3.get() ? 5u : 10u });
         if (window == w.form1.get()) {
-            found.push_back({Action::Kind::Key, window, nullptr, QKeyCombination(Qt::ControlModifier, Qt::Key_G), {},
-                             prefix + "Ctrl+G", 20});
-            found.push_back({Action::Kind::Key, window, nullptr, QKeyCombination(Qt::Key_F10), {}, prefix + "F10", 10});
-            for (const char* item : {"N3", "N5", "N6", "N7"})
-                found.push_back({Action::Kind::Menu, window, nullptr, {}, QLatin1String(item),
-                                 prefix + "menu " + QLatin1String(item), 5});
+            found.push_back({ Action::Kind::Key,
+                              window,
+                              nullptr,
+                              QKeyCombination(Qt::ControlModifier, Qt::Key_G),
+                              {},
+                              prefix + "Ctrl+G",
+                              20 });
+            found.push_back(
+                    { Action::Kind::Key, window, nullptr, QKeyCombination(Qt::Key_F10), {}, prefix + "F10", 10 });
+            for (const char *item : { "N3", "N5", "N6", "N7" })
+                found.push_back({ Action::Kind::Menu,
+                                  window,
+                                  nullptr,
+                                  {},
+                                  QLatin1String(item),
+                                  prefix + "menu " + QLatin1String(item),
+                                  5 });
         }
     }
     return found;
@@ -501,13 +545,14 @@ std::vector<Action> TestRandomUse::possibleActions()
 
 // One action, as the window system would deliver it: a click first makes its
 // window the active one. Returns a broken rule, if any.
-QString TestRandomUse::perform(const Action& action)
+QString TestRandomUse::perform(const Action &action)
 {
-    QWidget* window = action.window;
+    QWidget *window = action.window;
     if (action.kind != Action::Kind::Restore && QApplication::activeWindow() != window) {
         window->activateWindow();
         gui::settle();
-        if (const QString rule = checkpoint(QStringLiteral("activate ") + nameOf(window)); !rule.isEmpty())
+        if (const QString rule = checkpoint(QStringLiteral("activate ") + nameOf(window));
+            !rule.isEmpty())
             return rule;
     }
     m_boxes->setAnswer(m_random.bounded(2) == 1);
@@ -533,22 +578,25 @@ QString TestRandomUse::perform(const Action& action)
         break;
     case Action::Kind::Accelerator: {
         // The button shows itself pressed for a moment, then acts.
-        auto* button = qobject_cast<QPushButton*>(action.control);
-        QTest::sendKeyEvent(QTest::Click, window, action.key.key(), action.text, action.key.keyboardModifiers());
+        auto *button = qobject_cast<QPushButton *>(action.control);
+        QTest::sendKeyEvent(QTest::Click, window, action.key.key(), action.text,
+                            action.key.keyboardModifiers());
         if (!QTest::qWaitFor([button] { return !button->isDown(); }, 5000))
             return QStringLiteral("the button of the accelerator stays down");
         gui::settle();
         break;
     }
     case Action::Kind::Menu: {
-        auto* menuBar = window->findChild<QMenuBar*>(QStringLiteral("MainMenu1"));
-        auto* item = window->findChild<QAction*>(action.text);
-        auto* menu = window->findChild<QMenu*>(action.text == QLatin1String("N6") || action.text == QLatin1String("N7")
-                                                   ? QStringLiteral("N2")
-                                                   : QStringLiteral("N1"));
+        auto *menuBar = window->findChild<QMenuBar *>(QStringLiteral("MainMenu1"));
+        auto *item = window->findChild<QAction *>(action.text);
+        auto *menu = window->findChild<QMenu *>(action.text == QLatin1String("N6")
+                                                                || action.text == QLatin1String("N7")
+                                                        ? QStringLiteral("N2")
+                                                        : QStringLiteral("N1"));
         if (!menuBar || !item || !menu)
             return QStringLiteral("no menu item %1").arg(action.text);
-        QTest::mouseClick(menuBar, Qt::LeftButton, Qt::NoModifier, menuBar->actionGeometry(menu->menuAction()).center());
+        QTest::mouseClick(menuBar, Qt::LeftButton, Qt::NoModifier,
+                          menuBar->actionGeometry(menu->menuAction()).center());
         if (!QTest::qWaitForWindowExposed(menu))
             return QStringLiteral("the menu does not open");
         QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(item).center());
@@ -564,7 +612,7 @@ QString TestRandomUse::perform(const Action& action)
     return checkpoint(action.name);
 }
 
-QString TestRandomUse::checkpoint(const QString& what)
+QString TestRandomUse::checkpoint(const QString &what)
 {
     note(what);
     const QString rule = broken();
@@ -574,8 +622,8 @@ QString TestRandomUse::checkpoint(const QString& what)
 
 QString TestRandomUse::brokenState()
 {
-    Windows& w = *m_windows;
-    const CodeState& s = w.state;
+    Windows &w = *m_windows;
+    const CodeState &s = w.state;
     if (QString rule = csi::brokenAtAnyTime(s); !rule.isEmpty())
         return rule;
     if (s.n == csi::lengthOf(s.m))
@@ -583,8 +631,8 @@ QString TestRandomUse::brokenState()
     else if (s.n != m_nFromErrors)
         return QStringLiteral("n is neither 2^m - 1 nor what \"Ошибки\" wrote");
     const bool setupActive = QApplication::activeWindow() == w.form3.get();
-    const bool isReset = s.m == 0 && s.n == 0 && s.t == 0 && s.dmin == 0 && s.g.empty() && s.info.empty()
-                         && s.sent.empty();
+    const bool isReset = s.m == 0 && s.n == 0 && s.t == 0 && s.dmin == 0 && s.g.empty()
+            && s.info.empty() && s.sent.empty();
     if (s.k != m_lastK && !setupActive && !isReset)
         return QStringLiteral("k changed from %1 outside a derivation").arg(m_lastK);
     if (setupActive)
@@ -603,41 +651,46 @@ namespace {
 
 // What a shown circuit window owes whatever its run: the show event that
 // started it, and "Помощь" and its two glyph buttons usable.
-QString brokenFrame(QWidget* window, const CodeState* shown)
+QString brokenFrame(QWidget *window, const CodeState *shown)
 {
     if (!shown)
         return QStringLiteral("shown without a show event");
-    for (const char* name : {"Button5", "BitBtn1", "BitBtn2"})
+    for (const char *name : { "Button5", "BitBtn1", "BitBtn2" })
         if (!gui::control<QPushButton>(window, name)->isEnabled())
             return QStringLiteral("%1 disabled").arg(QLatin1String(name));
     return QString();
 }
 
-}  // namespace
+} // namespace
 
 // The buttons of the phase table, the boxes, the pointer and the drawn cells
 // against the engine; a window whose show found no code to run (the state
 // reset behind it) offers none of its run's buttons.
-QString TestRandomUse::brokenEncoderWindow(EncoderWindow* window)
+QString TestRandomUse::brokenEncoderWindow(EncoderWindow *window)
 {
-    const EncoderEngine& e = window->engine();
-    const CodeState* shown = m_shows->shownWith(window);
+    const EncoderEngine &e = window->engine();
+    const CodeState *shown = m_shows->shownWith(window);
     if (QString rule = brokenFrame(window, shown); !rule.isEmpty())
         return rule;
-    const auto button = [window](const char* name) { return gui::control<QPushButton>(window, name); };
+    const auto button = [window](const char *name) {
+        return gui::control<QPushButton>(window, name);
+    };
 
-    const int places = window == m_windows->form8.get() ? kOddWindowPlacement.places : kEvenWindowPlacement.places;
+    const int places = window == m_windows->form8.get() ? kOddWindowPlacement.places
+                                                        : kEvenWindowPlacement.places;
     const int nk = static_cast<int>(shown->g.size()) - 1;
     const bool usable = !shown->g.empty() && 2 * nk + 2 <= places;
-    const QString enabled = enabledText({button("Button1"), button("Button2"), button("Button3"), button("Button4")});
+    const QString enabled =
+            enabledText({ button("Button1"), button("Button2"), button("Button3"), button("Button4") });
     using Phase = EncoderEngine::Phase;
-    const QString expected = !usable                           ? QStringLiteral("0000")
-                             : e.phase() == Phase::Finished       ? QStringLiteral("0011")
-                             : e.phase() == Phase::RemainderPhase ? QStringLiteral("0100")
-                                                                  : QStringLiteral("1000");
+    const QString expected = !usable             ? QStringLiteral("0000")
+            : e.phase() == Phase::Finished       ? QStringLiteral("0011")
+            : e.phase() == Phase::RemainderPhase ? QStringLiteral("0100")
+                                                 : QStringLiteral("1000");
     if (enabled != expected)
-        return QStringLiteral("buttons Шаг, Остаток, Декодер, Повторить enabled %1, the phase table says %2")
-            .arg(enabled, expected);
+        return QStringLiteral("buttons Шаг, Остаток, Декодер, Повторить enabled %1, the phase "
+                              "table says %2")
+                .arg(enabled, expected);
     if (!usable)
         return QString();
 
@@ -657,33 +710,36 @@ QString TestRandomUse::brokenEncoderWindow(EncoderWindow* window)
         if (tileOf(window, EncoderCircuitLayout::cellPlace(j)) != static_cast<int>(tile))
             return QStringLiteral("the cell of stage %1 differs from the engine").arg(j);
     }
-    const EncoderTile switchTile = e.switchState() == EncoderEngine::Switch::Open       ? EncoderTile::D
-                                   : e.switchState() == EncoderEngine::Switch::Feedback ? EncoderTile::E
-                                                                                        : EncoderTile::F;
+    const EncoderTile switchTile = e.switchState() == EncoderEngine::Switch::Open ? EncoderTile::D
+            : e.switchState() == EncoderEngine::Switch::Feedback                  ? EncoderTile::E
+                                                                                  : EncoderTile::F;
     if (tileOf(window, 2 * e.nk() + 1) != static_cast<int>(switchTile))
         return QStringLiteral("the switch differs from the engine");
     return QString();
 }
 
-QString TestRandomUse::brokenDecoderWindow(DecoderWindow* window)
+QString TestRandomUse::brokenDecoderWindow(DecoderWindow *window)
 {
-    const DecoderEngine& d = window->engine();
-    const CodeState* shown = m_shows->shownWith(window);
+    const DecoderEngine &d = window->engine();
+    const CodeState *shown = m_shows->shownWith(window);
     if (QString rule = brokenFrame(window, shown); !rule.isEmpty())
         return rule;
-    const auto button = [window](const char* name) { return gui::control<QPushButton>(window, name); };
+    const auto button = [window](const char *name) {
+        return gui::control<QPushButton>(window, name);
+    };
 
     const bool started = !shown->g.empty();
-    const QString enabled =
-        enabledText({button("Button1"), button("Button6"), button("Button2"), button("Button3"), button("Button4")});
+    const QString enabled = enabledText({ button("Button1"), button("Button6"), button("Button2"),
+                                          button("Button3"), button("Button4") });
     using Phase = DecoderEngine::Phase;
-    const QString expected = !started                            ? QStringLiteral("01000")
-                             : d.phase() == Phase::Finished      ? QStringLiteral("00111")
-                             : d.phase() == Phase::DecodingPhase ? QStringLiteral("10000")
-                                                                 : QStringLiteral("11000");
+    const QString expected = !started           ? QStringLiteral("01000")
+            : d.phase() == Phase::Finished      ? QStringLiteral("00111")
+            : d.phase() == Phase::DecodingPhase ? QStringLiteral("10000")
+                                                : QStringLiteral("11000");
     if (enabled != expected)
-        return QStringLiteral("buttons Шаг, Ошибки, Результат, Кодер, Повторить enabled %1, the phase table says %2")
-            .arg(enabled, expected);
+        return QStringLiteral("buttons Шаг, Ошибки, Результат, Кодер, Повторить enabled %1, the "
+                              "phase table says %2")
+                .arg(enabled, expected);
     if (textOf(window, "Label4") != QString::fromStdString(d.receivedWord()))
         return QStringLiteral("Label4 differs from the received word");
     if (!started)
@@ -709,64 +765,73 @@ QString TestRandomUse::brokenDecoderWindow(DecoderWindow* window)
 
 QString TestRandomUse::broken()
 {
-    Windows& w = *m_windows;
+    Windows &w = *m_windows;
     if (QString rule = brokenState(); !rule.isEmpty())
         return rule;
-    const std::pair<const char*, const EncoderEngine*> encoders[] = {{"TForm8", &w.form8->engine()},
-                                                                     {"TForm8a", &w.form8a->engine()}};
-    for (const auto& [name, engine] : encoders)
+    const std::pair<const char *, const EncoderEngine *> encoders[] = {
+        { "TForm8", &w.form8->engine() }, { "TForm8a", &w.form8a->engine() }
+    };
+    for (const auto &[name, engine] : encoders)
         if (QString rule = brokenEncoder(*engine); !rule.isEmpty())
             return QStringLiteral("%1 engine: %2").arg(QLatin1String(name), rule);
-    const std::pair<const char*, const DecoderEngine*> decoders[] = {{"TForm9", &w.form9->engine()},
-                                                                     {"TForm9a", &w.form9a->engine()}};
-    for (const auto& [name, engine] : decoders)
+    const std::pair<const char *, const DecoderEngine *> decoders[] = {
+        { "TForm9", &w.form9->engine() }, { "TForm9a", &w.form9a->engine() }
+    };
+    for (const auto &[name, engine] : decoders)
         if (QString rule = brokenDecoder(*engine); !rule.isEmpty())
             return QStringLiteral("%1 engine: %2").arg(QLatin1String(name), rule);
-    for (EncoderWindow* window : {static_cast<EncoderWindow*>(w.form8.get()), static_cast<EncoderWindow*>(w.form8a.get())})
+    for (EncoderWindow *window : { static_cast<EncoderWindow *>(w.form8.get()),
+                                   static_cast<EncoderWindow *>(w.form8a.get()) })
         if (window->isVisible())
             if (QString rule = brokenEncoderWindow(window); !rule.isEmpty())
                 return window->objectName() + QStringLiteral(": ") + rule;
-    for (DecoderWindow* window : {static_cast<DecoderWindow*>(w.form9.get()), static_cast<DecoderWindow*>(w.form9a.get())})
+    for (DecoderWindow *window : { static_cast<DecoderWindow *>(w.form9.get()),
+                                   static_cast<DecoderWindow *>(w.form9a.get()) })
         if (window->isVisible())
             if (QString rule = brokenDecoderWindow(window); !rule.isEmpty())
                 return window->objectName() + QStringLiteral(": ") + rule;
     return QString();
 }
 
-QString TestRandomUse::failure(const QString& rule) const
+QString TestRandomUse::failure(const QString &rule) const
 {
-    const CodeState& s = m_windows->state;
+    const CodeState &s = m_windows->state;
     QStringList shown;
-    for (QWidget* window : QApplication::topLevelWidgets())
+    for (QWidget *window : QApplication::topLevelWidgets())
         if (window->isVisible() && !window->objectName().isEmpty())
-            shown << window->objectName() + (window->isMinimized() ? QStringLiteral(" (minimised)") : QString());
+            shown << window->objectName()
+                            + (window->isMinimized() ? QStringLiteral(" (minimised)") : QString());
     QStringList last(m_log.begin(), m_log.end());
     return QStringLiteral("seed %1, action %2 (%3): %4\n"
                           "  replay: TARVELIN_RANDOM_SEED=%1 TARVELIN_RANDOM_ACTIONS=%5\n"
-                          "  state: m %6 n %7 t %8 dmin %9 g \"%10\" nk %11 k %12 info \"%13\" sent \"%14\"\n"
+                          "  state: m %6 n %7 t %8 dmin %9 g \"%10\" nk %11 k %12 info \"%13\" "
+                          "sent \"%14\"\n"
                           "  shown: %15; active: %16\n"
                           "  the last actions:\n    %17")
-        .arg(m_seed)
-        .arg(m_action)
-        .arg(m_log.empty() ? QString() : m_log.back(), rule)
-        .arg(m_action + 1)
-        .arg(s.m)
-        .arg(s.n)
-        .arg(s.t)
-        .arg(s.dmin)
-        .arg(QString::fromStdString(s.g))
-        .arg(s.nk)
-        .arg(s.k)
-        .arg(QString::fromStdString(s.info), QString::fromStdString(s.sent), shown.join(QStringLiteral(", ")),
-             QApplication::activeWindow() ? QApplication::activeWindow()->objectName() : QStringLiteral("none"),
-             last.join(QStringLiteral("\n    ")));
+            .arg(m_seed)
+            .arg(m_action)
+            .arg(m_log.empty() ? QString() : m_log.back(), rule)
+            .arg(m_action + 1)
+            .arg(s.m)
+            .arg(s.n)
+            .arg(s.t)
+            .arg(s.dmin)
+            .arg(QString::fromStdString(s.g))
+            .arg(s.nk)
+            .arg(s.k)
+            .arg(QString::fromStdString(s.info), QString::fromStdString(s.sent),
+                 shown.join(QStringLiteral(", ")),
+                 QApplication::activeWindow() ? QApplication::activeWindow()->objectName()
+                                              : QStringLiteral("none"),
+                 last.join(QStringLiteral("\n    ")));
 }
 
 void TestRandomUse::walk()
 {
     m_seed = static_cast<quint32>(fromEnvironment("TARVELIN_RANDOM_SEED", 1));
     const qint64 actions = static_cast<qint64>(fromEnvironment("TARVELIN_RANDOM_ACTIONS", 3000));
-    qInfo("random walk: seed %u, %lld actions (TARVELIN_RANDOM_SEED, TARVELIN_RANDOM_ACTIONS)", m_seed, actions);
+    qInfo("random walk: seed %u, %lld actions (TARVELIN_RANDOM_SEED, TARVELIN_RANDOM_ACTIONS)",
+          m_seed, actions);
     m_random.seed(m_seed);
     m_boxes = std::make_unique<gui::MessageBoxRecorder>();
     m_counts.clear();
@@ -797,7 +862,7 @@ void TestRandomUse::walk()
     }
 
     QStringList counts;
-    for (const auto& [what, count] : m_counts)
+    for (const auto &[what, count] : m_counts)
         counts << QStringLiteral("%1 %2").arg(what).arg(count);
     qInfo("%s", qPrintable(counts.join(QStringLiteral(", "))));
     // A walk of the usual length must have got through whole exercises.

@@ -19,37 +19,37 @@ namespace {
 // Texts that pass the client area's edge by design: the encoder's longest
 // information word (57 symbols from left 288) and the pointer under its last
 // symbols lie beyond the right edge of the 620-pixel window.
-const QStringList kPastTheEdge = {QStringLiteral("TForm8/Label4"), QStringLiteral("TForm8/Label5")};
+const QStringList kPastTheEdge = { QStringLiteral("TForm8/Label4"), QStringLiteral("TForm8/Label5") };
 
-QRect inWindow(const QWidget* control)
+QRect inWindow(const QWidget *control)
 {
     return QRect(control->mapTo(control->window(), QPoint(0, 0)), control->size());
 }
 
-bool liesInClientArea(const QWidget* control)
+bool liesInClientArea(const QWidget *control)
 {
     return control->window()->rect().intersects(inWindow(control));
 }
 
 // Where the label's text stands across, in window pixels.
-std::pair<qreal, qreal> textSpan(const QLabel* label)
+std::pair<qreal, qreal> textSpan(const QLabel *label)
 {
     const qreal width = QFontMetricsF(label->font()).horizontalAdvance(label->text());
     const QRect area = label->contentsRect().translated(inWindow(label).topLeft());
     if (label->alignment() & Qt::AlignHCenter)
-        return {area.center().x() + 0.5 - width / 2, area.center().x() + 0.5 + width / 2};
+        return { area.center().x() + 0.5 - width / 2, area.center().x() + 0.5 + width / 2 };
     if (label->alignment() & Qt::AlignRight)
-        return {area.right() + 1 - width, area.right() + 1.0};
-    return {qreal(area.left()), area.left() + width};
+        return { area.right() + 1 - width, area.right() + 1.0 };
+    return { qreal(area.left()), area.left() + width };
 }
 
 // The texts of a window that are cut off, as "window/control: text": by their
 // own rectangle, in height or width, or by the edge of the client area.
-QStringList clippedTexts(QWidget* window)
+QStringList clippedTexts(QWidget *window)
 {
     QStringList clipped;
     const QString prefix = window->objectName() + QLatin1Char('/');
-    for (QLabel* label : window->findChildren<QLabel*>()) {
+    for (QLabel *label : window->findChildren<QLabel *>()) {
         if (label->text().isEmpty() || !label->isVisibleTo(window) || !liesInClientArea(label))
             continue;
         const QString where = prefix + label->objectName();
@@ -62,7 +62,7 @@ QStringList clippedTexts(QWidget* window)
         if ((left < 0 || right > window->width()) && !kPastTheEdge.contains(where))
             clipped << what + QStringLiteral(" (past the window's edge)");
     }
-    for (QPushButton* button : window->findChildren<QPushButton*>()) {
+    for (QPushButton *button : window->findChildren<QPushButton *>()) {
         if (button->text().isEmpty() || !button->isVisibleTo(window))
             continue;
         if (!gui::textFits(button))
@@ -74,22 +74,23 @@ QStringList clippedTexts(QWidget* window)
 // The pictures of a window that the screen would show scaled: a tile, a glyph
 // or an icon not drawn at the window's pixel ratio. `looked` counts the
 // pictures looked at.
-QStringList blurredPictures(QWidget* window, int& looked)
+QStringList blurredPictures(QWidget *window, int &looked)
 {
     QStringList blurred;
     const qreal ratio = window->devicePixelRatioF();
-    for (QLabel* image : window->findChildren<QLabel*>()) {
-        const auto* tile = qobject_cast<TileImage*>(image);
+    for (QLabel *image : window->findChildren<QLabel *>()) {
+        const auto *tile = qobject_cast<TileImage *>(image);
         const QPixmap picture = tile ? tile->picture() : image->pixmap();
         if (picture.isNull() || !image->isVisibleTo(window) || !liesInClientArea(image))
             continue;
         ++looked;
         const QSize logical = (QSizeF(picture.size()) / picture.devicePixelRatio()).toSize();
-        if (!qFuzzyCompare(picture.devicePixelRatio(), ratio) || picture.size() != (QSizeF(logical) * ratio).toSize())
+        if (!qFuzzyCompare(picture.devicePixelRatio(), ratio)
+            || picture.size() != (QSizeF(logical) * ratio).toSize())
             blurred << window->objectName() + QLatin1Char('/') + image->objectName();
     }
     // A glyph scaled from a coarser picture differs from one drawn at the ratio.
-    for (GlyphButton* button : window->findChildren<GlyphButton*>()) {
+    for (GlyphButton *button : window->findChildren<GlyphButton *>()) {
         ++looked;
         const QImage shown = button->icon().pixmap(button->iconSize(), ratio).toImage();
         const QImage drawn = GlyphButton::picture(button->glyph(), ratio).toImage();
@@ -100,9 +101,10 @@ QStringList blurredPictures(QWidget* window, int& looked)
     return blurred;
 }
 
-}  // namespace
+} // namespace
 
-class TestTextFit : public QObject {
+class TestTextFit : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -118,9 +120,9 @@ void TestTextFit::textsFitAtEveryMoment()
     Windows windows;
     ExerciseWalk walk(windows);
     QStringList clipped;
-    const QStringList problems = walk.run([&](const Moment& moment) {
-        for (QWidget* window : moment.windows)
-            for (const QString& text : clippedTexts(window))
+    const QStringList problems = walk.run([&](const Moment &moment) {
+        for (QWidget *window : moment.windows)
+            for (const QString &text : clippedTexts(window))
                 clipped << moment.name + QLatin1Char(' ') + text;
     });
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
@@ -132,12 +134,12 @@ void TestTextFit::textsFitAtEveryMoment()
 void TestTextFit::longestInformationWordPassesOnlyTheRightEdge()
 {
     Windows windows;
-    const CatalogueCode& code = catalogueCode("m6 t1");
-    EncoderWindow* encoder = gui::openEncoder(windows, code, std::string(code.k(), '1'));
+    const CatalogueCode &code = catalogueCode("m6 t1");
+    EncoderWindow *encoder = gui::openEncoder(windows, code, std::string(code.k(), '1'));
     for (int i = 0; i < 2 * code.k() - 1; ++i)
         gui::click(encoder, "Button1");
-    QLabel* word = gui::control<QLabel>(encoder, "Label4");
-    QLabel* pointer = gui::control<QLabel>(encoder, "Label5");
+    QLabel *word = gui::control<QLabel>(encoder, "Label4");
+    QLabel *pointer = gui::control<QLabel>(encoder, "Label5");
     QVERIFY(pointer->isVisible());
     QVERIFY(inWindow(word).right() >= encoder->width());
     QVERIFY(inWindow(pointer).right() >= encoder->width());
@@ -151,8 +153,8 @@ void TestTextFit::picturesFollowThePixelRatio()
     ExerciseWalk walk(windows);
     QStringList blurred;
     int looked = 0;
-    const QStringList problems = walk.run([&](const Moment& moment) {
-        for (QWidget* window : moment.windows)
+    const QStringList problems = walk.run([&](const Moment &moment) {
+        for (QWidget *window : moment.windows)
             blurred << blurredPictures(window, looked);
     });
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));

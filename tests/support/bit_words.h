@@ -9,12 +9,12 @@
 #include <string>
 
 namespace QTest {
-template <>
-inline char* toString(const std::string& s)
+template<>
+inline char *toString(const std::string &s)
 {
     return qstrdup(s.c_str());
 }
-}  // namespace QTest
+} // namespace QTest
 
 // The word of `width` symbols that spells `value` in binary, highest bit first.
 inline std::string bitsOf(unsigned long value, int width)
@@ -26,17 +26,17 @@ inline std::string bitsOf(unsigned long value, int width)
     return s;
 }
 
-inline std::string randomBits(std::mt19937& rng, int width)
+inline std::string randomBits(std::mt19937 &rng, int width)
 {
     std::string s(width, '0');
-    for (char& c : s)
+    for (char &c : s)
         c = (rng() & 1U) ? '1' : '0';
     return s;
 }
 
 // A random generator polynomial of degree nk: its highest and lowest
 // coefficients are 1.
-inline std::string randomGenerator(std::mt19937& rng, int nk)
+inline std::string randomGenerator(std::mt19937 &rng, int nk)
 {
     return '1' + randomBits(rng, nk - 1) + '1';
 }

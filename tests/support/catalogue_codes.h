@@ -9,12 +9,13 @@
 #include <string>
 #include <string_view>
 
-struct CatalogueCode {
-    const char* name;  // "m4 t2", with the extra root "m4 t2 +1"
+struct CatalogueCode
+{
+    const char *name; // "m4 t2", with the extra root "m4 t2 +1"
     int m;
     int t;
-    bool even;         // with the extra root 1: an even dmin
-    const char* g;     // highest power first
+    bool even; // with the extra root 1: an even dmin
+    const char *g; // highest power first
 
     int n() const { return (1 << m) - 1; }
     int nk() const { return static_cast<int>(std::string_view(g).size()) - 1; }
@@ -23,34 +24,34 @@ struct CatalogueCode {
 };
 
 inline constexpr CatalogueCode kCatalogueCodes[] = {
-    {"m2 t1", 2, 1, false, "111"},
-    {"m3 t1", 3, 1, false, "1011"},
-    {"m4 t1", 4, 1, false, "10011"},
-    {"m5 t1", 5, 1, false, "100101"},
-    {"m6 t1", 6, 1, false, "1000011"},
-    {"m4 t2", 4, 2, false, "111010001"},
-    {"m4 t3", 4, 3, false, "10100110111"},
-    {"m5 t2", 5, 2, false, "11101101001"},
-    {"m6 t2", 6, 2, false, "1010100111001"},
-    {"m5 t3", 5, 3, false, "1000111110101111"},
-    {"m6 t3", 6, 3, false, "1111000001011001111"},
-    {"m3 t1 +1", 3, 1, true, "11101"},
-    {"m4 t1 +1", 4, 1, true, "110101"},
-    {"m5 t1 +1", 5, 1, true, "1101111"},
-    {"m6 t1 +1", 6, 1, true, "11000101"},
-    {"m4 t2 +1", 4, 2, true, "1001110011"},
-    {"m4 t3 +1", 4, 3, true, "111101011001"},
-    {"m5 t2 +1", 5, 2, true, "100110111011"},
-    {"m6 t2 +1", 6, 2, true, "11111101001011"},
-    {"m5 t3 +1", 5, 3, true, "11001000011110001"},
-    {"m6 t3 +1", 6, 3, true, "10001000011101010001"},
+    { "m2 t1", 2, 1, false, "111" },
+    { "m3 t1", 3, 1, false, "1011" },
+    { "m4 t1", 4, 1, false, "10011" },
+    { "m5 t1", 5, 1, false, "100101" },
+    { "m6 t1", 6, 1, false, "1000011" },
+    { "m4 t2", 4, 2, false, "111010001" },
+    { "m4 t3", 4, 3, false, "10100110111" },
+    { "m5 t2", 5, 2, false, "11101101001" },
+    { "m6 t2", 6, 2, false, "1010100111001" },
+    { "m5 t3", 5, 3, false, "1000111110101111" },
+    { "m6 t3", 6, 3, false, "1111000001011001111" },
+    { "m3 t1 +1", 3, 1, true, "11101" },
+    { "m4 t1 +1", 4, 1, true, "110101" },
+    { "m5 t1 +1", 5, 1, true, "1101111" },
+    { "m6 t1 +1", 6, 1, true, "11000101" },
+    { "m4 t2 +1", 4, 2, true, "1001110011" },
+    { "m4 t3 +1", 4, 3, true, "111101011001" },
+    { "m5 t2 +1", 5, 2, true, "100110111011" },
+    { "m6 t2 +1", 6, 2, true, "11111101001011" },
+    { "m5 t3 +1", 5, 3, true, "11001000011110001" },
+    { "m6 t3 +1", 6, 3, true, "10001000011101010001" },
 };
 
 // The code of that name. A name the catalogue lacks is a fault of the test: the
 // test program stops.
-inline const CatalogueCode& catalogueCode(std::string_view name)
+inline const CatalogueCode &catalogueCode(std::string_view name)
 {
-    for (const CatalogueCode& code : kCatalogueCodes)
+    for (const CatalogueCode &code : kCatalogueCodes)
         if (name == code.name)
             return code;
     std::fprintf(stderr, "no catalogue code %.*s\n", static_cast<int>(name.size()), name.data());
@@ -58,9 +59,9 @@ inline const CatalogueCode& catalogueCode(std::string_view name)
 }
 
 // The code of (m, t), plain or with the extra root.
-inline const CatalogueCode& catalogueCode(int m, int t, bool even)
+inline const CatalogueCode &catalogueCode(int m, int t, bool even)
 {
-    for (const CatalogueCode& code : kCatalogueCodes)
+    for (const CatalogueCode &code : kCatalogueCodes)
         if (code.m == m && code.t == t && code.even == even)
             return code;
     std::fprintf(stderr, "no catalogue code m %d t %d%s\n", m, t, even ? " +1" : "");

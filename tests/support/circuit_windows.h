@@ -19,7 +19,7 @@ namespace gui {
 
 // The state as the setup window leaves it for the encoder with the information
 // symbols `info`, and the code word the encoder hands to the decoder.
-inline void setCode(CodeState& state, const CatalogueCode& code, const std::string& info)
+inline void setCode(CodeState &state, const CatalogueCode &code, const std::string &info)
 {
     state.m = code.m;
     state.t = code.t;
@@ -33,19 +33,19 @@ inline void setCode(CodeState& state, const CatalogueCode& code, const std::stri
 }
 
 // The window of the distance's parity.
-inline EncoderWindow* encoderOf(Windows& windows, bool even)
+inline EncoderWindow *encoderOf(Windows &windows, bool even)
 {
-    return even ? static_cast<EncoderWindow*>(windows.form8a.get()) : windows.form8.get();
+    return even ? static_cast<EncoderWindow *>(windows.form8a.get()) : windows.form8.get();
 }
 
-inline DecoderWindow* decoderOf(Windows& windows, bool even)
+inline DecoderWindow *decoderOf(Windows &windows, bool even)
 {
-    return even ? static_cast<DecoderWindow*>(windows.form9a.get()) : windows.form9.get();
+    return even ? static_cast<DecoderWindow *>(windows.form9a.get()) : windows.form9.get();
 }
 
 // The window shown, with what the showing set off done.
-template <typename Window>
-Window* shown(Window* window)
+template<typename Window>
+Window *shown(Window *window)
 {
     window->show();
     settle();
@@ -53,23 +53,23 @@ Window* shown(Window* window)
 }
 
 // Shows the encoder window of the code's parity for the information symbols.
-inline EncoderWindow* openEncoder(Windows& windows, const CatalogueCode& code, const std::string& info)
+inline EncoderWindow *openEncoder(Windows &windows, const CatalogueCode &code, const std::string &info)
 {
     setCode(windows.state, code, info);
     return shown(encoderOf(windows, code.even));
 }
 
 // Shows the decoder window of the code's parity on the code word of `info`.
-inline DecoderWindow* openDecoder(Windows& windows, const CatalogueCode& code, const std::string& info)
+inline DecoderWindow *openDecoder(Windows &windows, const CatalogueCode &code, const std::string &info)
 {
     setCode(windows.state, code, info);
     return shown(decoderOf(windows, code.even));
 }
 
 // Image place p (from 1) of a circuit window.
-inline TileImage* imagePlace(QWidget* window, int p)
+inline TileImage *imagePlace(QWidget *window, int p)
 {
-    return window->findChild<TileImage*>(QStringLiteral("Image%1").arg(p));
+    return window->findChild<TileImage *>(QStringLiteral("Image%1").arg(p));
 }
 
-}  // namespace gui
+} // namespace gui

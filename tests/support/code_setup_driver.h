@@ -15,18 +15,16 @@
 #include "shell/windows.h"
 #include "support/gui_support.h"
 
-class SetupDriver {
+class SetupDriver
+{
 public:
-    explicit SetupDriver(Windows& windows)
-        : w(windows)
-    {
-    }
+    explicit SetupDriver(Windows &windows) : w(windows) { }
 
-    TForm3* setup() const { return w.form3.get(); }
-    TForm4* entry() const { return w.form4.get(); }
-    TForm5* mPicker() const { return w.form5.get(); }
-    TForm6* tPicker() const { return w.form6.get(); }
-    TForm7* table() const { return w.form7.get(); }
+    TForm3 *setup() const { return w.form3.get(); }
+    TForm4 *entry() const { return w.form4.get(); }
+    TForm5 *mPicker() const { return w.form5.get(); }
+    TForm6 *tPicker() const { return w.form6.get(); }
+    TForm7 *table() const { return w.form7.get(); }
 
     // The program as it starts, then "&Запуск" in the main window.
     void launch()
@@ -58,7 +56,7 @@ public:
     void toggleRoot() { press(setup(), "Panel9"); }
 
     // "Задать инф. символы", one press per symbol, "&Продолжить".
-    void enterInfo(const QString& bits)
+    void enterInfo(const QString &bits)
     {
         press(setup(), "Button3");
         for (QChar bit : bits)
@@ -71,10 +69,10 @@ public:
     // "table" and "help" open and close those windows, "info:0110" enters
     // symbols, "go" presses "Продолжить", "close" closes the setup window by
     // its close box and "launch" starts the next exercise.
-    void run(const QString& script)
+    void run(const QString &script)
     {
         const QStringList steps = script.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        for (const QString& step : steps) {
+        for (const QString &step : steps) {
             if (step.startsWith(QLatin1Char('m')))
                 pickM(step.mid(1).toInt());
             else if (step.startsWith(QLatin1Char('t')) && step != QLatin1String("table"))
@@ -101,14 +99,14 @@ public:
         }
     }
 
-    Windows& w;
+    Windows &w;
 
 private:
     // A click on the named control, which must take it: a click on a disabled
     // control would do nothing and leave the script off its course.
-    static void press(QWidget* window, const char* name)
+    static void press(QWidget *window, const char *name)
     {
-        QWidget* control = gui::control(window, name);
+        QWidget *control = gui::control(window, name);
         QVERIFY(control);
         QVERIFY2(control->isEnabled(), name);
         gui::click(control);

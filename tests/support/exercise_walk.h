@@ -37,29 +37,28 @@
 #include "widgets/message_boxes.h"
 #include "widgets/panel.h"
 
-struct Moment {
-    QString name;                   // also the picture's file name: "encoder-one-row"
-    QString description;            // what the moment shows, in a few words
-    std::vector<QWidget*> windows;  // the window of the moment, then those open over it
+struct Moment
+{
+    QString name; // also the picture's file name: "encoder-one-row"
+    QString description; // what the moment shows, in a few words
+    std::vector<QWidget *> windows; // the window of the moment, then those open over it
 };
 
-class ExerciseWalk {
+class ExerciseWalk
+{
 public:
-    explicit ExerciseWalk(Windows& windows)
-        : w(windows)
-    {
-    }
+    explicit ExerciseWalk(Windows &windows) : w(windows) { }
 
     // Walks both exercises and hands every moment to `visit`. Returns what went
     // off course (a control missing or disabled when its turn came); empty when
     // the walk went as planned.
-    QStringList run(const std::function<void(const Moment&)>& visit)
+    QStringList run(const std::function<void(const Moment &)> &visit)
     {
         m_problems.clear();
         m_stopped = false;
         // The extra root's message box is answered at once.
-        setMessageBoxResponder([](const MessageBoxCall&) { return true; });
-        const auto visitUnlessStopped = [this, &visit](const Moment& moment) {
+        setMessageBoxResponder([](const MessageBoxCall &) { return true; });
+        const auto visitUnlessStopped = [this, &visit](const Moment &moment) {
             if (!m_stopped)
                 visit(moment);
         };
@@ -75,7 +74,7 @@ public:
 
 private:
     // m = 6, t = 3: the longest word and the circuit of two rows.
-    void oddExercise(const std::function<void(const Moment&)>& visit)
+    void oddExercise(const std::function<void(const Moment &)> &visit)
     {
         const std::string g = "1111000001011001111";
         std::string info;
@@ -87,68 +86,81 @@ private:
 
         w.form1->show();
         settle();
-        visit({QStringLiteral("main-window"), QStringLiteral("the main window"), {w.form1.get()}});
+        visit({ QStringLiteral("main-window"), QStringLiteral("the main window"), { w.form1.get() } });
         press(w.form1.get(), "Panel3");
-        visit({QStringLiteral("author"), QStringLiteral("the author dialog"), {w.form2.get()}});
+        visit({ QStringLiteral("author"), QStringLiteral("the author dialog"), { w.form2.get() } });
         press(w.form2.get(), "Button1");
 
         press(w.form1.get(), "Button1");
-        visit({QStringLiteral("code-setup-start"), QStringLiteral("the code setup window just opened"),
-               {w.form3.get()}});
+        visit({ QStringLiteral("code-setup-start"),
+                QStringLiteral("the code setup window just opened"),
+                { w.form3.get() } });
         press(w.form3.get(), "Button1");
         press(w.form5.get(), "Button6");
         press(w.form5.get(), "Button1");
         press(w.form3.get(), "Button2");
         press(w.form6.get(), "Button4");
-        visit({QStringLiteral("t-picker"), QStringLiteral("t = 3 picked"), {w.form3.get(), w.form6.get()}});
+        visit({ QStringLiteral("t-picker"),
+                QStringLiteral("t = 3 picked"),
+                { w.form3.get(), w.form6.get() } });
         press(w.form6.get(), "Button1");
         press(w.form3.get(), "Button5");
-        visit({QStringLiteral("min-function-table"), QStringLiteral("the minimal functions of m = 6, t = 3"),
-               {w.form3.get(), w.form7.get()}});
+        visit({ QStringLiteral("min-function-table"),
+                QStringLiteral("the minimal functions of m = 6, t = 3"),
+                { w.form3.get(), w.form7.get() } });
         press(w.form7.get(), "Button1");
         press(w.form3.get(), "Button6");
-        visit({QStringLiteral("help"), QStringLiteral("the help on setting up a code"), {w.form10.get()}});
+        visit({ QStringLiteral("help"),
+                QStringLiteral("the help on setting up a code"),
+                { w.form10.get() } });
         press(w.form10.get(), "Button1");
 
         press(w.form3.get(), "Button3");
         enter(info.substr(0, 20));
-        visit({QStringLiteral("info-entry"), QStringLiteral("20 of the 45 information symbols entered"),
-               {w.form3.get(), w.form4.get()}});
+        visit({ QStringLiteral("info-entry"),
+                QStringLiteral("20 of the 45 information symbols entered"),
+                { w.form3.get(), w.form4.get() } });
         enter(info.substr(20));
         press(w.form4.get(), "Button1");
         press(w.form3.get(), "Button1");
-        visit({QStringLiteral("code-setup"), QStringLiteral("the code m = 6, t = 3 set, the m picker open"),
-               {w.form3.get(), w.form5.get()}});
+        visit({ QStringLiteral("code-setup"),
+                QStringLiteral("the code m = 6, t = 3 set, the m picker open"),
+                { w.form3.get(), w.form5.get() } });
         press(w.form5.get(), "Button1");
         press(w.form3.get(), "Button4");
 
-        EncoderWindow* encoder = w.form8.get();
+        EncoderWindow *encoder = w.form8.get();
         press(encoder, "Button1", 21);
-        visit({QStringLiteral("encoder-two-rows"),
-               QStringLiteral("the encoder of m = 6, t = 3 at the 11th information symbol"), {encoder}});
+        visit({ QStringLiteral("encoder-two-rows"),
+                QStringLiteral("the encoder of m = 6, t = 3 at the 11th information symbol"),
+                { encoder } });
         press(encoder, "Button1", 2 * k - 21);
         press(encoder, "Button2", nk);
         press(encoder, "Button3");
 
-        DecoderWindow* decoder = w.form9.get();
+        DecoderWindow *decoder = w.form9.get();
         press(decoder, "Button6");
-        for (const char* symbol : {"Label5", "Label17", "Label40"})
+        for (const char *symbol : { "Label5", "Label17", "Label40" })
             press(w.form11.get(), symbol);
-        visit({QStringLiteral("error-window"), QStringLiteral("three of the 63 received symbols flipped"),
-               {w.form11.get()}});
+        visit({ QStringLiteral("error-window"),
+                QStringLiteral("three of the 63 received symbols flipped"),
+                { w.form11.get() } });
         press(w.form11.get(), "Button1");
         press(decoder, "Button1", 41);
-        visit({QStringLiteral("decoder-two-rows"),
-               QStringLiteral("the decoder of m = 6, t = 3 at the 21st received symbol"), {decoder}});
+        visit({ QStringLiteral("decoder-two-rows"),
+                QStringLiteral("the decoder of m = 6, t = 3 at the 21st received symbol"),
+                { decoder } });
         press(decoder, "Button1", 2 * n - 41);
         press(decoder, "Button2");
-        visit({QStringLiteral("result"), QStringLiteral("three errors, all detected"), {w.form12.get()}});
+        visit({ QStringLiteral("result"),
+                QStringLiteral("three errors, all detected"),
+                { w.form12.get() } });
         press(w.form12.get(), "Button1");
     }
 
     // m = 3, t = 1 with the extra root: the circuit of one row, and errors
     // that turn the sent word into another code word.
-    void evenExercise(const std::function<void(const Moment&)>& visit)
+    void evenExercise(const std::function<void(const Moment &)> &visit)
     {
         const std::string g = "11101";
         const std::string info = "101";
@@ -169,55 +181,59 @@ private:
         press(w.form4.get(), "Button1");
         press(w.form3.get(), "Button4");
 
-        EncoderWindow* encoder = w.form8a.get();
+        EncoderWindow *encoder = w.form8a.get();
         press(encoder, "Button1", 3);
-        visit({QStringLiteral("encoder-one-row"),
-               QStringLiteral("the encoder of m = 3, t = 1 with the extra root at its 2nd symbol"), {encoder}});
+        visit({ QStringLiteral("encoder-one-row"),
+                QStringLiteral("the encoder of m = 3, t = 1 with the extra root at its 2nd symbol"),
+                { encoder } });
         press(encoder, "Button1", 3);
         press(encoder, "Button2", nk);
         press(encoder, "Button3");
 
-        DecoderWindow* decoder = w.form9a.get();
+        DecoderWindow *decoder = w.form9a.get();
         press(decoder, "Button6");
         for (int i = 0; i < static_cast<int>(errors.size()); ++i)
             if (errors[i] == '1')
                 press(w.form11.get(), QStringLiteral("Label%1").arg(i + 1).toLatin1().constData());
         press(w.form11.get(), "Button1");
         press(decoder, "Button1", 5);
-        visit({QStringLiteral("decoder-one-row"),
-               QStringLiteral("the decoder of m = 3, t = 1 with the extra root at its 3rd symbol"), {decoder}});
+        visit({ QStringLiteral("decoder-one-row"),
+                QStringLiteral("the decoder of m = 3, t = 1 with the extra root at its 3rd symbol"),
+                { decoder } });
         press(decoder, "Button1", 2 * static_cast<int>(errors.size()) - 5);
         press(decoder, "Button2");
-        visit({QStringLiteral("result-undetected"), QStringLiteral("four errors that make another code word"),
-               {w.form12.get()}});
+        visit({ QStringLiteral("result-undetected"),
+                QStringLiteral("four errors that make another code word"),
+                { w.form12.get() } });
         press(w.form12.get(), "Button1");
     }
 
     // The information-symbol window's "&1" and "&0", one press per symbol.
-    void enter(const std::string& symbols)
+    void enter(const std::string &symbols)
     {
         for (char symbol : symbols)
             press(w.form4.get(), symbol == '1' ? "Button3" : "Button4");
     }
 
     // A click on the named control of a window, `times` over.
-    void press(QWidget* window, const char* name, int times = 1)
+    void press(QWidget *window, const char *name, int times = 1)
     {
         if (m_stopped)
             return;
-        QWidget* control = window->findChild<QWidget*>(QString::fromLatin1(name));
+        QWidget *control = window->findChild<QWidget *>(QString::fromLatin1(name));
         for (int i = 0; i < times; ++i) {
             if (!control || !control->isEnabled()) {
-                m_problems << QStringLiteral("%1 %2 is %3").arg(window->objectName(), QString::fromLatin1(name),
-                                                               control ? QStringLiteral("disabled")
-                                                                       : QStringLiteral("missing"));
+                m_problems << QStringLiteral("%1 %2 is %3")
+                                      .arg(window->objectName(), QString::fromLatin1(name),
+                                           control ? QStringLiteral("disabled")
+                                                   : QStringLiteral("missing"));
                 return;
             }
-            if (auto* button = qobject_cast<QAbstractButton*>(control))
+            if (auto *button = qobject_cast<QAbstractButton *>(control))
                 button->click();
-            else if (auto* panel = qobject_cast<Panel*>(control))
+            else if (auto *panel = qobject_cast<Panel *>(control))
                 panel->click();
-            else if (auto* label = qobject_cast<Label*>(control))
+            else if (auto *label = qobject_cast<Label *>(control))
                 label->click();
             settle();
         }
@@ -230,8 +246,7 @@ private:
             QApplication::processEvents();
     }
 
-    Windows& w;
+    Windows &w;
     QStringList m_problems;
     bool m_stopped = false;
 };
-

@@ -25,32 +25,32 @@ namespace gui {
 // matter, so those two are dropped.
 inline void useApplicationLook()
 {
-    applyApplicationLook(*qobject_cast<QApplication*>(QCoreApplication::instance()));
-    static const QtMessageHandler previous =
-        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
-            if (message == QLatin1String("This plugin does not support raise()")
-                || message == QLatin1String("This plugin does not support propagateSizeHints()"))
-                return;
-            if (previous)
-                previous(type, context, message);
-        });
+    applyApplicationLook(*qobject_cast<QApplication *>(QCoreApplication::instance()));
+    static const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+                if (message == QLatin1String("This plugin does not support raise()")
+                    || message == QLatin1String("This plugin does not support propagateSizeHints()"))
+                    return;
+                if (previous)
+                    previous(type, context, message);
+            });
 }
 
 // While alive, message boxes are not shown: each call is recorded and a
 // question is answered with `answer`.
-class MessageBoxRecorder {
+class MessageBoxRecorder
+{
 public:
-    explicit MessageBoxRecorder(bool answer = true)
-        : m_answer(answer)
+    explicit MessageBoxRecorder(bool answer = true) : m_answer(answer)
     {
-        setMessageBoxResponder([this](const MessageBoxCall& call) {
+        setMessageBoxResponder([this](const MessageBoxCall &call) {
             calls.push_back(call);
             return m_answer;
         });
     }
     ~MessageBoxRecorder() { setMessageBoxResponder({}); }
-    MessageBoxRecorder(const MessageBoxRecorder&) = delete;
-    MessageBoxRecorder& operator=(const MessageBoxRecorder&) = delete;
+    MessageBoxRecorder(const MessageBoxRecorder &) = delete;
+    MessageBoxRecorder &operator=(const MessageBoxRecorder &) = delete;
 
     void setAnswer(bool answer) { m_answer = answer; }
 
@@ -61,24 +61,24 @@ private:
 };
 
 // The named control of a window; fails the test (returns null) when absent.
-template <typename T = QWidget>
-T* control(QWidget* window, const char* name)
+template<typename T = QWidget>
+T *control(QWidget *window, const char *name)
 {
-    T* found = window->findChild<T*>(QString::fromLatin1(name));
+    T *found = window->findChild<T *>(QString::fromLatin1(name));
     if (!found)
         qWarning("no control %s in %s", name, qPrintable(window->objectName()));
     return found;
 }
 
-inline QPushButton* button(QWidget* window, const char* name)
+inline QPushButton *button(QWidget *window, const char *name)
 {
     return control<QPushButton>(window, name);
 }
 
 // The text of a named label, panel or static text.
-inline QString text(QWidget* window, const char* name)
+inline QString text(QWidget *window, const char *name)
 {
-    if (auto* label = control<QLabel>(window, name))
+    if (auto *label = control<QLabel>(window, name))
         return label->text();
     return QStringLiteral("<no %1>").arg(QString::fromLatin1(name));
 }
@@ -91,25 +91,25 @@ inline void settle()
 }
 
 // A left click in the middle of the widget, then the events it caused.
-inline void click(QWidget* widget)
+inline void click(QWidget *widget)
 {
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
     settle();
 }
 
 // A left click in the middle of the named control of a window.
-inline void click(QWidget* window, const char* name)
+inline void click(QWidget *window, const char *name)
 {
-    QWidget* found = control(window, name);
+    QWidget *found = control(window, name);
     QVERIFY(found);
     click(found);
 }
 
 // A left click in the middle of the widget delivered through its window, as
 // the window system delivers one: a window blocked by a modal one ignores it.
-inline void clickThroughWindow(QWidget* widget)
+inline void clickThroughWindow(QWidget *widget)
 {
-    QWidget* top = widget->window();
+    QWidget *top = widget->window();
     QTest::mouseClick(top->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                       widget->mapTo(top, widget->rect().center()));
     settle();
@@ -118,12 +118,13 @@ inline void clickThroughWindow(QWidget* widget)
 // The frame of a top-level window in words: "single", "single, no buttons",
 // "tool", "none" (no frame at all); ", min/max" is added when the title bar
 // offers minimising or maximising.
-inline QString borderOf(const QWidget* window)
+inline QString borderOf(const QWidget *window)
 {
     const Qt::WindowFlags flags = window->windowFlags();
     if (flags.testFlag(Qt::FramelessWindowHint))
         return QStringLiteral("none");
-    QString border = window->windowType() == Qt::Tool ? QStringLiteral("tool") : QStringLiteral("single");
+    QString border =
+            window->windowType() == Qt::Tool ? QStringLiteral("tool") : QStringLiteral("single");
     if (!flags.testFlag(Qt::CustomizeWindowHint) || flags.testFlag(Qt::WindowMinimizeButtonHint)
         || flags.testFlag(Qt::WindowMaximizeButtonHint))
         return border + QStringLiteral(", min/max");
@@ -135,25 +136,26 @@ inline QString borderOf(const QWidget* window)
 // Whether a one-line label, panel or static text shows the text whole in its
 // own font: no glyph cut off at its edge. The metrics are those the label lays
 // its text out with.
-inline bool textFits(const QLabel* label, const QString& text)
+inline bool textFits(const QLabel *label, const QString &text)
 {
     const QFontMetrics metrics(label->font());
     // A framed label indents its text by half an "x" unless told otherwise.
     int indent = label->indent() >= 0 ? label->indent()
-                 : label->frameWidth() > 0 ? metrics.horizontalAdvance(QLatin1Char('x')) / 2
-                                           : 0;
+            : label->frameWidth() > 0 ? metrics.horizontalAdvance(QLatin1Char('x')) / 2
+                                      : 0;
     if (label->alignment() & Qt::AlignHCenter)
         indent = 0;
-    return metrics.horizontalAdvance(text) + indent + 2 * label->margin() <= label->contentsRect().width();
+    return metrics.horizontalAdvance(text) + indent + 2 * label->margin()
+            <= label->contentsRect().width();
 }
 
-inline bool textFits(const QLabel* label)
+inline bool textFits(const QLabel *label)
 {
     return textFits(label, label->text());
 }
 
 // The same for a button's caption, whose "&" is not shown.
-inline bool textFits(const QPushButton* button)
+inline bool textFits(const QPushButton *button)
 {
     const QString shown = QString(button->text()).remove(QLatin1Char('&'));
     // A push button keeps a few pixels of its face for the frame and margins.
@@ -163,16 +165,16 @@ inline bool textFits(const QPushButton* button)
 // A control of a window's table where the table puts it (an empty size: sized
 // to its text, so only its place counts) with its caption, shown whole. Only a
 // button, label or panel has a caption.
-inline void checkControl(QWidget* control, QRect geometry, const QString& caption)
+inline void checkControl(QWidget *control, QRect geometry, const QString &caption)
 {
     QVERIFY(control);
     QCOMPARE(control->pos(), geometry.topLeft());
     if (!geometry.size().isEmpty())
         QCOMPARE(control->size(), geometry.size());
-    if (auto* button = qobject_cast<QPushButton*>(control)) {
+    if (auto *button = qobject_cast<QPushButton *>(control)) {
         QCOMPARE(button->text(), caption);
         QVERIFY(textFits(button));
-    } else if (auto* label = qobject_cast<QLabel*>(control)) {
+    } else if (auto *label = qobject_cast<QLabel *>(control)) {
         QCOMPARE(label->text(), caption);
         QVERIFY(textFits(label, caption));
     } else {
@@ -181,9 +183,9 @@ inline void checkControl(QWidget* control, QRect geometry, const QString& captio
 }
 
 // Waits until the window is the active one, as a desktop makes it after a show.
-inline bool becomesActive(QWidget* window)
+inline bool becomesActive(QWidget *window)
 {
     return QTest::qWaitForWindowActive(window, 1000);
 }
 
-}  // namespace gui
+} // namespace gui

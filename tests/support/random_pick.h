@@ -5,11 +5,11 @@
 #include <vector>
 
 // One of `candidates` (not empty), each as likely as its `weight` makes it.
-template <typename Candidate>
-const Candidate& pickByWeight(const std::vector<Candidate>& candidates, QRandomGenerator& random)
+template<typename Candidate>
+const Candidate &pickByWeight(const std::vector<Candidate> &candidates, QRandomGenerator &random)
 {
     quint32 total = 0;
-    for (const Candidate& candidate : candidates)
+    for (const Candidate &candidate : candidates)
         total += candidate.weight;
     quint32 pick = random.bounded(total);
     std::size_t chosen = 0;

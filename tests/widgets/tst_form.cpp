@@ -11,12 +11,10 @@
 
 namespace {
 
-class Probe : public Form {
+class Probe : public Form
+{
 public:
-    Probe()
-        : Form(QStringLiteral("Probe"), QSize(200, 100), FormBorder::Single)
-    {
-    }
+    Probe() : Form(QStringLiteral("Probe"), QSize(200, 100), FormBorder::Single) { }
 
     bool allowClose = true;
     int closes = 0;
@@ -26,9 +24,10 @@ protected:
     void FormClose() override { ++closes; }
 };
 
-}  // namespace
+} // namespace
 
-class TestForm : public QObject {
+class TestForm : public QObject
+{
     Q_OBJECT
 private slots:
     void closeHidesAndKeepsTheNativeWindow_data();
@@ -58,7 +57,7 @@ void TestForm::closeHidesAndKeepsTheNativeWindow()
         form.show();
         form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        const QPlatformWindow* native = form.windowHandle()->handle();
+        const QPlatformWindow *native = form.windowHandle()->handle();
         QVERIFY(native);
 
         if (closeBox)

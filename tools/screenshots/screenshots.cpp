@@ -20,10 +20,10 @@ namespace {
 const QColor kFrame(64, 64, 64);
 
 // The moment's windows as one picture, at their device pixel ratio.
-QPixmap picture(const Moment& moment)
+QPixmap picture(const Moment &moment)
 {
     QRect area;
-    for (const QWidget* window : moment.windows)
+    for (const QWidget *window : moment.windows)
         area |= window->geometry();
     const qreal ratio = moment.windows.front()->devicePixelRatioF();
     QPixmap result(area.size() * ratio);
@@ -31,7 +31,7 @@ QPixmap picture(const Moment& moment)
     result.fill(Qt::transparent);
     QPainter painter(&result);
     for (std::size_t i = 0; i < moment.windows.size(); ++i) {
-        QWidget* window = moment.windows[i];
+        QWidget *window = moment.windows[i];
         const QRect place = window->geometry().translated(-area.topLeft());
         if (i > 0) {
             painter.setPen(kFrame);
@@ -42,21 +42,22 @@ QPixmap picture(const Moment& moment)
     return result;
 }
 
-}  // namespace
+} // namespace
 
-int main(int argc, char* argv[])
+int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     applyApplicationLook(app);
     app.setQuitOnLastWindowClosed(false);
     // The windows warn at every raise() on platforms that cannot raise.
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
         if (type != QtDebugMsg && message != QLatin1String("This plugin does not support raise()")
             && message != QLatin1String("This plugin does not support propagateSizeHints()"))
             std::fprintf(stderr, "%s\n", qPrintable(message));
     });
 
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/screenshots");
+    const QString folder =
+            argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/screenshots");
     if (!QDir().mkpath(folder)) {
         std::fprintf(stderr, "cannot create %s\n", qPrintable(folder));
         return 1;
@@ -65,7 +66,7 @@ int main(int argc, char* argv[])
     Windows windows;
     ExerciseWalk walk(windows);
     bool saved = true;
-    const QStringList problems = walk.run([&](const Moment& moment) {
+    const QStringList problems = walk.run([&](const Moment &moment) {
         const QString file = QDir(folder).filePath(moment.name + QStringLiteral(".png"));
         if (picture(moment).save(file)) {
             std::printf("%-40s %s\n", qPrintable(file), qPrintable(moment.description));
@@ -74,7 +75,7 @@ int main(int argc, char* argv[])
             saved = false;
         }
     });
-    for (const QString& problem : problems)
+    for (const QString &problem : problems)
         std::fprintf(stderr, "off course: %s\n", qPrintable(problem));
     return problems.isEmpty() && saved ? 0 : 1;
 }
