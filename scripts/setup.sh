@@ -13,6 +13,10 @@ REQUIRED_PACKAGES=(
   "qt6-base-dev:/usr/lib/x86_64-linux-gnu/cmake/Qt6Widgets/Qt6WidgetsConfig.cmake"
   "fonts-liberation2:/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf"
 )
+# CMake takes its generator from CMAKE_GENERATOR; Ninja is Debian's ninja-build.
+if [ "${CMAKE_GENERATOR:-}" = Ninja ]; then
+  REQUIRED_PACKAGES+=("ninja-build:/usr/bin/ninja")
+fi
 # What only the tests need on top (the checks of the desktop entry and metainfo).
 TEST_PACKAGES=(
   "desktop-file-utils:/usr/bin/desktop-file-validate"
@@ -64,7 +68,7 @@ build_program() {
   if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
     cmake -S "$ROOT" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE="$type" >/dev/null || exit 1
   fi
-  cmake --build "$BUILD_DIR" -j"$(nproc)" -- --no-print-directory >/dev/null || {
+  cmake --build "$BUILD_DIR" -j"$(nproc)" >/dev/null || {
     # Show the compiler's words only when something failed.
     cmake --build "$BUILD_DIR" -j1 2>&1 | tail -n 40 >&2
     exit 1
