@@ -3,8 +3,10 @@
 #include "model/channel_experiment.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
+#include <limits>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -53,88 +55,144 @@ public:
         return result;
     }
 
-    // Uniform in (0, 1], never 0, so that its logarithm is finite.
-    double unitInterval() { return static_cast<double>(((*this)() >> 11) + 1) * 0x1p-53; }
-
 private:
     std::uint64_t m_state[4];
 };
 
-// For small p: the symbols of the whole block form one stream, and the gap to
-// the next flipped symbol is drawn from its geometric distribution, so a word
-// the channel leaves alone costs no random draw at all.
-class SparseErrors
+// The channel's flips for a chunk of words: one stream of bits, the symbols
+// of word j at bits j n .. j n + n - 1, so that neither way of drawing them
+// spends anything on the boundaries between words.
+constexpr std::uint64_t kChunkWords = 1024;
+using ErrorStream = std::array<Word, kChunkWords * CyclicWord::kMaxLength / 64 + 2>;
+
+// The n symbols of word j of the stream.
+inline Word errorOf(const ErrorStream &stream, std::uint64_t j, int n, Word symbols)
+{
+    const std::uint64_t first = j * static_cast<std::uint64_t>(n);
+    const std::uint64_t index = first / 64;
+    const unsigned offset = first % 64;
+    // The high part is shifted in two steps, as a shift by 64 is undefined.
+    const Word word = (stream[index] >> offset) | ((stream[index + 1] << 1) << (63 - offset));
+    return word & symbols;
+}
+
+// For small p: the gap to the next flipped symbol is drawn from its geometric
+// distribution, floor(ln U / ln(1 - p)), so symbols the channel leaves alone
+// cost no random draw at all; the gap runs on from chunk to chunk. The
+// logarithm is mostly looked up: the top bits of the random word that makes
+// U select a cell of the unit interval, and a cell over which the gap does
+// not change holds that gap. The few cells where it changes (and p = 0)
+// compute it: the table changes the speed, not the distribution.
+class GeometricErrors
 {
 public:
-    SparseErrors(int n, double p) : m_n(n), m_scale(p > 0 ? 1 / std::log1p(-p) : 0) { }
-
-    void start(Random &random) { m_next = gap(random); }
-
-    Word next(Random &random)
+    explicit GeometricErrors(double p) : m_scale(p > 0 ? 1 / std::log1p(-p) : 0)
     {
-        Word error = 0;
-        while (m_next < m_n) {
-            error |= Word{ 1 } << m_next;
-            m_next += 1 + gap(random);
+        for (std::uint64_t cell = 0; cell < kCells; ++cell) {
+            const std::uint64_t first = cell << (64 - kCellBits);
+            const std::uint64_t last = first | (~std::uint64_t{ 0 } >> kCellBits);
+            const std::int64_t gap = computed(first);
+            m_cells[cell] = gap == computed(last) && gap <= std::numeric_limits<std::int32_t>::max()
+                    ? static_cast<std::int32_t>(gap)
+                    : kComputed;
         }
-        m_next -= m_n;
-        return error;
+    }
+
+    void start(Random &random) { m_next = gap(random()); }
+
+    void fill(ErrorStream &stream, std::uint64_t symbols, Random &random)
+    {
+        stream.fill(0);
+        std::int64_t next = m_next;
+        const auto end = static_cast<std::int64_t>(symbols);
+        while (next < end) {
+            stream[static_cast<std::uint64_t>(next) / 64] |= Word{ 1 } << (next % 64);
+            next += 1 + gap(random());
+        }
+        m_next = next - end;
     }
 
 private:
+    static constexpr int kCellBits = 12;
+    static constexpr std::uint64_t kCells = std::uint64_t{ 1 } << kCellBits;
+    static constexpr std::int32_t kComputed = -1;
     // Far enough that no run reaches it, and far from overflow.
     static constexpr std::int64_t kNever = std::int64_t{ 1 } << 62;
 
     // The symbols the channel leaves alone before its next flip.
-    std::int64_t gap(Random &random) const
+    std::int64_t gap(std::uint64_t draw) const
+    {
+        const std::int32_t looked = m_cells[draw >> (64 - kCellBits)];
+        return looked != kComputed ? looked : computed(draw);
+    }
+
+    std::int64_t computed(std::uint64_t draw) const
     {
         if (m_scale == 0)
             return kNever;
-        const double symbols = std::floor(std::log(random.unitInterval()) * m_scale);
+        // U in (0, 1], never 0, so that its logarithm is finite.
+        const double unit = static_cast<double>((draw >> 11) + 1) * 0x1p-53;
+        const double symbols = std::floor(std::log(unit) * m_scale);
         return symbols >= static_cast<double>(kNever) ? kNever : static_cast<std::int64_t>(symbols);
     }
 
-    int m_n;
     double m_scale;
     std::int64_t m_next = kNever;
+    std::array<std::int32_t, kCells> m_cells{};
 };
 
-// For larger p: all n symbols at once, each compared with p bit by bit, one
-// random word deciding that bit for every symbol still undecided. Half the
-// undecided symbols are settled by each word, so about log2(n) + 2 words
-// make a pattern whatever p is, and its symbols are flipped with probability
-// p rounded to 64 binary places.
-class DenseErrors
+// For larger p: 64 symbols at once, each compared with p bit by bit, one
+// random word deciding that bit for every symbol still undecided. Each word
+// settles about half the undecided symbols, so eight to twelve words make 64
+// symbols whatever p is, each flipped with probability p rounded to 64
+// binary places. The words are taken four at a time without a branch, since
+// a test after each would be mispredicted once per 64 symbols anyway.
+class BitwiseErrors
 {
 public:
-    DenseErrors(int n, double p)
-        : m_threshold(static_cast<std::uint64_t>(std::ldexp(p, 64))),
-          m_symbols(n == 64 ? ~Word{ 0 } : (Word{ 1 } << n) - 1)
+    explicit BitwiseErrors(double p)
     {
+        const auto threshold = static_cast<std::uint64_t>(std::ldexp(p, 64));
+        for (int i = 0; i < 64; ++i)
+            m_digits[i] = (threshold >> (63 - i)) & 1 ? ~Word{ 0 } : 0;
     }
 
     void start(Random &) { }
 
-    Word next(Random &random)
+    void fill(ErrorStream &stream, std::uint64_t symbols, Random &random)
     {
-        Word below = 0;
-        Word undecided = m_symbols;
-        for (int bit = 63; bit >= 0 && undecided != 0; --bit) {
-            const Word draw = random();
-            if ((m_threshold >> bit) & 1) {
-                below |= undecided & ~draw;
-                undecided &= draw;
-            } else {
-                undecided &= ~draw;
-            }
-        }
-        return below;
+        const std::uint64_t words = (symbols + 63) / 64;
+        for (std::uint64_t i = 0; i < words; ++i)
+            stream[i] = next(random);
+        stream[words] = 0;
     }
 
 private:
-    std::uint64_t m_threshold;
-    Word m_symbols;
+    Word next(Random &random) const
+    {
+        Word below = 0;
+        Word undecided = ~Word{ 0 };
+        int digit = 0;
+        do {
+            for (int i = 0; i < 4; ++i, ++digit) {
+                // Where p's digit is 1, a 0 drawn settles "below", a 1 leaves
+                // the symbol undecided; where it is 0, a 1 settles "not
+                // below" and a 0 leaves it undecided.
+                const Word draw = random();
+                const Word one = m_digits[digit];
+                below |= undecided & ~draw & one;
+                undecided &= ~(draw ^ one);
+            }
+        } while (undecided != 0 && digit < 64);
+        return below;
+    }
+
+    std::array<Word, 64> m_digits{};
 };
+
+// Above this p the eight random words per 64 symbols of the bitwise draws
+// cost less than the geometric gaps' one per flip.
+constexpr double kBitwiseFrom = 0.1;
 
 struct Tally
 {
@@ -150,31 +208,33 @@ struct Code
     CyclicWord::CheckTable table;
 };
 
+// Sends `words` words, a chunk at a time: the chunk's flips first, then each
+// word drawn, encoded, flipped and checked, without a branch that depends on
+// the data.
 template<typename Errors>
-void sendBlock(const Code &code, Errors &errors, Random &random, std::uint64_t words, Tally &tally)
+void sendBlock(const Code &code, Errors &errors, ErrorStream &stream, Random &random,
+               std::uint64_t words, Tally &tally)
 {
     const Word infoMask = (Word{ 1 } << code.k) - 1;
+    const Word symbols = (Word{ 1 } << code.n) - 1;
     std::uint64_t corrupted = 0;
     std::uint64_t undetected = 0;
     errors.start(random);
-    for (std::uint64_t i = 0; i < words; ++i) {
-        const Word sent = code.table.encode(random() & infoMask);
-        const Word error = errors.next(random);
-        const Word received = sent ^ error;
-        const bool hit = error != 0;
-        corrupted += hit;
-        undetected += hit & (code.table.remainderOf(received) == 0);
+    for (std::uint64_t done = 0; done < words; done += kChunkWords) {
+        const std::uint64_t chunk = std::min(kChunkWords, words - done);
+        errors.fill(stream, chunk * static_cast<std::uint64_t>(code.n), random);
+        for (std::uint64_t j = 0; j < chunk; ++j) {
+            const Word sent = code.table.encode(random() & infoMask);
+            const Word error = errorOf(stream, j, code.n, symbols);
+            const Word received = sent ^ error;
+            const bool hit = error != 0;
+            corrupted += hit;
+            undetected += hit & (code.table.remainderOf(received) == 0);
+        }
     }
     tally.words += words;
     tally.corrupted += corrupted;
     tally.undetected += undetected;
-}
-
-// Below about one flipped symbol in two words the geometric gaps are cheaper;
-// above it the draws per flip would outnumber the bitwise comparison's.
-bool sparse(int n, double p)
-{
-    return n * p < 0.5;
 }
 
 } // namespace
@@ -226,10 +286,11 @@ Result run(const Settings &settings, const std::atomic<bool> *cancel, const Prog
 
     std::atomic<std::uint64_t> nextBlock{ 0 };
     std::atomic<std::uint64_t> sent{ 0 };
-    const bool useSparse = sparse(settings.n, settings.p);
+    const bool bitwise = settings.p >= kBitwiseFrom;
     auto work = [&](Tally &tally, bool reports) {
-        SparseErrors sparseErrors(settings.n, settings.p);
-        DenseErrors denseErrors(settings.n, settings.p);
+        GeometricErrors geometric(settings.p);
+        BitwiseErrors bitwiseErrors(settings.p);
+        ErrorStream stream;
         for (;;) {
             if (cancel != nullptr && cancel->load(std::memory_order_relaxed))
                 return;
@@ -238,10 +299,10 @@ Result run(const Settings &settings, const std::atomic<bool> *cancel, const Prog
                 return;
             const std::uint64_t words = std::min(kBlockWords, settings.words - block * kBlockWords);
             Random random(settings.seed, block);
-            if (useSparse)
-                sendBlock(code, sparseErrors, random, words, tally);
+            if (bitwise)
+                sendBlock(code, bitwiseErrors, stream, random, words, tally);
             else
-                sendBlock(code, denseErrors, random, words, tally);
+                sendBlock(code, geometric, stream, random, words, tally);
             const std::uint64_t done = sent.fetch_add(words, std::memory_order_relaxed) + words;
             if (reports && progress)
                 progress(done);

@@ -14,6 +14,9 @@ using namespace ChannelExperiment;
 
 namespace {
 
+// z of the two-sided 99.9 % interval.
+constexpr double kZ999 = 3.290526731491926;
+
 Settings settingsOf(const CatalogueCode &code, double p, std::uint64_t words, std::uint64_t seed)
 {
     Settings settings;
@@ -88,8 +91,9 @@ void TestChannelExperiment::wilsonInterval()
 
 // The measured rate of undetected errors brackets P_ud(p), and the rate of
 // corrupted words brackets 1 - (1 - p)^n, which checks the channel apart from
-// the code. Rows on both sides of the switch between the geometric gaps
-// (n p below 1/2) and the bitwise draws.
+// the code. The test's intervals are at 99.9 %, wider than the window's 95 %,
+// so that a sound experiment misses one about once in a thousand rows, not
+// once in twenty. Rows on both sides of the switch between the geometric gaps and the bitwise draws.
 void TestChannelExperiment::agreesWithTheDistribution_data()
 {
     QTest::addColumn<QString>("name");
@@ -101,7 +105,7 @@ void TestChannelExperiment::agreesWithTheDistribution_data()
     QTest::newRow("(15,11) p 0.01 gaps") << "m4 t1" << 0.01 << 1'000'000ULL;
     QTest::newRow("(31,20) p 0.25") << "m5 t2 +1" << 0.25 << 2'000'000ULL;
     QTest::newRow("(63,57) p 0.005 gaps") << "m6 t1" << 0.005 << 4'000'000ULL;
-    QTest::newRow("(63,57) p 0.03") << "m6 t1" << 0.03 << 1'000'000ULL;
+    QTest::newRow("(63,57) p 0.03 gaps") << "m6 t1" << 0.03 << 1'000'000ULL;
     QTest::newRow("(3,1) p 0.5") << "m2 t1" << 0.5 << 100'000ULL;
 }
 
@@ -115,13 +119,14 @@ void TestChannelExperiment::agreesWithTheDistribution()
     QVERIFY2(!result.cancelled && result.words == words, describe(result));
 
     const double exact = weightDistribution(code.n(), code.g)->undetectedErrorProbability(p);
-    const Interval undetected = ChannelExperiment::wilsonInterval(result.undetected, result.words);
+    const Interval undetected =
+            ChannelExperiment::wilsonInterval(result.undetected, result.words, kZ999);
     QVERIFY2(undetected.low <= exact && exact <= undetected.high,
              describe(result) + ", P_ud " + QByteArray::number(exact));
     QVERIFY2(result.undetected > 20, describe(result));
 
     const double corruptedExact = -std::expm1(code.n() * std::log1p(-p));
-    const Interval corrupted = ChannelExperiment::wilsonInterval(result.corrupted, result.words);
+    const Interval corrupted = ChannelExperiment::wilsonInterval(result.corrupted, result.words, kZ999);
     QVERIFY2(corrupted.low <= corruptedExact && corruptedExact <= corrupted.high,
              describe(result) + ", expected " + QByteArray::number(corruptedExact));
 }
