@@ -11,6 +11,8 @@ REQUIRED_PACKAGES=(
   "make:/usr/bin/make"
   "cmake:/usr/bin/cmake"
   "qt6-base-dev:/usr/lib/x86_64-linux-gnu/cmake/Qt6Widgets/Qt6WidgetsConfig.cmake"
+  "qt6-tools-dev:/usr/lib/x86_64-linux-gnu/cmake/Qt6LinguistTools/Qt6LinguistToolsConfig.cmake"
+  "qt6-l10n-tools:/usr/lib/qt6/bin/lrelease"
   "fonts-liberation2:/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf"
 )
 # CMake takes its generator from CMAKE_GENERATOR; Ninja is Debian's ninja-build.

@@ -1,12 +1,16 @@
 #include <QApplication>
+#include <QLocale>
 
 #include "shell/main_window.h"
 #include "shell/program_windows.h"
 #include "widgets/app_look.h"
+#include "widgets/translation.h"
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // The desktop's language, before any text is made.
+    useLanguage(languageFor(QLocale::system().uiLanguages()));
     applyApplicationLook(app);
     // Only the main window ends the program; the others are hidden, never closed
     // for good, and a moment with no window shown is normal between two of them.

@@ -5,9 +5,14 @@
 #include <QIcon>
 #include <QWidget>
 
+QString applicationTitle()
+{
+    return QCoreApplication::translate("Application", "Тарвелин");
+}
+
 void applyApplicationLook(QApplication &app)
 {
-    app.setApplicationName(kApplicationTitle);
+    app.setApplicationName(applicationTitle());
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(11);
     font.setStyleHint(QFont::SansSerif);

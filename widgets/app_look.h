@@ -6,9 +6,9 @@
 class QApplication;
 class QWidget;
 
-// The application's own title: the caption of its plain message boxes and its
-// task-bar entry.
-inline const QString kApplicationTitle = QStringLiteral("Тарвелин");
+// The application's own title, in the language the program speaks: the caption
+// of its plain message boxes and its task-bar entry.
+QString applicationTitle();
 
 // The silver ground of the setup window's captions and of the help texts.
 inline const QColor kSilver{ 192, 192, 192 };

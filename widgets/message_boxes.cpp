@@ -1,5 +1,6 @@
 #include "widgets/message_boxes.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -13,7 +14,10 @@ std::function<bool(const MessageBoxCall &)> &responder()
     return instance;
 }
 
-const QString kConfirmationCaption = QStringLiteral("Подтверждение");
+QString confirmationCaption()
+{
+    return QCoreApplication::translate("MessageBoxes", "Подтверждение");
+}
 
 } // namespace
 
@@ -25,10 +29,10 @@ void setMessageBoxResponder(std::function<bool(const MessageBoxCall &)> answer)
 void showPlainMessage(QWidget *parent, const QString &text)
 {
     if (responder()) {
-        responder()({ MessageBoxCall::Kind::Plain, kApplicationTitle, text });
+        responder()({ MessageBoxCall::Kind::Plain, applicationTitle(), text });
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, kApplicationTitle, text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::NoIcon, applicationTitle(), text, QMessageBox::Ok, parent);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }
@@ -36,13 +40,13 @@ void showPlainMessage(QWidget *parent, const QString &text)
 bool askYesNo(QWidget *parent, const QString &text)
 {
     if (responder())
-        return responder()({ MessageBoxCall::Kind::YesNo, kConfirmationCaption, text });
-    QMessageBox box(QMessageBox::Question, kConfirmationCaption, text,
+        return responder()({ MessageBoxCall::Kind::YesNo, confirmationCaption(), text });
+    QMessageBox box(QMessageBox::Question, confirmationCaption(), text,
                     QMessageBox::Yes | QMessageBox::No, parent);
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("&Да"));
-    box.button(QMessageBox::No)->setText(QStringLiteral("&Нет"));
+    box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("MessageBoxes", "&Да"));
+    box.button(QMessageBox::No)->setText(QCoreApplication::translate("MessageBoxes", "&Нет"));
     box.setWindowModality(Qt::ApplicationModal);
     return box.exec() == QMessageBox::Yes;
 }
