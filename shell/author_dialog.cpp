@@ -7,26 +7,22 @@
 #include "widgets/label.h"
 
 AuthorDialog::AuthorDialog(Windows &windows)
-    : Form(QStringLiteral("Автор"), QSize(320, 150), FormBorder::Single), m_windows(windows)
+    : Form(tr("Автор"), QSize(320, 150), FormBorder::Single), m_windows(windows)
 {
     setObjectName(QStringLiteral("TForm2"));
 
     m_icon = makeImage(this, "Image1", { 12, 12, 32, 32 }, QPixmap());
-    m_icon->setAccessibleName(QStringLiteral("Значок программы"));
+    m_icon->setAccessibleName(tr("Значок программы"));
 
-    auto *titleLine =
-            makeLabel(this, "Label1", { 56, 12, 252, 15 }, QStringLiteral("Тарвелин , V 1.13"));
+    auto *titleLine = makeLabel(this, "Label1", { 56, 12, 252, 15 }, tr("Тарвелин , V 1.13"));
     setBold(titleLine);
     titleLine->setFontColour(Qt::blue);
-    makeLabel(this, "Label2", { 56, 30, 252, 15 },
-              QStringLiteral("Автор программы — выпускник кафедры,"));
-    makeLabel(this, "Label3", { 56, 45, 252, 15 }, QStringLiteral("написавший её в дипломном проекте."));
-    makeLabel(this, "Label4", { 56, 68, 252, 15 },
-              QStringLiteral("Вопросы и пожелания передавайте автору"));
-    makeLabel(this, "Label5", { 56, 83, 252, 15 },
-              QStringLiteral("через преподавателя, ведущего занятия."));
+    makeLabel(this, "Label2", { 56, 30, 252, 15 }, tr("Автор программы — выпускник кафедры,"));
+    makeLabel(this, "Label3", { 56, 45, 252, 15 }, tr("написавший её в дипломном проекте."));
+    makeLabel(this, "Label4", { 56, 68, 252, 15 }, tr("Вопросы и пожелания передавайте автору"));
+    makeLabel(this, "Label5", { 56, 83, 252, 15 }, tr("через преподавателя, ведущего занятия."));
 
-    auto *closeButton = makeButton(this, "Button1", { 122, 113, 75, 25 }, QStringLiteral("&Закрыть"));
+    auto *closeButton = makeButton(this, "Button1", { 122, 113, 75, 25 }, tr("&Закрыть"));
     closeButton->setDefault(true);
     bindKey(Qt::Key_Escape, closeButton);
 

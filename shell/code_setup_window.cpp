@@ -26,6 +26,15 @@ QFont condensed(QFont font)
     return font;
 }
 
+// The captions of g(x) that the catalogue gives, in Russian: the catalogue is
+// plain C++ and knows no translation, so they are named here for it.
+[[maybe_unused]] constexpr const char *kGeneratorCaptions[] = {
+    QT_TRANSLATE_NOOP("CodeSetupWindow", "Генераторный многочлен g(x) :"),
+    QT_TRANSLATE_NOOP("CodeSetupWindow", "Генераторный многочлен g(x)=m1(x) :"),
+    QT_TRANSLATE_NOOP("CodeSetupWindow", "Генераторный многочлен g(x)=m1(x)*m3(x) :"),
+    QT_TRANSLATE_NOOP("CodeSetupWindow", "Генераторный многочлен g(x)=m1(x)*m3(x)*m5(x) :"),
+};
+
 // Where the pickers, the table and the entry window appear beside this window.
 const QPoint kPickerOffset(75, 50);
 const QPoint kEntryOffset(20, 40);
@@ -78,83 +87,71 @@ StaticText *makeFunctionName(QWidget *parent, const QString &name, QRect geometr
 } // namespace
 
 CodeSetupWindow::CodeSetupWindow(Windows &windows)
-    : Form(QStringLiteral("Задание циклического кода"), QSize(399, 284), FormBorder::Single),
-      m_windows(windows)
+    : Form(tr("Задание циклического кода"), QSize(399, 284), FormBorder::Single), m_windows(windows)
 {
     setObjectName(QStringLiteral("TForm3"));
     m_statusLine = makePanel(this, "Panel1", { 0, 0, 400, 25 });
     m_statusLine->setBevels(Panel::Bevel::Lowered, Panel::Bevel::Raised);
-    makeHeading(this, "Label1", { 0, 24, 400, 13 }, QStringLiteral("Параметры кода"));
-    makeCaptionPanel(this, "Panel2", { 0, 40, 250, 15 }, QStringLiteral("Расширение поля  (m)  :"),
-                     true);
-    m_mValue = makePanel(
-            this, "Panel3", { 250, 40, 148, 15 }, QString(),
-            QStringLiteral("Задайте степень многочлена (m), задающего расширение поля GF(P)"));
+    makeHeading(this, "Label1", { 0, 24, 400, 13 }, tr("Параметры кода"));
+    makeCaptionPanel(this, "Panel2", { 0, 40, 250, 15 }, tr("Расширение поля  (m)  :"), true);
+    m_mValue = makePanel(this, "Panel3", { 250, 40, 148, 15 }, QString(),
+                         tr("Задайте степень многочлена (m), задающего расширение поля GF(P)"));
     m_mValue->setHandPointer(true);
-    makeCaptionPanel(this, "Panel4", { 0, 55, 250, 15 },
-                     QStringLiteral("Количество символов в коде (n) :"), true);
+    makeCaptionPanel(this, "Panel4", { 0, 55, 250, 15 }, tr("Количество символов в коде (n) :"), true);
     m_nValue = makePanel(this, "Panel5", { 250, 55, 148, 15 });
-    makeCaptionPanel(this, "Panel6", { 0, 70, 250, 15 },
-                     QStringLiteral("Кратность исправляемой ошибки (t) :"), true);
+    makeCaptionPanel(this, "Panel6", { 0, 70, 250, 15 }, tr("Кратность исправляемой ошибки (t) :"),
+                     true);
     m_tValue = makePanel(this, "Panel7", { 250, 70, 148, 15 }, QString(),
-                         QStringLiteral("Задайте кратность ошибки"));
+                         tr("Задайте кратность ошибки"));
     m_tValue->setHandPointer(true);
     makeCaptionPanel(this, "Panel8", { 0, 85, 250, 15 }, QStringLiteral("d min :"), true);
     m_dminValue = makePanel(this, "Panel9", { 250, 85, 148, 15 });
     m_generatorCaption = makeCaptionPanel(this, "Panel10", { 0, 100, 250, 15 },
-                                          QStringLiteral("Генераторный многочлен g(x) :"), false);
+                                          tr("Генераторный многочлен g(x) :"), false);
     m_generatorValue = makePanel(this, "Panel11", { 250, 100, 148, 15 });
     makeCaptionPanel(this, "Panel12", { 0, 115, 250, 15 },
-                     QStringLiteral("Проверочные символы (степень g(x))  (n-k) :"), false);
+                     tr("Проверочные символы (степень g(x))  (n-k) :"), false);
     m_nkValue = makePanel(this, "Panel13", { 250, 115, 148, 15 });
     makeCaptionPanel(this, "Panel14", { 0, 130, 250, 15 },
-                     QStringLiteral("Количество информационных символов (k) :"), false);
+                     tr("Количество информационных символов (k) :"), false);
     m_kValue = makePanel(this, "Panel15", { 250, 130, 148, 15 });
-    makeHeading(this, "Label2", { 0, 144, 401, 13 }, QStringLiteral("Минимальные функции"));
+    makeHeading(this, "Label2", { 0, 144, 401, 13 }, tr("Минимальные функции"));
     makeFunctionName(this, "StaticText1", { 0, 160, 33, 17 }, QStringLiteral(" m1(x)"));
     m_m1Value = makePanel(this, "Panel16", { 35, 160, 73, 17 });
     makeFunctionName(this, "StaticText2", { 139, 160, 33, 17 }, QStringLiteral(" m3(x)"));
     m_m3Value = makePanel(this, "Panel17", { 174, 160, 73, 17 });
     makeFunctionName(this, "StaticText3", { 275, 160, 33, 17 }, QStringLiteral(" m5(x)"));
     m_m5Value = makePanel(this, "Panel18", { 312, 160, 78, 17 });
-    makeHeading(this, "Label3", { 0, 185, 400, 13 }, QStringLiteral("Информационные символы"));
+    makeHeading(this, "Label3", { 0, 185, 400, 13 }, tr("Информационные символы"));
     m_infoValue = makePanel(this, "Pane20", { 0, 200, 399, 15 }, QString(),
-                            QStringLiteral("Задайте информационные символы"));
+                            tr("Задайте информационные символы"));
     m_infoValue->setHandPointer(true);
-    auto *mButton = makeButton(this, "Button1", { 8, 221, 130, 20 }, QStringLiteral("Задать \"m\""));
-    auto *tButton = makeButton(this, "Button2", { 138, 221, 125, 20 }, QStringLiteral("Задать \"t\""));
-    auto *infoButton =
-            makeButton(this, "Button3", { 263, 221, 130, 20 }, QStringLiteral("Задать инф. символы"));
-    m_tableButton = makeButton(this, "Button5", { 8, 241, 385, 20 },
-                               QStringLiteral("Посмотреть минимальные функции"));
-    auto *helpButton = makeButton(this, "Button6", { 8, 261, 193, 20 }, QStringLiteral("Помощь"));
-    auto *proceedButton =
-            makeButton(this, "Button4", { 203, 261, 190, 20 }, QStringLiteral("Продолжить"));
+    auto *mButton = makeButton(this, "Button1", { 8, 221, 130, 20 }, tr("Задать \"m\""));
+    auto *tButton = makeButton(this, "Button2", { 138, 221, 125, 20 }, tr("Задать \"t\""));
+    auto *infoButton = makeButton(this, "Button3", { 263, 221, 130, 20 }, tr("Задать инф. символы"));
+    m_tableButton =
+            makeButton(this, "Button5", { 8, 241, 385, 20 }, tr("Посмотреть минимальные функции"));
+    auto *helpButton = makeButton(this, "Button6", { 8, 261, 193, 20 }, tr("Помощь"));
+    auto *proceedButton = makeButton(this, "Button4", { 203, 261, 190, 20 }, tr("Продолжить"));
 
     // What the bare values mean, for assistive technology ("m: 4").
-    const std::pair<Panel *, const char *> valueNames[] = {
-        { m_statusLine, "Строка состояния" },
-        { m_mValue, "m" },
-        { m_nValue, "n" },
-        { m_tValue, "t" },
-        { m_dminValue, "d min" },
-        { m_generatorValue, "g(x)" },
-        { m_nkValue, "n-k" },
-        { m_kValue, "k" },
-        { m_m1Value, "m1(x)" },
-        { m_m3Value, "m3(x)" },
-        { m_m5Value, "m5(x)" },
-        { m_infoValue, "Информационные символы" },
+    const std::pair<Panel *, QString> valueNames[] = {
+        { m_statusLine, tr("Строка состояния") }, { m_mValue, QStringLiteral("m") },
+        { m_nValue, QStringLiteral("n") },        { m_tValue, QStringLiteral("t") },
+        { m_dminValue, QStringLiteral("d min") }, { m_generatorValue, QStringLiteral("g(x)") },
+        { m_nkValue, QStringLiteral("n-k") },     { m_kValue, QStringLiteral("k") },
+        { m_m1Value, QStringLiteral("m1(x)") },   { m_m3Value, QStringLiteral("m3(x)") },
+        { m_m5Value, QStringLiteral("m5(x)") },   { m_infoValue, tr("Информационные символы") },
     };
     for (const auto &[panel, meaning] : valueNames)
-        setValueName(panel, QString::fromUtf8(meaning));
+        setValueName(panel, meaning);
 
     m_statusTexts = {
-        { mButton, QStringLiteral("m - степень многочлена , задающего расширение поля (влияет на n)") },
-        { tButton, QStringLiteral("t - кратность ошибки (влияет на d min)") },
-        { infoButton, QStringLiteral("Задание информационных символов") },
-        { proceedButton, QStringLiteral("Переход к работе схем (если заданы все параметры кода)") },
-        { m_tableButton, QStringLiteral("Посмотреть таблицу минимальных функций") },
+        { mButton, tr("m - степень многочлена , задающего расширение поля (влияет на n)") },
+        { tButton, tr("t - кратность ошибки (влияет на d min)") },
+        { infoButton, tr("Задание информационных символов") },
+        { proceedButton, tr("Переход к работе схем (если заданы все параметры кода)") },
+        { m_tableButton, tr("Посмотреть таблицу минимальных функций") },
     };
     // Moves without a pressed button reach a control only when it tracks the mouse.
     setMouseTracking(true);
@@ -198,7 +195,7 @@ void CodeSetupWindow::showGeneratorCaption()
 {
     const CodeState &state = m_windows.exercise.code;
     if (const auto caption = CodeCatalogue::GeneratorCaption(state.m, state.t))
-        m_generatorCaption->setText(text(*caption));
+        m_generatorCaption->setText(tr(caption->c_str()));
 }
 
 void CodeSetupWindow::FormShow()
@@ -305,10 +302,10 @@ void CodeSetupWindow::toggleExtraRoot()
     CodeState &state = m_windows.exercise.code;
     switch (CodeCatalogue::ToggleExtraRoot(state)) {
     case ToggleOutcome::Added:
-        showPlainMessage(this, QStringLiteral("Единичный корень добавлен !"));
+        showPlainMessage(this, tr("Единичный корень добавлен !"));
         break;
     case ToggleOutcome::Removed:
-        showPlainMessage(this, QStringLiteral("Единичный корень убран !"));
+        showPlainMessage(this, tr("Единичный корень убран !"));
         break;
     case ToggleOutcome::Refused:
         break;

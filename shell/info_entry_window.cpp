@@ -11,39 +11,33 @@
 
 namespace {
 
-// "символ", "символа" or "символов" after the number k, by its last digit;
-// 11 to 14 take the plural of five and more.
+// "Всего k символ", "символа" or "символов", by the last digit of k; 11 to 14
+// take the plural of five and more. Each Russian form carries the number as
+// %n, so that a translation picks its own plural form by the number alone.
 QString totalText(int k)
 {
-    QString ending;
-    switch (k % 10) {
-    case 1:
-        ending = QStringLiteral(" символ");
-        break;
-    case 2:
-    case 3:
-    case 4:
-        ending = QStringLiteral(" символа");
-        break;
-    default:
-        ending = QStringLiteral(" символов");
-        break;
+    if (k % 100 < 11 || k % 100 > 14) {
+        switch (k % 10) {
+        case 1:
+            return InfoEntryWindow::tr("Всего %n символ", nullptr, k);
+        case 2:
+        case 3:
+        case 4:
+            return InfoEntryWindow::tr("Всего %n символа", nullptr, k);
+        }
     }
-    if (k >= 11 && k <= 14)
-        ending = QStringLiteral(" символов");
-    return QStringLiteral("Всего ") + QString::number(k) + ending;
+    return InfoEntryWindow::tr("Всего %n символов", nullptr, k);
 }
 
 } // namespace
 
 InfoEntryWindow::InfoEntryWindow(Windows &windows)
-    : Form(QStringLiteral("Информационные символы"), QSize(359, 182), FormBorder::SingleNoButtons),
+    : Form(tr("Информационные символы"), QSize(359, 182), FormBorder::SingleNoButtons),
       m_windows(windows)
 {
     setObjectName(QStringLiteral("TForm4"));
-    auto *prompt = makeLabel(
-            this, "Label1", { 0, 8, 353, 13 },
-            QStringLiteral("Задайте информационные символы (начиная со старшего разряда)"));
+    auto *prompt = makeLabel(this, "Label1", { 0, 8, 353, 13 },
+                             tr("Задайте информационные символы (начиная со старшего разряда)"));
     prompt->setAlignment(Qt::AlignCenter);
     m_totalLabel = makeLabel(this, "Label2", { 0, 26, 361, 13 });
     m_totalLabel->setAlignment(Qt::AlignCenter);
@@ -51,16 +45,16 @@ InfoEntryWindow::InfoEntryWindow(Windows &windows)
     m_symbols->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     // 57 symbols of 6 pixels fill the panel to within two pixels.
     useSymbolRowFont(m_symbols);
-    m_eraseButton = makeButton(this, "Button2", { 5, 80, 75, 25 }, QStringLiteral("<< &Назад"));
+    m_eraseButton = makeButton(this, "Button2", { 5, 80, 75, 25 }, tr("<< &Назад"));
     m_oneButton = makeButton(this, "Button3", { 88, 80, 33, 25 }, QStringLiteral("&1"));
     m_zeroButton = makeButton(this, "Button4", { 128, 80, 33, 25 }, QStringLiteral("&0"));
-    makeLabel(this, "Label3", { 175, 80, 60, 13 }, QStringLiteral("Осталось : "));
+    makeLabel(this, "Label3", { 175, 80, 60, 13 }, tr("Осталось : "));
     // The counters are as wide as the numbers they show.
     m_remainingValue = makeAutoSizedLabel(this, "Label31", { 240, 80 });
-    makeLabel(this, "Label5", { 175, 100, 60, 13 }, QStringLiteral("Текущий :"));
+    makeLabel(this, "Label5", { 175, 100, 60, 13 }, tr("Текущий :"));
     m_enteredValue = makeAutoSizedLabel(this, "Label51", { 240, 100 });
-    m_storeButton = makeButton(this, "Button1", { 5, 120, 348, 25 }, QStringLiteral("&Продолжить"));
-    auto *backButton = makeButton(this, "Button5", { 5, 152, 348, 25 }, QStringLiteral("Назад"));
+    m_storeButton = makeButton(this, "Button1", { 5, 120, 348, 25 }, tr("&Продолжить"));
+    auto *backButton = makeButton(this, "Button5", { 5, 152, 348, 25 }, tr("Назад"));
 
     connect(m_eraseButton, &QPushButton::clicked, this, &InfoEntryWindow::eraseLast);
     connect(m_oneButton, &QPushButton::clicked, this, &InfoEntryWindow::enterOne);
@@ -73,9 +67,9 @@ InfoEntryWindow::InfoEntryWindow(Windows &windows)
     bindKey(Qt::Key_0, m_zeroButton);
     bindKey(Qt::Key_Backspace, m_eraseButton);
     bindKey(Qt::Key_Escape, backButton);
-    setValueName(m_symbols, QStringLiteral("Введённые символы"));
-    setValueName(m_remainingValue, QStringLiteral("Осталось"));
-    setValueName(m_enteredValue, QStringLiteral("Текущий"));
+    setValueName(m_symbols, tr("Введённые символы"));
+    setValueName(m_remainingValue, tr("Осталось"));
+    setValueName(m_enteredValue, tr("Текущий"));
 }
 
 void InfoEntryWindow::showCounts()

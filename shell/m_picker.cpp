@@ -20,9 +20,9 @@ MPicker::MPicker(Windows &windows)
     : Form(QString(), QSize(250, 118), FormBorder::None), m_windows(windows)
 {
     setObjectName(QStringLiteral("TForm5"));
-    usePopUpLook(*this, QStringLiteral("Задайте \"m\""));
+    usePopUpLook(*this, tr("Задайте \"m\""));
 
-    auto *heading = makePanel(this, "Panel1", { 0, 0, 250, 25 }, QStringLiteral("Задайте \"m\""));
+    auto *heading = makePanel(this, "Panel1", { 0, 0, 250, 25 }, tr("Задайте \"m\""));
     heading->setBevels(Panel::Bevel::Raised, Panel::Bevel::Raised);
     heading->setBackground(kActiveBorder);
     setBold(heading);
@@ -33,7 +33,7 @@ MPicker::MPicker(Windows &windows)
     auto *digit6 = makeButton(this, "Button6", { 210, 32, 30, 25 }, QStringLiteral("6"));
     m_mLabel = makeValueLabel(this, "Label1", { 0, 64, 125, 13 }, QStringLiteral("m = 0"));
     m_nLabel = makeValueLabel(this, "Label2", { 126, 64, 125, 13 }, QStringLiteral("n = 0"));
-    auto *returnButton = makeButton(this, "Button1", { 16, 88, 223, 25 }, QStringLiteral("Возврат "));
+    auto *returnButton = makeButton(this, "Button1", { 16, 88, 223, 25 }, tr("Возврат "));
 
     connect(digit2, &QPushButton::clicked, this, [this] { pick(2); });
     connect(digit3, &QPushButton::clicked, this, [this] { pick(3); });

@@ -18,7 +18,7 @@ const QSize kClientSize(342, 153);
 } // namespace
 
 MainWindow::MainWindow(Windows &windows)
-    : Form(QStringLiteral("Тарвелин , V 1.13"), kClientSize, FormBorder::Single), m_windows(windows)
+    : Form(tr("Тарвелин , V 1.13"), kClientSize, FormBorder::Single), m_windows(windows)
 {
     setObjectName(QStringLiteral("TForm1"));
 
@@ -28,23 +28,23 @@ MainWindow::MainWindow(Windows &windows)
     auto *menuBar = new QMenuBar(this);
     menuBar->setObjectName(QStringLiteral("MainMenu1"));
     menuBar->setNativeMenuBar(false);
-    auto *mainMenu = menuBar->addMenu(QStringLiteral("Главное меню"));
+    auto *mainMenu = menuBar->addMenu(tr("Главное меню"));
     mainMenu->setObjectName(QStringLiteral("N1"));
     mainMenu->menuAction()->setObjectName(QStringLiteral("N1"));
-    auto *startAction = mainMenu->addAction(QStringLiteral("Запуск"));
+    auto *startAction = mainMenu->addAction(tr("Запуск"));
     startAction->setObjectName(QStringLiteral("N3"));
     startAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     auto *separator = mainMenu->addSeparator();
     separator->setObjectName(QStringLiteral("N4"));
-    auto *exitAction = mainMenu->addAction(QStringLiteral("Выход"));
+    auto *exitAction = mainMenu->addAction(tr("Выход"));
     exitAction->setObjectName(QStringLiteral("N5"));
     exitAction->setShortcut(QKeySequence(Qt::Key_F10));
-    auto *aboutMenu = menuBar->addMenu(QStringLiteral("О программе"));
+    auto *aboutMenu = menuBar->addMenu(tr("О программе"));
     aboutMenu->setObjectName(QStringLiteral("N2"));
     aboutMenu->menuAction()->setObjectName(QStringLiteral("N2"));
-    auto *authorAction = aboutMenu->addAction(QStringLiteral("Автор"));
+    auto *authorAction = aboutMenu->addAction(tr("Автор"));
     authorAction->setObjectName(QStringLiteral("N6"));
-    auto *aboutAction = aboutMenu->addAction(QStringLiteral("О программе"));
+    auto *aboutAction = aboutMenu->addAction(tr("О программе"));
     aboutAction->setObjectName(QStringLiteral("N7"));
 
     const int menuHeight = menuBar->sizeHint().height();
@@ -57,49 +57,47 @@ MainWindow::MainWindow(Windows &windows)
     QWidget *c = m_client;
     makeLine(c, "Shape1", { 0, 0, 339, 1 });
 
-    auto *leftBadge = makePanel(c, "Panel4", { 0, 8, 60, 17 }, QStringLiteral("ГРЕН"));
+    auto *leftBadge = makePanel(c, "Panel4", { 0, 8, 60, 17 }, tr("ГРЕН"));
     leftBadge->setBevels(Panel::Bevel::Raised, Panel::Bevel::Raised);
     setBold(leftBadge);
     leftBadge->setFontColour(Qt::blue);
-    auto *title = makePanel(c, "Panel6", { 60, 5, 221, 20 }, QStringLiteral("Лабораторная работа"));
+    auto *title = makePanel(c, "Panel6", { 60, 5, 221, 20 }, tr("Лабораторная работа"));
     title->setFontColour(Qt::blue);
-    auto *rightBadge = makePanel(c, "Panel5", { 281, 8, 60, 17 }, QStringLiteral("ОВЛС"),
-                                 QStringLiteral("Заведующий кафедрой"));
+    auto *rightBadge =
+            makePanel(c, "Panel5", { 281, 8, 60, 17 }, tr("ОВЛС"), tr("Заведующий кафедрой"));
     rightBadge->setBevels(Panel::Bevel::Raised, Panel::Bevel::Raised);
     setBold(rightBadge);
     rightBadge->setFontColour(Qt::blue);
 
-    auto *titleLine1 = makeLabel(c, "Label1", { 0, 24, 337, 13 },
-                                 QStringLiteral("Программа , моделирующая работу "));
+    auto *titleLine1 =
+            makeLabel(c, "Label1", { 0, 24, 337, 13 }, tr("Программа , моделирующая работу "));
     titleLine1->setAlignment(Qt::AlignCenter);
-    auto *titleLine2 = makeLabel(c, "Label2", { 0, 40, 339, 13 },
-                                 QStringLiteral("кодеров и декодеров циклических кодов"));
+    auto *titleLine2 =
+            makeLabel(c, "Label2", { 0, 40, 339, 13 }, tr("кодеров и декодеров циклических кодов"));
     titleLine2->setAlignment(Qt::AlignCenter);
-    auto *titleLine3 =
-            makeLabel(c, "Label3", { 0, 56, 339, 13 },
-                      QStringLiteral("Подробнее работу подобных схем см. в лаборатоных работах :"));
+    auto *titleLine3 = makeLabel(c, "Label3", { 0, 56, 339, 13 },
+                                 tr("Подробнее работу подобных схем см. в лаборатоных работах :"));
     titleLine3->setAlignment(Qt::AlignCenter);
 
-    auto *firstLabWork = makePanel(c, "Panel2", { 0, 74, 339, 17 },
-                                   QStringLiteral("\"Линейные переключательные схемы\""),
-                                   QStringLiteral("Автор работы — преподаватель кафедры"));
+    auto *firstLabWork =
+            makePanel(c, "Panel2", { 0, 74, 339, 17 }, tr("\"Линейные переключательные схемы\""),
+                      tr("Автор работы — преподаватель кафедры"));
     firstLabWork->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     firstLabWork->setBevels(Panel::Bevel::Lowered, Panel::Bevel::Raised);
     auto *secondLabWork =
-            makePanel(c, "Panel1", { 0, 96, 339, 17 }, QStringLiteral("\"Триггеры и регистры сдвига\""),
-                      QStringLiteral("Автор работы — ведущий инженер лаборатории кафедры"));
+            makePanel(c, "Panel1", { 0, 96, 339, 17 }, tr("\"Триггеры и регистры сдвига\""),
+                      tr("Автор работы — ведущий инженер лаборатории кафедры"));
     secondLabWork->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     secondLabWork->setBevels(Panel::Bevel::Lowered, Panel::Bevel::Raised);
 
-    auto *startButton = makeButton(c, "Button1", { 6, 120, 75, 25 }, QStringLiteral("&Запуск"));
-    auto *authorPanel =
-            makePanel(c, "Panel3", { 82, 120, 175, 25 }, QStringLiteral("Автор: выпускник кафедры"),
-                      QStringLiteral("Связаться с автором можно через секретаря кафедры"));
+    auto *startButton = makeButton(c, "Button1", { 6, 120, 75, 25 }, tr("&Запуск"));
+    auto *authorPanel = makePanel(c, "Panel3", { 82, 120, 175, 25 }, tr("Автор: выпускник кафедры"),
+                                  tr("Связаться с автором можно через секретаря кафедры"));
     authorPanel->setBevels(Panel::Bevel::Raised, Panel::Bevel::Lowered);
     authorPanel->setBackground(Qt::white);
     authorPanel->setFontColour(Qt::red);
     authorPanel->setHandPointer(true);
-    auto *exitButton = makeButton(c, "Button2", { 258, 120, 75, 25 }, QStringLiteral("&Выход"));
+    auto *exitButton = makeButton(c, "Button2", { 258, 120, 75, 25 }, tr("&Выход"));
 
     connect(startAction, &QAction::triggered, this, &MainWindow::startExercise);
     connect(exitAction, &QAction::triggered, this, &MainWindow::exitProgram);
@@ -124,7 +122,7 @@ void MainWindow::FormActivate()
 
 bool MainWindow::FormCloseQuery()
 {
-    return askYesNo(this, QStringLiteral("       Выход ?"));
+    return askYesNo(this, tr("       Выход ?"));
 }
 
 void MainWindow::startExercise()

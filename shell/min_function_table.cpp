@@ -25,9 +25,9 @@ MinFunctionTable::MinFunctionTable(Windows &windows)
     : Form(QString(), QSize(250, 174), FormBorder::None), m_windows(windows)
 {
     setObjectName(QStringLiteral("TForm7"));
-    usePopUpLook(*this, QStringLiteral("Таблица минимальных функций"));
+    usePopUpLook(*this, tr("Таблица минимальных функций"));
 
-    makePanel(this, "Panel1", { 0, 0, 249, 20 }, QStringLiteral("Таблица минимальных функций"));
+    makePanel(this, "Panel1", { 0, 0, 249, 20 }, tr("Таблица минимальных функций"));
 
     for (int t = 1; t <= kLastT; ++t) {
         Label *header = makeLabel(this, QStringLiteral("Label%1").arg(5 + t),
@@ -78,9 +78,9 @@ MinFunctionTable::MinFunctionTable(Windows &windows)
     legend->document()->setDocumentMargin(1);
     legend->setPlainText(QStringLiteral(
             "0 = 000\n1 = 001\n2 = 010\n3 = 011\n4 = 100\n5 = 101\n6 = 110\n7 = 111"));
-    legend->setAccessibleName(QStringLiteral("Восьмеричные цифры в двоичной записи"));
+    legend->setAccessibleName(tr("Восьмеричные цифры в двоичной записи"));
 
-    auto *returnButton = makeButton(this, "Button1", { 8, 145, 233, 25 }, QStringLiteral("Возврат"));
+    auto *returnButton = makeButton(this, "Button1", { 8, 145, 233, 25 }, tr("Возврат"));
     connect(returnButton, &QPushButton::clicked, this, &MinFunctionTable::leave);
     bindKey(Qt::Key_Escape, returnButton);
 }

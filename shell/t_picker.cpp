@@ -13,16 +13,16 @@ TPicker::TPicker(Windows &windows)
     : Form(QString(), QSize(250, 118), FormBorder::None), m_windows(windows)
 {
     setObjectName(QStringLiteral("TForm6"));
-    usePopUpLook(*this, QStringLiteral("Задайте \"t\""));
+    usePopUpLook(*this, tr("Задайте \"t\""));
 
-    auto *heading = makePanel(this, "Panel1", { 0, 0, 250, 25 }, QStringLiteral("Задайте \"t\""));
+    auto *heading = makePanel(this, "Panel1", { 0, 0, 250, 25 }, tr("Задайте \"t\""));
     setBold(heading);
     m_digit1 = makeButton(this, "Button2", { 8, 32, 75, 25 }, QStringLiteral("1"));
     m_digit2 = makeButton(this, "Button3", { 88, 32, 75, 25 }, QStringLiteral("2"));
     m_digit3 = makeButton(this, "Button4", { 168, 32, 75, 25 }, QStringLiteral("3"));
     m_tLabel = makeValueLabel(this, "Label1", { 0, 64, 125, 13 }, QStringLiteral("t = 0"));
     m_dminLabel = makeValueLabel(this, "Label2", { 126, 64, 125, 13 }, QStringLiteral("d min = 0"));
-    auto *returnButton = makeButton(this, "Button1", { 8, 88, 233, 25 }, QStringLiteral("Возврат"));
+    auto *returnButton = makeButton(this, "Button1", { 8, 88, 233, 25 }, tr("Возврат"));
 
     connect(m_digit1, &QPushButton::clicked, this, [this] { pick(1); });
     connect(m_digit2, &QPushButton::clicked, this, [this] { pick(2); });
