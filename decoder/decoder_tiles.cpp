@@ -1,5 +1,6 @@
 #include "decoder/decoder_tiles.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include "widgets/circuit_painting.h"
@@ -80,20 +81,23 @@ QString decoderTileName(DecoderTile tile, int stage)
 {
     switch (tile) {
     case DecoderTile::A:
-        return QStringLiteral("вход");
+        return QCoreApplication::translate("DecoderTiles", "вход");
     case DecoderTile::B:
-        return QStringLiteral("провод");
+        return QCoreApplication::translate("DecoderTiles", "провод");
     case DecoderTile::C:
-        return QStringLiteral("сумматор");
+        return QCoreApplication::translate("DecoderTiles", "сумматор");
     case DecoderTile::D:
-        return QStringLiteral("первый сумматор");
+        return QCoreApplication::translate("DecoderTiles", "первый сумматор");
     case DecoderTile::G:
     case DecoderTile::H:
         if (stage < 0)
-            return QStringLiteral("ячейка: %1").arg(tile == DecoderTile::H ? 1 : 0);
-        return QStringLiteral("ячейка %1: %2").arg(stage).arg(tile == DecoderTile::H ? 1 : 0);
+            return QCoreApplication::translate("DecoderTiles", "ячейка: %1")
+                    .arg(tile == DecoderTile::H ? 1 : 0);
+        return QCoreApplication::translate("DecoderTiles", "ячейка %1: %2")
+                .arg(stage)
+                .arg(tile == DecoderTile::H ? 1 : 0);
     case DecoderTile::I:
-        return QStringLiteral("выход");
+        return QCoreApplication::translate("DecoderTiles", "выход");
     }
     return QString();
 }

@@ -70,7 +70,7 @@ void moveTop(QWidget *widget, int top)
 } // namespace
 
 DecoderWindow::DecoderWindow(Windows &windows, Parity parity)
-    : CircuitWindow(windows, QStringLiteral("Декодер циклического кода"),
+    : CircuitWindow(windows, tr("Декодер циклического кода"),
                     variantOf(parity).placement.clientWidth, HelpPage::Decoder, paintTile),
       m_variant(variantOf(parity))
 {
@@ -93,7 +93,7 @@ DecoderWindow::DecoderWindow(Windows &windows, Parity parity)
     m_degreeValue->setAlignment(Qt::AlignCenter);
 
     auto *inputCaption = makeLabel(this, "Label3", { 200, 40, 417, 13 },
-                                   QStringLiteral("Символы , поступающие на вход декодера"));
+                                   tr("Символы , поступающие на вход декодера"));
     inputCaption->setAlignment(Qt::AlignCenter);
     m_receivedWord = makeAutoSizedLabel(this, "Label4", { 232, 60 });
     useSymbolRowFont(m_receivedWord);
@@ -128,16 +128,16 @@ DecoderWindow::DecoderWindow(Windows &windows, Parity parity)
 
     addTitleButtons(variant.bitBtn1Left, variant.bitBtn2Left);
     addHelpButton();
-    m_errorsButton = makeButton(this, "Button6", { 165, 312, 140, 25 }, QStringLiteral("Ошибки"),
-                                QStringLiteral("Задать ошибки в кодовом слове"));
-    m_stepButton = makeButton(this, "Button1", { 10, 340, 140, 25 }, QStringLiteral("Шаг >>"),
-                              QStringLiteral("Пошаговое выполнение работы"));
-    m_resultButton = makeButton(this, "Button2", { 165, 340, 140, 25 }, QStringLiteral("Результат"),
-                                QStringLiteral("Отображение результата и завершение работы"));
-    m_encoderButton = makeButton(this, "Button3", { 320, 340, 140, 25 }, QStringLiteral("Кодер"),
-                                 QStringLiteral("Вернуться к работе кодера"));
-    m_repeatButton = makeButton(this, "Button4", { 475, 340, 140, 25 }, QStringLiteral("Повторить"),
-                                QStringLiteral("Повторить работу декодера"));
+    m_errorsButton = makeButton(this, "Button6", { 165, 312, 140, 25 }, tr("Ошибки"),
+                                tr("Задать ошибки в кодовом слове"));
+    m_stepButton = makeButton(this, "Button1", { 10, 340, 140, 25 }, tr("Шаг >>"),
+                              tr("Пошаговое выполнение работы"));
+    m_resultButton = makeButton(this, "Button2", { 165, 340, 140, 25 }, tr("Результат"),
+                                tr("Отображение результата и завершение работы"));
+    m_encoderButton = makeButton(this, "Button3", { 320, 340, 140, 25 }, tr("Кодер"),
+                                 tr("Вернуться к работе кодера"));
+    m_repeatButton = makeButton(this, "Button4", { 475, 340, 140, 25 }, tr("Повторить"),
+                                tr("Повторить работу декодера"));
 
     connect(m_stepButton, &QPushButton::clicked, this, &DecoderWindow::step);
     connect(m_resultButton, &QPushButton::clicked, this, &DecoderWindow::showResult);
@@ -153,9 +153,9 @@ DecoderWindow::DecoderWindow(Windows &windows, Parity parity)
     // What the bare values mean, for assistive technology.
     setValueName(m_generatorValue, QStringLiteral("g(x)"));
     setValueName(m_degreeValue, QStringLiteral("n-k"));
-    setValueName(m_receivedWord, QStringLiteral("Принятая последовательность"));
-    setValueName(m_inputBox, QStringLiteral("вход схемы"));
-    setValueName(m_outputBox, QStringLiteral("обратная связь"));
+    setValueName(m_receivedWord, tr("Принятая последовательность"));
+    setValueName(m_inputBox, tr("вход схемы"));
+    setValueName(m_outputBox, tr("обратная связь"));
 }
 
 // The error window has closed: the exercise's received word is what the

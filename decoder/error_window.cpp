@@ -51,36 +51,34 @@ QString symbolOf(const QString &word, int i)
 } // namespace
 
 ErrorWindow::ErrorWindow(Windows &windows)
-    : Form(QStringLiteral("Задание ошибки"), QSize(kDesignedWidth, kClientHeight), FormBorder::Tool),
+    : Form(tr("Задание ошибки"), QSize(kDesignedWidth, kClientHeight), FormBorder::Tool),
       m_windows(windows)
 {
     setObjectName(QStringLiteral("TForm11"));
 
-    m_sentWord = makePanel(this, "Panel1", { 0, 0, 100, 20 }, QString(),
-                           QStringLiteral("Верная комбинация"));
+    m_sentWord = makePanel(this, "Panel1", { 0, 0, 100, 20 }, QString(), tr("Верная комбинация"));
     m_sentWord->setBevels(Panel::Bevel::Lowered, Panel::Bevel::Lowered);
     // Centred over the symbol labels, one digit over each.
     useSymbolRowFont(m_sentWord);
-    setValueName(m_sentWord, QStringLiteral("Верная комбинация"));
+    setValueName(m_sentWord, tr("Верная комбинация"));
 
     for (int i = 1; i <= kSymbols; ++i) {
         m_symbol[i] = makeLabel(this, QStringLiteral("Label%1").arg(i),
                                 { 0, kParkedTop, kSymbolWidth, 13 });
         connect(m_symbol[i], &Label::clicked, this, [this, i] { flip(i); });
-        setValueName(m_symbol[i], QStringLiteral("Символ %1").arg(i));
+        setValueName(m_symbol[i], tr("Символ %1").arg(i));
         // The digits of Panel1's font, each exactly as wide as its label.
         useSymbolRowFont(m_symbol[i]);
     }
 
-    makeAutoSizedLabel(this, "Label64", { 8, 96 }, QStringLiteral("Кратность ошибки в канале связи : "));
+    makeAutoSizedLabel(this, "Label64", { 8, 96 }, tr("Кратность ошибки в канале связи : "));
     m_errorCount = makeStaticText(this, "StaticText1", { 200, 96, 41, 17 },
                                   StaticText::Border::Sunken, QStringLiteral("0"));
     m_errorCount->setAlignment(Qt::AlignCenter);
-    m_returnButton =
-            makeButton(this, "Button1", { 0, 120, kDesignedWidth, 25 }, QStringLiteral("Возврат"));
+    m_returnButton = makeButton(this, "Button1", { 0, 120, kDesignedWidth, 25 }, tr("Возврат"));
     connect(m_returnButton, &QPushButton::clicked, this, &ErrorWindow::leave);
     bindKey(Qt::Key_Escape, m_returnButton);
-    setValueName(m_errorCount, QStringLiteral("Кратность ошибки в канале связи"));
+    setValueName(m_errorCount, tr("Кратность ошибки в канале связи"));
 }
 
 void ErrorWindow::FormShow()

@@ -10,51 +10,49 @@
 #include "widgets/static_text.h"
 
 ResultWindow::ResultWindow(Windows &windows)
-    : Form(QStringLiteral("Результат"), QSize(420, 273), FormBorder::SingleNoButtons),
-      m_windows(windows)
+    : Form(tr("Результат"), QSize(420, 273), FormBorder::SingleNoButtons), m_windows(windows)
 {
     setObjectName(QStringLiteral("TForm12"));
 
     makeStaticText(this, "StaticText1", { 0, 8, 361, 17 }, StaticText::Border::Sunken,
-                   QStringLiteral(" Кратность исправляемой ошибки :"));
+                   tr(" Кратность исправляемой ошибки :"));
     m_correctedValue = makePanel(this, "Panel1", { 376, 8, 40, 17 });
     makeStaticText(this, "StaticText2", { 0, 32, 361, 17 }, StaticText::Border::Sunken,
-                   QStringLiteral(" Кратность ошибки в канале связи :"));
+                   tr(" Кратность ошибки в канале связи :"));
     m_channelValue = makePanel(this, "Panel2", { 376, 32, 40, 17 });
     makeStaticText(this, "StaticText4", { 0, 56, 361, 17 }, StaticText::Border::Sunken,
-                   QStringLiteral(" Кратность обнаруживаемой ошибки :"));
+                   tr(" Кратность обнаруживаемой ошибки :"));
     m_detectedValue = makePanel(this, "Panel3", { 376, 56, 40, 17 });
     auto *sentCaption = makeLabel(this, "Label2", { 0, 88, 420, 13 },
-                                  QStringLiteral("Посланная избыточная последовательность"));
+                                  tr("Посланная избыточная последовательность"));
     sentCaption->setAlignment(Qt::AlignCenter);
     m_sentWord = makePanel(this, "Panel4", { 0, 104, 420, 17 });
     auto *receivedCaption = makeLabel(this, "Label3", { 0, 136, 420, 13 },
-                                      QStringLiteral("Принятая избыточная последовательность"));
+                                      tr("Принятая избыточная последовательность"));
     receivedCaption->setAlignment(Qt::AlignCenter);
     m_receivedWord = makePanel(this, "Panel5", { 0, 152, 420, 17 });
     auto *verdictCaption = makeStaticText(this, "StaticText3", { 0, 181, 420, 17 },
-                                          StaticText::Border::Sunken, QStringLiteral("Результат "));
+                                          StaticText::Border::Sunken, tr("Результат "));
     verdictCaption->setAlignment(Qt::AlignCenter);
     setBold(verdictCaption);
     m_verdict = makeLabel(this, "Label1", { 0, 202, 420, 30 });
     m_verdict->setAlignment(Qt::AlignCenter);
     m_defaultVerdictColour = m_verdict->fontColour();
-    auto *finishButton =
-            makeButton(this, "Button1", { 30, 240, 150, 25 }, QStringLiteral("Завершить работу"),
-                       QStringLiteral("Завершение работы программы"));
-    auto *returnButton = makeButton(this, "Button2", { 240, 240, 150, 25 }, QStringLiteral("Вернуться"),
-                                    QStringLiteral("Возврат к работе схемы декодера"));
+    auto *finishButton = makeButton(this, "Button1", { 30, 240, 150, 25 }, tr("Завершить работу"),
+                                    tr("Завершение работы программы"));
+    auto *returnButton = makeButton(this, "Button2", { 240, 240, 150, 25 }, tr("Вернуться"),
+                                    tr("Возврат к работе схемы декодера"));
 
     connect(finishButton, &QPushButton::clicked, this, &ResultWindow::finishExercise);
     connect(returnButton, &QPushButton::clicked, this, &ResultWindow::returnToDecoder);
     // Escape leaves like "Вернуться", which ends nothing.
     bindKey(Qt::Key_Escape, returnButton);
     // What the bare values mean, for assistive technology.
-    setValueName(m_correctedValue, QStringLiteral("Кратность исправляемой ошибки"));
-    setValueName(m_channelValue, QStringLiteral("Кратность ошибки в канале связи"));
-    setValueName(m_detectedValue, QStringLiteral("Кратность обнаруживаемой ошибки"));
-    setValueName(m_sentWord, QStringLiteral("Посланная последовательность"));
-    setValueName(m_receivedWord, QStringLiteral("Принятая последовательность"));
+    setValueName(m_correctedValue, tr("Кратность исправляемой ошибки"));
+    setValueName(m_channelValue, tr("Кратность ошибки в канале связи"));
+    setValueName(m_detectedValue, tr("Кратность обнаруживаемой ошибки"));
+    setValueName(m_sentWord, tr("Посланная последовательность"));
+    setValueName(m_receivedWord, tr("Принятая последовательность"));
 }
 
 void ResultWindow::FormShow()
@@ -80,13 +78,13 @@ void ResultWindow::FormShow()
     m_channelValue->setText(QString::number(errors));
 
     if (errors == 0) {
-        m_verdict->setText(QStringLiteral("Ошибки не было"));
+        m_verdict->setText(tr("Ошибки не было"));
         m_verdict->setFontColour(m_defaultVerdictColour);
     } else if (cellsSet > 0 || errors <= state.t) {
-        m_verdict->setText(QStringLiteral("Все ошибки обнаружены"));
+        m_verdict->setText(tr("Все ошибки обнаружены"));
         m_verdict->setFontColour(m_defaultVerdictColour);
     } else {
-        m_verdict->setText(QStringLiteral("НЕ ВСЕ ОШИБКИ ОБНАРУЖЕНЫ !"));
+        m_verdict->setText(tr("НЕ ВСЕ ОШИБКИ ОБНАРУЖЕНЫ !"));
         m_verdict->setFontColour(Qt::red);
     }
 }

@@ -1,5 +1,6 @@
 #include "encoder/encoder_tiles.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include "widgets/circuit_painting.h"
@@ -117,22 +118,24 @@ QString encoderTileName(EncoderTile tile, int stage)
 {
     switch (tile) {
     case EncoderTile::A:
-        return QStringLiteral("начало схемы");
+        return QCoreApplication::translate("EncoderTiles", "начало схемы");
     case EncoderTile::B:
-        return QStringLiteral("провод");
+        return QCoreApplication::translate("EncoderTiles", "провод");
     case EncoderTile::C:
-        return QStringLiteral("сумматор");
+        return QCoreApplication::translate("EncoderTiles", "сумматор");
     case EncoderTile::D:
-        return QStringLiteral("входной сумматор, ключ: разомкнут");
+        return QCoreApplication::translate("EncoderTiles", "входной сумматор, ключ: разомкнут");
     case EncoderTile::E:
-        return QStringLiteral("входной сумматор, ключ: обратная связь");
+        return QCoreApplication::translate("EncoderTiles", "входной сумматор, ключ: обратная связь");
     case EncoderTile::F:
-        return QStringLiteral("входной сумматор, ключ: линия");
+        return QCoreApplication::translate("EncoderTiles", "входной сумматор, ключ: линия");
     case EncoderTile::G:
     case EncoderTile::H:
-        return QStringLiteral("ячейка %1: %2").arg(stage).arg(tile == EncoderTile::H ? 1 : 0);
+        return QCoreApplication::translate("EncoderTiles", "ячейка %1: %2")
+                .arg(stage)
+                .arg(tile == EncoderTile::H ? 1 : 0);
     case EncoderTile::I:
-        return QStringLiteral("выход в линию");
+        return QCoreApplication::translate("EncoderTiles", "выход в линию");
     }
     return QString();
 }

@@ -61,8 +61,8 @@ void paintTile(QPainter &painter, int tile)
 } // namespace
 
 EncoderWindow::EncoderWindow(Windows &windows, Parity parity)
-    : CircuitWindow(windows, QStringLiteral("Кодер циклического кода"),
-                    variantOf(parity).clientWidth, HelpPage::Encoder, paintTile),
+    : CircuitWindow(windows, tr("Кодер циклического кода"), variantOf(parity).clientWidth,
+                    HelpPage::Encoder, paintTile),
       m_variant(variantOf(parity))
 {
     const EncoderVariant &variant = m_variant;
@@ -70,23 +70,20 @@ EncoderWindow::EncoderWindow(Windows &windows, Parity parity)
     using Border = StaticText::Border;
     addCaptionStrip();
     addTitleButtons(variant.bitBtn1Left, variant.bitBtn2Left);
-    m_generatorCaption =
-            makeStaticText(this, "StaticText1", { 8, 40, 58, 17 }, Border::Sunken,
-                           QStringLiteral("g(x)"), QStringLiteral("Генераторный многочлен"));
+    m_generatorCaption = makeStaticText(this, "StaticText1", { 8, 40, 58, 17 }, Border::Sunken,
+                                        QStringLiteral("g(x)"), tr("Генераторный многочлен"));
     m_generatorCaption->setAlignment(Qt::AlignCenter);
-    m_generatorValue =
-            makeStaticText(this, "StaticText3", { 72, 40, variant.staticText3Width, 17 },
-                           Border::Sunken, QString(), QStringLiteral("Генератоный многочлен"));
+    m_generatorValue = makeStaticText(this, "StaticText3", { 72, 40, variant.staticText3Width, 17 },
+                                      Border::Sunken, QString(), tr("Генератоный многочлен"));
     m_degreeCaption = makeStaticText(this, "StaticText2", { 8, 64, 58, 17 }, Border::Sunken,
-                                     QStringLiteral("n-k"),
-                                     QStringLiteral("Степень генераторного многочлена"));
+                                     QStringLiteral("n-k"), tr("Степень генераторного многочлена"));
     m_degreeCaption->setAlignment(Qt::AlignCenter);
-    m_degreeValue = makeStaticText(this, "StaticText4", { 72, 64, 41, 17 }, Border::Sunken, QString(),
-                                   QStringLiteral("Степень генераторного многочлена g(x)"));
+    m_degreeValue = makeStaticText(this, "StaticText4", { 72, 64, 41, 17 }, Border::Sunken,
+                                   QString(), tr("Степень генераторного многочлена g(x)"));
     m_degreeValue->setAlignment(Qt::AlignCenter);
 
     auto *infoCaption = makeLabel(this, "Label3", { 200, 40, 417, 13 },
-                                  QStringLiteral("Информационные символы (поступают на вход) "));
+                                  tr("Информационные символы (поступают на вход) "));
     infoCaption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_infoWord = makeAutoSizedLabel(this, "Label4", { 288, 60 });
     m_infoWord->setTextFormat(Qt::PlainText);
@@ -94,7 +91,7 @@ EncoderWindow::EncoderWindow(Windows &windows, Parity parity)
     m_pointer = makeLabel(this, "Label5", { kPointerLeft, 75, 8, 13 }, QStringLiteral("^"));
     m_pointer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setBold(m_pointer);
-    m_pointer->setToolTip(QStringLiteral("Указатель текущего информационного символа"));
+    m_pointer->setToolTip(tr("Указатель текущего информационного символа"));
     m_pointer->hide();
 
     for (int p = 1; p <= variant.placement.places; ++p) {
@@ -123,22 +120,20 @@ EncoderWindow::EncoderWindow(Windows &windows, Parity parity)
     m_connectorLabels = { labela, labelb, labelc, labelaa, labelbb, labelcc };
 
     auto *lineCaption = makeLabel(this, "Label1", { 168, 300, 449, 21 },
-                                  QStringLiteral("Символы избыточной последовательности"));
+                                  tr("Символы избыточной последовательности"));
     lineCaption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_lineWord = makePanel(this, "Panel1", { 168, 320, 449, 17 });
     m_lineWord->setTextFormat(Qt::PlainText);
 
     addHelpButton();
-    m_stepButton = makeButton(this, "Button1", { 10, 340, 140, 25 }, QStringLiteral("Шаг >>"),
-                              QStringLiteral("Пошаговое выполнение работы кодера"));
-    m_remainderButton =
-            makeButton(this, "Button2", { 165, 340, 140, 25 }, QStringLiteral("Остаток >>"),
-                       QStringLiteral("Выталкивание остатка (содержимого ячеек) в линию связи"));
-    m_decoderButton =
-            makeButton(this, "Button3", { 320, 340, 140, 25 }, QStringLiteral("Декодер"),
-                       QStringLiteral("Переключиться на работу декодера циклических кодов"));
-    m_repeatButton = makeButton(this, "Button4", { 475, 340, 140, 25 }, QStringLiteral("Повторить"),
-                                QStringLiteral("Повторить работу кодера"));
+    m_stepButton = makeButton(this, "Button1", { 10, 340, 140, 25 }, tr("Шаг >>"),
+                              tr("Пошаговое выполнение работы кодера"));
+    m_remainderButton = makeButton(this, "Button2", { 165, 340, 140, 25 }, tr("Остаток >>"),
+                                   tr("Выталкивание остатка (содержимого ячеек) в линию связи"));
+    m_decoderButton = makeButton(this, "Button3", { 320, 340, 140, 25 }, tr("Декодер"),
+                                 tr("Переключиться на работу декодера циклических кодов"));
+    m_repeatButton = makeButton(this, "Button4", { 475, 340, 140, 25 }, tr("Повторить"),
+                                tr("Повторить работу кодера"));
 
     connect(m_stepButton, &QPushButton::clicked, this, &EncoderWindow::step);
     connect(m_remainderButton, &QPushButton::clicked, this, &EncoderWindow::pushRemainder);
@@ -155,8 +150,8 @@ EncoderWindow::EncoderWindow(Windows &windows, Parity parity)
     // What the bare values mean, for assistive technology.
     setValueName(m_generatorValue, QStringLiteral("g(x)"));
     setValueName(m_degreeValue, QStringLiteral("n-k"));
-    setValueName(m_infoWord, QStringLiteral("Информационные символы"));
-    setValueName(m_lineWord, QStringLiteral("Избыточная последовательность"));
+    setValueName(m_infoWord, tr("Информационные символы"));
+    setValueName(m_lineWord, tr("Избыточная последовательность"));
 
     m_remainderButton->setEnabled(false);
     m_decoderButton->setEnabled(false);
@@ -301,8 +296,7 @@ void EncoderWindow::showBox(Panel *box, const std::string &symbol)
 {
     const QString text = QString::fromStdString(symbol);
     box->setText(text);
-    const QString role =
-            box == m_inputBox ? QStringLiteral("вход схемы") : QStringLiteral("выход в линию");
+    const QString role = box == m_inputBox ? tr("вход схемы") : tr("выход в линию");
     box->setAccessibleName(text.isEmpty() ? role : role + QStringLiteral(": ") + text);
 }
 

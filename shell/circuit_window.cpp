@@ -28,24 +28,23 @@ CircuitWindow::CircuitWindow(Windows &windows, const QString &caption, int clien
 
 void CircuitWindow::addCaptionStrip()
 {
-    m_captionStrip =
-            makePanel(this, "Panela", { 0, 5, 550, 25 }, QStringLiteral("Функциональная схема"));
+    m_captionStrip = makePanel(this, "Panela", { 0, 5, 550, 25 }, tr("Функциональная схема"));
 }
 
 void CircuitWindow::addTitleButtons(int minimiseLeft, int closeLeft)
 {
     m_minimiseButton = makeGlyphButton(this, "BitBtn1", { minimiseLeft, 5, 25, 25 },
-                                       GlyphButton::Glyph::Minimise, QStringLiteral("Свернуть"));
+                                       GlyphButton::Glyph::Minimise, tr("Свернуть"));
     m_closeButton = makeGlyphButton(this, "BitBtn2", { closeLeft, 5, 25, 25 },
-                                    GlyphButton::Glyph::Close, QStringLiteral("Закрыть"));
+                                    GlyphButton::Glyph::Close, tr("Закрыть"));
     connect(m_minimiseButton, &QPushButton::clicked, this, &CircuitWindow::minimise);
     connect(m_closeButton, &QPushButton::clicked, this, &CircuitWindow::closeToMainWindow);
 }
 
 void CircuitWindow::addHelpButton()
 {
-    m_helpButton = makeButton(this, "Button5", { 10, 312, 140, 25 }, QStringLiteral("Помощь"),
-                              QStringLiteral("Описание работы с программой"));
+    m_helpButton = makeButton(this, "Button5", { 10, 312, 140, 25 }, tr("Помощь"),
+                              tr("Описание работы с программой"));
     connect(m_helpButton, &QPushButton::clicked, this, &CircuitWindow::showHelp);
 }
 
@@ -68,7 +67,7 @@ void CircuitWindow::showPointer(int firstLeft, int index, bool visible)
 {
     m_pointer->move(firstLeft + kDigitWidth * index, m_pointer->y());
     m_pointer->setVisible(visible);
-    m_pointer->setAccessibleName(QStringLiteral("Указатель на символ %1").arg(index + 1));
+    m_pointer->setAccessibleName(tr("Указатель на символ %1").arg(index + 1));
 }
 
 TileImage *CircuitWindow::makeTilePlace(const QString &name, QRect geometry)

@@ -44,6 +44,33 @@
     </message>
 </context>
 <context>
+    <name>CircuitWindow</name>
+    <message>
+        <source>Функциональная схема</source>
+        <translation>Functional diagram</translation>
+    </message>
+    <message>
+        <source>Свернуть</source>
+        <translation>Minimise</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Помощь</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Описание работы с программой</source>
+        <translation>How to work with the program</translation>
+    </message>
+    <message>
+        <source>Указатель на символ %1</source>
+        <translation>Pointer at symbol %1</translation>
+    </message>
+</context>
+<context>
     <name>CodeSetupWindow</name>
     <message>
         <source>Генераторный многочлен g(x) :</source>
@@ -164,6 +191,256 @@
     <message>
         <source>Единичный корень убран !</source>
         <translation>The extra root 1 is removed !</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderTiles</name>
+    <message>
+        <source>вход</source>
+        <translation>input</translation>
+    </message>
+    <message>
+        <source>провод</source>
+        <translation>wire</translation>
+    </message>
+    <message>
+        <source>сумматор</source>
+        <translation>adder</translation>
+    </message>
+    <message>
+        <source>первый сумматор</source>
+        <translation>first adder</translation>
+    </message>
+    <message>
+        <source>ячейка: %1</source>
+        <translation>cell: %1</translation>
+    </message>
+    <message>
+        <source>ячейка %1: %2</source>
+        <translation>cell %1: %2</translation>
+    </message>
+    <message>
+        <source>выход</source>
+        <translation>output</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderWindow</name>
+    <message>
+        <source>Декодер циклического кода</source>
+        <translation>Decoder of a cyclic code</translation>
+    </message>
+    <message>
+        <source>Символы , поступающие на вход декодера</source>
+        <translation>Symbols fed to the decoder&apos;s input</translation>
+    </message>
+    <message>
+        <source>Ошибки</source>
+        <translation>Errors</translation>
+    </message>
+    <message>
+        <source>Задать ошибки в кодовом слове</source>
+        <translation>Set errors in the code word</translation>
+    </message>
+    <message>
+        <source>Шаг &gt;&gt;</source>
+        <translation>Step &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Пошаговое выполнение работы</source>
+        <translation>Runs the circuit step by step</translation>
+    </message>
+    <message>
+        <source>Результат</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Отображение результата и завершение работы</source>
+        <translation>Shows the result and ends the run</translation>
+    </message>
+    <message>
+        <source>Кодер</source>
+        <translation>Encoder</translation>
+    </message>
+    <message>
+        <source>Вернуться к работе кодера</source>
+        <translation>Back to the encoder</translation>
+    </message>
+    <message>
+        <source>Повторить</source>
+        <translation>Repeat</translation>
+    </message>
+    <message>
+        <source>Повторить работу декодера</source>
+        <translation>Runs the decoder again</translation>
+    </message>
+    <message>
+        <source>Принятая последовательность</source>
+        <translation>Received sequence</translation>
+    </message>
+    <message>
+        <source>вход схемы</source>
+        <translation>circuit input</translation>
+    </message>
+    <message>
+        <source>обратная связь</source>
+        <translation>feedback</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderTiles</name>
+    <message>
+        <source>начало схемы</source>
+        <translation>start of the circuit</translation>
+    </message>
+    <message>
+        <source>провод</source>
+        <translation>wire</translation>
+    </message>
+    <message>
+        <source>сумматор</source>
+        <translation>adder</translation>
+    </message>
+    <message>
+        <source>входной сумматор, ключ: разомкнут</source>
+        <translation>input adder, switch: open</translation>
+    </message>
+    <message>
+        <source>входной сумматор, ключ: обратная связь</source>
+        <translation>input adder, switch: feedback</translation>
+    </message>
+    <message>
+        <source>входной сумматор, ключ: линия</source>
+        <translation>input adder, switch: line</translation>
+    </message>
+    <message>
+        <source>ячейка %1: %2</source>
+        <translation>cell %1: %2</translation>
+    </message>
+    <message>
+        <source>выход в линию</source>
+        <translation>output to the line</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderWindow</name>
+    <message>
+        <source>Кодер циклического кода</source>
+        <translation>Encoder of a cyclic code</translation>
+    </message>
+    <message>
+        <source>Генераторный многочлен</source>
+        <translation>Generator polynomial</translation>
+    </message>
+    <message>
+        <source>Генератоный многочлен</source>
+        <translation>Generator polynomial</translation>
+    </message>
+    <message>
+        <source>Степень генераторного многочлена</source>
+        <translation>Degree of the generator polynomial</translation>
+    </message>
+    <message>
+        <source>Степень генераторного многочлена g(x)</source>
+        <translation>Degree of the generator polynomial g(x)</translation>
+    </message>
+    <message>
+        <source>Информационные символы (поступают на вход) </source>
+        <translation>Information symbols (fed to the input) </translation>
+    </message>
+    <message>
+        <source>Указатель текущего информационного символа</source>
+        <translation>Pointer at the current information symbol</translation>
+    </message>
+    <message>
+        <source>Символы избыточной последовательности</source>
+        <translation>Symbols of the redundant sequence</translation>
+    </message>
+    <message>
+        <source>Шаг &gt;&gt;</source>
+        <translation>Step &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Пошаговое выполнение работы кодера</source>
+        <translation>Runs the encoder step by step</translation>
+    </message>
+    <message>
+        <source>Остаток &gt;&gt;</source>
+        <translation>Remainder &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Выталкивание остатка (содержимого ячеек) в линию связи</source>
+        <translation>Pushes the remainder (the cells&apos; contents) out to the line</translation>
+    </message>
+    <message>
+        <source>Декодер</source>
+        <translation>Decoder</translation>
+    </message>
+    <message>
+        <source>Переключиться на работу декодера циклических кодов</source>
+        <translation>Switches over to the decoder of cyclic codes</translation>
+    </message>
+    <message>
+        <source>Повторить</source>
+        <translation>Repeat</translation>
+    </message>
+    <message>
+        <source>Повторить работу кодера</source>
+        <translation>Runs the encoder again</translation>
+    </message>
+    <message>
+        <source>Информационные символы</source>
+        <translation>Information symbols</translation>
+    </message>
+    <message>
+        <source>Избыточная последовательность</source>
+        <translation>Redundant sequence</translation>
+    </message>
+    <message>
+        <source>вход схемы</source>
+        <translation>circuit input</translation>
+    </message>
+    <message>
+        <source>выход в линию</source>
+        <translation>output to the line</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorWindow</name>
+    <message>
+        <source>Задание ошибки</source>
+        <translation>Setting the error</translation>
+    </message>
+    <message>
+        <source>Верная комбинация</source>
+        <translation>Correct word</translation>
+    </message>
+    <message>
+        <source>Символ %1</source>
+        <translation>Symbol %1</translation>
+    </message>
+    <message>
+        <source>Кратность ошибки в канале связи : </source>
+        <translation>Weight of the error in the channel : </translation>
+    </message>
+    <message>
+        <source>Возврат</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Кратность ошибки в канале связи</source>
+        <translation>Weight of the error in the channel</translation>
+    </message>
+</context>
+<context>
+    <name>GlyphButton</name>
+    <message>
+        <source>Свернуть</source>
+        <translation>Minimise</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -360,6 +637,85 @@
     <message>
         <source>Возврат</source>
         <translation>Return</translation>
+    </message>
+</context>
+<context>
+    <name>ResultWindow</name>
+    <message>
+        <source>Результат</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source> Кратность исправляемой ошибки :</source>
+        <translation> Weight of the corrected error :</translation>
+    </message>
+    <message>
+        <source> Кратность ошибки в канале связи :</source>
+        <translation> Weight of the error in the channel :</translation>
+    </message>
+    <message>
+        <source> Кратность обнаруживаемой ошибки :</source>
+        <translation> Weight of the detected error :</translation>
+    </message>
+    <message>
+        <source>Посланная избыточная последовательность</source>
+        <translation>Sent redundant sequence</translation>
+    </message>
+    <message>
+        <source>Принятая избыточная последовательность</source>
+        <translation>Received redundant sequence</translation>
+    </message>
+    <message>
+        <source>Результат </source>
+        <translation>Result </translation>
+    </message>
+    <message>
+        <source>Завершить работу</source>
+        <translation>End the exercise</translation>
+    </message>
+    <message>
+        <source>Завершение работы программы</source>
+        <translation>Ends the work with the program</translation>
+    </message>
+    <message>
+        <source>Вернуться</source>
+        <translation>Go back</translation>
+    </message>
+    <message>
+        <source>Возврат к работе схемы декодера</source>
+        <translation>Back to the decoder circuit</translation>
+    </message>
+    <message>
+        <source>Кратность исправляемой ошибки</source>
+        <translation>Weight of the corrected error</translation>
+    </message>
+    <message>
+        <source>Кратность ошибки в канале связи</source>
+        <translation>Weight of the error in the channel</translation>
+    </message>
+    <message>
+        <source>Кратность обнаруживаемой ошибки</source>
+        <translation>Weight of the detected error</translation>
+    </message>
+    <message>
+        <source>Посланная последовательность</source>
+        <translation>Sent sequence</translation>
+    </message>
+    <message>
+        <source>Принятая последовательность</source>
+        <translation>Received sequence</translation>
+    </message>
+    <message>
+        <source>Ошибки не было</source>
+        <translation>There was no error</translation>
+    </message>
+    <message>
+        <source>Все ошибки обнаружены</source>
+        <translation>All errors detected</translation>
+    </message>
+    <message>
+        <source>НЕ ВСЕ ОШИБКИ ОБНАРУЖЕНЫ !</source>
+        <translation>NOT ALL ERRORS DETECTED !</translation>
     </message>
 </context>
 <context>

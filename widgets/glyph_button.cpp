@@ -8,7 +8,7 @@
 GlyphButton::GlyphButton(QWidget *parent, Glyph glyph) : QPushButton(parent), m_glyph(glyph)
 {
     setIconSize(QSize(20, 20));
-    setAccessibleName(glyph == Glyph::Minimise ? QStringLiteral("Свернуть") : QStringLiteral("Закрыть"));
+    setAccessibleName(glyph == Glyph::Minimise ? tr("Свернуть") : tr("Закрыть"));
     updateIcon();
 }
 
