@@ -9,12 +9,16 @@
 #include "widgets/app_look.h"
 #include "widgets/controls.h"
 #include "widgets/static_text.h"
+#include "widgets/translation.h"
 
 namespace {
 
+// The page in the language the program speaks; the Russian pages are the
+// originals, the others stand in a folder named by their language.
 QString helpText(const QString &page)
 {
-    QFile file(QStringLiteral(":/help/%1.html").arg(page));
+    const QString folder = currentLanguage() == Language::English ? QStringLiteral("en/") : QString();
+    QFile file(QStringLiteral(":/help/%1%2.html").arg(folder, page));
     if (!file.open(QIODevice::ReadOnly))
         return QString();
     return QString::fromUtf8(file.readAll());
@@ -56,20 +60,19 @@ QTextEdit *addPage(QTabWidget *notebook, const QString &caption, const QString &
 } // namespace
 
 HelpWindow::HelpWindow(Windows &windows)
-    : Form(QStringLiteral("Помощь , V 1.00"), QSize(500, 300), FormBorder::Tool), m_windows(windows)
+    : Form(tr("Помощь , V 1.00"), QSize(500, 300), FormBorder::Tool), m_windows(windows)
 {
     setObjectName(QStringLiteral("TForm10"));
 
     m_notebook = new QTabWidget(this);
     m_notebook->setObjectName(QStringLiteral("TabbedNotebook1"));
     m_notebook->setGeometry(0, 10, 500, 250);
-    m_aboutPage = addPage(m_notebook, QStringLiteral("О программе"), "RichEdit1", Access::Disabled);
-    m_codePage = addPage(m_notebook, QStringLiteral("Задание кода"), "RichEdit2", Access::ReadOnly);
-    m_encoderPage = addPage(m_notebook, QStringLiteral("Кодер "), "RichEdit3", Access::Editable);
-    m_decoderPage = addPage(m_notebook, QStringLiteral("Декодер"), "RichEdit4", Access::Editable);
+    m_aboutPage = addPage(m_notebook, tr("О программе"), "RichEdit1", Access::Disabled);
+    m_codePage = addPage(m_notebook, tr("Задание кода"), "RichEdit2", Access::ReadOnly);
+    m_encoderPage = addPage(m_notebook, tr("Кодер "), "RichEdit3", Access::Editable);
+    m_decoderPage = addPage(m_notebook, tr("Декодер"), "RichEdit4", Access::Editable);
 
-    auto *closeButton =
-            makeButton(this, "Button1", { 150, 264, 200, 25 }, QStringLiteral("Закрыть подсказку"));
+    auto *closeButton = makeButton(this, "Button1", { 150, 264, 200, 25 }, tr("Закрыть подсказку"));
     auto *version = makeStaticText(this, "StaticText1", { 440, 272, 58, 17 },
                                    StaticText::Border::Sunken, QStringLiteral("V 1.00"));
     version->setAlignment(Qt::AlignCenter);

@@ -444,6 +444,33 @@
     </message>
 </context>
 <context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Помощь , V 1.00</source>
+        <translation>Help, V 1.00</translation>
+    </message>
+    <message>
+        <source>О программе</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Задание кода</source>
+        <translation>Setting up a code</translation>
+    </message>
+    <message>
+        <source>Кодер </source>
+        <translation>Encoder</translation>
+    </message>
+    <message>
+        <source>Декодер</source>
+        <translation>Decoder</translation>
+    </message>
+    <message>
+        <source>Закрыть подсказку</source>
+        <translation>Close help</translation>
+    </message>
+</context>
+<context>
     <name>InfoEntryWindow</name>
     <message numerus="yes">
         <source>Всего %n символ</source>
