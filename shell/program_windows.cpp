@@ -30,6 +30,8 @@ Form &ProgramWindows::window(WindowRole role)
     if (!window) {
         std::unique_ptr<Form> built = build(role);
         window = built.get();
+        if (const std::optional<HelpPage> page = helpPageOf(role))
+            window->setHelpKey([this, page = *page, form = window] { openHelp(page, form); });
         m_built.push_back(std::move(built));
     }
     return *window;

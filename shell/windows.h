@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "model/exercise.h"
 
 class Form;
@@ -26,6 +28,11 @@ inline constexpr int kWindowRoleCount = 14;
 
 // The pages of the help window.
 enum class HelpPage { About = 0, Code = 1, Encoder = 2, Decoder = 3 };
+
+// The help page that F1 opens in the window of the role, as the window's own
+// "Помощь" does; the windows a code is set up in share the page of that work,
+// the author dialog the page about the program. None for the help window.
+std::optional<HelpPage> helpPageOf(WindowRole role);
 
 // The window registry: the one exercise of the program and its windows, handed
 // out by role. A window reaches the others only through it, as a Form, so no

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QShortcut>
 
 namespace {
 
@@ -59,6 +60,13 @@ void Form::bindKey(Qt::Key key, QAbstractButton *button)
 void Form::setFirstFocus(QWidget *control)
 {
     m_firstFocus = control;
+}
+
+void Form::setHelpKey(std::function<void()> showHelp)
+{
+    auto *key = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    key->setObjectName(QStringLiteral("helpKey"));
+    connect(key, &QShortcut::activated, this, std::move(showHelp));
 }
 
 void Form::open(QWidget *opener)

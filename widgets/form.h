@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QHash>
 #include <QPointer>
 #include <QSize>
@@ -60,6 +62,11 @@ public:
     // The control that has the focus each time the window is shown, when it is
     // enabled; else the focus goes to the first control in the tab order.
     void setFirstFocus(QWidget *control);
+
+    // F1, the desktop's key for help, calls `showHelp` while this window is the
+    // active one, wherever the focus is in it. A window that a modal one blocks
+    // is never active, so F1 reaches only the modal window then.
+    void setHelpKey(std::function<void()> showHelp);
 
 signals:
 
