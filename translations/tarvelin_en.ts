@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>Вопросы и пожелания передавайте автору</source>
-        <translation>Please pass questions and wishes on</translation>
+        <translation>Send questions and wishes to the author</translation>
     </message>
     <message>
         <source>через преподавателя, ведущего занятия.</source>
@@ -110,11 +110,11 @@
     </message>
     <message>
         <source>Кратность исправляемой ошибки (t) :</source>
-        <translation>Weight of the corrected error (t) :</translation>
+        <translation>Correctable error weight (t) :</translation>
     </message>
     <message>
         <source>Задайте кратность ошибки</source>
-        <translation>Set the weight of the error</translation>
+        <translation>Set the error weight</translation>
     </message>
     <message>
         <source>Проверочные символы (степень g(x))  (n-k) :</source>
@@ -170,7 +170,7 @@
     </message>
     <message>
         <source>t - кратность ошибки (влияет на d min)</source>
-        <translation>t - weight of the error (sets d min)</translation>
+        <translation>t - error weight (sets d min)</translation>
     </message>
     <message>
         <source>Задание информационных символов</source>
@@ -421,7 +421,7 @@
     </message>
     <message>
         <source>Кратность ошибки в канале связи : </source>
-        <translation>Weight of the error in the channel : </translation>
+        <translation>Error weight in the channel : </translation>
     </message>
     <message>
         <source>Возврат</source>
@@ -429,7 +429,7 @@
     </message>
     <message>
         <source>Кратность ошибки в канале связи</source>
-        <translation>Weight of the error in the channel</translation>
+        <translation>Error weight in the channel</translation>
     </message>
 </context>
 <context>
@@ -674,15 +674,15 @@
     </message>
     <message>
         <source> Кратность исправляемой ошибки :</source>
-        <translation> Weight of the corrected error :</translation>
+        <translation> Correctable error weight :</translation>
     </message>
     <message>
         <source> Кратность ошибки в канале связи :</source>
-        <translation> Weight of the error in the channel :</translation>
+        <translation> Error weight in the channel :</translation>
     </message>
     <message>
         <source> Кратность обнаруживаемой ошибки :</source>
-        <translation> Weight of the detected error :</translation>
+        <translation> Detectable error weight :</translation>
     </message>
     <message>
         <source>Посланная избыточная последовательность</source>
@@ -714,15 +714,15 @@
     </message>
     <message>
         <source>Кратность исправляемой ошибки</source>
-        <translation>Weight of the corrected error</translation>
+        <translation>Correctable error weight</translation>
     </message>
     <message>
         <source>Кратность ошибки в канале связи</source>
-        <translation>Weight of the error in the channel</translation>
+        <translation>Error weight in the channel</translation>
     </message>
     <message>
         <source>Кратность обнаруживаемой ошибки</source>
-        <translation>Weight of the detected error</translation>
+        <translation>Detectable error weight</translation>
     </message>
     <message>
         <source>Посланная последовательность</source>
