@@ -1,6 +1,7 @@
-// tarvelin_screenshots [folder]: renders every window of the program at the
-// typical moments of an exercise into PNG pictures in the folder (by default
-// docs/screenshots), one per moment, named after it. A picture shows the client
+// tarvelin_screenshots [folder [language]]: renders every window of the program
+// at the typical moments of an exercise into PNG pictures in the folder (by
+// default docs/screenshots), one per moment, named after it; in Russian, or in
+// English when the language is "en", to see how a translation fits. A picture shows the client
 // area of the moment's window with the windows open over it drawn where they
 // stand, each in a thin frame. Prints one line per picture; exits non-zero when
 // the walk went off course.
@@ -14,6 +15,7 @@
 
 #include "support/exercise_walk.h"
 #include "widgets/app_look.h"
+#include "widgets/translation.h"
 
 namespace {
 
@@ -47,6 +49,10 @@ QPixmap picture(const Moment &moment)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    if (argc > 2 && !useLanguage(languageFor({ QString::fromLocal8Bit(argv[2]) }))) {
+        std::fprintf(stderr, "cannot read the translation\n");
+        return 1;
+    }
     applyApplicationLook(app);
     app.setQuitOnLastWindowClosed(false);
     // The windows warn at every raise() on platforms that cannot raise.
