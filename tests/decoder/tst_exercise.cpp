@@ -1,7 +1,8 @@
 // Whole exercises through the real windows, one per code of the catalogue:
 // from "&Запуск" in the main window to "Завершить работу" in the result window,
 // with a seeded random information word and error pattern, checked against the
-// GF(2) oracle at the decoder's input, in its register and in the result.
+// GF(2) oracle at the decoder's input, in its register and in the result. One
+// of them runs again in English.
 
 #include <QRandomGenerator>
 #include <QtTest>
@@ -13,6 +14,9 @@
 #include "decoder_test_support.h"
 #include "encoder/encoder_window.h"
 #include "support/code_setup_driver.h"
+#include "widgets/translation.h"
+
+Q_DECLARE_METATYPE(Language)
 
 using namespace decoder_test;
 
@@ -28,6 +32,24 @@ void press(QWidget *window, const char *name, int times = 1)
     }
 }
 
+// What the program says of an exercise, in each language it speaks.
+struct Sayings
+{
+    QString rootAdded;
+    QString noError;
+    QString allDetected;
+    QString notAllDetected;
+};
+
+Sayings sayingsIn(Language language)
+{
+    if (language == Language::English)
+        return { QStringLiteral("The extra root 1 is added !"), QStringLiteral("There was no error"),
+                 QStringLiteral("All errors detected"), QStringLiteral("NOT ALL ERRORS DETECTED !") };
+    return { QStringLiteral("Единичный корень добавлен !"), QStringLiteral("Ошибки не было"),
+             QStringLiteral("Все ошибки обнаружены"), QStringLiteral("НЕ ВСЕ ОШИБКИ ОБНАРУЖЕНЫ !") };
+}
+
 } // namespace
 
 class TestExercise : public QObject
@@ -36,6 +58,7 @@ class TestExercise : public QObject
 
 private slots:
     void initTestCase() { gui::useApplicationLook(); }
+    void cleanup() { QVERIFY(useLanguage(Language::Russian)); }
 
     void wholeExercise_data();
     void wholeExercise();
@@ -44,13 +67,24 @@ private slots:
 void TestExercise::wholeExercise_data()
 {
     QTest::addColumn<int>("index");
-    for (int i = 0; i < static_cast<int>(std::size(kCatalogueCodes)); ++i)
-        QTest::newRow(kCatalogueCodes[i].name) << i;
+    QTest::addColumn<Language>("language");
+    int english = -1;
+    for (int i = 0; i < static_cast<int>(std::size(kCatalogueCodes)); ++i) {
+        QTest::newRow(kCatalogueCodes[i].name) << i << Language::Russian;
+        if (std::string_view(kCatalogueCodes[i].name) == "m4 t2 +1")
+            english = i;
+    }
+    // The longest path in words: the extra root, errors and a verdict.
+    QTest::newRow("m4 t2 +1 in English") << english << Language::English;
 }
 
 void TestExercise::wholeExercise()
 {
     QFETCH(int, index);
+    QFETCH(Language, language);
+    QVERIFY(index >= 0);
+    QVERIFY(useLanguage(language));
+    const Sayings says = sayingsIn(language);
     const CatalogueCode &c = kCatalogueCodes[index];
     QRandomGenerator random(0x5eed + 7919 * index);
 
@@ -79,7 +113,7 @@ void TestExercise::wholeExercise()
     if (c.even) {
         d.toggleRoot();
         QCOMPARE(boxes.calls.size(), std::size_t(1));
-        QCOMPARE(boxes.calls[0].text, QStringLiteral("Единичный корень добавлен !"));
+        QCOMPARE(boxes.calls[0].text, says.rootAdded);
     }
     QCOMPARE(windows.exercise.code.g, std::string(c.g));
     QCOMPARE(windows.exercise.code.dmin, c.dmin());
@@ -124,9 +158,9 @@ void TestExercise::wholeExercise()
     QCOMPARE(gui::text(result, "Panel3"), QString::number(c.dmin() - 1));
     QCOMPARE(gui::text(result, "Panel4"), QString::fromStdString(sent));
     QCOMPARE(gui::text(result, "Panel5"), QString::fromStdString(received));
-    const QString verdict = errors == 0 ? QStringLiteral("Ошибки не было")
-            : detected || errors <= c.t ? QStringLiteral("Все ошибки обнаружены")
-                                        : QStringLiteral("НЕ ВСЕ ОШИБКИ ОБНАРУЖЕНЫ !");
+    const QString verdict = errors == 0 ? says.noError
+            : detected || errors <= c.t ? says.allDetected
+                                        : says.notAllDetected;
     QCOMPARE(gui::text(result, "Label1"), verdict);
     // Fewer errors than the distance are always detected.
     if (errors > 0 && errors < c.dmin())

@@ -11,8 +11,26 @@
 #include "shell/help_window.h"
 #include "shell/main_window.h"
 #include "shell/program_windows.h"
+#include "support/catalogue_codes.h"
+#include "support/circuit_windows.h"
 #include "support/gui_support.h"
 #include "widgets/static_text.h"
+#include "widgets/translation.h"
+
+Q_DECLARE_METATYPE(Language)
+Q_DECLARE_METATYPE(WindowRole)
+
+namespace {
+
+// F1 as the student presses it: to the control that has the focus.
+void pressF1(QWidget *window)
+{
+    QWidget *focused = window->focusWidget();
+    QTest::keyClick(focused ? focused : window, Qt::Key_F1);
+    gui::settle();
+}
+
+} // namespace
 
 class TestHelpWindow : public QObject
 {
@@ -27,7 +45,11 @@ private slots:
         QVERIFY(gui::becomesActive(&m_windows->mainWindow()));
     }
 
-    void cleanup() { m_windows.reset(); }
+    void cleanup()
+    {
+        m_windows.reset();
+        QVERIFY(useLanguage(Language::Russian));
+    }
 
     void controls_data()
     {
@@ -141,9 +163,14 @@ private slots:
             QCOMPARE(edit->toPlainText(), before);
     }
 
-    // The first page cannot be scrolled, so all of it must be in view.
+    // The first page cannot be scrolled, so all of it must be in view, in
+    // either language.
+    void theFirstPageFitsItsBox_data() { languageRows(); }
+
     void theFirstPageFitsItsBox()
     {
+        QFETCH(Language, language);
+        QVERIFY(useLanguage(language));
         help()->openOnPage(HelpPage::About, &m_windows->mainWindow());
         QTextEdit *edit = text(QStringLiteral("RichEdit1"));
         const qreal height = edit->document()->documentLayout()->documentSize().height();
@@ -152,10 +179,11 @@ private slots:
 
     void pageContents_data()
     {
+        QTest::addColumn<Language>("language");
         QTest::addColumn<QString>("box");
         QTest::addColumn<QStringList>("inOrder");
-        QTest::newRow("about") << "RichEdit1" << QStringList{ "Т А Р В Е Л И Н" };
-        QTest::newRow("code") << "RichEdit2"
+        QTest::newRow("about") << Language::Russian << "RichEdit1" << QStringList{ "Т А Р В Е Л И Н" };
+        QTest::newRow("code") << Language::Russian << "RichEdit2"
                               << QStringList{ "ЗАДАНИЕ ЦИКЛИЧЕСКОГО КОДА",
                                               "Задание циклического кода",
                                               "Запуск",
@@ -165,13 +193,14 @@ private slots:
                                               "Назад",
                                               "Кодер",
                                               "d min" };
-        QTest::newRow("encoder") << "RichEdit3" << QStringList{ "КОДЕР ЦИКЛИЧЕСКИХ КОДОВ",
-                                                                "Описание работы",
-                                                                "Шаг >>",
-                                                                "Остаток >>",
-                                                                "Декодер",
-                                                                "Повторить" };
-        QTest::newRow("decoder") << "RichEdit4"
+        QTest::newRow("encoder") << Language::Russian << "RichEdit3"
+                                 << QStringList{ "КОДЕР ЦИКЛИЧЕСКИХ КОДОВ",
+                                                 "Описание работы",
+                                                 "Шаг >>",
+                                                 "Остаток >>",
+                                                 "Декодер",
+                                                 "Повторить" };
+        QTest::newRow("decoder") << Language::Russian << "RichEdit4"
                                  << QStringList{ "ДЕКОДЕР ЦИКЛИЧЕСКИХ КОДОВ",
                                                  "Описание работы",
                                                  "Ошибки",
@@ -179,13 +208,43 @@ private slots:
                                                  "Повторить",
                                                  "Кодер",
                                                  "Результат" };
+        // The English pages name the buttons as the English windows do.
+        QTest::newRow("about in English")
+                << Language::English << "RichEdit1" << QStringList{ "T A R V E L I N" };
+        QTest::newRow("code in English") << Language::English << "RichEdit2"
+                                         << QStringList{ "SETTING UP A CYCLIC CODE",
+                                                         "Setting up a cyclic code",
+                                                         "Start",
+                                                         "CTRL + G",
+                                                         "Enter info. symbols",
+                                                         "Continue",
+                                                         "Back",
+                                                         "Encoder",
+                                                         "d min" };
+        QTest::newRow("encoder in English")
+                << Language::English << "RichEdit3" << QStringList{ "ENCODER OF CYCLIC CODES",
+                                                                    "How it works",
+                                                                    "Step >>",
+                                                                    "Remainder >>",
+                                                                    "Decoder",
+                                                                    "Repeat" };
+        QTest::newRow("decoder in English")
+                << Language::English << "RichEdit4" << QStringList{ "DECODER OF CYCLIC CODES",
+                                                                    "How it works",
+                                                                    "Errors",
+                                                                    "Step >>",
+                                                                    "Repeat",
+                                                                    "Encoder",
+                                                                    "Result" };
     }
 
     // Each page names its buttons as the windows show them, in the order of work.
     void pageContents()
     {
+        QFETCH(Language, language);
         QFETCH(QString, box);
         QFETCH(QStringList, inOrder);
+        QVERIFY(useLanguage(language));
         help()->openOnPage(HelpPage::About, &m_windows->mainWindow());
         const QString plain = text(box)->toPlainText();
         qsizetype from = 0;
@@ -199,8 +258,13 @@ private slots:
 
     // The encoder page's footnote sends the student to a companion work the
     // main window lists.
+    void theFootnoteNamesACompanionWork_data() { languageRows(); }
+
     void theFootnoteNamesACompanionWork()
     {
+        QFETCH(Language, language);
+        QVERIFY(useLanguage(language));
+        m_windows = std::make_unique<ProgramWindows>();
         help()->openOnPage(HelpPage::Encoder, &m_windows->mainWindow());
         const QString encoder = text(QStringLiteral("RichEdit3"))->toPlainText();
         const QString first = gui::control<QLabel>(&m_windows->mainWindow(), "Panel1")->text();
@@ -208,7 +272,115 @@ private slots:
         QVERIFY(encoder.contains(first) || encoder.contains(second));
     }
 
+    void f1OpensTheWindowsPage_data()
+    {
+        QTest::addColumn<WindowRole>("role");
+        QTest::addColumn<bool>("modal");
+        QTest::addColumn<int>("page");
+        QTest::newRow("TForm1 main window") << WindowRole::Main << false << 0;
+        QTest::newRow("TForm2 author") << WindowRole::Author << true << 0;
+        QTest::newRow("TForm3 code setup") << WindowRole::CodeSetup << false << 1;
+        QTest::newRow("TForm4 information entry") << WindowRole::InfoEntry << false << 1;
+        QTest::newRow("TForm5 m picker") << WindowRole::MPicker << false << 1;
+        QTest::newRow("TForm6 t picker") << WindowRole::TPicker << false << 1;
+        QTest::newRow("TForm7 table") << WindowRole::MinFunctionTable << true << 1;
+        QTest::newRow("TForm8 encoder") << WindowRole::OddEncoder << false << 2;
+        QTest::newRow("TForm8a encoder") << WindowRole::EvenEncoder << false << 2;
+        QTest::newRow("TForm9 decoder") << WindowRole::OddDecoder << false << 3;
+        QTest::newRow("TForm9a decoder") << WindowRole::EvenDecoder << false << 3;
+        QTest::newRow("TForm11 errors") << WindowRole::Errors << true << 3;
+        QTest::newRow("TForm12 result") << WindowRole::Result << false << 3;
+    }
+
+    // F1 opens the help on the page of the window's work, modal over the
+    // window, and Escape gives the window back, active; whichever page the
+    // help showed last.
+    void f1OpensTheWindowsPage()
+    {
+        QFETCH(WindowRole, role);
+        QFETCH(bool, modal);
+        QFETCH(int, page);
+        gui::setCode(m_windows->exercise, catalogueCode("m4 t2"), "1011001");
+        help()->openOnPage(HelpPage((page + 1) % 4), &m_windows->mainWindow());
+        gui::click(gui::control<QPushButton>(help(), "Button1"));
+
+        Form &window = m_windows->window(role);
+        if (modal)
+            window.openModal(&m_windows->mainWindow());
+        else
+            window.open(&m_windows->mainWindow());
+        QVERIFY(gui::becomesActive(&window));
+        pressF1(&window);
+        QVERIFY(help()->isVisible());
+        QCOMPARE(QApplication::activeModalWidget(), help());
+        QCOMPARE(notebook()->currentIndex(), page);
+
+        QTest::keyClick(help(), Qt::Key_Escape);
+        gui::settle();
+        QVERIFY(!help()->isVisible());
+        QVERIFY(gui::becomesActive(&window));
+    }
+
+    void f1ReachesOnlyTheModalWindow_data()
+    {
+        QTest::addColumn<WindowRole>("opener");
+        QTest::addColumn<WindowRole>("modal");
+        QTest::addColumn<int>("page");
+        QTest::newRow("author over the main window") << WindowRole::Main << WindowRole::Author << 0;
+        QTest::newRow("table over the code setup")
+                << WindowRole::CodeSetup << WindowRole::MinFunctionTable << 1;
+        QTest::newRow("errors over the decoder") << WindowRole::OddDecoder << WindowRole::Errors << 3;
+        QTest::newRow("help over the encoder") << WindowRole::OddEncoder << WindowRole::Help << 2;
+    }
+
+    // While a modal window is open, F1 reaches it and not the window under it,
+    // wherever the key is sent: the help opens over the modal window, which
+    // has the focus back when the help closes. In the help window itself F1
+    // does nothing, and the student keeps reading the page.
+    void f1ReachesOnlyTheModalWindow()
+    {
+        QFETCH(WindowRole, opener);
+        QFETCH(WindowRole, modal);
+        QFETCH(int, page);
+        gui::setCode(m_windows->exercise, catalogueCode("m4 t2"), "1011001");
+        Form &under = m_windows->window(opener);
+        under.open(nullptr);
+        QVERIFY(gui::becomesActive(&under));
+        if (modal == WindowRole::Help) {
+            pressF1(&under);
+            QTabBar *tabs = notebook()->tabBar();
+            QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(0).center());
+        } else {
+            m_windows->window(modal).openModal(&under);
+        }
+        Form &over = m_windows->window(modal);
+        QVERIFY(gui::becomesActive(&over));
+
+        pressF1(&under);
+        if (modal == WindowRole::Help) {
+            QCOMPARE(QApplication::activeModalWidget(), help());
+            QCOMPARE(notebook()->currentIndex(), 0);
+            pressF1(help());
+            QCOMPARE(notebook()->currentIndex(), 0);
+            return;
+        }
+        QCOMPARE(QApplication::activeModalWidget(), help());
+        QCOMPARE(notebook()->currentIndex(), page);
+        QTest::keyClick(help(), Qt::Key_Escape);
+        gui::settle();
+        QCOMPARE(QApplication::activeModalWidget(), &over);
+        QVERIFY(gui::becomesActive(&over));
+        QVERIFY(!under.isActiveWindow());
+    }
+
 private:
+    static void languageRows()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::newRow("Russian") << Language::Russian;
+        QTest::newRow("English") << Language::English;
+    }
+
     static void pageRows()
     {
         QTest::addColumn<int>("page");

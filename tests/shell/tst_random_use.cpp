@@ -486,7 +486,8 @@ std::vector<Action> TestRandomUse::possibleActions()
                         { Action::Kind::Click, window, control, {}, {}, prefix + name, weightOf(window, control) });
         }
         // The keys a student may press in any window: Tab moves the focus,
-        // Enter and Space press what has it, Escape leaves a secondary window.
+        // Enter and Space press what has it, Escape leaves a secondary window,
+        // F1 asks for help.
         static const struct
         {
             Qt::Key key;
@@ -495,7 +496,8 @@ std::vector<Action> TestRandomUse::possibleActions()
         } kKeys[] = { { Qt::Key_Tab, "Tab", 8 },
                       { Qt::Key_Return, "Enter", 3 },
                       { Qt::Key_Space, "Space", 3 },
-                      { Qt::Key_Escape, "Escape", 3 } };
+                      { Qt::Key_Escape, "Escape", 3 },
+                      { Qt::Key_F1, "F1", 2 } };
         for (const auto &key : kKeys)
             found.push_back({ Action::Kind::Key,
                               window,

@@ -1,4 +1,5 @@
-// No text of any window is cut off, at every typical moment of an exercise, and
+// No text of any window is cut off, at every typical moment of an exercise, in
+// Russian and in English, and
 // the circuits are drawn for the screen's pixel density. CTest runs this test
 // at the scale factors 1, 1.5 and 2 (QT_SCALE_FACTOR): the windows keep their
 // sizes in logical pixels, so the texts must fit alike, while the tiles, the
@@ -13,6 +14,9 @@
 #include "support/gui_support.h"
 #include "widgets/glyph_button.h"
 #include "widgets/tile_image.h"
+#include "widgets/translation.h"
+
+Q_DECLARE_METATYPE(Language)
 
 namespace {
 
@@ -109,14 +113,26 @@ class TestTextFit : public QObject
 
 private slots:
     void initTestCase() { gui::useApplicationLook(); }
+    void cleanup() { QVERIFY(useLanguage(Language::Russian)); }
 
+    void textsFitAtEveryMoment_data();
     void textsFitAtEveryMoment();
     void longestInformationWordPassesOnlyTheRightEdge();
     void picturesFollowThePixelRatio();
 };
 
+// The English texts must fit the places laid out for the Russian ones.
+void TestTextFit::textsFitAtEveryMoment_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::newRow("Russian") << Language::Russian;
+    QTest::newRow("English") << Language::English;
+}
+
 void TestTextFit::textsFitAtEveryMoment()
 {
+    QFETCH(Language, language);
+    QVERIFY(useLanguage(language));
     ProgramWindows windows;
     ExerciseWalk walk(windows);
     QStringList clipped;
