@@ -60,34 +60,27 @@ ResultWindow::ResultWindow(Windows &windows)
 void ResultWindow::FormShow()
 {
     const Exercise &exercise = m_windows.exercise;
-    const CodeState &state = exercise.code;
-    const QString sent = QString::fromStdString(exercise.sent);
-    const QString received = QString::fromStdString(exercise.received);
+    const DecodingResult result = decodingResult(exercise);
 
-    m_detectedValue->setText(QString::number(state.dmin - 1));
-    m_sentWord->setText(sent);
-    m_receivedWord->setText(received);
+    m_detectedValue->setText(QString::number(result.detectable));
+    m_sentWord->setText(QString::fromStdString(exercise.sent));
+    m_receivedWord->setText(QString::fromStdString(exercise.received));
+    m_correctedValue->setText(QString::number(result.corrected));
+    m_channelValue->setText(QString::number(result.channelErrors));
 
-    int cellsSet = 0;
-    for (char stage : exercise.remainder)
-        cellsSet += stage != '0' ? 1 : 0;
-
-    m_correctedValue->setText(QString::number(state.t));
-
-    int errors = 0;
-    for (int i = 0; i < received.size(); ++i)
-        errors += (i >= sent.size() || received[i] != sent[i]) ? 1 : 0;
-    m_channelValue->setText(QString::number(errors));
-
-    if (errors == 0) {
+    switch (result.verdict) {
+    case Verdict::NoError:
         m_verdict->setText(QStringLiteral("Ошибки не было"));
         m_verdict->setFontColour(m_defaultVerdictColour);
-    } else if (cellsSet > 0 || errors <= state.t) {
+        break;
+    case Verdict::AllDetected:
         m_verdict->setText(QStringLiteral("Все ошибки обнаружены"));
         m_verdict->setFontColour(m_defaultVerdictColour);
-    } else {
+        break;
+    case Verdict::NotAllDetected:
         m_verdict->setText(QStringLiteral("НЕ ВСЕ ОШИБКИ ОБНАРУЖЕНЫ !"));
         m_verdict->setFontColour(Qt::red);
+        break;
     }
 }
 

@@ -10,10 +10,9 @@
 #include "shell/code_setup_window.h"
 #include "shell/help_window.h"
 #include "shell/info_entry_window.h"
-#include "shell/m_picker.h"
 #include "shell/main_window.h"
 #include "shell/min_function_table.h"
-#include "shell/t_picker.h"
+#include "shell/parameter_picker.h"
 
 ProgramWindows::ProgramWindows() = default;
 
@@ -56,13 +55,13 @@ std::unique_ptr<Form> ProgramWindows::build(WindowRole role)
         return entry;
     }
     case WindowRole::MPicker: {
-        auto picker = std::make_unique<MPicker>(*this);
+        auto picker = std::make_unique<ParameterPicker>(*this, ParameterPicker::Parameter::M);
         QObject::connect(picker.get(), &Form::closed, picker.get(),
                          [this] { codeSetupWindow().showMPickerValues(); });
         return picker;
     }
     case WindowRole::TPicker: {
-        auto picker = std::make_unique<TPicker>(*this);
+        auto picker = std::make_unique<ParameterPicker>(*this, ParameterPicker::Parameter::T);
         QObject::connect(picker.get(), &Form::closed, picker.get(),
                          [this] { codeSetupWindow().showTPickerValues(); });
         return picker;
@@ -112,14 +111,14 @@ InfoEntryWindow &ProgramWindows::infoEntryWindow()
     return static_cast<InfoEntryWindow &>(window(WindowRole::InfoEntry));
 }
 
-MPicker &ProgramWindows::mPicker()
+ParameterPicker &ProgramWindows::mPicker()
 {
-    return static_cast<MPicker &>(window(WindowRole::MPicker));
+    return static_cast<ParameterPicker &>(window(WindowRole::MPicker));
 }
 
-TPicker &ProgramWindows::tPicker()
+ParameterPicker &ProgramWindows::tPicker()
 {
-    return static_cast<TPicker &>(window(WindowRole::TPicker));
+    return static_cast<ParameterPicker &>(window(WindowRole::TPicker));
 }
 
 MinFunctionTable &ProgramWindows::minFunctionTable()
