@@ -51,6 +51,8 @@ const DecoderVariant &variantOf(Parity parity)
 
 // The pointer's left under the first symbol of the received word.
 constexpr int kPointerLeft = 231;
+// Where the result window appears over this one.
+constexpr QPoint kResultOffset(100, 50);
 
 void paintTile(QPainter &painter, int tile)
 {
@@ -130,26 +132,20 @@ DecoderWindow::DecoderWindow(Windows &windows, Parity parity)
     addHelpButton();
     m_errorsButton = makeButton(this, "Button6", { 165, 312, 140, 25 }, QStringLiteral("Ошибки"),
                                 QStringLiteral("Задать ошибки в кодовом слове"));
-    m_stepButton = makeButton(this, "Button1", { 10, 340, 140, 25 }, QStringLiteral("Шаг >>"),
-                              QStringLiteral("Пошаговое выполнение работы"));
-    m_resultButton = makeButton(this, "Button2", { 165, 340, 140, 25 }, QStringLiteral("Результат"),
-                                QStringLiteral("Отображение результата и завершение работы"));
-    m_encoderButton = makeButton(this, "Button3", { 320, 340, 140, 25 }, QStringLiteral("Кодер"),
-                                 QStringLiteral("Вернуться к работе кодера"));
-    m_repeatButton = makeButton(this, "Button4", { 475, 340, 140, 25 }, QStringLiteral("Повторить"),
-                                QStringLiteral("Повторить работу декодера"));
-
+    const ButtonRow row =
+            addButtonRow({ QStringLiteral("Шаг >>"), QStringLiteral("Пошаговое выполнение работы") },
+                         { QStringLiteral("Результат"),
+                           QStringLiteral("Отображение результата и завершение работы") },
+                         { QStringLiteral("Кодер"), QStringLiteral("Вернуться к работе кодера") },
+                         QStringLiteral("Повторить работу декодера"));
+    m_stepButton = row.step;
+    m_resultButton = row.second;
+    m_encoderButton = row.third;
+    m_repeatButton = row.repeat;
     connect(m_stepButton, &QPushButton::clicked, this, &DecoderWindow::step);
     connect(m_resultButton, &QPushButton::clicked, this, &DecoderWindow::showResult);
     connect(m_encoderButton, &QPushButton::clicked, this, &DecoderWindow::goToEncoder);
-    connect(m_repeatButton, &QPushButton::clicked, this, &DecoderWindow::repeatRun);
     connect(m_errorsButton, &QPushButton::clicked, this, &DecoderWindow::setErrors);
-
-    // A run starts with the focus on "Шаг >>"; the two small buttons stand in
-    // for the title bar's and come last in the tab order.
-    setFirstFocus(m_stepButton);
-    setTabOrder(m_repeatButton, m_minimiseButton);
-    setTabOrder(m_minimiseButton, m_closeButton);
     // What the bare values mean, for assistive technology.
     setValueName(m_generatorValue, QStringLiteral("g(x)"));
     setValueName(m_degreeValue, QStringLiteral("n-k"));
@@ -291,7 +287,7 @@ void DecoderWindow::showResult()
     receive(exercise, m_engine.receivedWord());
     finishDecoding(exercise, stages());
     Form &result = m_windows.resultWindow();
-    result.move(pos() + QPoint(100, 50));
+    result.move(pos() + kResultOffset);
     result.open(this);
 }
 

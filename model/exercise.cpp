@@ -24,6 +24,11 @@ void startNewExercise(Exercise &exercise)
     exercise.remainder.clear();
 }
 
+int symbolsToEnter(const Exercise &exercise)
+{
+    return std::max(exercise.code.k, 0);
+}
+
 bool informationFitsCode(const Exercise &exercise)
 {
     return static_cast<int>(exercise.info.size()) == exercise.code.k;

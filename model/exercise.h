@@ -40,6 +40,10 @@ void startNewExercise(Exercise &exercise);
 
 // --- Setting up the code ---------------------------------------------------
 
+// The symbols the information entry takes: k, none while the code has no
+// positive k (the extra root kept on a field too small for it).
+int symbolsToEnter(const Exercise &exercise);
+
 // The information word has exactly the k symbols of the code.
 bool informationFitsCode(const Exercise &exercise);
 

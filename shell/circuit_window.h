@@ -28,6 +28,25 @@ protected:
     void addCaptionStrip(); // Panela
     void addTitleButtons(int minimiseLeft, int closeLeft); // BitBtn1, BitBtn2
     void addHelpButton(); // Button5
+
+    // The row of buttons under the circuit, Button1 .. Button4 from the left:
+    // the step, two of the window's own and "Повторить", which restarts the
+    // run. A run starts with the focus on the step; the two small buttons of
+    // the title strip come after the row in the tab order.
+    struct RowButton
+    {
+        QString caption;
+        QString hint;
+    };
+    struct ButtonRow
+    {
+        QPushButton *step;
+        QPushButton *second;
+        QPushButton *third;
+        QPushButton *repeat;
+    };
+    ButtonRow addButtonRow(const RowButton &step, const RowButton &second, const RowButton &third,
+                           const QString &repeatHint);
     // An input or output box of the circuit, parked.
     Panel *makeSymbolBox(const QString &name);
 

@@ -75,21 +75,22 @@ void TestExerciseRules::readyToEncode_data()
     QTest::addColumn<QString>("code"); // empty: none derived yet
     QTest::addColumn<int>("k"); // as the code state holds it
     QTest::addColumn<QString>("info");
+    QTest::addColumn<int>("toEnter");
     QTest::addColumn<bool>("fits");
     QTest::addColumn<bool>("ready");
 
     const QString eleven = QStringLiteral("10110011100");
-    QTest::newRow("no code yet") << "" << 0 << "" << true << false;
-    QTest::newRow("code, nothing entered") << "m4 t1" << 11 << "" << false << false;
-    QTest::newRow("k symbols") << "m4 t1" << 11 << eleven << true << true;
-    QTest::newRow("one symbol short") << "m4 t1" << 11 << eleven.left(10) << false << false;
-    QTest::newRow("left from a longer code") << "m4 t1" << 11 << eleven + "1" << false << false;
-    QTest::newRow("the extra root") << "m4 t2 +1" << 6 << "101101" << true << true;
+    QTest::newRow("no code yet") << "" << 0 << "" << 0 << true << false;
+    QTest::newRow("code, nothing entered") << "m4 t1" << 11 << "" << 11 << false << false;
+    QTest::newRow("k symbols") << "m4 t1" << 11 << eleven << 11 << true << true;
+    QTest::newRow("one symbol short") << "m4 t1" << 11 << eleven.left(10) << 11 << false << false;
+    QTest::newRow("left from a longer code") << "m4 t1" << 11 << eleven + "1" << 11 << false << false;
+    QTest::newRow("the extra root") << "m4 t2 +1" << 6 << "101101" << 6 << true << true;
     // The extra root kept while m went down to 2: g of m = 3 with the root
     // and n = 3 give k = -1, which no word fits.
-    QTest::newRow("k = -1, nothing entered") << "m3 t1 +1" << -1 << "" << false << false;
-    QTest::newRow("k = -1, one symbol") << "m3 t1 +1" << -1 << "1" << false << false;
-    QTest::newRow("k = 0") << "m3 t1 +1" << 0 << "" << true << false;
+    QTest::newRow("k = -1, nothing entered") << "m3 t1 +1" << -1 << "" << 0 << false << false;
+    QTest::newRow("k = -1, one symbol") << "m3 t1 +1" << -1 << "1" << 0 << false << false;
+    QTest::newRow("k = 0") << "m3 t1 +1" << 0 << "" << 0 << true << false;
 }
 
 void TestExerciseRules::readyToEncode()
@@ -100,6 +101,7 @@ void TestExerciseRules::readyToEncode()
     Exercise exercise = code.isEmpty() ? Exercise{} : exerciseOf(catalogueCode(code.toStdString()));
     exercise.code.k = k;
     exercise.info = info.toStdString();
+    QTEST(symbolsToEnter(exercise), "toEnter");
     QTEST(informationFitsCode(exercise), "fits");
     QTEST(::readyToEncode(exercise), "ready");
 }
