@@ -75,6 +75,27 @@ BitString LongDivision::registerAfterClock(int clock) const
     return remainder;
 }
 
+std::vector<DivisionLine> divisionLines(const LongDivision &division, int clocks)
+{
+    using Role = DivisionLine::Role;
+    int done = 0;
+    while (done < static_cast<int>(division.steps.size())
+           && division.steps[static_cast<std::size_t>(done)].clock <= clocks)
+        ++done;
+    std::vector<DivisionLine> lines;
+    lines.reserve(2 + 3 * static_cast<std::size_t>(done));
+    lines.push_back({ Role::Dividend, -1, 0, division.dividend });
+    lines.push_back({ Role::Quotient, -1, division.nk(),
+                      division.quotient.substr(0, static_cast<std::size_t>(done)) });
+    for (int i = 0; i < done; ++i) {
+        const DivisionStep &step = division.steps[static_cast<std::size_t>(i)];
+        lines.push_back({ Role::Window, i, step.column, step.window });
+        lines.push_back({ Role::Subtracted, i, step.column, step.subtracted });
+        lines.push_back({ Role::Remainder, i, step.column + 1, step.remainder });
+    }
+    return lines;
+}
+
 LongDivision encoderDivision(std::string_view info, std::string_view g)
 {
     const int nk = static_cast<int>(g.size()) - 1;

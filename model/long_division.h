@@ -69,6 +69,30 @@ struct LongDivision
     BitString registerAfterClock(int clock) const;
 };
 
+// One line of the division as it is written out after some clocks: its digits
+// start under column `firstColumn` of the dividend.
+struct DivisionLine
+{
+    enum class Role {
+        Dividend,
+        Quotient, // quotient digit i stands over the last column of step i's window
+        Window, // the digits a step works on
+        Subtracted, // the multiple of g(x) a step takes away
+        Remainder, // the partial remainder a step leaves
+    };
+    Role role = Role::Dividend;
+    int step = -1; // the step of a window, multiple or remainder, from 0
+    int firstColumn = 0;
+    BitString digits;
+
+    bool operator==(const DivisionLine &) const = default;
+};
+
+// The division as far as `clocks` clocks have carried it: the dividend, the
+// quotient digits found so far, and the window, multiple and remainder of
+// every step done, in the order they are written.
+std::vector<DivisionLine> divisionLines(const LongDivision &division, int clocks);
+
 // x^nk·i(x) divided by g(x), for the information word `info` (first symbol
 // first, the coefficient of the highest power) and g(x) of degree nk >= 1.
 LongDivision encoderDivision(std::string_view info, std::string_view g);

@@ -77,6 +77,28 @@ std::string oracleWindow(const std::string &before, char incoming, const std::st
     return gf2::toBits(window, nk + 1);
 }
 
+// The division as written out after `clock` clocks ends with the partial
+// remainder that the register holds, under the columns the step leaves it in.
+// Returns what is wrong, or nothing.
+QString writtenLinesFault(const LongDivision &division, int clock, const std::string &reg)
+{
+    const int done = std::clamp(clock - division.loadClocks, 0, int(division.steps.size()));
+    const std::vector<DivisionLine> lines = divisionLines(division, clock);
+    if (int(lines.size()) != 2 + 3 * done)
+        return QStringLiteral("%1 lines after %2 steps").arg(lines.size()).arg(done);
+    if (lines[1].digits.size() != std::size_t(done))
+        return QStringLiteral("%1 quotient digits after %2 steps").arg(lines[1].digits.size()).arg(done);
+    if (done == 0)
+        return {};
+    const DivisionLine &last = lines.back();
+    if (last.role != DivisionLine::Role::Remainder || last.firstColumn != done || last.digits != reg)
+        return QStringLiteral("last line %1 at column %2, register %3")
+                .arg(Q(last.digits))
+                .arg(last.firstColumn)
+                .arg(Q(reg));
+    return {};
+}
+
 // A small RFC 4180 reader: fields, quoted or not, lines ended by CR LF.
 std::vector<std::vector<std::string>> readCsv(const std::string &text)
 {
@@ -277,8 +299,10 @@ void TestLabRecord::encoderRecordAgainstGf2()
         if (press > 2 * k)
             continue;
         const int clock = press / 2;
-        QCOMPARE(division.registerAfterClock(clock),
-                 registerPolynomial(std::vector<int>(e.cells().begin(), e.cells().begin() + nk)));
+        const std::string reg =
+                registerPolynomial(std::vector<int>(e.cells().begin(), e.cells().begin() + nk));
+        QCOMPARE(division.registerAfterClock(clock), reg);
+        QCOMPARE(writtenLinesFault(division, clock, reg), QString());
         if (const DivisionStep *step = division.stepAtClock(clock)) {
             QCOMPARE(step->quotientDigit, table[clock - 1].feedback);
             QCOMPARE(step->incomingColumn, clock - 1);
@@ -357,8 +381,10 @@ void TestLabRecord::decoderRecordAgainstGf2()
         }
 
         const int clock = press / 2;
-        QCOMPARE(division.registerAfterClock(clock),
-                 registerPolynomial(std::vector<int>(d.cells().begin(), d.cells().begin() + nk)));
+        const std::string reg =
+                registerPolynomial(std::vector<int>(d.cells().begin(), d.cells().begin() + nk));
+        QCOMPARE(division.registerAfterClock(clock), reg);
+        QCOMPARE(writtenLinesFault(division, clock, reg), QString());
         const DivisionStep *step = division.stepAtClock(clock);
         QCOMPARE(step != nullptr, clock > nk);
         if (step) {
