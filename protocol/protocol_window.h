@@ -1,0 +1,77 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "model/long_division.h"
+#include "model/register_history.h"
+#include "protocol/lab_report.h"
+#include "widgets/form.h"
+
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+class QTableWidgetItem;
+
+// The protocol of one circuit window, beside it: the clock table of its run
+// and the long division its register performs, both growing with every press
+// of the circuit window's buttons, and the lab record saved or printed from
+// here. It shows what it is given and changes nothing of the circuit window.
+class ProtocolWindow : public Form
+{
+    Q_OBJECT
+public:
+    enum class Circuit { Encoder, Decoder };
+
+    explicit ProtocolWindow(Circuit circuit);
+
+    Circuit circuit() const { return m_circuit; }
+
+    // The run so far (an empty history: before the first press) and the
+    // division it performs.
+    void showRun(const std::vector<HalfStepRecord> &history, const LongDivision &division);
+
+    // Places the window beside `circuitWindow`: to its right where the screen
+    // has room, else to its left, else as near as the screen allows.
+    void placeBeside(const QWidget &circuitWindow);
+
+    // Whether the division shows polynomial terms rather than digits.
+    bool showsTerms() const;
+
+    // Where the record to save or print comes from.
+    using RecordSource = std::function<std::pair<LabRecord, QList<CircuitPicture>>()>;
+    void setRecordSource(RecordSource source) { m_recordSource = std::move(source); }
+
+private:
+    void showClockTable(const std::vector<ClockRow> &rows);
+    void showDivision();
+    void showMeeting();
+    void fillClockRow(int line, const ClockRow &row, bool current);
+    QTableWidgetItem *divisionCell(const QString &text, const QString &accessibleName);
+    QString divisionCellText(char digit, int power) const;
+    void save(LabRecordFormat format);
+    void print();
+
+    const Circuit m_circuit;
+    std::vector<HalfStepRecord> m_history;
+    std::vector<ClockRow> m_rows;
+    LongDivision m_division;
+    int m_divisionClocks = 0; // clocks of the run that belong to the division
+    RecordSource m_recordSource;
+
+    QLabel *m_clockCaption = nullptr;
+    QTableWidget *m_clockTable = nullptr;
+    QLabel *m_divisionCaption = nullptr;
+    QRadioButton *m_bits = nullptr;
+    QRadioButton *m_terms = nullptr;
+    QTableWidget *m_divisionTable = nullptr;
+    QLabel *m_meeting = nullptr;
+    QPushButton *m_saveCsv = nullptr;
+    QPushButton *m_savePdf = nullptr;
+    QPushButton *m_print = nullptr;
+    QPushButton *m_close = nullptr;
+};
