@@ -16,6 +16,7 @@
 #include "oracle/gf2.h"
 #include "support/bit_words.h"
 #include "support/catalogue_codes.h"
+#include "support/lab_exercise.h"
 
 namespace {
 
@@ -145,63 +146,7 @@ std::string withoutSpaces(std::string text)
     return text;
 }
 
-// One exercise as a student runs it: encode, flip, decode; `encoderPresses`
-// and `decoderPresses` stop either run early (-1: to the end).
-struct Exercise
-{
-    const CatalogueCode *code = nullptr;
-    std::string info;
-    std::vector<int> flips; // from 1
-    int encoderPresses = -1;
-    int decoderPresses = -1;
-
-    LabRecord run() const
-    {
-        EncoderEngine encoder;
-        if (encoder.reset(info, code->g))
-            qFatal("the encoder refused the exercise");
-        int presses = encoderPresses < 0 ? 2 * code->k() + code->nk() : encoderPresses;
-        for (int p = 0; p < presses; ++p) {
-            if (encoder.phase() == EncoderEngine::Phase::RemainderPhase)
-                encoder.pushRemainder();
-            else
-                encoder.step();
-        }
-        const std::string sent = gf2::encode(info, code->g);
-        std::string received = sent;
-        for (int position : flips)
-            received[position - 1] = received[position - 1] == '1' ? '0' : '1';
-        DecoderEngine decoder;
-        if (decoder.reset(received, code->g))
-            qFatal("the decoder refused the exercise");
-        presses = decoderPresses < 0 ? 2 * code->n() : decoderPresses;
-        for (int p = 0; p < presses; ++p)
-            decoder.step();
-
-        LabRecord record;
-        record.m = code->m;
-        record.t = code->t;
-        record.n = code->n();
-        record.k = code->k();
-        record.dmin = code->dmin();
-        record.extraRoot = code->even;
-        record.g = code->g;
-        record.info = info;
-        record.sent = sent;
-        record.flippedPositions = flippedPositions(sent, received);
-        record.received = received;
-        record.decoderRemainder = registerPolynomial(
-                std::vector<int>(decoder.cells().begin(), decoder.cells().begin() + code->nk()));
-        record.verdict = flips.empty() ? "Ошибки не было" : "НЕ ВСЕ ОШИБКИ ОБНАРУЖЕНЫ !";
-        record.encoderClocks = clockTable(encoder.history());
-        record.decoderClocks = clockTable(decoder.history());
-        return record;
-    }
-};
-
 } // namespace
-
-Q_DECLARE_METATYPE(Exercise)
 
 class TestLabRecord : public QObject
 {
