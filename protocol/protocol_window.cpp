@@ -366,17 +366,21 @@ void ProtocolWindow::showMeeting()
 
 void ProtocolWindow::placeBeside(const QWidget &circuitWindow)
 {
-    const QRect circuit = circuitWindow.frameGeometry();
     const QScreen *screen =
             circuitWindow.screen() ? circuitWindow.screen() : QGuiApplication::primaryScreen();
-    const QRect area = screen ? screen->availableGeometry() : QRect(circuit.topLeft(), QSize());
-    const QSize size = frameGeometry().size();
+    const QRect circuit = circuitWindow.frameGeometry();
+    move(besidePosition(circuit, frameGeometry().size(),
+                        screen ? screen->availableGeometry() : QRect(circuit.topLeft(), size())));
+}
+
+QPoint ProtocolWindow::besidePosition(QRect circuit, QSize size, QRect area)
+{
     QPoint at(circuit.right() + 1 + kGap, circuit.top());
     if (at.x() + size.width() > area.right() + 1 && circuit.left() - kGap - size.width() >= area.left())
         at.setX(circuit.left() - kGap - size.width());
     at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - size.width())));
     at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height())));
-    move(at);
+    return at;
 }
 
 void ProtocolWindow::save(LabRecordFormat format)

@@ -38,6 +38,9 @@ public:
     // Places the window beside `circuitWindow`: to its right where the screen
     // has room, else to its left, else as near as the screen allows.
     void placeBeside(const QWidget &circuitWindow);
+    // Where a window of frame size `size` goes beside the frame `circuit` on
+    // the screen area `area`.
+    static QPoint besidePosition(QRect circuit, QSize size, QRect area);
 
     // Whether the division shows polynomial terms rather than digits.
     bool showsTerms() const;
