@@ -181,6 +181,7 @@ void ProtocolWindow::showClockTable(const std::vector<ClockRow> &rows)
         m_clockTable->clear();
         m_clockTable->setRowCount(0);
         m_clockTable->setColumnCount(static_cast<int>(headings.size()));
+        const QFontMetrics metrics(m_clockTable->font());
         for (int c = 0; c < static_cast<int>(headings.size()); ++c) {
             const bool stage = c >= firstStage && c < firstStage + stages;
             auto *heading = new QTableWidgetItem(stage ? QString::number(c - firstStage)
@@ -188,6 +189,15 @@ void ProtocolWindow::showClockTable(const std::vector<ClockRow> &rows)
             heading->setToolTip(Q(headings[static_cast<std::size_t>(c)]));
             heading->setData(Qt::AccessibleTextRole, Q(headings[static_cast<std::size_t>(c)]));
             m_clockTable->setHorizontalHeaderItem(c, heading);
+            // As wide as the widest text the column will hold, once for the
+            // run: measuring every cell at every press would cost more than
+            // the rest of the press.
+            const QString widest =
+                    encoder && c == 3 ? QStringLiteral("обратная связь") : QStringLiteral("000");
+            m_clockTable->setColumnWidth(c,
+                                         std::max(metrics.horizontalAdvance(heading->text()),
+                                                  metrics.horizontalAdvance(widest))
+                                                 + 12);
         }
         m_rows.clear();
     }
@@ -200,7 +210,6 @@ void ProtocolWindow::showClockTable(const std::vector<ClockRow> &rows)
     if (from > 0 && from - 1 < last)
         fillClockRow(from - 1, rows[static_cast<std::size_t>(from - 1)], false);
     m_rows = rows;
-    m_clockTable->resizeColumnsToContents();
     if (!rows.empty()) {
         // Current for the keyboard, but not selected: the selection's colour
         // would hide the colour of the current clock.
@@ -237,91 +246,131 @@ QString ProtocolWindow::divisionCellText(char digit, int power) const
     return digit == '1' ? termOf(power) : QString();
 }
 
-QTableWidgetItem *ProtocolWindow::divisionCell(const QString &text, const QString &accessibleName)
+QString ProtocolWindow::divisionLabel(const DivisionLine &line) const
 {
-    auto *item = new QTableWidgetItem(text);
-    item->setTextAlignment(Qt::AlignCenter);
-    item->setData(Qt::AccessibleTextRole, accessibleName);
-    return item;
+    using Role = DivisionLine::Role;
+    switch (line.role) {
+    case Role::Dividend:
+        return m_circuit == Circuit::Encoder ? QStringLiteral("Делимое") : QStringLiteral("r(x)");
+    case Role::Quotient:
+        return QStringLiteral("Частное");
+    case Role::Window:
+        return QStringLiteral("Шаг %1").arg(line.step + 1);
+    case Role::Subtracted: {
+        if (line.digits.find('1') == std::string::npos)
+            return QStringLiteral("− 0");
+        const int shift = m_division.powerOfColumn(line.firstColumn + m_division.nk());
+        return shift == 0 ? QStringLiteral("− g(x)") : QStringLiteral("− %1·g(x)").arg(termOf(shift));
+    }
+    case Role::Remainder:
+        return QStringLiteral("Остаток %1").arg(line.step + 1);
+    }
+    return {};
+}
+
+void ProtocolWindow::fillDivisionLine(int row, const DivisionLine &line)
+{
+    const QString label = divisionLabel(line);
+    auto *head = new QTableWidgetItem(label);
+    head->setData(Qt::AccessibleTextRole, label);
+    m_divisionTable->setItem(row, 0, head);
+    bool anyTerm = false;
+    for (int d = 0; d < static_cast<int>(line.digits.size()); ++d) {
+        const int column = line.firstColumn + d;
+        const int power = m_division.powerOfColumn(column);
+        const char digitChar = line.digits[static_cast<std::size_t>(d)];
+        QString text = divisionCellText(digitChar, power);
+        anyTerm = anyTerm || !text.isEmpty();
+        // A zero remainder in terms is written as 0 in its last place.
+        if (showsTerms() && !anyTerm && d + 1 == static_cast<int>(line.digits.size())
+            && line.role == DivisionLine::Role::Remainder)
+            text = QStringLiteral("0");
+        auto *item = new QTableWidgetItem(text);
+        item->setTextAlignment(Qt::AlignCenter);
+        item->setData(Qt::AccessibleTextRole,
+                      QStringLiteral("%1, %2: %3").arg(label, termOf(power), QChar(digitChar)));
+        m_divisionTable->setItem(row, column + 1, item);
+    }
+}
+
+void ProtocolWindow::markDivisionRow(int row, int columns, const QBrush &brush)
+{
+    for (int c = 0; c < columns; ++c)
+        if (QTableWidgetItem *item = m_divisionTable->item(row, c))
+            item->setBackground(brush);
 }
 
 void ProtocolWindow::showDivision()
 {
-    using Role = DivisionLine::Role;
     const std::vector<DivisionLine> lines = divisionLines(m_division, m_divisionClocks);
-    const int columns = static_cast<int>(m_division.dividend.size());
+    const int columns = static_cast<int>(m_division.dividend.size()) + 1;
     const DivisionStep *current = m_division.stepAtClock(m_divisionClocks);
     const int currentStep = current ? current->column : -1;
-    const bool loading = !current && m_divisionClocks > 0 && m_divisionClocks <= m_division.loadClocks;
+    const int loaded = !current && m_divisionClocks <= m_division.loadClocks ? m_divisionClocks : 0;
 
-    m_divisionTable->clear();
-    m_divisionTable->setColumnCount(columns + 1);
+    // During a run the division only grows: the lines shown stay, the new
+    // ones are added and the quotient written anew. Another division, the
+    // other way of writing it, or a run begun again is written from the start.
+    const bool rebuild = m_divisionTable->columnCount() != columns
+            || m_shownDividend != m_division.dividend || m_shownDivisor != m_division.divisor
+            || m_shownInTerms != showsTerms() || static_cast<int>(lines.size()) < m_divisionRows;
+    if (rebuild) {
+        m_divisionTable->clear();
+        m_divisionTable->setRowCount(0);
+        m_divisionTable->setColumnCount(columns);
+        m_divisionTable->setHorizontalHeaderItem(0, new QTableWidgetItem(QString()));
+        const QFontMetrics metrics(m_divisionTable->font());
+        const int lastPower = static_cast<int>(m_division.dividend.size()) - 1;
+        const int cellWidth = metrics.horizontalAdvance(showsTerms() ? termOf(std::max(lastPower, 2))
+                                                                     : QString::number(lastPower))
+                + 8;
+        for (int c = 1; c < columns; ++c) {
+            const int power = m_division.powerOfColumn(c - 1);
+            auto *heading = new QTableWidgetItem(QString::number(power));
+            heading->setData(Qt::AccessibleTextRole, termOf(power));
+            m_divisionTable->setHorizontalHeaderItem(c, heading);
+            m_divisionTable->setColumnWidth(c, cellWidth);
+        }
+        m_divisionTable->setColumnWidth(
+                0, metrics.horizontalAdvance(QStringLiteral("− %1·g(x)").arg(termOf(lastPower))) + 12);
+        m_shownDividend = m_division.dividend;
+        m_shownDivisor = m_division.divisor;
+        m_shownInTerms = showsTerms();
+        m_divisionRows = 0;
+        m_markedStep = -1;
+        m_markedLoad = 0;
+    }
+
     m_divisionTable->setRowCount(static_cast<int>(lines.size()));
-    m_divisionTable->setHorizontalHeaderItem(0, new QTableWidgetItem(QString()));
-    for (int c = 0; c < columns; ++c) {
-        const int power = m_division.powerOfColumn(c);
-        auto *heading = new QTableWidgetItem(QString::number(power));
-        heading->setData(Qt::AccessibleTextRole, termOf(power));
-        m_divisionTable->setHorizontalHeaderItem(c + 1, heading);
+    for (int r = 0; r < static_cast<int>(lines.size()); ++r)
+        if (r >= m_divisionRows || lines[static_cast<std::size_t>(r)].role == DivisionLine::Role::Quotient)
+            fillDivisionLine(r, lines[static_cast<std::size_t>(r)]);
+    m_divisionRows = static_cast<int>(lines.size());
+
+    // The step of the current clock is marked, its remainder, which the
+    // register holds, in the colour of the meeting; while the register only
+    // takes in digits, the digits it holds.
+    const auto stepRow = [](int step) { return 2 + 3 * step; };
+    if (m_markedStep >= 0 && m_markedStep != currentStep && stepRow(m_markedStep) + 2 < m_divisionRows)
+        for (int r = 0; r < 3; ++r)
+            markDivisionRow(stepRow(m_markedStep) + r, columns, QBrush());
+    if (currentStep >= 0) {
+        markDivisionRow(stepRow(currentStep), columns, kCurrentRow);
+        markDivisionRow(stepRow(currentStep) + 1, columns, kCurrentRow);
+        markDivisionRow(stepRow(currentStep) + 2, columns, kMeetingCell);
+    }
+    m_markedStep = currentStep;
+    if (m_markedLoad != loaded) {
+        for (int c = 1; c <= std::max(m_markedLoad, loaded); ++c)
+            if (QTableWidgetItem *item = m_divisionTable->item(0, c))
+                item->setBackground(c <= loaded ? QBrush(kMeetingCell) : QBrush());
+        m_markedLoad = loaded;
     }
 
-    for (int r = 0; r < static_cast<int>(lines.size()); ++r) {
-        const DivisionLine &line = lines[static_cast<std::size_t>(r)];
-        QString label;
-        switch (line.role) {
-        case Role::Dividend:
-            label = m_circuit == Circuit::Encoder ? QStringLiteral("Делимое") : QStringLiteral("r(x)");
-            break;
-        case Role::Quotient:
-            label = QStringLiteral("Частное");
-            break;
-        case Role::Window:
-            label = QStringLiteral("Шаг %1").arg(line.step + 1);
-            break;
-        case Role::Subtracted: {
-            const int shift = m_division.powerOfColumn(line.firstColumn + m_division.nk());
-            label = line.digits.find('1') == std::string::npos ? QStringLiteral("− 0")
-                    : shift == 0                               ? QStringLiteral("− g(x)")
-                                 : QStringLiteral("− %1·g(x)").arg(termOf(shift));
-            break;
-        }
-        case Role::Remainder:
-            label = QStringLiteral("Остаток %1").arg(line.step + 1);
-            break;
-        }
-        const bool inCurrentStep = line.step >= 0 && line.step == currentStep;
-        const bool meets = inCurrentStep && line.role == Role::Remainder;
-        QTableWidgetItem *head = divisionCell(label, label);
-        head->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        if (inCurrentStep)
-            head->setBackground(meets ? kMeetingCell : kCurrentRow);
-        m_divisionTable->setItem(r, 0, head);
-
-        bool anyTerm = false;
-        for (int d = 0; d < static_cast<int>(line.digits.size()); ++d) {
-            const int column = line.firstColumn + d;
-            const int power = m_division.powerOfColumn(column);
-            const char digitChar = line.digits[static_cast<std::size_t>(d)];
-            QString text = divisionCellText(digitChar, power);
-            anyTerm = anyTerm || !text.isEmpty();
-            // A zero remainder in terms is written as 0 in its last place.
-            if (showsTerms() && !anyTerm && d + 1 == static_cast<int>(line.digits.size())
-                && line.role == Role::Remainder)
-                text = QStringLiteral("0");
-            QTableWidgetItem *item = divisionCell(
-                    text, QStringLiteral("%1, %2: %3").arg(label, termOf(power), QChar(digitChar)));
-            const bool taken = loading && line.role == Role::Dividend && column < m_divisionClocks;
-            if (inCurrentStep || taken)
-                item->setBackground(meets || taken ? kMeetingCell : kCurrentRow);
-            m_divisionTable->setItem(r, column + 1, item);
-        }
-    }
-    m_divisionTable->resizeColumnsToContents();
     if (current) {
         // Scrolling needs the new rows laid out, which Qt would leave for later.
         m_divisionTable->doItemsLayout();
-        const int remainderRow = 2 + 3 * current->column + 2;
-        m_divisionTable->scrollToItem(m_divisionTable->item(remainderRow, 0),
+        m_divisionTable->scrollToItem(m_divisionTable->item(stepRow(currentStep) + 2, 0),
                                       QAbstractItemView::PositionAtCenter);
     }
 }

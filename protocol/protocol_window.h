@@ -11,6 +11,7 @@
 #include "protocol/lab_report.h"
 #include "widgets/form.h"
 
+class QBrush;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -54,8 +55,10 @@ private:
     void showDivision();
     void showMeeting();
     void fillClockRow(int line, const ClockRow &row, bool current);
-    QTableWidgetItem *divisionCell(const QString &text, const QString &accessibleName);
     QString divisionCellText(char digit, int power) const;
+    QString divisionLabel(const DivisionLine &line) const;
+    void fillDivisionLine(int row, const DivisionLine &line);
+    void markDivisionRow(int row, int columns, const QBrush &brush);
     void save(LabRecordFormat format);
     void print();
 
@@ -65,6 +68,13 @@ private:
     LongDivision m_division;
     int m_divisionClocks = 0; // clocks of the run that belong to the division
     RecordSource m_recordSource;
+    // What the division table shows, so that a press adds only what is new.
+    BitString m_shownDividend;
+    BitString m_shownDivisor;
+    bool m_shownInTerms = false;
+    int m_divisionRows = 0;
+    int m_markedStep = -1;
+    int m_markedLoad = 0;
 
     QLabel *m_clockCaption = nullptr;
     QTableWidget *m_clockTable = nullptr;
