@@ -1,0 +1,334 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/channel_experiment.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <limits>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+#include "model/cyclic_word.h"
+
+using CyclicWord::Word;
+
+namespace ChannelExperiment {
+namespace {
+
+std::uint64_t splitMix(std::uint64_t &state)
+{
+    std::uint64_t z = (state += 0x9E3779B97F4A7C15);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EB;
+    return z ^ (z >> 31);
+}
+
+// xoshiro256**: a fast generator whose every bit is usable, which the
+// symbol-wise Bernoulli draws below rely on.
+class Random
+{
+public:
+    // The stream of block `block` of the run of `seed`: the blocks' starting
+    // states are consecutive outputs of one splitmix stream, so no two blocks
+    // of a run start alike.
+    Random(std::uint64_t seed, std::uint64_t block)
+    {
+        std::uint64_t mixer = seed;
+        mixer = splitMix(mixer) + block * 4 * 0x9E3779B97F4A7C15;
+        for (std::uint64_t &word : m_state)
+            word = splitMix(mixer);
+    }
+
+    std::uint64_t operator()()
+    {
+        const std::uint64_t result = std::rotl(m_state[1] * 5, 7) * 9;
+        const std::uint64_t t = m_state[1] << 17;
+        m_state[2] ^= m_state[0];
+        m_state[3] ^= m_state[1];
+        m_state[1] ^= m_state[2];
+        m_state[0] ^= m_state[3];
+        m_state[2] ^= t;
+        m_state[3] = std::rotl(m_state[3], 45);
+        return result;
+    }
+
+private:
+    std::uint64_t m_state[4];
+};
+
+// The channel's flips for a chunk of words: one stream of bits, the symbols
+// of word j at bits j n .. j n + n - 1, so that neither way of drawing them
+// spends anything on the boundaries between words.
+constexpr std::uint64_t kChunkWords = 1024;
+using ErrorStream = std::array<Word, kChunkWords * CyclicWord::kMaxLength / 64 + 2>;
+
+// The n symbols of word j of the stream.
+inline Word errorOf(const ErrorStream &stream, std::uint64_t j, int n, Word symbols)
+{
+    const std::uint64_t first = j * static_cast<std::uint64_t>(n);
+    const std::uint64_t index = first / 64;
+    const unsigned offset = first % 64;
+    // The high part is shifted in two steps, as a shift by 64 is undefined.
+    const Word word = (stream[index] >> offset) | ((stream[index + 1] << 1) << (63 - offset));
+    return word & symbols;
+}
+
+// For small p: the gap to the next flipped symbol is drawn from its geometric
+// distribution, floor(ln U / ln(1 - p)), so symbols the channel leaves alone
+// cost no random draw at all; the gap runs on from chunk to chunk. The
+// logarithm is mostly looked up: the top bits of the random word that makes
+// U select a cell of the unit interval, and a cell over which the gap does
+// not change holds that gap. The few cells where it changes (and p = 0)
+// compute it: the table changes the speed, not the distribution.
+class GeometricErrors
+{
+public:
+    explicit GeometricErrors(double p) : m_scale(p > 0 ? 1 / std::log1p(-p) : 0)
+    {
+        for (std::uint64_t cell = 0; cell < kCells; ++cell) {
+            const std::uint64_t first = cell << (64 - kCellBits);
+            const std::uint64_t last = first | (~std::uint64_t{ 0 } >> kCellBits);
+            const std::int64_t gap = computed(first);
+            m_cells[cell] = gap == computed(last) && gap <= std::numeric_limits<std::int32_t>::max()
+                    ? static_cast<std::int32_t>(gap)
+                    : kComputed;
+        }
+    }
+
+    void start(Random &random) { m_next = gap(random()); }
+
+    void fill(ErrorStream &stream, std::uint64_t symbols, Random &random)
+    {
+        stream.fill(0);
+        std::int64_t next = m_next;
+        const auto end = static_cast<std::int64_t>(symbols);
+        while (next < end) {
+            stream[static_cast<std::uint64_t>(next) / 64] |= Word{ 1 } << (next % 64);
+            next += 1 + gap(random());
+        }
+        m_next = next - end;
+    }
+
+private:
+    static constexpr int kCellBits = 12;
+    static constexpr std::uint64_t kCells = std::uint64_t{ 1 } << kCellBits;
+    static constexpr std::int32_t kComputed = -1;
+    // Far enough that no run reaches it, and far from overflow.
+    static constexpr std::int64_t kNever = std::int64_t{ 1 } << 62;
+
+    // The symbols the channel leaves alone before its next flip.
+    std::int64_t gap(std::uint64_t draw) const
+    {
+        const std::int32_t looked = m_cells[draw >> (64 - kCellBits)];
+        return looked != kComputed ? looked : computed(draw);
+    }
+
+    std::int64_t computed(std::uint64_t draw) const
+    {
+        if (m_scale == 0)
+            return kNever;
+        // U in (0, 1], never 0, so that its logarithm is finite.
+        const double unit = static_cast<double>((draw >> 11) + 1) * 0x1p-53;
+        const double symbols = std::floor(std::log(unit) * m_scale);
+        return symbols >= static_cast<double>(kNever) ? kNever : static_cast<std::int64_t>(symbols);
+    }
+
+    double m_scale;
+    std::int64_t m_next = kNever;
+    std::array<std::int32_t, kCells> m_cells{};
+};
+
+// For larger p: 64 symbols at once, each compared with p bit by bit, one
+// random word deciding that bit for every symbol still undecided. Each word
+// settles about half the undecided symbols, so eight to twelve words make 64
+// symbols whatever p is, each flipped with probability p rounded to 64
+// binary places. The words are taken four at a time without a branch, since
+// a test after each would be mispredicted once per 64 symbols anyway.
+class BitwiseErrors
+{
+public:
+    explicit BitwiseErrors(double p)
+    {
+        const auto threshold = static_cast<std::uint64_t>(std::ldexp(p, 64));
+        for (int i = 0; i < 64; ++i)
+            m_digits[i] = (threshold >> (63 - i)) & 1 ? ~Word{ 0 } : 0;
+    }
+
+    void start(Random &) { }
+
+    void fill(ErrorStream &stream, std::uint64_t symbols, Random &random)
+    {
+        const std::uint64_t words = (symbols + 63) / 64;
+        for (std::uint64_t i = 0; i < words; ++i)
+            stream[i] = next(random);
+        stream[words] = 0;
+    }
+
+private:
+    Word next(Random &random) const
+    {
+        Word below = 0;
+        Word undecided = ~Word{ 0 };
+        int digit = 0;
+        do {
+            for (int i = 0; i < 4; ++i, ++digit) {
+                // Where p's digit is 1, a 0 drawn settles "below", a 1 leaves
+                // the symbol undecided; where it is 0, a 1 settles "not
+                // below" and a 0 leaves it undecided.
+                const Word draw = random();
+                const Word one = m_digits[digit];
+                below |= undecided & ~draw & one;
+                undecided &= ~(draw ^ one);
+            }
+        } while (undecided != 0 && digit < 64);
+        return below;
+    }
+
+    std::array<Word, 64> m_digits{};
+};
+
+// Above this p the eight random words per 64 symbols of the bitwise draws
+// cost less than the geometric gaps' one per flip.
+constexpr double kBitwiseFrom = 0.1;
+
+struct Tally
+{
+    std::uint64_t words = 0;
+    std::uint64_t corrupted = 0;
+    std::uint64_t undetected = 0;
+};
+
+struct Code
+{
+    int n;
+    int k;
+    CyclicWord::CheckTable table;
+};
+
+// Sends `words` words, a chunk at a time: the chunk's flips first, then each
+// word drawn, encoded, flipped and checked, without a branch that depends on
+// the data.
+template<typename Errors>
+void sendBlock(const Code &code, Errors &errors, ErrorStream &stream, Random &random,
+               std::uint64_t words, Tally &tally)
+{
+    const Word infoMask = (Word{ 1 } << code.k) - 1;
+    const Word symbols = (Word{ 1 } << code.n) - 1;
+    std::uint64_t corrupted = 0;
+    std::uint64_t undetected = 0;
+    errors.start(random);
+    for (std::uint64_t done = 0; done < words; done += kChunkWords) {
+        const std::uint64_t chunk = std::min(kChunkWords, words - done);
+        errors.fill(stream, chunk * static_cast<std::uint64_t>(code.n), random);
+        for (std::uint64_t j = 0; j < chunk; ++j) {
+            const Word sent = code.table.encode(random() & infoMask);
+            const Word error = errorOf(stream, j, code.n, symbols);
+            const Word received = sent ^ error;
+            const bool hit = error != 0;
+            corrupted += hit;
+            undetected += hit & (code.table.remainderOf(received) == 0);
+        }
+    }
+    tally.words += words;
+    tally.corrupted += corrupted;
+    tally.undetected += undetected;
+}
+
+} // namespace
+
+Interval wilsonInterval(std::uint64_t successes, std::uint64_t trials, double z)
+{
+    if (trials == 0)
+        return { 0, 1 };
+    const double count = static_cast<double>(trials);
+    const double rate = static_cast<double>(successes) / count;
+    const double z2 = z * z;
+    const double centre = (rate + z2 / (2 * count)) / (1 + z2 / count);
+    const double half =
+            z / (1 + z2 / count) * std::sqrt(rate * (1 - rate) / count + z2 / (4 * count * count));
+    return { std::max(0.0, centre - half), std::min(1.0, centre + half) };
+}
+
+std::optional<std::string> settingsError(const Settings &settings)
+{
+    const std::optional<Word> g = CyclicWord::cyclicGenerator(settings.n, settings.g);
+    if (!g)
+        return "the generator does not generate a cyclic code of length n (1..63)";
+    const int nk = CyclicWord::degree(*g);
+    if (nk < 1 || nk >= settings.n)
+        return "the code has no information or no check symbols";
+    if (settings.words == 0)
+        return "no words to send";
+    if (!(settings.p >= 0 && settings.p <= 0.5))
+        return "the channel's error probability is not in 0..0.5";
+    if (settings.threads < 0)
+        return "a negative number of threads";
+    return std::nullopt;
+}
+
+Result run(const Settings &settings, const std::atomic<bool> *cancel, const Progress &progress)
+{
+    Result result;
+    if (settingsError(settings))
+        return result;
+    const Word g = *CyclicWord::cyclicGenerator(settings.n, settings.g);
+    const int k = settings.n - CyclicWord::degree(g);
+    const Code code{ settings.n, k, CyclicWord::CheckTable(g, k) };
+
+    const std::uint64_t blocks = (settings.words + kBlockWords - 1) / kBlockWords;
+    std::uint64_t threads = settings.threads > 0
+            ? static_cast<std::uint64_t>(settings.threads)
+            : (blocks >= 4 ? std::max(1U, std::thread::hardware_concurrency()) : 1);
+    threads = std::min(threads, blocks);
+
+    std::atomic<std::uint64_t> nextBlock{ 0 };
+    std::atomic<std::uint64_t> sent{ 0 };
+    const bool bitwise = settings.p >= kBitwiseFrom;
+    auto work = [&](Tally &tally, bool reports) {
+        GeometricErrors geometric(settings.p);
+        BitwiseErrors bitwiseErrors(settings.p);
+        ErrorStream stream;
+        for (;;) {
+            if (cancel != nullptr && cancel->load(std::memory_order_relaxed))
+                return;
+            const std::uint64_t block = nextBlock.fetch_add(1, std::memory_order_relaxed);
+            if (block >= blocks)
+                return;
+            const std::uint64_t words = std::min(kBlockWords, settings.words - block * kBlockWords);
+            Random random(settings.seed, block);
+            if (bitwise)
+                sendBlock(code, bitwiseErrors, stream, random, words, tally);
+            else
+                sendBlock(code, geometric, stream, random, words, tally);
+            const std::uint64_t done = sent.fetch_add(words, std::memory_order_relaxed) + words;
+            if (reports && progress)
+                progress(done);
+        }
+    };
+
+    std::vector<Tally> tallies(threads);
+    std::vector<std::thread> helpers;
+    for (std::uint64_t i = 1; i < threads; ++i) {
+        try {
+            helpers.emplace_back(work, std::ref(tallies[i]), false);
+        } catch (const std::system_error &) {
+            break; // the threads already started, and this one, do the work
+        }
+    }
+    work(tallies[0], true);
+    for (std::thread &helper : helpers)
+        helper.join();
+
+    for (const Tally &tally : tallies) {
+        result.words += tally.words;
+        result.corrupted += tally.corrupted;
+        result.undetected += tally.undetected;
+    }
+    result.cancelled = result.words < settings.words;
+    return result;
+}
+
+} // namespace ChannelExperiment
