@@ -128,6 +128,7 @@ DecoderWindow::DecoderWindow(Windows &windows, Parity parity)
 
     addTitleButtons(variant.bitBtn1Left, variant.bitBtn2Left);
     addHelpButton();
+    addProtocolAccess(Windows::protocolRole(Windows::decoderRole(parity)));
     m_errorsButton = makeButton(this, "Button6", { 165, 312, 140, 25 }, QStringLiteral("Ошибки"),
                                 QStringLiteral("Задать ошибки в кодовом слове"));
     m_stepButton = makeButton(this, "Button1", { 10, 340, 140, 25 }, QStringLiteral("Шаг >>"),
@@ -173,6 +174,7 @@ void DecoderWindow::takeReceivedWord()
         received = m_engine.receivedWord();
         m_receivedWord->setText(QString::fromStdString(received));
     }
+    emit runChanged();
 }
 
 void DecoderWindow::FormShow()
@@ -209,6 +211,7 @@ void DecoderWindow::FormShow()
 
     if (started)
         buildCircuit();
+    emit runChanged();
 }
 
 void DecoderWindow::buildCircuit()
@@ -270,6 +273,7 @@ void DecoderWindow::step()
         m_encoderButton->setEnabled(true);
         m_repeatButton->setEnabled(true);
     }
+    emit runChanged();
 }
 
 // The result window reads the run from the exercise: the word this window fed

@@ -9,6 +9,21 @@
 #include "widgets/panel.h"
 #include "widgets/static_text.h"
 
+namespace {
+
+// The symbols the channel changed: the received word against the sent one.
+int channelErrors(const Exercise &exercise)
+{
+    const QString sent = QString::fromStdString(exercise.sent);
+    const QString received = QString::fromStdString(exercise.received);
+    int errors = 0;
+    for (int i = 0; i < received.size(); ++i)
+        errors += (i >= sent.size() || received[i] != sent[i]) ? 1 : 0;
+    return errors;
+}
+
+} // namespace
+
 ResultWindow::ResultWindow(Windows &windows)
     : Form(QStringLiteral("Результат"), QSize(420, 273), FormBorder::SingleNoButtons),
       m_windows(windows)
@@ -55,6 +70,7 @@ ResultWindow::ResultWindow(Windows &windows)
     setValueName(m_detectedValue, QStringLiteral("Кратность обнаруживаемой ошибки"));
     setValueName(m_sentWord, QStringLiteral("Посланная последовательность"));
     setValueName(m_receivedWord, QStringLiteral("Принятая последовательность"));
+    addLabRecordCommands(*this, m_windows);
 }
 
 void ResultWindow::FormShow()
@@ -68,27 +84,25 @@ void ResultWindow::FormShow()
     m_sentWord->setText(sent);
     m_receivedWord->setText(received);
 
+    m_correctedValue->setText(QString::number(state.t));
+    m_channelValue->setText(QString::number(channelErrors(exercise)));
+
+    const Verdict verdict = verdictOf(exercise);
+    m_verdict->setText(verdict.text);
+    m_verdict->setFontColour(verdict.alarm ? QColor(Qt::red) : m_defaultVerdictColour);
+}
+
+ResultWindow::Verdict ResultWindow::verdictOf(const Exercise &exercise)
+{
     int cellsSet = 0;
     for (char stage : exercise.remainder)
         cellsSet += stage != '0' ? 1 : 0;
-
-    m_correctedValue->setText(QString::number(state.t));
-
-    int errors = 0;
-    for (int i = 0; i < received.size(); ++i)
-        errors += (i >= sent.size() || received[i] != sent[i]) ? 1 : 0;
-    m_channelValue->setText(QString::number(errors));
-
-    if (errors == 0) {
-        m_verdict->setText(QStringLiteral("Ошибки не было"));
-        m_verdict->setFontColour(m_defaultVerdictColour);
-    } else if (cellsSet > 0 || errors <= state.t) {
-        m_verdict->setText(QStringLiteral("Все ошибки обнаружены"));
-        m_verdict->setFontColour(m_defaultVerdictColour);
-    } else {
-        m_verdict->setText(QStringLiteral("НЕ ВСЕ ОШИБКИ ОБНАРУЖЕНЫ !"));
-        m_verdict->setFontColour(Qt::red);
-    }
+    const int errors = channelErrors(exercise);
+    if (errors == 0)
+        return { QStringLiteral("Ошибки не было"), false };
+    if (cellsSet > 0 || errors <= exercise.code.t)
+        return { QStringLiteral("Все ошибки обнаружены"), false };
+    return { QStringLiteral("НЕ ВСЕ ОШИБКИ ОБНАРУЖЕНЫ !"), true };
 }
 
 void ResultWindow::finishExercise()

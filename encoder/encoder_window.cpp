@@ -129,6 +129,7 @@ EncoderWindow::EncoderWindow(Windows &windows, Parity parity)
     m_lineWord->setTextFormat(Qt::PlainText);
 
     addHelpButton();
+    addProtocolAccess(Windows::protocolRole(Windows::encoderRole(parity)));
     m_stepButton = makeButton(this, "Button1", { 10, 340, 140, 25 }, QStringLiteral("Шаг >>"),
                               QStringLiteral("Пошаговое выполнение работы кодера"));
     m_remainderButton =
@@ -227,6 +228,7 @@ void EncoderWindow::step()
     else
         m_engine.step();
     showEngine();
+    emit runChanged();
 }
 
 void EncoderWindow::pushRemainder()
@@ -234,6 +236,7 @@ void EncoderWindow::pushRemainder()
     m_engine.pushRemainder();
     m_windows.exercise.remainderLeft = m_engine.remainderLeft();
     showEngine();
+    emit runChanged();
 }
 
 void EncoderWindow::goToDecoder()
@@ -245,6 +248,7 @@ void EncoderWindow::goToDecoder()
 void EncoderWindow::startRun()
 {
     m_loadError = m_engine.reset(m_windows.exercise.info, m_windows.exercise.code.g);
+    emit runChanged();
 }
 
 void EncoderWindow::clockIn()

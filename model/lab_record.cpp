@@ -78,6 +78,39 @@ void appendClockTable(std::string &csv, std::string_view title, const std::vecto
 
 } // namespace
 
+LabRecord labRecordOf(const Exercise &exercise, const std::vector<HalfStepRecord> *encoderHistory,
+                      const std::vector<HalfStepRecord> *decoderHistory, std::string_view received,
+                      std::string_view verdict)
+{
+    const CodeState &code = exercise.code;
+    LabRecord record;
+    record.m = code.m;
+    record.t = code.t;
+    record.n = code.n;
+    record.k = code.k;
+    record.dmin = code.dmin;
+    record.extraRoot = exercise.parity() == Parity::Even;
+    // Each t adds one minimal function to g(x): m3 from t = 2 on, m5 at t = 3
+    // (the fields keep an earlier code's functions otherwise).
+    record.m1 = code.m1;
+    if (code.t >= 2)
+        record.m3 = code.m3;
+    if (code.t >= 3)
+        record.m5 = code.m5;
+    record.g = code.g;
+    record.info = exercise.info;
+    record.sent = exercise.sent;
+    record.received = BitString(received);
+    record.flippedPositions = flippedPositions(record.sent, record.received);
+    record.decoderRemainder = BitString(exercise.remainder.rbegin(), exercise.remainder.rend());
+    record.verdict = std::string(verdict);
+    if (encoderHistory)
+        record.encoderClocks = clockTable(*encoderHistory);
+    if (decoderHistory)
+        record.decoderClocks = clockTable(*decoderHistory);
+    return record;
+}
+
 std::vector<int> flippedPositions(std::string_view sent, std::string_view received)
 {
     std::vector<int> positions;

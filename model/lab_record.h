@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/bit_string.h"
+#include "model/exercise.h"
 #include "model/register_history.h"
 
 // Everything a student hands in of one exercise: the code, the words on both
@@ -37,6 +38,14 @@ struct LabRecord
 
     int nk() const { return n - k; }
 };
+
+// The record of the exercise as it stands: the code and the words from the
+// exercise, the clock tables from the histories of the two circuits (none:
+// the circuit has not run), the decoder's remainder (its stages, stage 0
+// first, as the exercise keeps them; empty before its run ends) and the verdict.
+LabRecord labRecordOf(const Exercise &exercise, const std::vector<HalfStepRecord> *encoderHistory,
+                      const std::vector<HalfStepRecord> *decoderHistory, std::string_view received,
+                      std::string_view verdict);
 
 // The positions, from 1, where the received word differs from the sent one.
 std::vector<int> flippedPositions(std::string_view sent, std::string_view received);

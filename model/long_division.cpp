@@ -46,6 +46,15 @@ LongDivision divide(LongDivision::Entry entry, std::string_view dividend, std::s
     return division;
 }
 
+// A divisor of degree 0 or none divides nothing a register could show.
+LongDivision noDivision(std::string_view dividend, std::string_view g)
+{
+    LongDivision division;
+    division.dividend = BitString(dividend);
+    division.divisor = BitString(g);
+    return division;
+}
+
 BitString rightAligned(std::string_view digits, int width)
 {
     BitString text(static_cast<std::size_t>(width), '0');
@@ -98,6 +107,8 @@ std::vector<DivisionLine> divisionLines(const LongDivision &division, int clocks
 
 LongDivision encoderDivision(std::string_view info, std::string_view g)
 {
+    if (g.size() < 2)
+        return noDivision(info, g);
     const int nk = static_cast<int>(g.size()) - 1;
     const BitString dividend = BitString(info) + BitString(static_cast<std::size_t>(nk), '0');
     return divide(LongDivision::Entry::Head, dividend, g, 0, static_cast<int>(info.size()),
@@ -106,6 +117,8 @@ LongDivision encoderDivision(std::string_view info, std::string_view g)
 
 LongDivision decoderDivision(std::string_view received, std::string_view g)
 {
+    if (g.size() < 2)
+        return noDivision(received, g);
     const int nk = static_cast<int>(g.size()) - 1;
     const int length = static_cast<int>(received.size());
     const int loadClocks = std::min(nk, length);

@@ -11,7 +11,9 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTableWidget>
+#include <QTimer>
 
+#include "model/lab_record.h"
 #include "widgets/controls.h"
 #include "widgets/label.h"
 
@@ -58,6 +60,13 @@ RunPoint runPoint(const std::vector<HalfStepRecord> &history)
 }
 
 // The stages in the order the division writes them, highest power first.
+ProtocolWindow::Circuit circuitOf(WindowRole role)
+{
+    return role == WindowRole::OddEncoder || role == WindowRole::EvenEncoder
+            ? ProtocolWindow::Circuit::Encoder
+            : ProtocolWindow::Circuit::Decoder;
+}
+
 QString stagesHighestFirst(int stages)
 {
     if (stages == 1)
@@ -67,14 +76,17 @@ QString stagesHighestFirst(int stages)
 
 } // namespace
 
-ProtocolWindow::ProtocolWindow(Circuit circuit)
-    : Form(circuit == Circuit::Encoder ? QStringLiteral("Протокол работы кодера")
-                                       : QStringLiteral("Протокол работы декодера"),
+ProtocolWindow::ProtocolWindow(Windows &windows, WindowRole circuitRole, Form &circuitWindow)
+    : Form(circuitOf(circuitRole) == Circuit::Encoder ? QStringLiteral("Протокол работы кодера")
+                                                      : QStringLiteral("Протокол работы декодера"),
            kClientSize, FormBorder::Single),
-      m_circuit(circuit)
+      m_windows(windows),
+      m_circuitWindow(circuitWindow),
+      m_circuit(circuitOf(circuitRole))
 {
-    setObjectName(circuit == Circuit::Encoder ? QStringLiteral("EncoderProtocolWindow")
-                                              : QStringLiteral("DecoderProtocolWindow"));
+    setObjectName(circuitWindow.objectName() + QStringLiteral("Protocol"));
+    // It follows its circuit window out.
+    m_circuitWindow.installEventFilter(this);
     const int width = kClientSize.width() - 2 * kMargin;
 
     m_clockCaption = makeLabel(this, QStringLiteral("ClockCaption"), { kMargin, 6, width, 16 },
@@ -135,9 +147,12 @@ ProtocolWindow::ProtocolWindow(Circuit circuit)
     bindKey(Qt::Key_Escape, m_close);
 
     connect(m_bits, &QRadioButton::toggled, this, [this] { showDivision(); });
-    connect(m_saveCsv, &QPushButton::clicked, this, [this] { save(LabRecordFormat::Csv); });
-    connect(m_savePdf, &QPushButton::clicked, this, [this] { save(LabRecordFormat::Pdf); });
-    connect(m_print, &QPushButton::clicked, this, &ProtocolWindow::print);
+    connect(m_saveCsv, &QPushButton::clicked, this,
+            [this] { m_windows.useLabRecord(LabRecordAction::SaveCsv, this); });
+    connect(m_savePdf, &QPushButton::clicked, this,
+            [this] { m_windows.useLabRecord(LabRecordAction::SavePdf, this); });
+    connect(m_print, &QPushButton::clicked, this,
+            [this] { m_windows.useLabRecord(LabRecordAction::Print, this); });
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
 }
 
@@ -432,18 +447,34 @@ QPoint ProtocolWindow::besidePosition(QRect circuit, QSize size, QRect area)
     return at;
 }
 
-void ProtocolWindow::save(LabRecordFormat format)
+void ProtocolWindow::FormShow()
 {
-    if (!m_recordSource)
-        return;
-    const auto [record, pictures] = m_recordSource();
-    saveLabRecordAs(this, format, record, pictures);
+    placeBeside(m_circuitWindow);
+    showCurrentRun();
 }
 
-void ProtocolWindow::print()
+void ProtocolWindow::refresh()
 {
-    if (!m_recordSource)
+    if (isVisible())
+        showCurrentRun();
+}
+
+void ProtocolWindow::showCurrentRun()
+{
+    if (!m_runSource)
         return;
-    const auto [record, pictures] = m_recordSource();
-    printLabRecord(this, record, pictures);
+    const CircuitRun run = m_runSource();
+    showRun(*run.history, run.division);
+}
+
+bool ProtocolWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // "Повторить" hides the circuit window and shows it again at once: only a
+    // window still hidden once that is done has gone.
+    if (watched == &m_circuitWindow && event->type() == QEvent::Hide && !event->spontaneous())
+        QTimer::singleShot(0, this, [this] {
+            if (!m_circuitWindow.isVisible())
+                hide();
+        });
+    return Form::eventFilter(watched, event);
 }

@@ -8,7 +8,7 @@
 
 #include "model/long_division.h"
 #include "model/register_history.h"
-#include "protocol/lab_report.h"
+#include "shell/windows.h"
 #include "widgets/form.h"
 
 class QBrush;
@@ -18,22 +18,35 @@ class QRadioButton;
 class QTableWidget;
 class QTableWidgetItem;
 
+// The run of a circuit window as its protocol shows it: the half-steps so far
+// (none before the first press) and the division the register performs.
+struct CircuitRun
+{
+    const std::vector<HalfStepRecord> *history = nullptr;
+    LongDivision division;
+};
+
 // The protocol of one circuit window, beside it: the clock table of its run
 // and the long division its register performs, both growing with every press
 // of the circuit window's buttons, and the lab record saved or printed from
-// here. It shows what it is given and changes nothing of the circuit window.
+// here. It shows what its source gives and changes nothing of the circuit
+// window; it closes when the circuit window closes.
 class ProtocolWindow : public Form
 {
     Q_OBJECT
 public:
     enum class Circuit { Encoder, Decoder };
 
-    explicit ProtocolWindow(Circuit circuit);
+    ProtocolWindow(Windows &windows, WindowRole circuitRole, Form &circuitWindow);
 
     Circuit circuit() const { return m_circuit; }
 
-    // The run so far (an empty history: before the first press) and the
-    // division it performs.
+    // Where the run comes from; the window asks it when shown and on refresh.
+    void setRunSource(std::function<CircuitRun()> source) { m_runSource = std::move(source); }
+    // Shows the run anew, if the window is shown.
+    void refresh();
+
+    // The run so far and the division it performs.
     void showRun(const std::vector<HalfStepRecord> &history, const LongDivision &division);
 
     // Places the window beside `circuitWindow`: to its right where the screen
@@ -46,11 +59,12 @@ public:
     // Whether the division shows polynomial terms rather than digits.
     bool showsTerms() const;
 
-    // Where the record to save or print comes from.
-    using RecordSource = std::function<std::pair<LabRecord, QList<CircuitPicture>>()>;
-    void setRecordSource(RecordSource source) { m_recordSource = std::move(source); }
+protected:
+    void FormShow() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void showCurrentRun();
     void showClockTable(const std::vector<ClockRow> &rows);
     void showDivision();
     void showMeeting();
@@ -59,15 +73,15 @@ private:
     QString divisionLabel(const DivisionLine &line) const;
     void fillDivisionLine(int row, const DivisionLine &line);
     void markDivisionRow(int row, int columns, const QBrush &brush);
-    void save(LabRecordFormat format);
-    void print();
 
+    Windows &m_windows;
+    Form &m_circuitWindow;
     const Circuit m_circuit;
+    std::function<CircuitRun()> m_runSource;
     std::vector<HalfStepRecord> m_history;
     std::vector<ClockRow> m_rows;
     LongDivision m_division;
     int m_divisionClocks = 0; // clocks of the run that belong to the division
-    RecordSource m_recordSource;
     // What the division table shows, so that a press adds only what is new.
     BitString m_shownDividend;
     BitString m_shownDivisor;

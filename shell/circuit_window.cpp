@@ -1,5 +1,6 @@
 #include "shell/circuit_window.h"
 
+#include <QAction>
 #include <QPushButton>
 
 #include "shell/windows.h"
@@ -47,6 +48,18 @@ void CircuitWindow::addHelpButton()
     m_helpButton = makeButton(this, "Button5", { 10, 312, 140, 25 }, QStringLiteral("Помощь"),
                               QStringLiteral("Описание работы с программой"));
     connect(m_helpButton, &QPushButton::clicked, this, &CircuitWindow::showHelp);
+}
+
+void CircuitWindow::addProtocolAccess(WindowRole protocolRole)
+{
+    auto *action = new QAction(QStringLiteral("Протокол: такты и деление"), this);
+    action->setObjectName(QStringLiteral("OpenProtocol"));
+    action->setShortcut(QKeySequence(Qt::Key_F7));
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this,
+            [this, protocolRole] { m_windows.window(protocolRole).open(this); });
+    addAction(action);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 Panel *CircuitWindow::makeSymbolBox(const QString &name)

@@ -18,6 +18,7 @@ class InfoEntryWindow;
 class MainWindow;
 class MinFunctionTable;
 class MPicker;
+class ProtocolWindow;
 class ResultWindow;
 class TPicker;
 
@@ -34,6 +35,7 @@ public:
     Form &window(WindowRole role) override;
     Form *builtWindow(WindowRole role) const override;
     void openHelp(HelpPage page, QWidget *opener) override;
+    void useLabRecord(LabRecordAction action, QWidget *parent) override;
 
     MainWindow &mainWindow();
     AuthorDialog &authorDialog();
@@ -47,9 +49,11 @@ public:
     HelpWindow &helpWindow();
     ErrorWindow &errorWindow();
     ResultWindow &resultWindow();
+    ProtocolWindow &protocolWindow(WindowRole circuit);
 
 private:
     std::unique_ptr<Form> build(WindowRole role);
+    std::unique_ptr<Form> buildProtocol(WindowRole circuit);
 
     std::array<Form *, kWindowRoleCount> m_byRole{};
     // In the order they were built; they go in the reverse order.
