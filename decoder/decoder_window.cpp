@@ -166,13 +166,13 @@ void DecoderWindow::takeReceivedWord()
     if (!m_awaitingErrors)
         return;
     m_awaitingErrors = false;
-    BitString &received = m_windows.exercise.received;
-    m_receivedWord->setText(QString::fromStdString(received));
+    Exercise &exercise = m_windows.exercise;
+    m_receivedWord->setText(QString::fromStdString(exercise.received));
     // Refused only after the first step, when "Ошибки" is off; Label4 then
     // keeps showing the word the register is fed with.
-    if (m_engine.setReceivedWord(received)) {
-        received = m_engine.receivedWord();
-        m_receivedWord->setText(QString::fromStdString(received));
+    if (m_engine.setReceivedWord(exercise.received)) {
+        receive(exercise, m_engine.receivedWord());
+        m_receivedWord->setText(QString::fromStdString(exercise.received));
     }
     emit runChanged();
 }
@@ -193,9 +193,11 @@ void DecoderWindow::FormShow()
     for (int p = 1; p <= m_variant.placement.slotCount; ++p)
         moveTop(m_slots[p], circuit::kParkedTileTop);
 
-    const Exercise &exercise = m_windows.exercise;
+    Exercise &exercise = m_windows.exercise;
     const bool started = !m_engine.reset(exercise.sent, exercise.code.g);
     m_receivedWord->setText(QString::fromStdString(m_engine.receivedWord()));
+    receive(exercise, m_engine.receivedWord());
+    exercise.remainder.clear();
 
     showPointer(kPointerLeft, 0, false);
     showGenerator();
@@ -251,6 +253,14 @@ void DecoderWindow::redrawCells()
     }
 }
 
+BitString DecoderWindow::stages() const
+{
+    BitString stages;
+    for (int j = 0; j < m_engine.nk(); ++j)
+        stages += m_engine.cells()[j] != 0 ? '1' : '0';
+    return stages;
+}
+
 void DecoderWindow::showTile(TileImage *image, DecoderTile tile, int stage)
 {
     drawTile(image, static_cast<int>(tile), decoderTileName(tile, stage));
@@ -268,6 +278,7 @@ void DecoderWindow::step()
         redrawCells();
 
     if (result.finished) {
+        finishDecoding(m_windows.exercise, stages());
         m_stepButton->setEnabled(false);
         m_resultButton->setEnabled(true);
         m_encoderButton->setEnabled(true);
@@ -281,10 +292,8 @@ void DecoderWindow::step()
 void DecoderWindow::showResult()
 {
     Exercise &exercise = m_windows.exercise;
-    exercise.received = m_engine.receivedWord();
-    exercise.remainder.clear();
-    for (int j = 0; j < m_engine.nk(); ++j)
-        exercise.remainder += m_engine.cells()[j] != 0 ? '1' : '0';
+    receive(exercise, m_engine.receivedWord());
+    finishDecoding(exercise, stages());
     Form &result = m_windows.resultWindow();
     result.move(pos() + QPoint(100, 50));
     result.open(this);
@@ -298,7 +307,7 @@ void DecoderWindow::goToEncoder()
 // The error window flips the symbols of the word this window is fed with.
 void DecoderWindow::setErrors()
 {
-    m_windows.exercise.received = m_engine.receivedWord();
+    receive(m_windows.exercise, m_engine.receivedWord());
     Form &errors = m_windows.errorWindow();
     connect(&errors, &Form::closed, this, &DecoderWindow::takeReceivedWord, Qt::UniqueConnection);
     m_awaitingErrors = true;

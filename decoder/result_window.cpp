@@ -2,27 +2,13 @@
 
 #include <QPushButton>
 
+#include "model/lab_record.h"
 #include "shell/windows.h"
 #include "widgets/accessibility.h"
 #include "widgets/controls.h"
 #include "widgets/label.h"
 #include "widgets/panel.h"
 #include "widgets/static_text.h"
-
-namespace {
-
-// The symbols the channel changed: the received word against the sent one.
-int channelErrors(const Exercise &exercise)
-{
-    const QString sent = QString::fromStdString(exercise.sent);
-    const QString received = QString::fromStdString(exercise.received);
-    int errors = 0;
-    for (int i = 0; i < received.size(); ++i)
-        errors += (i >= sent.size() || received[i] != sent[i]) ? 1 : 0;
-    return errors;
-}
-
-} // namespace
 
 ResultWindow::ResultWindow(Windows &windows)
     : Form(QStringLiteral("Результат"), QSize(420, 273), FormBorder::SingleNoButtons),
@@ -76,33 +62,18 @@ ResultWindow::ResultWindow(Windows &windows)
 void ResultWindow::FormShow()
 {
     const Exercise &exercise = m_windows.exercise;
-    const CodeState &state = exercise.code;
-    const QString sent = QString::fromStdString(exercise.sent);
-    const QString received = QString::fromStdString(exercise.received);
+    const DecodingResult result = decodingResult(exercise);
 
-    m_detectedValue->setText(QString::number(state.dmin - 1));
-    m_sentWord->setText(sent);
-    m_receivedWord->setText(received);
+    m_detectedValue->setText(QString::number(result.detectable));
+    m_sentWord->setText(QString::fromStdString(exercise.sent));
+    m_receivedWord->setText(QString::fromStdString(exercise.received));
+    m_correctedValue->setText(QString::number(result.corrected));
+    m_channelValue->setText(QString::number(result.channelErrors));
 
-    m_correctedValue->setText(QString::number(state.t));
-    m_channelValue->setText(QString::number(channelErrors(exercise)));
-
-    const Verdict verdict = verdictOf(exercise);
-    m_verdict->setText(verdict.text);
-    m_verdict->setFontColour(verdict.alarm ? QColor(Qt::red) : m_defaultVerdictColour);
-}
-
-ResultWindow::Verdict ResultWindow::verdictOf(const Exercise &exercise)
-{
-    int cellsSet = 0;
-    for (char stage : exercise.remainder)
-        cellsSet += stage != '0' ? 1 : 0;
-    const int errors = channelErrors(exercise);
-    if (errors == 0)
-        return { QStringLiteral("Ошибки не было"), false };
-    if (cellsSet > 0 || errors <= exercise.code.t)
-        return { QStringLiteral("Все ошибки обнаружены"), false };
-    return { QStringLiteral("НЕ ВСЕ ОШИБКИ ОБНАРУЖЕНЫ !"), true };
+    // The lab record writes the same words.
+    m_verdict->setText(QString::fromStdString(verdictText(result.verdict)));
+    m_verdict->setFontColour(result.verdict == Verdict::NotAllDetected ? QColor(Qt::red)
+                                                                       : m_defaultVerdictColour);
 }
 
 void ResultWindow::finishExercise()

@@ -2,7 +2,6 @@
 
 #include <QColor>
 
-#include "model/exercise.h"
 #include "widgets/form.h"
 
 class Label;
@@ -20,14 +19,6 @@ class ResultWindow : public Form
     Q_OBJECT
 public:
     explicit ResultWindow(Windows &windows);
-
-    // The verdict line of the exercise, and whether it is the red one.
-    struct Verdict
-    {
-        QString text;
-        bool alarm = false;
-    };
-    static Verdict verdictOf(const Exercise &exercise);
 
 protected:
     void FormShow() override;

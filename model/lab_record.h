@@ -39,16 +39,15 @@ struct LabRecord
     int nk() const { return n - k; }
 };
 
-// The record of the exercise as it stands: the code and the words from the
-// exercise, the clock tables from the histories of the two circuits (none:
-// the circuit has not run), the decoder's remainder (its stages, stage 0
-// first, as the exercise keeps them; empty before its run ends) and the verdict.
+// The record of the exercise as it stands: the code, the words and the flips
+// from the exercise, the clock tables from the histories of the two circuits
+// (none: the circuit has not run), and once the decoder's run has ended (its
+// remainder is known) the remainder and the verdict.
 LabRecord labRecordOf(const Exercise &exercise, const std::vector<HalfStepRecord> *encoderHistory,
-                      const std::vector<HalfStepRecord> *decoderHistory, std::string_view received,
-                      std::string_view verdict);
+                      const std::vector<HalfStepRecord> *decoderHistory);
 
-// The positions, from 1, where the received word differs from the sent one.
-std::vector<int> flippedPositions(std::string_view sent, std::string_view received);
+// The words of the result window's verdict.
+std::string verdictText(Verdict verdict);
 
 // One line of the record's first table. A word or polynomial is `digits`: a
 // spreadsheet would read a bare string of digits as one number and drop its

@@ -14,10 +14,9 @@
 #include "shell/code_setup_window.h"
 #include "shell/help_window.h"
 #include "shell/info_entry_window.h"
-#include "shell/m_picker.h"
 #include "shell/main_window.h"
 #include "shell/min_function_table.h"
-#include "shell/t_picker.h"
+#include "shell/parameter_picker.h"
 
 ProgramWindows::ProgramWindows() = default;
 
@@ -60,13 +59,13 @@ std::unique_ptr<Form> ProgramWindows::build(WindowRole role)
         return entry;
     }
     case WindowRole::MPicker: {
-        auto picker = std::make_unique<MPicker>(*this);
+        auto picker = std::make_unique<ParameterPicker>(*this, ParameterPicker::Parameter::M);
         QObject::connect(picker.get(), &Form::closed, picker.get(),
                          [this] { codeSetupWindow().showMPickerValues(); });
         return picker;
     }
     case WindowRole::TPicker: {
-        auto picker = std::make_unique<TPicker>(*this);
+        auto picker = std::make_unique<ParameterPicker>(*this, ParameterPicker::Parameter::T);
         QObject::connect(picker.get(), &Form::closed, picker.get(),
                          [this] { codeSetupWindow().showTPickerValues(); });
         return picker;
@@ -115,7 +114,7 @@ std::unique_ptr<Form> ProgramWindows::buildProtocol(WindowRole circuit)
         auto *decoder = static_cast<DecoderWindow *>(&circuitWindow);
         protocol->setRunSource([this, decoder] {
             return CircuitRun{ &decoder->engine().history(),
-                               decoderDivision(decoder->engine().receivedWord(), exercise.code.g) };
+                               decoderDivision(exercise.received, exercise.code.g) };
         });
     }
     QObject::connect(&circuitWindow, &CircuitWindow::runChanged, protocol.get(),
@@ -123,28 +122,15 @@ std::unique_ptr<Form> ProgramWindows::buildProtocol(WindowRole circuit)
     return protocol;
 }
 
-// The record of the exercise as far as it has gone: the circuits of its
-// parity that have run, and the verdict once the decoder is through.
+// The record of the exercise as far as it has gone, with the circuits of its
+// parity that have been built.
 void ProgramWindows::useLabRecord(LabRecordAction action, QWidget *parent)
 {
     const Parity parity = exercise.parity();
     auto *encoder = static_cast<EncoderWindow *>(builtWindow(encoderRole(parity)));
     auto *decoder = static_cast<DecoderWindow *>(builtWindow(decoderRole(parity)));
-    Exercise run = exercise;
-    QString verdict = QStringLiteral("декодер не закончил работу");
-    if (decoder) {
-        const DecoderEngine &engine = decoder->engine();
-        run.received = engine.receivedWord();
-        if (engine.phase() == DecoderEngine::Phase::Finished && !engine.history().empty()) {
-            run.remainder.clear();
-            for (int j = 0; j < engine.nk(); ++j)
-                run.remainder += engine.cells()[static_cast<std::size_t>(j)] != 0 ? '1' : '0';
-            verdict = ResultWindow::verdictOf(run).text;
-        }
-    }
-    const LabRecord record = labRecordOf(run, encoder ? &encoder->engine().history() : nullptr,
-                                         decoder ? &decoder->engine().history() : nullptr,
-                                         run.received, verdict.toStdString());
+    const LabRecord record = labRecordOf(exercise, encoder ? &encoder->engine().history() : nullptr,
+                                         decoder ? &decoder->engine().history() : nullptr);
     QList<CircuitPicture> pictures;
     if (encoder)
         pictures.append({ QStringLiteral("Схема кодера"), encoder->grab().toImage() });
@@ -189,14 +175,14 @@ InfoEntryWindow &ProgramWindows::infoEntryWindow()
     return static_cast<InfoEntryWindow &>(window(WindowRole::InfoEntry));
 }
 
-MPicker &ProgramWindows::mPicker()
+ParameterPicker &ProgramWindows::mPicker()
 {
-    return static_cast<MPicker &>(window(WindowRole::MPicker));
+    return static_cast<ParameterPicker &>(window(WindowRole::MPicker));
 }
 
-TPicker &ProgramWindows::tPicker()
+ParameterPicker &ProgramWindows::tPicker()
 {
-    return static_cast<TPicker &>(window(WindowRole::TPicker));
+    return static_cast<ParameterPicker &>(window(WindowRole::TPicker));
 }
 
 MinFunctionTable &ProgramWindows::minFunctionTable()

@@ -17,10 +17,9 @@ class HelpWindow;
 class InfoEntryWindow;
 class MainWindow;
 class MinFunctionTable;
-class MPicker;
+class ParameterPicker;
 class ProtocolWindow;
 class ResultWindow;
-class TPicker;
 
 // The registry of the program: it knows every window class, builds each window
 // the first time its role is asked for, connects it to the windows it reports
@@ -41,8 +40,8 @@ public:
     AuthorDialog &authorDialog();
     CodeSetupWindow &codeSetupWindow();
     InfoEntryWindow &infoEntryWindow();
-    MPicker &mPicker();
-    TPicker &tPicker();
+    ParameterPicker &mPicker();
+    ParameterPicker &tPicker();
     MinFunctionTable &minFunctionTable();
     EncoderWindow &encoderWindow(Parity parity);
     DecoderWindow &decoderWindow(Parity parity);

@@ -515,12 +515,12 @@ void TestLabRecord::csvFields()
 
 void TestLabRecord::csvReadsBack_data()
 {
-    QTest::addColumn<Exercise>("exercise");
+    QTest::addColumn<LabExercise>("exercise");
 
     const auto exercise = [](const char *name, std::string info, std::vector<int> flips,
                              int encoderPresses = -1, int decoderPresses = -1) {
-        return Exercise{ &catalogueCode(name), std::move(info), std::move(flips), encoderPresses,
-                         decoderPresses };
+        return LabExercise{ &catalogueCode(name), std::move(info), std::move(flips), encoderPresses,
+                            decoderPresses };
     };
     QTest::newRow("m3 t1, leading zeros, no error") << exercise("m3 t1", "0110", {});
     QTest::newRow("m3 t1 +1, two flips") << exercise("m3 t1 +1", "011", { 1, 7 });
@@ -534,7 +534,7 @@ void TestLabRecord::csvReadsBack_data()
 // zeros, and a field with a comma in one piece.
 void TestLabRecord::csvReadsBack()
 {
-    QFETCH(Exercise, exercise);
+    QFETCH(LabExercise, exercise);
     const LabRecord record = exercise.run();
     const std::string csv = labRecordCsv(record);
 

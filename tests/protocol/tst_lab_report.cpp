@@ -106,19 +106,19 @@ private:
 
 void TestLabReport::pdfHoldsTheRecord_data()
 {
-    QTest::addColumn<Exercise>("exercise");
+    QTest::addColumn<LabExercise>("exercise");
 
-    QTest::newRow("m3 t1, no error") << Exercise{ &catalogueCode("m3 t1"), "1001", {} };
-    QTest::newRow("m6 t3 +1, detected") << Exercise{ &catalogueCode("m6 t3 +1"),
-                                                     std::string(20, '1') + std::string(24, '0'),
-                                                     { 3, 40, 63 } };
+    QTest::newRow("m3 t1, no error") << LabExercise{ &catalogueCode("m3 t1"), "1001", {} };
+    QTest::newRow("m6 t3 +1, detected") << LabExercise{ &catalogueCode("m6 t3 +1"),
+                                                        std::string(20, '1') + std::string(24, '0'),
+                                                        { 3, 40, 63 } };
 }
 
 // An A4 document whose text holds the code, both words and the verdict, and
 // the two circuit drawings as pictures.
 void TestLabReport::pdfHoldsTheRecord()
 {
-    QFETCH(Exercise, exercise);
+    QFETCH(LabExercise, exercise);
     const LabRecord record = exercise.run();
     const QString path = m_folder.filePath(QStringLiteral("%1.pdf").arg(QTest::currentDataTag()));
     const QList<CircuitPicture> pictures{ { QStringLiteral("Схема кодера"), drawing(Qt::gray) },
@@ -151,7 +151,7 @@ void TestLabReport::pdfHoldsTheRecord()
 
 void TestLabReport::csvFileIsTheRecord()
 {
-    const LabRecord record = Exercise{ &catalogueCode("m4 t2 +1"), "10110", { 2, 9 } }.run();
+    const LabRecord record = LabExercise{ &catalogueCode("m4 t2 +1"), "10110", { 2, 9 } }.run();
     const QString path = m_folder.filePath(QStringLiteral("record.csv"));
     QCOMPARE(saveLabRecordCsv(path, record), QString());
     QFile file(path);
@@ -182,7 +182,7 @@ void TestLabReport::failedWriteLeavesNoFile()
     regular.close();
     const QStringList before = entries(m_folder.path());
     const QString path = m_folder.filePath(where + (pdf ? ".pdf" : ".csv"));
-    const LabRecord record = Exercise{ &catalogueCode("m3 t1"), "0110", { 5 } }.run();
+    const LabRecord record = LabExercise{ &catalogueCode("m3 t1"), "0110", { 5 } }.run();
 
     const QString failure = pdf ? saveLabRecordPdf(path, record, {}) : saveLabRecordCsv(path, record);
     QVERIFY(failure.startsWith(QStringLiteral("Протокол не сохранён")));
@@ -233,7 +233,7 @@ void TestLabReport::savedThroughTheFileDialog()
         QFile regular(folder);
         QVERIFY(regular.open(QIODevice::WriteOnly));
     });
-    const LabRecord record = Exercise{ &catalogueCode("m3 t1"), "0110", { 5 } }.run();
+    const LabRecord record = LabExercise{ &catalogueCode("m3 t1"), "0110", { 5 } }.run();
     const bool saved = saveLabRecordAs(nullptr, LabRecordFormat(format), record, {});
 
     QCOMPARE(saved, !folderTakenAway);

@@ -13,6 +13,7 @@
 
 #include "decoder/decoder_engine.h"
 #include "encoder/encoder_engine.h"
+#include "model/exercise.h"
 #include "model/lab_record.h"
 #include "model/long_division.h"
 #include "model/register_history.h"
@@ -21,7 +22,7 @@
 
 // One exercise as a student runs it: encode, flip, decode; `encoderPresses`
 // and `decoderPresses` stop either run early (-1: to the end).
-struct Exercise
+struct LabExercise
 {
     const CatalogueCode *code = nullptr;
     std::string info;
@@ -31,6 +32,17 @@ struct Exercise
 
     LabRecord run() const
     {
+        Exercise exercise;
+        CodeState &state = exercise.code;
+        state.m = code->m;
+        state.t = code->t;
+        state.n = code->n();
+        state.nk = code->nk();
+        state.k = code->k();
+        state.dmin = code->dmin();
+        state.g = code->g;
+        exercise.info = info;
+
         EncoderEngine encoder;
         if (encoder.reset(info, code->g))
             qFatal("the encoder refused the exercise");
@@ -41,39 +53,26 @@ struct Exercise
             else
                 encoder.step();
         }
-        const std::string sent = gf2::encode(info, code->g);
-        std::string received = sent;
+        exercise.sent = gf2::encode(info, code->g);
+        std::string received = exercise.sent;
         for (int position : flips)
             received[position - 1] = received[position - 1] == '1' ? '0' : '1';
+        receive(exercise, received);
+
         DecoderEngine decoder;
         if (decoder.reset(received, code->g))
             qFatal("the decoder refused the exercise");
         presses = decoderPresses < 0 ? 2 * code->n() : decoderPresses;
         for (int p = 0; p < presses; ++p)
             decoder.step();
-
-        LabRecord record;
-        record.m = code->m;
-        record.t = code->t;
-        record.n = code->n();
-        record.k = code->k();
-        record.dmin = code->dmin();
-        record.extraRoot = code->even;
-        record.g = code->g;
-        record.info = info;
-        record.sent = sent;
-        record.flippedPositions = flippedPositions(sent, received);
-        record.received = received;
-        record.decoderRemainder = registerPolynomial(
-                std::vector<int>(decoder.cells().begin(), decoder.cells().begin() + code->nk()));
-        record.verdict = flips.empty() ? "Ошибки не было"
-                : record.decoderRemainder.find('1') != std::string::npos
-                ? "Все ошибки обнаружены"
-                : "НЕ ВСЕ ОШИБКИ ОБНАРУЖЕНЫ !";
-        record.encoderClocks = clockTable(encoder.history());
-        record.decoderClocks = clockTable(decoder.history());
-        return record;
+        if (decoder.phase() == DecoderEngine::Phase::Finished) {
+            std::string stages;
+            for (int j = 0; j < code->nk(); ++j)
+                stages += char('0' + decoder.cells()[j]);
+            finishDecoding(exercise, stages);
+        }
+        return labRecordOf(exercise, &encoder.history(), &decoder.history());
     }
 };
 
-Q_DECLARE_METATYPE(Exercise)
+Q_DECLARE_METATYPE(LabExercise)
