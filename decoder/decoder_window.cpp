@@ -130,6 +130,7 @@ DecoderWindow::DecoderWindow(Windows &windows, Parity parity)
 
     addTitleButtons(variant.bitBtn1Left, variant.bitBtn2Left);
     addHelpButton();
+    addProtocolAccess(Windows::protocolRole(Windows::decoderRole(parity)));
     m_errorsButton = makeButton(this, "Button6", { 165, 312, 140, 25 }, QStringLiteral("Ошибки"),
                                 QStringLiteral("Задать ошибки в кодовом слове"));
     const ButtonRow row =
@@ -169,6 +170,7 @@ void DecoderWindow::takeReceivedWord()
         receive(exercise, m_engine.receivedWord());
         m_receivedWord->setText(QString::fromStdString(exercise.received));
     }
+    emit runChanged();
 }
 
 void DecoderWindow::FormShow()
@@ -207,6 +209,7 @@ void DecoderWindow::FormShow()
 
     if (started)
         buildCircuit();
+    emit runChanged();
 }
 
 void DecoderWindow::buildCircuit()
@@ -277,6 +280,7 @@ void DecoderWindow::step()
         m_encoderButton->setEnabled(true);
         m_repeatButton->setEnabled(true);
     }
+    emit runChanged();
 }
 
 // The result window reads the run from the exercise: the word this window fed

@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 
+#include "model/lab_record.h"
 #include "shell/windows.h"
 #include "widgets/accessibility.h"
 #include "widgets/controls.h"
@@ -55,6 +56,7 @@ ResultWindow::ResultWindow(Windows &windows)
     setValueName(m_detectedValue, QStringLiteral("Кратность обнаруживаемой ошибки"));
     setValueName(m_sentWord, QStringLiteral("Посланная последовательность"));
     setValueName(m_receivedWord, QStringLiteral("Принятая последовательность"));
+    addLabRecordCommands(*this, m_windows);
 }
 
 void ResultWindow::FormShow()
@@ -68,20 +70,10 @@ void ResultWindow::FormShow()
     m_correctedValue->setText(QString::number(result.corrected));
     m_channelValue->setText(QString::number(result.channelErrors));
 
-    switch (result.verdict) {
-    case Verdict::NoError:
-        m_verdict->setText(QStringLiteral("Ошибки не было"));
-        m_verdict->setFontColour(m_defaultVerdictColour);
-        break;
-    case Verdict::AllDetected:
-        m_verdict->setText(QStringLiteral("Все ошибки обнаружены"));
-        m_verdict->setFontColour(m_defaultVerdictColour);
-        break;
-    case Verdict::NotAllDetected:
-        m_verdict->setText(QStringLiteral("НЕ ВСЕ ОШИБКИ ОБНАРУЖЕНЫ !"));
-        m_verdict->setFontColour(Qt::red);
-        break;
-    }
+    // The lab record writes the same words.
+    m_verdict->setText(QString::fromStdString(verdictText(result.verdict)));
+    m_verdict->setFontColour(result.verdict == Verdict::NotAllDetected ? QColor(Qt::red)
+                                                                       : m_defaultVerdictColour);
 }
 
 void ResultWindow::finishExercise()

@@ -129,6 +129,7 @@ EncoderWindow::EncoderWindow(Windows &windows, Parity parity)
     m_lineWord->setTextFormat(Qt::PlainText);
 
     addHelpButton();
+    addProtocolAccess(Windows::protocolRole(Windows::encoderRole(parity)));
     const ButtonRow row = addButtonRow(
             { QStringLiteral("Шаг >>"), QStringLiteral("Пошаговое выполнение работы кодера") },
             { QStringLiteral("Остаток >>"),
@@ -221,6 +222,7 @@ void EncoderWindow::step()
     else
         m_engine.step();
     showEngine();
+    emit runChanged();
 }
 
 void EncoderWindow::pushRemainder()
@@ -228,6 +230,7 @@ void EncoderWindow::pushRemainder()
     m_engine.pushRemainder();
     m_windows.exercise.remainderLeft = m_engine.remainderLeft();
     showEngine();
+    emit runChanged();
 }
 
 void EncoderWindow::goToDecoder()
@@ -239,6 +242,7 @@ void EncoderWindow::goToDecoder()
 void EncoderWindow::startRun()
 {
     m_loadError = m_engine.reset(m_windows.exercise.info, m_windows.exercise.code.g);
+    emit runChanged();
 }
 
 void EncoderWindow::clockIn()

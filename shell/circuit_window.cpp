@@ -1,5 +1,6 @@
 #include "shell/circuit_window.h"
 
+#include <QAction>
 #include <QPushButton>
 
 #include "shell/windows.h"
@@ -68,6 +69,18 @@ CircuitWindow::ButtonRow CircuitWindow::addButtonRow(const RowButton &step, cons
     setTabOrder(made[3], m_minimiseButton);
     setTabOrder(m_minimiseButton, m_closeButton);
     return { made[0], made[1], made[2], made[3] };
+}
+
+void CircuitWindow::addProtocolAccess(WindowRole protocolRole)
+{
+    auto *action = new QAction(QStringLiteral("Протокол: такты и деление"), this);
+    action->setObjectName(QStringLiteral("OpenProtocol"));
+    action->setShortcut(QKeySequence(Qt::Key_F7));
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this,
+            [this, protocolRole] { m_windows.window(protocolRole).open(this); });
+    addAction(action);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 Panel *CircuitWindow::makeSymbolBox(const QString &name)

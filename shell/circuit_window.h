@@ -20,6 +20,10 @@ class Windows;
 class CircuitWindow : public Form
 {
     Q_OBJECT
+signals:
+    // The run changed: a press, or a new run when the window was shown.
+    void runChanged();
+
 protected:
     CircuitWindow(Windows &windows, const QString &caption, int clientWidth, HelpPage helpPage,
                   circuit::TileSet::Painter paintTile);
@@ -47,6 +51,9 @@ protected:
     };
     ButtonRow addButtonRow(const RowButton &step, const RowButton &second, const RowButton &third,
                            const QString &repeatHint);
+    // The protocol window beside this one, opened by F7 or from the menu of
+    // the right mouse button: no control of the window moves or changes.
+    void addProtocolAccess(WindowRole protocolRole);
     // An input or output box of the circuit, parked.
     Panel *makeSymbolBox(const QString &name);
 

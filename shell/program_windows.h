@@ -18,6 +18,7 @@ class InfoEntryWindow;
 class MainWindow;
 class MinFunctionTable;
 class ParameterPicker;
+class ProtocolWindow;
 class ResultWindow;
 
 // The registry of the program: it knows every window class, builds each window
@@ -33,6 +34,7 @@ public:
     Form &window(WindowRole role) override;
     Form *builtWindow(WindowRole role) const override;
     void openHelp(HelpPage page, QWidget *opener) override;
+    void useLabRecord(LabRecordAction action, QWidget *parent) override;
 
     MainWindow &mainWindow();
     AuthorDialog &authorDialog();
@@ -46,9 +48,11 @@ public:
     HelpWindow &helpWindow();
     ErrorWindow &errorWindow();
     ResultWindow &resultWindow();
+    ProtocolWindow &protocolWindow(WindowRole circuit);
 
 private:
     std::unique_ptr<Form> build(WindowRole role);
+    std::unique_ptr<Form> buildProtocol(WindowRole circuit);
 
     std::array<Form *, kWindowRoleCount> m_byRole{};
     // In the order they were built; they go in the reverse order.
