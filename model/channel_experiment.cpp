@@ -249,7 +249,10 @@ Interval wilsonInterval(std::uint64_t successes, std::uint64_t trials, double z)
     const double centre = (rate + z2 / (2 * count)) / (1 + z2 / count);
     const double half =
             z / (1 + z2 / count) * std::sqrt(rate * (1 - rate) / count + z2 / (4 * count * count));
-    return { std::max(0.0, centre - half), std::min(1.0, centre + half) };
+    // At the ends the bounds are 0 and 1 exactly; the formula would leave
+    // rounding residue there.
+    return { successes == 0 ? 0.0 : std::max(0.0, centre - half),
+             successes == trials ? 1.0 : std::min(1.0, centre + half) };
 }
 
 std::optional<std::string> settingsError(const Settings &settings)
