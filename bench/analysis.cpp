@@ -186,7 +186,7 @@ double engineRate(const Code &code, double p, std::uint64_t words)
 
 void experiments(const std::vector<Code> &codes, std::uint64_t words)
 {
-    // Geometric gaps at the first two, the bitwise draws at the third.
+    // Geometric gaps at the first two, the drawn patterns at the third.
     const double ps[] = { 1e-3, 0.05, 0.3 };
     const double engineP = 0.05;
     const unsigned cores = std::max(1U, std::thread::hardware_concurrency());
