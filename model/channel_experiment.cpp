@@ -357,9 +357,7 @@ Result run(const Settings &settings, const std::atomic<bool> *cancel, const Prog
     std::atomic<std::uint64_t> nextBlock{ 0 };
     std::atomic<std::uint64_t> sent{ 0 };
     const bool patterns = settings.p >= kPatternsFrom;
-    auto work = [&](Tally &tally, bool reports) {
-        GeometricErrors geometric(settings.p);
-        PatternErrors patternErrors(settings.p);
+    auto sendBlocks = [&](auto &errors, Tally &tally, bool reports) {
         ErrorStream stream;
         for (;;) {
             if (cancel != nullptr && cancel->load(std::memory_order_relaxed))
@@ -369,13 +367,21 @@ Result run(const Settings &settings, const std::atomic<bool> *cancel, const Prog
                 return;
             const std::uint64_t words = std::min(kBlockWords, settings.words - block * kBlockWords);
             Random random(settings.seed, block);
-            if (patterns)
-                sendBlock(code, patternErrors, stream, random, words, tally);
-            else
-                sendBlock(code, geometric, stream, random, words, tally);
+            sendBlock(code, errors, stream, random, words, tally);
             const std::uint64_t done = sent.fetch_add(words, std::memory_order_relaxed) + words;
             if (reports && progress)
                 progress(done);
+        }
+    };
+    // Each thread builds its own tables: they are small, and no thread waits
+    // for another's.
+    auto work = [&](Tally &tally, bool reports) {
+        if (patterns) {
+            PatternErrors errors(settings.p);
+            sendBlocks(errors, tally, reports);
+        } else {
+            GeometricErrors errors(settings.p);
+            sendBlocks(errors, tally, reports);
         }
     };
 
