@@ -26,37 +26,33 @@ std::uint64_t splitMix(std::uint64_t &state)
     return z ^ (z >> 31);
 }
 
-// xoshiro256**: a fast generator whose every bit is usable, which the
-// symbol-wise Bernoulli draws below rely on.
+// wyrand: one multiplication per 64 random bits, all of them usable (the
+// pattern draws below use every bit of a word). The runs need at most about
+// 10^10 words of it, far below where it shows any pattern.
 class Random
 {
 public:
     // The stream of block `block` of the run of `seed`: the blocks' starting
-    // states are consecutive outputs of one splitmix stream, so no two blocks
-    // of a run start alike.
+    // states are outputs of a splitmix stream, so no two blocks of a run
+    // start alike.
     Random(std::uint64_t seed, std::uint64_t block)
     {
         std::uint64_t mixer = seed;
-        mixer = splitMix(mixer) + block * 4 * 0x9E3779B97F4A7C15;
-        for (std::uint64_t &word : m_state)
-            word = splitMix(mixer);
+        mixer = splitMix(mixer) + block * 0x9E3779B97F4A7C15;
+        m_state = splitMix(mixer);
     }
 
     std::uint64_t operator()()
     {
-        const std::uint64_t result = std::rotl(m_state[1] * 5, 7) * 9;
-        const std::uint64_t t = m_state[1] << 17;
-        m_state[2] ^= m_state[0];
-        m_state[3] ^= m_state[1];
-        m_state[1] ^= m_state[2];
-        m_state[0] ^= m_state[3];
-        m_state[2] ^= t;
-        m_state[3] = std::rotl(m_state[3], 45);
-        return result;
+        m_state += 0xA0761D6478BD642F;
+        const Wide product = static_cast<Wide>(m_state) * (m_state ^ 0xE7037ED1A0B428DB);
+        return static_cast<std::uint64_t>(product >> 64) ^ static_cast<std::uint64_t>(product);
     }
 
 private:
-    std::uint64_t m_state[4];
+    __extension__ typedef unsigned __int128 Wide;
+
+    std::uint64_t m_state;
 };
 
 // The channel's flips for a chunk of words: one stream of bits, the symbols
