@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "model/code_catalogue.h"
-#include "shell/windows.h"
+#include "shell/program_windows.h"
 #include "widgets/app_look.h"
 
 namespace bench {
@@ -42,15 +42,16 @@ inline void setUp(QApplication &app)
 
 // The code of (m, t), with the extra root when `even`, as the pickers and the
 // setup window leave it, with the information word `info` (k symbols).
-inline void setCode(CodeState &state, int m, int t, bool even, const std::string &info)
+inline void setCode(Exercise &exercise, int m, int t, bool even, const std::string &info)
 {
-    state = CodeState{};
+    exercise = Exercise{};
+    CodeState &state = exercise.code;
     CodeCatalogue::SelectM(state, m);
     CodeCatalogue::SelectT(state, t);
     CodeCatalogue::Derive(state);
     if (even)
         CodeCatalogue::ToggleExtraRoot(state);
-    state.info = info;
+    exercise.info = info;
 }
 
 inline QPushButton *button(QWidget *window, const char *name)

@@ -65,23 +65,23 @@ int main(int argc, char *argv[])
     bench::setUp(app);
     const int repetitions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 2000;
 
-    Windows w;
-    w.form1->show();
+    ProgramWindows w;
+    w.mainWindow().show();
     bench::settle();
-    w.form1->hide();
+    w.mainWindow().hide();
     std::mt19937 random(1);
 
     // The even encoder hands the longest code word (m = 6, t = 3, extra root:
     // nk = 19, n = 63) to TForm9a.
-    bench::setCode(w.state, 6, 3, true, randomWord(random, 44));
-    w.form8a->show();
+    bench::setCode(w.exercise, 6, 3, true, randomWord(random, 44));
+    w.encoderWindow(Parity::Even).show();
     for (int i = 0; i < 2 * 44; ++i)
-        bench::press(w.form8a.get(), "Button1");
+        bench::press(&w.encoderWindow(Parity::Even), "Button1");
     for (int i = 0; i < 19; ++i)
-        bench::press(w.form8a.get(), "Button2");
-    bench::press(w.form8a.get(), "Button3");
+        bench::press(&w.encoderWindow(Parity::Even), "Button2");
+    bench::press(&w.encoderWindow(Parity::Even), "Button3");
     bench::settle();
-    DecoderWindow *decoder = w.form9a.get();
+    DecoderWindow *decoder = &w.decoderWindow(Parity::Even);
 
     Timing showDecoder;
     for (int i = 0; i < repetitions; ++i)
@@ -92,13 +92,14 @@ int main(int argc, char *argv[])
     Timing showErrors;
     for (int i = 0; i < repetitions; ++i)
         timeOnce(
-                showErrors, [&] { w.form11->close(); }, [&] { bench::press(decoder, "Button6"); });
-    w.form11->close();
+                showErrors, [&] { w.errorWindow().close(); },
+                [&] { bench::press(decoder, "Button6"); });
+    w.errorWindow().close();
     decoder->hide();
 
     // The odd encoder for m = 6, t = 3: nk = 18, k = 45.
-    bench::setCode(w.state, 6, 3, false, randomWord(random, 45));
-    EncoderWindow *encoder = w.form8.get();
+    bench::setCode(w.exercise, 6, 3, false, randomWord(random, 45));
+    EncoderWindow *encoder = &w.encoderWindow(Parity::Odd);
     encoder->show();
     Timing step, push;
     const auto nothing = [] {};

@@ -45,21 +45,21 @@ double residentMb()
     return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-void exercise(Windows &w, const Code &code, std::mt19937 &random)
+void exercise(ProgramWindows &w, const Code &code, std::mt19937 &random)
 {
-    w.form1->hide();
-    CodeState probe;
+    w.mainWindow().hide();
+    Exercise probe;
     bench::setCode(probe, code.m, code.t, code.even, std::string());
     std::string info;
-    for (int i = 0; i < probe.k; ++i)
+    for (int i = 0; i < probe.code.k; ++i)
         info += random() % 2 ? '1' : '0';
-    bench::setCode(w.state, code.m, code.t, code.even, info);
-    const int k = w.state.k, nk = w.state.nk, n = w.state.n;
+    bench::setCode(w.exercise, code.m, code.t, code.even, info);
+    const int k = w.exercise.code.k, nk = w.exercise.code.nk, n = w.exercise.code.n;
 
-    QWidget *encoder = code.even ? static_cast<QWidget *>(w.form8a.get())
-                                 : static_cast<QWidget *>(w.form8.get());
-    QWidget *decoder = code.even ? static_cast<QWidget *>(w.form9a.get())
-                                 : static_cast<QWidget *>(w.form9.get());
+    QWidget *encoder = code.even ? static_cast<QWidget *>(&w.encoderWindow(Parity::Even))
+                                 : static_cast<QWidget *>(&w.encoderWindow(Parity::Odd));
+    QWidget *decoder = code.even ? static_cast<QWidget *>(&w.decoderWindow(Parity::Even))
+                                 : static_cast<QWidget *>(&w.decoderWindow(Parity::Odd));
     // The events (activation, repaints) are let through at every change of
     // window and at the end of every phase, as a student would see them.
     encoder->show();
@@ -77,7 +77,7 @@ void exercise(Windows &w, const Code &code, std::mt19937 &random)
     bench::settle();
     bench::press(decoder, "Button2"); // "Результат"
     bench::settle();
-    bench::press(w.form12.get(), "Button1"); // "Завершить работу"
+    bench::press(&w.resultWindow(), "Button1"); // "Завершить работу"
     bench::settle();
 }
 
@@ -90,8 +90,8 @@ int main(int argc, char *argv[])
     bench::setUp(app);
     const int exercises = argc > 1 ? std::max(1000, std::atoi(argv[1])) : 10000;
 
-    Windows w;
-    w.form1->show();
+    ProgramWindows w;
+    w.mainWindow().show();
     bench::settle();
     std::mt19937 random(1);
 

@@ -26,6 +26,8 @@ std::optional<std::string> DecoderEngine::reset(std::string_view sent, std::stri
     m_pointerIndex = 0;
     m_inputShown.clear();
     m_outputShown.clear();
+    m_history.clear();
+    m_history.reserve(2 * m_receivedWord.size());
     // With no symbol to feed, the run is over before it starts.
     m_phase = m_receivedWord.empty() ? Phase::Finished : Phase::Ready;
     return std::nullopt;
@@ -87,9 +89,13 @@ DecoderEngine::StepResult DecoderEngine::step()
         }
         m_inputShown = std::string(1, m_receivedWord[m_stepCount / 2]);
         m_outputShown.clear();
+        recordHalfStep(HalfStepRecord::Kind::Input, m_stepCount / 2 + 1,
+                       digit(m_receivedWord[m_stepCount / 2]), kNoSymbol);
     } else {
         PanelaExit();
         result.clocked = true;
+        recordHalfStep(HalfStepRecord::Kind::Clock, m_clockCount, m_recvSym[m_clockCount],
+                       m_outSym[m_clockCount]);
     }
     ++m_stepCount;
 
@@ -106,4 +112,15 @@ bool DecoderEngine::errorDetected() const
         if (m_cells[j] == 1)
             return true;
     return false;
+}
+
+void DecoderEngine::recordHalfStep(HalfStepRecord::Kind kind, int clock, int input, int feedback)
+{
+    HalfStepRecord &record = m_history.emplace_back();
+    record.kind = kind;
+    record.clock = clock;
+    record.input = input;
+    record.feedback = feedback;
+    record.stages.assign(m_cells.begin(), m_cells.begin() + m_nk);
+    record.output = feedback;
 }

@@ -4,8 +4,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/code_state.h"
+#include "model/register_history.h"
 
 // The register-level model of the decoding circuit: nk stages and modulo-2
 // adders dividing the received word r(x) by g(x), half a clock per press. After
@@ -76,12 +78,17 @@ public:
     bool pointerVisible() const { return m_pointerVisible; }
     // Character of receivedWord under the pointer Label5, counted from 0.
     int pointerIndex() const { return m_pointerIndex; }
+    // Every half-step of the run since reset, in order: an input half-step
+    // and a clock for each received symbol. The feedback of a clock is the
+    // symbol that leaves the last stage, which is also its output.
+    const std::vector<HalfStepRecord> &history() const { return m_history; }
 
     bool operator==(const DecoderEngine &) const = default;
 
 private:
     void PanelaEnter();
     void PanelaExit();
+    void recordHalfStep(HalfStepRecord::Kind kind, int clock, int input, int feedback);
 
     BitString m_receivedWord;
     std::array<int, kWordSymbols + 2> m_recvSym{};
@@ -97,4 +104,5 @@ private:
     Phase m_phase = Phase::Ready;
     int m_nk = 0;
     BitString m_g;
+    std::vector<HalfStepRecord> m_history;
 };

@@ -9,9 +9,12 @@ using circuit::kInputBoxTop;
 using circuit::kRowTops;
 using circuit::kTilePitch;
 
+constexpr int kInputBoxGap = 25; // from the box's left to slot 1
+constexpr int kOutputBoxOffset = 35; // from the last slot's left to the box
+
 } // namespace
 
-DecoderLayout placeDecoderCircuit(const DecoderVariant &variant, int nk, std::string_view g)
+DecoderLayout placeDecoderCircuit(const DecoderPlacementRules &rules, int nk, std::string_view g)
 {
     DecoderLayout layout;
     std::vector<DecoderTile> strip;
@@ -29,12 +32,12 @@ DecoderLayout placeDecoderCircuit(const DecoderVariant &variant, int nk, std::st
     strip.push_back(DecoderTile::I);
     const int count = static_cast<int>(strip.size());
 
-    const bool twoRows = nk > variant.oneRowMaxNk;
-    const int firstRowSlots = twoRows ? variant.firstRowSlots : count;
+    const bool twoRows = nk > rules.oneRowMaxNk;
+    const int firstRowSlots = twoRows ? rules.firstRowSlots : count;
     const int secondRowSlots = count - firstRowSlots;
-    const bool fullSecondRow = secondRowSlots == variant.firstRowSlots;
-    const int firstLeft = twoRows ? variant.rowLeft : variant.oneRowCentre - kTilePitch * nk;
-    const int secondLeft = fullSecondRow ? variant.fullSecondRowLeft : variant.rowLeft;
+    const bool fullSecondRow = secondRowSlots == rules.firstRowSlots;
+    const int firstLeft = twoRows ? rules.rowLeft : rules.oneRowCentre - kTilePitch * nk;
+    const int secondLeft = fullSecondRow ? rules.fullSecondRowLeft : rules.rowLeft;
 
     for (int p = 0; p < count; ++p) {
         const bool first = p < firstRowSlots;
@@ -43,19 +46,20 @@ DecoderLayout placeDecoderCircuit(const DecoderVariant &variant, int nk, std::st
         layout.tiles.push_back({ strip[p], QPoint(left, kRowTops[first ? 0 : 1]) });
     }
 
-    layout.inputBox = QPoint(std::max(0, firstLeft - 25), kInputBoxTop);
+    layout.inputBox = QPoint(std::max(0, firstLeft - kInputBoxGap), kInputBoxTop);
     // The output box stands at the tip of the output arrow, but never beyond
     // the right edge of the client area.
     const DecoderLayout::Slot &last = layout.tiles.back();
     layout.outputBox =
-            QPoint(std::min(last.topLeft.x() + 35, variant.clientWidth - kBoxSize), last.topLeft.y());
+            QPoint(std::min(last.topLeft.x() + kOutputBoxOffset, rules.clientWidth - kBoxSize),
+                   last.topLeft.y());
 
-    const int leftLabels = fullSecondRow ? variant.fullSecondRowLabelLeft : variant.leftLabelLeft;
+    const int leftLabels = fullSecondRow ? rules.fullSecondRowLabelLeft : rules.leftLabelLeft;
     const QString one = twoRows ? QStringLiteral("1") : QString();
     const QString two = twoRows ? QStringLiteral("2") : QString();
-    const int left = twoRows ? leftLabels : variant.leftLabelLeft;
-    layout.labela = { one, QPoint(variant.rightLabelLeft, kDecoderLabelaTop) };
-    layout.labelb = { two, QPoint(variant.rightLabelLeft, kDecoderLabelbTop) };
+    const int left = twoRows ? leftLabels : rules.leftLabelLeft;
+    layout.labela = { one, QPoint(rules.rightLabelLeft, kDecoderLabelaTop) };
+    layout.labelb = { two, QPoint(rules.rightLabelLeft, kDecoderLabelbTop) };
     layout.labelaa = { one, QPoint(left, kDecoderLabelaaTop) };
     layout.labelbb = { two, QPoint(left, kDecoderLabelbbTop) };
     return layout;

@@ -7,18 +7,14 @@
 #include <QString>
 
 #include "decoder/decoder_tiles.h"
-#include "widgets/circuit_painting.h"
+#include "widgets/circuit_geometry.h"
 
-// What tells the two decoder windows apart: the odd-distance window TForm9 and
-// the even-distance window TForm9a (extra root 1), which is 20 pixels wider and
-// fits one more tile pair in a row.
-struct DecoderVariant
+// How one decoder window lays out the circuit: the odd-distance window TForm9
+// and the even-distance window TForm9a (extra root 1), which is 20 pixels wider
+// and fits one more tile pair in a row.
+struct DecoderPlacementRules
 {
-    bool evenDistance; // opens and returns to the encoder of this parity
     int clientWidth;
-    int staticText3Width; // the generator's text
-    int bitBtn1Left;
-    int bitBtn2Left;
     int slotCount; // Image1 .. Image<slotCount>
     int oneRowMaxNk; // longer circuits wrap into a second row
     int oneRowCentre; // one row: left of slot 1 = oneRowCentre - 30 nk
@@ -27,15 +23,33 @@ struct DecoderVariant
     int fullSecondRowLeft; // ... of a second row as long as the first
     int rightLabelLeft; // Labela, Labelb
     int leftLabelLeft; // Labelaa, Labelbb
-    int fullSecondRowLabelLeft;
+    int fullSecondRowLabelLeft; // ... beside a full second row
 };
 
-inline constexpr DecoderVariant kOddDecoderVariant{
-    false, 620, 116, 560, 585, 38, 8, 280, 19, 40, 10, 612, 25, 1,
+inline constexpr DecoderPlacementRules kOddDecoderPlacement{
+    .clientWidth = 620,
+    .slotCount = 38,
+    .oneRowMaxNk = 8,
+    .oneRowCentre = 280,
+    .firstRowSlots = 19,
+    .rowLeft = 40,
+    .fullSecondRowLeft = 10,
+    .rightLabelLeft = 612,
+    .leftLabelLeft = 25,
+    .fullSecondRowLabelLeft = 1,
 };
 
-inline constexpr DecoderVariant kEvenDecoderVariant{
-    true, 640, 125, 584, 609, 40, 9, 290, 20, 20, 20, 622, 10, 10,
+inline constexpr DecoderPlacementRules kEvenDecoderPlacement{
+    .clientWidth = 640,
+    .slotCount = 40,
+    .oneRowMaxNk = 9,
+    .oneRowCentre = 290,
+    .firstRowSlots = 20,
+    .rowLeft = 20,
+    .fullSecondRowLeft = 20,
+    .rightLabelLeft = 622,
+    .leftLabelLeft = 10,
+    .fullSecondRowLabelLeft = 10,
 };
 
 // The wrap labels stand beside the feedback bus ("1") and the data path ("2")
@@ -77,4 +91,4 @@ constexpr int decoderCellSlot(int stage)
 // longer circuits break after firstRowSlots and go on in a second row, with
 // the wrap labels "1" (feedback bus) and "2" (data path) at both ends.
 // nk is at least 1.
-DecoderLayout placeDecoderCircuit(const DecoderVariant &variant, int nk, std::string_view g);
+DecoderLayout placeDecoderCircuit(const DecoderPlacementRules &rules, int nk, std::string_view g);

@@ -4,10 +4,6 @@
 
 #include <QPushButton>
 
-#include "decoder/error_window.h"
-#include "decoder/result_window.h"
-#include "encoder/encoder_window.h"
-#include "shell/help_window.h"
 #include "shell/windows.h"
 #include "widgets/accessibility.h"
 #include "widgets/app_look.h"
@@ -17,7 +13,41 @@
 #include "widgets/static_text.h"
 #include "widgets/tile_image.h"
 
+// What tells the two decoder windows apart.
+struct DecoderVariant
+{
+    const char *name;
+    Parity parity;
+    int staticText3Width; // the generator's text
+    int bitBtn1Left;
+    int bitBtn2Left;
+    DecoderPlacementRules placement;
+};
+
 namespace {
+
+const DecoderVariant kOddVariant{
+    .name = "TForm9",
+    .parity = Parity::Odd,
+    .staticText3Width = 116,
+    .bitBtn1Left = 560,
+    .bitBtn2Left = 585,
+    .placement = kOddDecoderPlacement,
+};
+
+const DecoderVariant kEvenVariant{
+    .name = "TForm9a",
+    .parity = Parity::Even,
+    .staticText3Width = 125,
+    .bitBtn1Left = 584,
+    .bitBtn2Left = 609,
+    .placement = kEvenDecoderPlacement,
+};
+
+const DecoderVariant &variantOf(Parity parity)
+{
+    return parity == Parity::Odd ? kOddVariant : kEvenVariant;
+}
 
 // The pointer's left under the first symbol of the received word.
 constexpr int kPointerLeft = 231;
@@ -39,129 +69,131 @@ void moveTop(QWidget *widget, int top)
 
 } // namespace
 
-DecoderWindow::DecoderWindow(Windows &windows, const DecoderVariant &variant)
-    : CircuitWindow(windows, QStringLiteral("Декодер циклического кода"), variant.clientWidth,
-                    TForm10::DecoderPage, paintTile),
-      m_variant(variant)
+DecoderWindow::DecoderWindow(Windows &windows, Parity parity)
+    : CircuitWindow(windows, QStringLiteral("Декодер циклического кода"),
+                    variantOf(parity).placement.clientWidth, HelpPage::Decoder, paintTile),
+      m_variant(variantOf(parity))
 {
+    const DecoderVariant &variant = m_variant;
+    const DecoderPlacementRules &placement = variant.placement;
+    setObjectName(QString::fromLatin1(variant.name));
     using Border = StaticText::Border;
     addCaptionStrip();
-    StaticText1 = makeStaticText(this, "StaticText1", { 8, 40, 58, 17 }, Border::Sunken,
-                                 QStringLiteral("g(x)"));
-    StaticText1->setAlignment(Qt::AlignCenter);
-    StaticText2 = makeStaticText(this, "StaticText2", { 8, 64, 58, 17 }, Border::Sunken,
-                                 QStringLiteral("n-k"));
-    StaticText2->setAlignment(Qt::AlignCenter);
-    StaticText3 = makeStaticText(this, "StaticText3", { 72, 40, variant.staticText3Width, 17 },
-                                 Border::Sunken);
+    m_generatorCaption = makeStaticText(this, "StaticText1", { 8, 40, 58, 17 }, Border::Sunken,
+                                        QStringLiteral("g(x)"));
+    m_generatorCaption->setAlignment(Qt::AlignCenter);
+    m_degreeCaption = makeStaticText(this, "StaticText2", { 8, 64, 58, 17 }, Border::Sunken,
+                                     QStringLiteral("n-k"));
+    m_degreeCaption->setAlignment(Qt::AlignCenter);
+    m_generatorValue = makeStaticText(this, "StaticText3", { 72, 40, variant.staticText3Width, 17 },
+                                      Border::Sunken);
     // The longest generators fill the box to its frame.
-    StaticText3->setIndent(0);
-    StaticText4 = makeStaticText(this, "StaticText4", { 72, 64, 41, 17 }, Border::Sunken);
-    StaticText4->setAlignment(Qt::AlignCenter);
+    m_generatorValue->setIndent(0);
+    m_degreeValue = makeStaticText(this, "StaticText4", { 72, 64, 41, 17 }, Border::Sunken);
+    m_degreeValue->setAlignment(Qt::AlignCenter);
 
-    Label3 = makeLabel(this, "Label3", { 200, 40, 417, 13 },
-                       QStringLiteral("Символы , поступающие на вход декодера"));
-    Label3->setAlignment(Qt::AlignCenter);
-    Label4 = makeAutoSizedLabel(this, "Label4", { 232, 60 });
-    useSymbolRowFont(Label4);
-    Label5 = makeLabel(this, "Label5", { kPointerLeft, 75, 8, 13 }, QStringLiteral("^"));
-    setBold(Label5);
-    Label5->hide();
+    auto *inputCaption = makeLabel(this, "Label3", { 200, 40, 417, 13 },
+                                   QStringLiteral("Символы , поступающие на вход декодера"));
+    inputCaption->setAlignment(Qt::AlignCenter);
+    m_receivedWord = makeAutoSizedLabel(this, "Label4", { 232, 60 });
+    useSymbolRowFont(m_receivedWord);
+    m_pointer = makeLabel(this, "Label5", { kPointerLeft, 75, 8, 13 }, QStringLiteral("^"));
+    setBold(m_pointer);
+    m_pointer->hide();
 
-    Image.assign(variant.slotCount + 1, nullptr);
-    for (int p = 1; p <= variant.slotCount; ++p)
-        Image[p] = makeTilePlace(QStringLiteral("Image%1").arg(p), parkedTile(0));
+    m_slots.assign(placement.slotCount + 1, nullptr);
+    for (int p = 1; p <= placement.slotCount; ++p)
+        m_slots[p] = makeTilePlace(QStringLiteral("Image%1").arg(p), parkedTile(0));
     const auto source = [this](const QString &name, DecoderTile tile) {
         TileImage *image =
                 makeTilePlace(name, parkedTile(circuit::kTilePitch * static_cast<int>(tile)));
         showTile(image, tile);
         return image;
     };
-    Imagea = source(QStringLiteral("Imagea"), DecoderTile::A);
-    Imageb = source(QStringLiteral("Imageb"), DecoderTile::B);
-    Imagec = source(QStringLiteral("Imagec"), DecoderTile::C);
-    Imaged = source(QStringLiteral("Imaged"), DecoderTile::D);
-    Imageg = source(QStringLiteral("Imageg"), DecoderTile::G);
-    Imageh = source(QStringLiteral("Imageh"), DecoderTile::H);
-    Imagei = source(QStringLiteral("Imagei"), DecoderTile::I);
+    source(QStringLiteral("Imagea"), DecoderTile::A);
+    source(QStringLiteral("Imageb"), DecoderTile::B);
+    source(QStringLiteral("Imagec"), DecoderTile::C);
+    source(QStringLiteral("Imaged"), DecoderTile::D);
+    source(QStringLiteral("Imageg"), DecoderTile::G);
+    source(QStringLiteral("Imageh"), DecoderTile::H);
+    source(QStringLiteral("Imagei"), DecoderTile::I);
 
-    Panelvh = makeSymbolBox("Panelvh");
-    Panelvyh = makeSymbolBox("Panelvyh");
+    m_inputBox = makeSymbolBox("Panelvh");
+    m_outputBox = makeSymbolBox("Panelvyh");
 
-    Labela = makeAutoSizedLabel(this, "Labela", { variant.rightLabelLeft, kDecoderLabelaTop });
-    Labelb = makeAutoSizedLabel(this, "Labelb", { variant.rightLabelLeft, kDecoderLabelbTop });
-    Labelaa = makeAutoSizedLabel(this, "Labelaa", { variant.leftLabelLeft, kDecoderLabelaaTop });
-    Labelbb = makeAutoSizedLabel(this, "Labelbb", { variant.leftLabelLeft, kDecoderLabelbbTop });
+    m_labela = makeAutoSizedLabel(this, "Labela", { placement.rightLabelLeft, kDecoderLabelaTop });
+    m_labelb = makeAutoSizedLabel(this, "Labelb", { placement.rightLabelLeft, kDecoderLabelbTop });
+    m_labelaa = makeAutoSizedLabel(this, "Labelaa", { placement.leftLabelLeft, kDecoderLabelaaTop });
+    m_labelbb = makeAutoSizedLabel(this, "Labelbb", { placement.leftLabelLeft, kDecoderLabelbbTop });
 
     addTitleButtons(variant.bitBtn1Left, variant.bitBtn2Left);
     addHelpButton();
-    Button6 = makeButton(this, "Button6", { 165, 312, 140, 25 }, QStringLiteral("Ошибки"),
-                         QStringLiteral("Задать ошибки в кодовом слове"));
-    Button1 = makeButton(this, "Button1", { 10, 340, 140, 25 }, QStringLiteral("Шаг >>"),
-                         QStringLiteral("Пошаговое выполнение работы"));
-    Button2 = makeButton(this, "Button2", { 165, 340, 140, 25 }, QStringLiteral("Результат"),
-                         QStringLiteral("Отображение результата и завершение работы"));
-    Button3 = makeButton(this, "Button3", { 320, 340, 140, 25 }, QStringLiteral("Кодер"),
-                         QStringLiteral("Вернуться к работе кодера"));
-    Button4 = makeButton(this, "Button4", { 475, 340, 140, 25 }, QStringLiteral("Повторить"),
-                         QStringLiteral("Повторить работу декодера"));
+    m_errorsButton = makeButton(this, "Button6", { 165, 312, 140, 25 }, QStringLiteral("Ошибки"),
+                                QStringLiteral("Задать ошибки в кодовом слове"));
+    m_stepButton = makeButton(this, "Button1", { 10, 340, 140, 25 }, QStringLiteral("Шаг >>"),
+                              QStringLiteral("Пошаговое выполнение работы"));
+    m_resultButton = makeButton(this, "Button2", { 165, 340, 140, 25 }, QStringLiteral("Результат"),
+                                QStringLiteral("Отображение результата и завершение работы"));
+    m_encoderButton = makeButton(this, "Button3", { 320, 340, 140, 25 }, QStringLiteral("Кодер"),
+                                 QStringLiteral("Вернуться к работе кодера"));
+    m_repeatButton = makeButton(this, "Button4", { 475, 340, 140, 25 }, QStringLiteral("Повторить"),
+                                QStringLiteral("Повторить работу декодера"));
 
-    connect(Button1, &QPushButton::clicked, this, &DecoderWindow::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &DecoderWindow::Button2Click);
-    connect(Button3, &QPushButton::clicked, this, &DecoderWindow::Button3Click);
-    connect(Button4, &QPushButton::clicked, this, &DecoderWindow::Button4Click);
-    connect(Button6, &QPushButton::clicked, this, &DecoderWindow::Button6Click);
+    connect(m_stepButton, &QPushButton::clicked, this, &DecoderWindow::step);
+    connect(m_resultButton, &QPushButton::clicked, this, &DecoderWindow::showResult);
+    connect(m_encoderButton, &QPushButton::clicked, this, &DecoderWindow::goToEncoder);
+    connect(m_repeatButton, &QPushButton::clicked, this, &DecoderWindow::repeatRun);
+    connect(m_errorsButton, &QPushButton::clicked, this, &DecoderWindow::setErrors);
 
     // A run starts with the focus on "Шаг >>"; the two small buttons stand in
     // for the title bar's and come last in the tab order.
-    setFirstFocus(Button1);
-    setTabOrder(Button4, BitBtn1);
-    setTabOrder(BitBtn1, BitBtn2);
+    setFirstFocus(m_stepButton);
+    setTabOrder(m_repeatButton, m_minimiseButton);
+    setTabOrder(m_minimiseButton, m_closeButton);
     // What the bare values mean, for assistive technology.
-    setValueName(StaticText3, QStringLiteral("g(x)"));
-    setValueName(StaticText4, QStringLiteral("n-k"));
-    setValueName(Label4, QStringLiteral("Принятая последовательность"));
-    setValueName(Panelvh, QStringLiteral("вход схемы"));
-    setValueName(Panelvyh, QStringLiteral("обратная связь"));
+    setValueName(m_generatorValue, QStringLiteral("g(x)"));
+    setValueName(m_degreeValue, QStringLiteral("n-k"));
+    setValueName(m_receivedWord, QStringLiteral("Принятая последовательность"));
+    setValueName(m_inputBox, QStringLiteral("вход схемы"));
+    setValueName(m_outputBox, QStringLiteral("обратная связь"));
 }
 
-QString DecoderWindow::receivedWordText() const
+// The error window has closed: the exercise's received word is what the
+// student left there.
+void DecoderWindow::takeReceivedWord()
 {
-    return Label4->text();
-}
-
-void DecoderWindow::setReceivedWordText(const QString &word)
-{
-    Label4->setText(word);
-}
-
-void DecoderWindow::PanelaEnter()
-{
+    if (!m_awaitingErrors)
+        return;
+    m_awaitingErrors = false;
+    BitString &received = m_windows.exercise.received;
+    m_receivedWord->setText(QString::fromStdString(received));
     // Refused only after the first step, when "Ошибки" is off; Label4 then
     // keeps showing the word the register is fed with.
-    if (m_engine.setReceivedWord(Label4->text().toStdString()))
-        Label4->setText(QString::fromStdString(m_engine.receivedWord()));
+    if (m_engine.setReceivedWord(received)) {
+        received = m_engine.receivedWord();
+        m_receivedWord->setText(QString::fromStdString(received));
+    }
 }
 
 void DecoderWindow::FormShow()
 {
-    Button6->setEnabled(true);
+    m_errorsButton->setEnabled(true);
 
-    for (Label *label : { Labela, Labelb, Labelaa, Labelbb })
+    for (Label *label : { m_labela, m_labelb, m_labelaa, m_labelbb })
         label->setText(QString());
-    Labelaa->move(m_variant.leftLabelLeft, Labelaa->y());
-    Labelbb->move(m_variant.leftLabelLeft, Labelbb->y());
+    m_labelaa->move(m_variant.placement.leftLabelLeft, m_labelaa->y());
+    m_labelbb->move(m_variant.placement.leftLabelLeft, m_labelbb->y());
 
-    for (Panel *box : { Panelvh, Panelvyh }) {
+    for (Panel *box : { m_inputBox, m_outputBox }) {
         box->setText(QString());
         moveTop(box, circuit::kParkedBoxTop);
     }
-    for (int p = 1; p <= m_variant.slotCount; ++p)
-        moveTop(Image[p], circuit::kParkedTileTop);
+    for (int p = 1; p <= m_variant.placement.slotCount; ++p)
+        moveTop(m_slots[p], circuit::kParkedTileTop);
 
-    const CodeState &state = m_windows.state;
-    const bool started = !m_engine.reset(state.sent, state.g);
-    Label4->setText(QString::fromStdString(m_engine.receivedWord()));
+    const Exercise &exercise = m_windows.exercise;
+    const bool started = !m_engine.reset(exercise.sent, exercise.code.g);
+    m_receivedWord->setText(QString::fromStdString(m_engine.receivedWord()));
 
     showPointer(kPointerLeft, 0, false);
     showGenerator();
@@ -169,11 +201,11 @@ void DecoderWindow::FormShow()
     // An empty sent word (the state reset behind this window, then a code
     // picked again) is a run that is over before it starts.
     const bool finished = started && m_engine.phase() == DecoderEngine::Phase::Finished;
-    Button6->setEnabled(!finished);
-    Button1->setEnabled(started && !finished);
-    Button2->setEnabled(finished);
-    Button3->setEnabled(finished);
-    Button4->setEnabled(finished);
+    m_errorsButton->setEnabled(!finished);
+    m_stepButton->setEnabled(started && !finished);
+    m_resultButton->setEnabled(finished);
+    m_encoderButton->setEnabled(finished);
+    m_repeatButton->setEnabled(finished);
 
     if (started)
         buildCircuit();
@@ -181,22 +213,24 @@ void DecoderWindow::FormShow()
 
 void DecoderWindow::buildCircuit()
 {
-    const DecoderLayout layout = placeDecoderCircuit(m_variant, m_engine.nk(), m_windows.state.g);
-    const int used = std::min<int>(static_cast<int>(layout.tiles.size()), m_variant.slotCount);
+    const DecoderLayout layout =
+            placeDecoderCircuit(m_variant.placement, m_engine.nk(), m_windows.exercise.code.g);
+    const int used =
+            std::min<int>(static_cast<int>(layout.tiles.size()), m_variant.placement.slotCount);
     for (int p = 1; p <= used; ++p) {
         const DecoderLayout::Slot &slot = layout.tiles[p - 1];
         const bool cell = slot.tile == DecoderTile::G || slot.tile == DecoderTile::H;
-        showTile(Image[p], slot.tile, cell ? (p - 3) / 2 : -1);
-        Image[p]->move(slot.topLeft);
+        showTile(m_slots[p], slot.tile, cell ? (p - 3) / 2 : -1);
+        m_slots[p]->move(slot.topLeft);
     }
-    Panelvh->move(layout.inputBox);
-    Panelvyh->move(layout.outputBox);
+    m_inputBox->move(layout.inputBox);
+    m_outputBox->move(layout.outputBox);
 
     const std::pair<Label *, const DecoderLayout::WrapLabel *> wrapLabels[] = {
-        { Labela, &layout.labela },
-        { Labelb, &layout.labelb },
-        { Labelaa, &layout.labelaa },
-        { Labelbb, &layout.labelbb }
+        { m_labela, &layout.labela },
+        { m_labelb, &layout.labelb },
+        { m_labelaa, &layout.labelaa },
+        { m_labelbb, &layout.labelbb }
     };
     for (const auto &[label, place] : wrapLabels) {
         label->move(place->topLeft);
@@ -209,8 +243,8 @@ void DecoderWindow::redrawCells()
     const auto &cells = m_engine.cells();
     for (int j = 0; j < m_engine.nk(); ++j) {
         const int p = decoderCellSlot(j);
-        if (p <= m_variant.slotCount)
-            showTile(Image[p], cells[j] == 1 ? DecoderTile::H : DecoderTile::G, j);
+        if (p <= m_variant.placement.slotCount)
+            showTile(m_slots[p], cells[j] == 1 ? DecoderTile::H : DecoderTile::G, j);
     }
 }
 
@@ -219,48 +253,50 @@ void DecoderWindow::showTile(TileImage *image, DecoderTile tile, int stage)
     drawTile(image, static_cast<int>(tile), decoderTileName(tile, stage));
 }
 
-void DecoderWindow::Button1Click()
+void DecoderWindow::step()
 {
-    Button6->setEnabled(false);
+    m_errorsButton->setEnabled(false);
 
     const DecoderEngine::StepResult result = m_engine.step();
     showPointer(kPointerLeft, m_engine.pointerIndex(), m_engine.pointerVisible());
-    Panelvh->setText(QString::fromStdString(m_engine.inputShown()));
-    Panelvyh->setText(QString::fromStdString(m_engine.outputShown()));
+    m_inputBox->setText(QString::fromStdString(m_engine.inputShown()));
+    m_outputBox->setText(QString::fromStdString(m_engine.outputShown()));
     if (result.clocked)
         redrawCells();
 
     if (result.finished) {
-        Button1->setEnabled(false);
-        Button2->setEnabled(true);
-        Button3->setEnabled(true);
-        Button4->setEnabled(true);
+        m_stepButton->setEnabled(false);
+        m_resultButton->setEnabled(true);
+        m_encoderButton->setEnabled(true);
+        m_repeatButton->setEnabled(true);
     }
 }
 
-void DecoderWindow::Button2Click()
+// The result window reads the run from the exercise: the word this window fed
+// the register with and what the register holds now.
+void DecoderWindow::showResult()
 {
-    m_windows.form12->move(pos() + QPoint(100, 50));
-    m_windows.form12->openFor(*this);
+    Exercise &exercise = m_windows.exercise;
+    exercise.received = m_engine.receivedWord();
+    exercise.remainder.clear();
+    for (int j = 0; j < m_engine.nk(); ++j)
+        exercise.remainder += m_engine.cells()[j] != 0 ? '1' : '0';
+    Form &result = m_windows.resultWindow();
+    result.move(pos() + QPoint(100, 50));
+    result.open(this);
 }
 
-void DecoderWindow::Button3Click()
+void DecoderWindow::goToEncoder()
 {
-    handOverTo(m_variant.evenDistance ? static_cast<Form &>(*m_windows.form8a) : *m_windows.form8);
+    handOverTo(m_windows.encoderWindow(m_variant.parity));
 }
 
-void DecoderWindow::Button6Click()
+// The error window flips the symbols of the word this window is fed with.
+void DecoderWindow::setErrors()
 {
-    m_windows.state.n = static_cast<int>(m_engine.receivedWord().size());
-    m_windows.form11->openFor(*this);
-}
-
-TForm9::TForm9(Windows &windows) : DecoderWindow(windows, kOddDecoderVariant)
-{
-    setObjectName(QStringLiteral("TForm9"));
-}
-
-TForm9a::TForm9a(Windows &windows) : DecoderWindow(windows, kEvenDecoderVariant)
-{
-    setObjectName(QStringLiteral("TForm9a"));
+    m_windows.exercise.received = m_engine.receivedWord();
+    Form &errors = m_windows.errorWindow();
+    connect(&errors, &Form::closed, this, &DecoderWindow::takeReceivedWord, Qt::UniqueConnection);
+    m_awaitingErrors = true;
+    errors.openModal(this);
 }

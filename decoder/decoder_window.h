@@ -12,35 +12,29 @@ class QPushButton;
 class TileImage;
 class Windows;
 
-// The decoder window: the received word stepped through the division circuit
-// half a clock per press, with the error injection before the first step and
-// the result after the last. The two variants differ only in their
-// DecoderVariant.
+struct DecoderVariant;
+
+// TForm9 (odd distance) and TForm9a (with the extra root 1). The decoder
+// window: the received word stepped through the division circuit half a clock
+// per press, with the error injection before the first step and the result
+// after the last. The two differ only in their DecoderVariant.
 class DecoderWindow : public CircuitWindow
 {
     Q_OBJECT
 public:
-    DecoderWindow(Windows &windows, const DecoderVariant &variant);
+    DecoderWindow(Windows &windows, Parity parity);
 
-    const DecoderVariant &variant() const { return m_variant; }
     const DecoderEngine &engine() const { return m_engine; }
-
-    // The received word as Label4 shows it; the error window rewrites it and
-    // then calls PanelaEnter, the result window reads it.
-    QString receivedWordText() const;
-    void setReceivedWordText(const QString &word);
-
-    // The engine takes its input symbols from Label4.
-    void PanelaEnter();
 
 protected:
     void FormShow() override;
 
 private:
-    void Button1Click();
-    void Button2Click();
-    void Button3Click();
-    void Button6Click();
+    void step(); // Button1 "Шаг >>"
+    void showResult(); // Button2 "Результат"
+    void goToEncoder(); // Button3 "Кодер"
+    void setErrors(); // Button6 "Ошибки"
+    void takeReceivedWord();
 
     void buildCircuit();
     void redrawCells();
@@ -48,44 +42,21 @@ private:
 
     const DecoderVariant &m_variant;
     DecoderEngine m_engine;
+    bool m_awaitingErrors = false; // this window opened the error window
 
     // The frame's controls (Panela, StaticText1 .. 4, Label5, BitBtn1, BitBtn2,
     // Button5) belong to CircuitWindow.
-    Label *Label3 = nullptr;
-    Label *Label4 = nullptr;
-    std::vector<TileImage *> Image; // Image[1] .. Image[slotCount]
-    TileImage *Imagea = nullptr;
-    TileImage *Imageb = nullptr;
-    TileImage *Imagec = nullptr;
-    TileImage *Imaged = nullptr;
-    TileImage *Imageg = nullptr;
-    TileImage *Imageh = nullptr;
-    TileImage *Imagei = nullptr;
-    Panel *Panelvh = nullptr;
-    Panel *Panelvyh = nullptr;
-    Label *Labela = nullptr;
-    Label *Labelb = nullptr;
-    Label *Labelaa = nullptr;
-    Label *Labelbb = nullptr;
-    QPushButton *Button6 = nullptr;
-    QPushButton *Button1 = nullptr;
-    QPushButton *Button2 = nullptr;
-    QPushButton *Button3 = nullptr;
-    QPushButton *Button4 = nullptr;
-};
-
-// For codes with an odd minimum distance.
-class TForm9 : public DecoderWindow
-{
-    Q_OBJECT
-public:
-    explicit TForm9(Windows &windows);
-};
-
-// For codes with the extra root 1 (even minimum distance).
-class TForm9a : public DecoderWindow
-{
-    Q_OBJECT
-public:
-    explicit TForm9a(Windows &windows);
+    Label *m_receivedWord = nullptr; // Label4
+    std::vector<TileImage *> m_slots; // [1] .. [slotCount]: Image1 .. Image<slotCount>
+    Panel *m_inputBox = nullptr; // Panelvh
+    Panel *m_outputBox = nullptr; // Panelvyh
+    Label *m_labela = nullptr; // Labela
+    Label *m_labelb = nullptr; // Labelb
+    Label *m_labelaa = nullptr; // Labelaa
+    Label *m_labelbb = nullptr; // Labelbb
+    QPushButton *m_errorsButton = nullptr; // Button6
+    QPushButton *m_stepButton = nullptr; // Button1
+    QPushButton *m_resultButton = nullptr; // Button2
+    QPushButton *m_encoderButton = nullptr; // Button3
+    QPushButton *m_repeatButton = nullptr; // Button4
 };

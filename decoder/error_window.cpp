@@ -4,7 +4,6 @@
 
 #include <QPushButton>
 
-#include "decoder/decoder_window.h"
 #include "shell/windows.h"
 #include "widgets/accessibility.h"
 #include "widgets/app_look.h"
@@ -51,65 +50,61 @@ QString symbolOf(const QString &word, int i)
 
 } // namespace
 
-TForm11::TForm11(Windows &windows)
+ErrorWindow::ErrorWindow(Windows &windows)
     : Form(QStringLiteral("Задание ошибки"), QSize(kDesignedWidth, kClientHeight), FormBorder::Tool),
       m_windows(windows)
 {
     setObjectName(QStringLiteral("TForm11"));
 
-    Panel1 = makePanel(this, "Panel1", { 0, 0, 100, 20 }, QString(),
-                       QStringLiteral("Верная комбинация"));
-    Panel1->setBevels(Panel::Bevel::Lowered, Panel::Bevel::Lowered);
+    m_sentWord = makePanel(this, "Panel1", { 0, 0, 100, 20 }, QString(),
+                           QStringLiteral("Верная комбинация"));
+    m_sentWord->setBevels(Panel::Bevel::Lowered, Panel::Bevel::Lowered);
     // Centred over the symbol labels, one digit over each.
-    useSymbolRowFont(Panel1);
-    setValueName(Panel1, QStringLiteral("Верная комбинация"));
+    useSymbolRowFont(m_sentWord);
+    setValueName(m_sentWord, QStringLiteral("Верная комбинация"));
 
     for (int i = 1; i <= kSymbols; ++i) {
         m_symbol[i] = makeLabel(this, QStringLiteral("Label%1").arg(i),
                                 { 0, kParkedTop, kSymbolWidth, 13 });
-        connect(m_symbol[i], &Label::clicked, this, [this, i] { LabelClick(i); });
+        connect(m_symbol[i], &Label::clicked, this, [this, i] { flip(i); });
         setValueName(m_symbol[i], QStringLiteral("Символ %1").arg(i));
         // The digits of Panel1's font, each exactly as wide as its label.
         useSymbolRowFont(m_symbol[i]);
     }
 
-    Label64 = makeAutoSizedLabel(this, "Label64", { 8, 96 },
-                                 QStringLiteral("Кратность ошибки в канале связи : "));
-    StaticText1 = makeStaticText(this, "StaticText1", { 200, 96, 41, 17 },
-                                 StaticText::Border::Sunken, QStringLiteral("0"));
-    StaticText1->setAlignment(Qt::AlignCenter);
-    Button1 = makeButton(this, "Button1", { 0, 120, kDesignedWidth, 25 }, QStringLiteral("Возврат"));
-    connect(Button1, &QPushButton::clicked, this, &TForm11::Button1Click);
-    bindKey(Qt::Key_Escape, Button1);
-    setValueName(StaticText1, QStringLiteral("Кратность ошибки в канале связи"));
+    makeAutoSizedLabel(this, "Label64", { 8, 96 }, QStringLiteral("Кратность ошибки в канале связи : "));
+    m_errorCount = makeStaticText(this, "StaticText1", { 200, 96, 41, 17 },
+                                  StaticText::Border::Sunken, QStringLiteral("0"));
+    m_errorCount->setAlignment(Qt::AlignCenter);
+    m_returnButton =
+            makeButton(this, "Button1", { 0, 120, kDesignedWidth, 25 }, QStringLiteral("Возврат"));
+    connect(m_returnButton, &QPushButton::clicked, this, &ErrorWindow::leave);
+    bindKey(Qt::Key_Escape, m_returnButton);
+    setValueName(m_errorCount, QStringLiteral("Кратность ошибки в канале связи"));
 }
 
-void TForm11::openFor(DecoderWindow &decoder)
-{
-    m_decoder = &decoder;
-    openModal(&decoder);
-}
-
-void TForm11::FormShow()
+void ErrorWindow::FormShow()
 {
     m_errors = 0;
-    StaticText1->setText(QStringLiteral("0"));
+    m_errorCount->setText(QStringLiteral("0"));
 
-    const QPoint opener = m_decoder ? m_decoder->pos() : pos();
+    const QPoint opener = this->opener() ? this->opener()->pos() : pos();
     move(x(), opener.y() + 100);
 
-    const QString sent = QString::fromStdString(m_windows.state.sent);
-    Panel1->setText(sent);
+    const Exercise &exercise = m_windows.exercise;
+    const QString sent = QString::fromStdString(exercise.sent);
+    m_sentWord->setText(sent);
 
     for (int i = 1; i <= kSymbols; ++i)
         m_symbol[i]->move(m_symbol[i]->x(), kParkedTop);
 
-    const int n = std::clamp(m_windows.state.n, 0, kSymbols);
-    Panel1->resize(panelWidth(n), Panel1->height());
+    m_length = std::clamp(static_cast<int>(exercise.received.size()), 0, kSymbols);
+    const int n = m_length;
+    m_sentWord->resize(panelWidth(n), m_sentWord->height());
     // Once widened for a 63-symbol word, the window and its button stay wide.
     if (n > 31) {
         setClientSize(QSize(kWideWidth, kClientHeight));
-        Button1->resize(kWideWidth, Button1->height());
+        m_returnButton->resize(kWideWidth, m_returnButton->height());
     }
     move(opener.x() + 100, y());
     for (int i = 1; i <= n; ++i) {
@@ -118,30 +113,26 @@ void TForm11::FormShow()
     }
 }
 
-void TForm11::LabelClick(int i)
+void ErrorWindow::flip(int i)
 {
     Label *symbol = m_symbol[i];
     symbol->setText(symbol->text() == QLatin1String("1") ? QStringLiteral("0") : QStringLiteral("1"));
-    if (symbol->text() != symbolOf(Panel1->text(), i))
+    if (symbol->text() != symbolOf(m_sentWord->text(), i))
         ++m_errors;
     else
         --m_errors;
-    StaticText1->setText(QString::number(m_errors));
+    m_errorCount->setText(QString::number(m_errors));
 }
 
-void TForm11::Button1Click()
+void ErrorWindow::leave()
 {
     close();
 }
 
-void TForm11::FormClose()
+void ErrorWindow::FormClose()
 {
-    if (!m_decoder)
-        return;
-    const int n = std::clamp(m_windows.state.n, 0, kSymbols);
-    QString word;
-    for (int i = 1; i <= n; ++i)
-        word += m_symbol[i]->text();
-    m_decoder->setReceivedWordText(word);
-    m_decoder->PanelaEnter();
+    BitString word;
+    for (int i = 1; i <= m_length; ++i)
+        word += m_symbol[i]->text().toStdString();
+    m_windows.exercise.received = word;
 }

@@ -2,8 +2,6 @@
 
 #include <QPushButton>
 
-#include "decoder/decoder_window.h"
-#include "shell/main_window.h"
 #include "shell/windows.h"
 #include "widgets/accessibility.h"
 #include "widgets/controls.h"
@@ -11,109 +9,103 @@
 #include "widgets/panel.h"
 #include "widgets/static_text.h"
 
-TForm12::TForm12(Windows &windows)
+ResultWindow::ResultWindow(Windows &windows)
     : Form(QStringLiteral("Результат"), QSize(420, 273), FormBorder::SingleNoButtons),
       m_windows(windows)
 {
     setObjectName(QStringLiteral("TForm12"));
 
-    StaticText1 = makeStaticText(this, "StaticText1", { 0, 8, 361, 17 }, StaticText::Border::Sunken,
-                                 QStringLiteral(" Кратность исправляемой ошибки :"));
-    Panel1 = makePanel(this, "Panel1", { 376, 8, 40, 17 });
-    StaticText2 = makeStaticText(this, "StaticText2", { 0, 32, 361, 17 }, StaticText::Border::Sunken,
-                                 QStringLiteral(" Кратность ошибки в канале связи :"));
-    Panel2 = makePanel(this, "Panel2", { 376, 32, 40, 17 });
-    StaticText4 = makeStaticText(this, "StaticText4", { 0, 56, 361, 17 }, StaticText::Border::Sunken,
-                                 QStringLiteral(" Кратность обнаруживаемой ошибки :"));
-    Panel3 = makePanel(this, "Panel3", { 376, 56, 40, 17 });
-    Label2 = makeLabel(this, "Label2", { 0, 88, 420, 13 },
-                       QStringLiteral("Посланная избыточная последовательность"));
-    Label2->setAlignment(Qt::AlignCenter);
-    Panel4 = makePanel(this, "Panel4", { 0, 104, 420, 17 });
-    Label3 = makeLabel(this, "Label3", { 0, 136, 420, 13 },
-                       QStringLiteral("Принятая избыточная последовательность"));
-    Label3->setAlignment(Qt::AlignCenter);
-    Panel5 = makePanel(this, "Panel5", { 0, 152, 420, 17 });
-    StaticText3 = makeStaticText(this, "StaticText3", { 0, 181, 420, 17 },
-                                 StaticText::Border::Sunken, QStringLiteral("Результат "));
-    StaticText3->setAlignment(Qt::AlignCenter);
-    setBold(StaticText3);
-    Label1 = makeLabel(this, "Label1", { 0, 202, 420, 30 });
-    Label1->setAlignment(Qt::AlignCenter);
-    m_defaultVerdictColour = Label1->fontColour();
-    Button1 = makeButton(this, "Button1", { 30, 240, 150, 25 }, QStringLiteral("Завершить работу"),
-                         QStringLiteral("Завершение работы программы"));
-    Button2 = makeButton(this, "Button2", { 240, 240, 150, 25 }, QStringLiteral("Вернуться"),
-                         QStringLiteral("Возврат к работе схемы декодера"));
+    makeStaticText(this, "StaticText1", { 0, 8, 361, 17 }, StaticText::Border::Sunken,
+                   QStringLiteral(" Кратность исправляемой ошибки :"));
+    m_correctedValue = makePanel(this, "Panel1", { 376, 8, 40, 17 });
+    makeStaticText(this, "StaticText2", { 0, 32, 361, 17 }, StaticText::Border::Sunken,
+                   QStringLiteral(" Кратность ошибки в канале связи :"));
+    m_channelValue = makePanel(this, "Panel2", { 376, 32, 40, 17 });
+    makeStaticText(this, "StaticText4", { 0, 56, 361, 17 }, StaticText::Border::Sunken,
+                   QStringLiteral(" Кратность обнаруживаемой ошибки :"));
+    m_detectedValue = makePanel(this, "Panel3", { 376, 56, 40, 17 });
+    auto *sentCaption = makeLabel(this, "Label2", { 0, 88, 420, 13 },
+                                  QStringLiteral("Посланная избыточная последовательность"));
+    sentCaption->setAlignment(Qt::AlignCenter);
+    m_sentWord = makePanel(this, "Panel4", { 0, 104, 420, 17 });
+    auto *receivedCaption = makeLabel(this, "Label3", { 0, 136, 420, 13 },
+                                      QStringLiteral("Принятая избыточная последовательность"));
+    receivedCaption->setAlignment(Qt::AlignCenter);
+    m_receivedWord = makePanel(this, "Panel5", { 0, 152, 420, 17 });
+    auto *verdictCaption = makeStaticText(this, "StaticText3", { 0, 181, 420, 17 },
+                                          StaticText::Border::Sunken, QStringLiteral("Результат "));
+    verdictCaption->setAlignment(Qt::AlignCenter);
+    setBold(verdictCaption);
+    m_verdict = makeLabel(this, "Label1", { 0, 202, 420, 30 });
+    m_verdict->setAlignment(Qt::AlignCenter);
+    m_defaultVerdictColour = m_verdict->fontColour();
+    auto *finishButton =
+            makeButton(this, "Button1", { 30, 240, 150, 25 }, QStringLiteral("Завершить работу"),
+                       QStringLiteral("Завершение работы программы"));
+    auto *returnButton = makeButton(this, "Button2", { 240, 240, 150, 25 }, QStringLiteral("Вернуться"),
+                                    QStringLiteral("Возврат к работе схемы декодера"));
 
-    connect(Button1, &QPushButton::clicked, this, &TForm12::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TForm12::Button2Click);
+    connect(finishButton, &QPushButton::clicked, this, &ResultWindow::finishExercise);
+    connect(returnButton, &QPushButton::clicked, this, &ResultWindow::returnToDecoder);
     // Escape leaves like "Вернуться", which ends nothing.
-    bindKey(Qt::Key_Escape, Button2);
+    bindKey(Qt::Key_Escape, returnButton);
     // What the bare values mean, for assistive technology.
-    setValueName(Panel1, QStringLiteral("Кратность исправляемой ошибки"));
-    setValueName(Panel2, QStringLiteral("Кратность ошибки в канале связи"));
-    setValueName(Panel3, QStringLiteral("Кратность обнаруживаемой ошибки"));
-    setValueName(Panel4, QStringLiteral("Посланная последовательность"));
-    setValueName(Panel5, QStringLiteral("Принятая последовательность"));
+    setValueName(m_correctedValue, QStringLiteral("Кратность исправляемой ошибки"));
+    setValueName(m_channelValue, QStringLiteral("Кратность ошибки в канале связи"));
+    setValueName(m_detectedValue, QStringLiteral("Кратность обнаруживаемой ошибки"));
+    setValueName(m_sentWord, QStringLiteral("Посланная последовательность"));
+    setValueName(m_receivedWord, QStringLiteral("Принятая последовательность"));
 }
 
-void TForm12::openFor(DecoderWindow &decoder)
+void ResultWindow::FormShow()
 {
-    m_decoder = &decoder;
-    open(&decoder);
-}
+    const Exercise &exercise = m_windows.exercise;
+    const CodeState &state = exercise.code;
+    const QString sent = QString::fromStdString(exercise.sent);
+    const QString received = QString::fromStdString(exercise.received);
 
-void TForm12::FormShow()
-{
-    const CodeState &state = m_windows.state;
-    const QString sent = QString::fromStdString(state.sent);
-    const QString received = m_decoder ? m_decoder->receivedWordText() : sent;
-
-    Panel3->setText(QString::number(state.dmin - 1));
-    Panel4->setText(sent);
-    Panel5->setText(received);
+    m_detectedValue->setText(QString::number(state.dmin - 1));
+    m_sentWord->setText(sent);
+    m_receivedWord->setText(received);
 
     int cellsSet = 0;
-    if (m_decoder) {
-        const auto &cells = m_decoder->engine().cells();
-        for (int j = 0; j < m_decoder->engine().nk(); ++j)
-            cellsSet += cells[j] != 0 ? 1 : 0;
-    }
+    for (char stage : exercise.remainder)
+        cellsSet += stage != '0' ? 1 : 0;
 
-    Panel1->setText(QString::number(state.t));
+    m_correctedValue->setText(QString::number(state.t));
 
     int errors = 0;
     for (int i = 0; i < received.size(); ++i)
         errors += (i >= sent.size() || received[i] != sent[i]) ? 1 : 0;
-    Panel2->setText(QString::number(errors));
+    m_channelValue->setText(QString::number(errors));
 
     if (errors == 0) {
-        Label1->setText(QStringLiteral("Ошибки не было"));
-        Label1->setFontColour(m_defaultVerdictColour);
+        m_verdict->setText(QStringLiteral("Ошибки не было"));
+        m_verdict->setFontColour(m_defaultVerdictColour);
     } else if (cellsSet > 0 || errors <= state.t) {
-        Label1->setText(QStringLiteral("Все ошибки обнаружены"));
-        Label1->setFontColour(m_defaultVerdictColour);
+        m_verdict->setText(QStringLiteral("Все ошибки обнаружены"));
+        m_verdict->setFontColour(m_defaultVerdictColour);
     } else {
-        Label1->setText(QStringLiteral("НЕ ВСЕ ОШИБКИ ОБНАРУЖЕНЫ !"));
-        Label1->setFontColour(Qt::red);
+        m_verdict->setText(QStringLiteral("НЕ ВСЕ ОШИБКИ ОБНАРУЖЕНЫ !"));
+        m_verdict->setFontColour(Qt::red);
     }
 }
 
-void TForm12::Button1Click()
+void ResultWindow::finishExercise()
 {
-    m_windows.form9->hide();
-    m_windows.form9a->hide();
-    m_windows.form1->open(this);
+    for (Parity parity : { Parity::Odd, Parity::Even })
+        if (Form *decoder = m_windows.builtWindow(Windows::decoderRole(parity)))
+            decoder->hide();
+    m_windows.mainWindow().open(this);
     close();
 }
 
-void TForm12::Button2Click()
+void ResultWindow::returnToDecoder()
 {
     hide();
 }
 
-void TForm12::FormClose()
+void ResultWindow::FormClose()
 {
-    m_windows.form1->open(this);
+    m_windows.mainWindow().open(this);
 }

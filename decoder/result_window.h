@@ -4,50 +4,37 @@
 
 #include "widgets/form.h"
 
-class DecoderWindow;
 class Label;
 class Panel;
 class QPushButton;
 class StaticText;
 class Windows;
 
-// The result of a decoding run: the multiplicities of the corrected, the
-// channel's and the detected error, both sequences and the verdict, all read
-// from the decoder window that opened it.
-class TForm12 : public Form
+// TForm12. The result of a decoding run, opened (not modal) by a decoder
+// window's "Результат": the multiplicities of the corrected, the channel's and
+// the detected error, both sequences and the verdict, all read from the
+// exercise.
+class ResultWindow : public Form
 {
     Q_OBJECT
 public:
-    explicit TForm12(Windows &windows);
-
-    // Shows the window (not modal) for the decoder window whose "Результат"
-    // was pressed; that window places it first.
-    void openFor(DecoderWindow &decoder);
+    explicit ResultWindow(Windows &windows);
 
 protected:
     void FormShow() override;
     void FormClose() override;
 
 private:
-    void Button1Click();
-    void Button2Click();
+    void finishExercise(); // Button1
+    void returnToDecoder(); // Button2
 
     Windows &m_windows;
-    DecoderWindow *m_decoder = nullptr;
     QColor m_defaultVerdictColour;
 
-    StaticText *StaticText1 = nullptr;
-    Panel *Panel1 = nullptr;
-    StaticText *StaticText2 = nullptr;
-    Panel *Panel2 = nullptr;
-    StaticText *StaticText4 = nullptr;
-    Panel *Panel3 = nullptr;
-    Label *Label2 = nullptr;
-    Panel *Panel4 = nullptr;
-    Label *Label3 = nullptr;
-    Panel *Panel5 = nullptr;
-    StaticText *StaticText3 = nullptr;
-    Label *Label1 = nullptr;
-    QPushButton *Button1 = nullptr;
-    QPushButton *Button2 = nullptr;
+    Panel *m_correctedValue = nullptr; // Panel1
+    Panel *m_channelValue = nullptr; // Panel2
+    Panel *m_detectedValue = nullptr; // Panel3
+    Panel *m_sentWord = nullptr; // Panel4
+    Panel *m_receivedWord = nullptr; // Panel5
+    Label *m_verdict = nullptr; // Label1
 };

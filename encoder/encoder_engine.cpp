@@ -29,6 +29,8 @@ std::optional<std::string> EncoderEngine::reset(std::string_view info, std::stri
     m_pointerIndex = 0;
     m_switchState = Switch::Open;
     m_phase = Phase::Ready;
+    m_history.clear();
+    m_history.reserve(static_cast<std::size_t>(2 * m_k + m_nk));
 
     if (m_k == 0) {
         // The information phase is over before it starts. No clock will set
@@ -85,9 +87,14 @@ void EncoderEngine::step()
         }
         m_inputShown = std::to_string(m_infoSym[s / 2]);
         m_outputShown.clear();
+        recordHalfStep(HalfStepRecord::Kind::Input, s / 2 + 1, m_infoSym[s / 2], kNoSymbol, kNoSymbol);
     } else {
         PanelaExit();
         m_remainderLeft = m_nk;
+        // Recorded before the switch turns to the line after the last symbol:
+        // this clock still ran with the feedback closed.
+        recordHalfStep(HalfStepRecord::Kind::Clock, m_sentCount, m_lineSym[m_sentCount - 1],
+                       m_feedback, m_lineSym[m_sentCount - 1]);
     }
     m_stepCount = s + 1;
 
@@ -111,7 +118,32 @@ void EncoderEngine::pushRemainder()
     for (int j = m_nk - 1; j >= 1; --j)
         m_cells[j] = m_cells[j - 1];
     m_cells[0] = 0;
+    recordHalfStep(HalfStepRecord::Kind::Push, m_sentCount, kNoSymbol, kNoSymbol,
+                   m_lineSym[m_sentCount - 1]);
 
     if (m_remainderLeft <= 0)
         m_phase = Phase::Finished;
+}
+
+void EncoderEngine::recordHalfStep(HalfStepRecord::Kind kind, int clock, int input, int feedback,
+                                   int output)
+{
+    HalfStepRecord &record = m_history.emplace_back();
+    record.kind = kind;
+    record.clock = clock;
+    record.input = input;
+    record.feedback = feedback;
+    switch (m_switchState) {
+    case Switch::Open:
+        record.switchPosition = SwitchPosition::Open;
+        break;
+    case Switch::Feedback:
+        record.switchPosition = SwitchPosition::Feedback;
+        break;
+    case Switch::Line:
+        record.switchPosition = SwitchPosition::Line;
+        break;
+    }
+    record.stages.assign(m_cells.begin(), m_cells.begin() + m_nk);
+    record.output = output;
 }

@@ -4,8 +4,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/code_state.h"
+#include "model/register_history.h"
 
 // The register-level model of the systematic encoder of a binary cyclic code:
 // nk one-symbol stages and modulo-2 adders that multiply the information
@@ -77,12 +79,17 @@ public:
     // Information symbol under the pointer Label5, counted from 0.
     int pointerIndex() const { return m_pointerIndex; }
     Switch switchState() const { return m_switchState; }
+    // Every half-step of the run since reset, in order: an input half-step
+    // and a clock for each information symbol, then one push for each check
+    // symbol. The feedback of a push is none, the switch being at the line.
+    const std::vector<HalfStepRecord> &history() const { return m_history; }
 
     bool operator==(const EncoderEngine &) const = default;
 
 private:
     void PanelaEnter(std::string_view info, std::string_view g);
     void PanelaExit();
+    void recordHalfStep(HalfStepRecord::Kind kind, int clock, int input, int feedback, int output);
 
     std::array<int, kInfoSymbols> m_infoSym{};
     std::array<int, kCoefficients> m_genCoef{};
@@ -101,4 +108,5 @@ private:
     Phase m_phase = Phase::Ready;
     int m_k = 0;
     int m_nk = 0;
+    std::vector<HalfStepRecord> m_history;
 };

@@ -9,7 +9,7 @@
 #include <QString>
 
 #include "encoder/encoder_tiles.h"
-#include "widgets/circuit_painting.h"
+#include "widgets/circuit_geometry.h"
 
 // How one encoder window lays out the circuit strip. A strip that fits one row
 // is centred; a longer one fills a first row and goes on in a second one.

@@ -2,8 +2,6 @@
 
 #include <QPushButton>
 
-#include "decoder/decoder_window.h"
-#include "shell/help_window.h"
 #include "shell/windows.h"
 #include "widgets/accessibility.h"
 #include "widgets/app_look.h"
@@ -13,25 +11,44 @@
 #include "widgets/static_text.h"
 #include "widgets/tile_image.h"
 
+// What tells the two encoder windows apart.
+struct EncoderVariant
+{
+    const char *name;
+    Parity parity;
+    int clientWidth;
+    int staticText3Width;
+    int bitBtn1Left;
+    int bitBtn2Left;
+    EncoderPlacementRules placement;
+};
+
 namespace {
 
 const EncoderVariant kOddVariant{
+    .name = "TForm8",
+    .parity = Parity::Odd,
     .clientWidth = 620,
     .staticText3Width = 116,
     .bitBtn1Left = 560,
     .bitBtn2Left = 585,
     .placement = kOddWindowPlacement,
-    .decoderWindow = [](Windows &windows) -> Form & { return *windows.form9; },
 };
 
 const EncoderVariant kEvenVariant{
+    .name = "TForm8a",
+    .parity = Parity::Even,
     .clientWidth = 640,
     .staticText3Width = 125,
     .bitBtn1Left = 584,
     .bitBtn2Left = 609,
     .placement = kEvenWindowPlacement,
-    .decoderWindow = [](Windows &windows) -> Form & { return *windows.form9a; },
 };
+
+const EncoderVariant &variantOf(Parity parity)
+{
+    return parity == Parity::Odd ? kOddVariant : kEvenVariant;
+}
 
 // The pointer stands under the symbol it marks.
 constexpr int kPointerLeft = 287;
@@ -43,38 +60,42 @@ void paintTile(QPainter &painter, int tile)
 
 } // namespace
 
-EncoderWindow::EncoderWindow(Windows &windows, const EncoderVariant &variant)
-    : CircuitWindow(windows, QStringLiteral("Кодер циклического кода"), variant.clientWidth,
-                    TForm10::EncoderPage, paintTile),
-      m_variant(variant)
+EncoderWindow::EncoderWindow(Windows &windows, Parity parity)
+    : CircuitWindow(windows, QStringLiteral("Кодер циклического кода"),
+                    variantOf(parity).clientWidth, HelpPage::Encoder, paintTile),
+      m_variant(variantOf(parity))
 {
+    const EncoderVariant &variant = m_variant;
+    setObjectName(QString::fromLatin1(variant.name));
     using Border = StaticText::Border;
     addCaptionStrip();
     addTitleButtons(variant.bitBtn1Left, variant.bitBtn2Left);
-    StaticText1 = makeStaticText(this, "StaticText1", { 8, 40, 58, 17 }, Border::Sunken,
-                                 QStringLiteral("g(x)"), QStringLiteral("Генераторный многочлен"));
-    StaticText1->setAlignment(Qt::AlignCenter);
-    StaticText3 = makeStaticText(this, "StaticText3", { 72, 40, variant.staticText3Width, 17 },
-                                 Border::Sunken, QString(), QStringLiteral("Генератоный многочлен"));
-    StaticText2 = makeStaticText(this, "StaticText2", { 8, 64, 58, 17 }, Border::Sunken,
-                                 QStringLiteral("n-k"),
-                                 QStringLiteral("Степень генераторного многочлена"));
-    StaticText2->setAlignment(Qt::AlignCenter);
-    StaticText4 = makeStaticText(this, "StaticText4", { 72, 64, 41, 17 }, Border::Sunken, QString(),
-                                 QStringLiteral("Степень генераторного многочлена g(x)"));
-    StaticText4->setAlignment(Qt::AlignCenter);
+    m_generatorCaption =
+            makeStaticText(this, "StaticText1", { 8, 40, 58, 17 }, Border::Sunken,
+                           QStringLiteral("g(x)"), QStringLiteral("Генераторный многочлен"));
+    m_generatorCaption->setAlignment(Qt::AlignCenter);
+    m_generatorValue =
+            makeStaticText(this, "StaticText3", { 72, 40, variant.staticText3Width, 17 },
+                           Border::Sunken, QString(), QStringLiteral("Генератоный многочлен"));
+    m_degreeCaption = makeStaticText(this, "StaticText2", { 8, 64, 58, 17 }, Border::Sunken,
+                                     QStringLiteral("n-k"),
+                                     QStringLiteral("Степень генераторного многочлена"));
+    m_degreeCaption->setAlignment(Qt::AlignCenter);
+    m_degreeValue = makeStaticText(this, "StaticText4", { 72, 64, 41, 17 }, Border::Sunken, QString(),
+                                   QStringLiteral("Степень генераторного многочлена g(x)"));
+    m_degreeValue->setAlignment(Qt::AlignCenter);
 
-    Label3 = makeLabel(this, "Label3", { 200, 40, 417, 13 },
-                       QStringLiteral("Информационные символы (поступают на вход) "));
-    Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label4 = makeAutoSizedLabel(this, "Label4", { 288, 60 });
-    Label4->setTextFormat(Qt::PlainText);
-    useSymbolRowFont(Label4);
-    Label5 = makeLabel(this, "Label5", { kPointerLeft, 75, 8, 13 }, QStringLiteral("^"));
-    Label5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setBold(Label5);
-    Label5->setToolTip(QStringLiteral("Указатель текущего информационного символа"));
-    Label5->hide();
+    auto *infoCaption = makeLabel(this, "Label3", { 200, 40, 417, 13 },
+                                  QStringLiteral("Информационные символы (поступают на вход) "));
+    infoCaption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_infoWord = makeAutoSizedLabel(this, "Label4", { 288, 60 });
+    m_infoWord->setTextFormat(Qt::PlainText);
+    useSymbolRowFont(m_infoWord);
+    m_pointer = makeLabel(this, "Label5", { kPointerLeft, 75, 8, 13 }, QStringLiteral("^"));
+    m_pointer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setBold(m_pointer);
+    m_pointer->setToolTip(QStringLiteral("Указатель текущего информационного символа"));
+    m_pointer->hide();
 
     for (int p = 1; p <= variant.placement.places; ++p) {
         TileImage *image =
@@ -83,65 +104,71 @@ EncoderWindow::EncoderWindow(Windows &windows, const EncoderVariant &variant)
         image->hide();
         m_places.push_back(image);
     }
-    Panelvh = makeSymbolBox("Panelvh");
-    Panelvyh = makeSymbolBox("Panelvyh");
+    m_inputBox = makeSymbolBox("Panelvh");
+    m_outputBox = makeSymbolBox("Panelvyh");
     const auto connectorLabel = [this](const QString &name, int left, int top) {
         Label *label = makeAutoSizedLabel(this, name, { left, top });
         label->setTextFormat(Qt::PlainText);
         return label;
     };
-    Labela = connectorLabel(QStringLiteral("Labela"), variant.placement.firstRowLabelLeft, 93);
-    Labelb = connectorLabel(QStringLiteral("Labelb"), variant.placement.firstRowLabelLeft, 133);
-    Labelc = connectorLabel(QStringLiteral("Labelc"), variant.placement.firstRowLabelLeft, 173);
-    Labelaa = connectorLabel(QStringLiteral("Labelaa"), variant.placement.secondRowLabelLeft, 193);
-    Labelbb = connectorLabel(QStringLiteral("Labelbb"), variant.placement.secondRowLabelLeft, 233);
-    Labelcc = connectorLabel(QStringLiteral("Labelcc"), variant.placement.secondRowLabelLeft, 273);
-    m_connectorLabels = { Labela, Labelb, Labelc, Labelaa, Labelbb, Labelcc };
+    auto *labela = connectorLabel(QStringLiteral("Labela"), variant.placement.firstRowLabelLeft, 93);
+    auto *labelb = connectorLabel(QStringLiteral("Labelb"), variant.placement.firstRowLabelLeft, 133);
+    auto *labelc = connectorLabel(QStringLiteral("Labelc"), variant.placement.firstRowLabelLeft, 173);
+    auto *labelaa =
+            connectorLabel(QStringLiteral("Labelaa"), variant.placement.secondRowLabelLeft, 193);
+    auto *labelbb =
+            connectorLabel(QStringLiteral("Labelbb"), variant.placement.secondRowLabelLeft, 233);
+    auto *labelcc =
+            connectorLabel(QStringLiteral("Labelcc"), variant.placement.secondRowLabelLeft, 273);
+    m_connectorLabels = { labela, labelb, labelc, labelaa, labelbb, labelcc };
 
-    Label1 = makeLabel(this, "Label1", { 168, 300, 449, 21 },
-                       QStringLiteral("Символы избыточной последовательности"));
-    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Panel1 = makePanel(this, "Panel1", { 168, 320, 449, 17 });
-    Panel1->setTextFormat(Qt::PlainText);
+    auto *lineCaption = makeLabel(this, "Label1", { 168, 300, 449, 21 },
+                                  QStringLiteral("Символы избыточной последовательности"));
+    lineCaption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_lineWord = makePanel(this, "Panel1", { 168, 320, 449, 17 });
+    m_lineWord->setTextFormat(Qt::PlainText);
 
     addHelpButton();
-    Button1 = makeButton(this, "Button1", { 10, 340, 140, 25 }, QStringLiteral("Шаг >>"),
-                         QStringLiteral("Пошаговое выполнение работы кодера"));
-    Button2 = makeButton(this, "Button2", { 165, 340, 140, 25 }, QStringLiteral("Остаток >>"),
-                         QStringLiteral("Выталкивание остатка (содержимого ячеек) в линию связи"));
-    Button3 = makeButton(this, "Button3", { 320, 340, 140, 25 }, QStringLiteral("Декодер"),
-                         QStringLiteral("Переключиться на работу декодера циклических кодов"));
-    Button4 = makeButton(this, "Button4", { 475, 340, 140, 25 }, QStringLiteral("Повторить"),
-                         QStringLiteral("Повторить работу кодера"));
+    m_stepButton = makeButton(this, "Button1", { 10, 340, 140, 25 }, QStringLiteral("Шаг >>"),
+                              QStringLiteral("Пошаговое выполнение работы кодера"));
+    m_remainderButton =
+            makeButton(this, "Button2", { 165, 340, 140, 25 }, QStringLiteral("Остаток >>"),
+                       QStringLiteral("Выталкивание остатка (содержимого ячеек) в линию связи"));
+    m_decoderButton =
+            makeButton(this, "Button3", { 320, 340, 140, 25 }, QStringLiteral("Декодер"),
+                       QStringLiteral("Переключиться на работу декодера циклических кодов"));
+    m_repeatButton = makeButton(this, "Button4", { 475, 340, 140, 25 }, QStringLiteral("Повторить"),
+                                QStringLiteral("Повторить работу кодера"));
 
-    connect(Button1, &QPushButton::clicked, this, &EncoderWindow::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &EncoderWindow::Button2Click);
-    connect(Button3, &QPushButton::clicked, this, &EncoderWindow::Button3Click);
-    connect(Button4, &QPushButton::clicked, this, &EncoderWindow::Button4Click);
+    connect(m_stepButton, &QPushButton::clicked, this, &EncoderWindow::step);
+    connect(m_remainderButton, &QPushButton::clicked, this, &EncoderWindow::pushRemainder);
+    connect(m_decoderButton, &QPushButton::clicked, this, &EncoderWindow::goToDecoder);
+    connect(m_repeatButton, &QPushButton::clicked, this, &EncoderWindow::repeatRun);
     // PanelaEnter and PanelaExit are not bound to Panela: it never takes the
     // focus, so FormShow and "Шаг >>" are their only callers.
 
     // A run starts with the focus on "Шаг >>"; the two small buttons stand in
     // for the title bar's and come last in the tab order.
-    setFirstFocus(Button1);
-    setTabOrder(Button4, BitBtn1);
-    setTabOrder(BitBtn1, BitBtn2);
+    setFirstFocus(m_stepButton);
+    setTabOrder(m_repeatButton, m_minimiseButton);
+    setTabOrder(m_minimiseButton, m_closeButton);
     // What the bare values mean, for assistive technology.
-    setValueName(StaticText3, QStringLiteral("g(x)"));
-    setValueName(StaticText4, QStringLiteral("n-k"));
-    setValueName(Label4, QStringLiteral("Информационные символы"));
-    setValueName(Panel1, QStringLiteral("Избыточная последовательность"));
+    setValueName(m_generatorValue, QStringLiteral("g(x)"));
+    setValueName(m_degreeValue, QStringLiteral("n-k"));
+    setValueName(m_infoWord, QStringLiteral("Информационные символы"));
+    setValueName(m_lineWord, QStringLiteral("Избыточная последовательность"));
 
-    Button2->setEnabled(false);
-    Button3->setEnabled(false);
-    Button4->setEnabled(false);
+    m_remainderButton->setEnabled(false);
+    m_decoderButton->setEnabled(false);
+    m_repeatButton->setEnabled(false);
     centreOnScreen();
 }
 
 void EncoderWindow::FormShow()
 {
     const EncoderCircuitLayout parked = parkedEncoderCircuit(m_variant.placement);
-    const CodeState &state = m_windows.state;
+    const Exercise &exercise = m_windows.exercise;
+    const CodeState &state = exercise.code;
 
     // The connector labels go back to their usual places, empty, and the boxes
     // are emptied and parked.
@@ -149,20 +176,20 @@ void EncoderWindow::FormShow()
         m_connectorLabels[i]->move(parked.labels[i].pos);
         m_connectorLabels[i]->setText(QString());
     }
-    showBox(Panelvh, std::string());
-    showBox(Panelvyh, std::string());
-    Panelvh->move(parked.inputBox);
-    Panelvyh->move(parked.outputBox);
+    showBox(m_inputBox, std::string());
+    showBox(m_outputBox, std::string());
+    m_inputBox->move(parked.inputBox);
+    m_outputBox->move(parked.outputBox);
 
-    Panel1->setText(QString());
-    Label4->setText(QString::fromStdString(state.info));
+    m_lineWord->setText(QString());
+    m_infoWord->setText(QString::fromStdString(exercise.info));
     // The load starts the engine's run: stages, step and sent counts cleared.
-    PanelaEnter();
+    startRun();
 
     showPointer(kPointerLeft, 0, false);
 
-    // The engine counts the information symbols by the word it loaded from
-    // Label4, the word the setup window checked against k.
+    // The engine counts the information symbols by the word it loaded, the
+    // exercise's, which the setup window checked against k.
     m_layout.reset();
     if (!m_loadError)
         m_layout = placeEncoderCircuit(m_variant.placement, state.g);
@@ -177,12 +204,12 @@ void EncoderWindow::FormShow()
     showGenerator();
 
     if (m_loadError) {
-        Panel1->setText(QString::fromStdString(*m_loadError));
+        m_lineWord->setText(QString::fromStdString(*m_loadError));
         return;
     }
     if (!m_layout) {
-        Panel1->setText(QStringLiteral("the circuit of %1 stages does not fit this window")
-                                .arg(static_cast<int>(state.g.size()) - 1));
+        m_lineWord->setText(QStringLiteral("the circuit of %1 stages does not fit this window")
+                                    .arg(static_cast<int>(state.g.size()) - 1));
         return;
     }
     placeCircuit(*m_layout);
@@ -192,38 +219,38 @@ void EncoderWindow::FormShow()
     showEngine();
 }
 
-void EncoderWindow::Button1Click()
+void EncoderWindow::step()
 {
     // An even count shows the next symbol at the input; an odd one clocks it in.
     if (m_engine.stepCount() % 2 == 1)
-        PanelaExit();
+        clockIn();
     else
         m_engine.step();
     showEngine();
 }
 
-void EncoderWindow::Button2Click()
+void EncoderWindow::pushRemainder()
 {
     m_engine.pushRemainder();
-    m_windows.state.remainderLeft = m_engine.remainderLeft();
+    m_windows.exercise.remainderLeft = m_engine.remainderLeft();
     showEngine();
 }
 
-void EncoderWindow::Button3Click()
+void EncoderWindow::goToDecoder()
 {
-    m_windows.state.sent = Panel1->text().toStdString();
-    handOverTo(m_variant.decoderWindow(m_windows));
+    m_windows.exercise.sent = m_engine.lineText();
+    handOverTo(m_windows.decoderWindow(m_variant.parity));
 }
 
-void EncoderWindow::PanelaEnter()
+void EncoderWindow::startRun()
 {
-    m_loadError = m_engine.reset(Label4->text().toStdString(), m_windows.state.g);
+    m_loadError = m_engine.reset(m_windows.exercise.info, m_windows.exercise.code.g);
 }
 
-void EncoderWindow::PanelaExit()
+void EncoderWindow::clockIn()
 {
     m_engine.step();
-    m_windows.state.remainderLeft = m_engine.remainderLeft();
+    m_windows.exercise.remainderLeft = m_engine.remainderLeft();
 }
 
 void EncoderWindow::placeCircuit(const EncoderCircuitLayout &layout)
@@ -236,8 +263,8 @@ void EncoderWindow::placeCircuit(const EncoderCircuitLayout &layout)
         m_places[i]->move(layout.places[i]);
         m_places[i]->show();
     }
-    Panelvh->move(layout.inputBox);
-    Panelvyh->move(layout.outputBox);
+    m_inputBox->move(layout.inputBox);
+    m_outputBox->move(layout.outputBox);
     for (int i = 0; i < kConnectorLabelCount; ++i) {
         m_connectorLabels[i]->move(layout.labels[i].pos);
         m_connectorLabels[i]->setText(layout.labels[i].text);
@@ -246,9 +273,9 @@ void EncoderWindow::placeCircuit(const EncoderCircuitLayout &layout)
 
 void EncoderWindow::showEngine()
 {
-    showBox(Panelvh, m_engine.inputShown());
-    showBox(Panelvyh, m_engine.outputShown());
-    Panel1->setText(QString::fromStdString(m_engine.lineText()));
+    showBox(m_inputBox, m_engine.inputShown());
+    showBox(m_outputBox, m_engine.outputShown());
+    m_lineWord->setText(QString::fromStdString(m_engine.lineText()));
     showPointer(kPointerLeft, m_engine.pointerIndex(), m_engine.pointerVisible());
 
     for (int j = 0; j < m_engine.nk(); ++j) {
@@ -275,7 +302,7 @@ void EncoderWindow::showBox(Panel *box, const std::string &symbol)
     const QString text = QString::fromStdString(symbol);
     box->setText(text);
     const QString role =
-            box == Panelvh ? QStringLiteral("вход схемы") : QStringLiteral("выход в линию");
+            box == m_inputBox ? QStringLiteral("вход схемы") : QStringLiteral("выход в линию");
     box->setAccessibleName(text.isEmpty() ? role : role + QStringLiteral(": ") + text);
 }
 
@@ -284,18 +311,8 @@ void EncoderWindow::enableButtons()
     using Phase = EncoderEngine::Phase;
     const bool usable = m_layout.has_value();
     const Phase phase = m_engine.phase();
-    Button1->setEnabled(usable && (phase == Phase::Ready || phase == Phase::InformationPhase));
-    Button2->setEnabled(usable && phase == Phase::RemainderPhase);
-    Button3->setEnabled(usable && phase == Phase::Finished);
-    Button4->setEnabled(usable && phase == Phase::Finished);
-}
-
-TForm8::TForm8(Windows &windows) : EncoderWindow(windows, kOddVariant)
-{
-    setObjectName(QStringLiteral("TForm8"));
-}
-
-TForm8a::TForm8a(Windows &windows) : EncoderWindow(windows, kEvenVariant)
-{
-    setObjectName(QStringLiteral("TForm8a"));
+    m_stepButton->setEnabled(usable && (phase == Phase::Ready || phase == Phase::InformationPhase));
+    m_remainderButton->setEnabled(usable && phase == Phase::RemainderPhase);
+    m_decoderButton->setEnabled(usable && phase == Phase::Finished);
+    m_repeatButton->setEnabled(usable && phase == Phase::Finished);
 }

@@ -15,25 +15,16 @@ class QPushButton;
 class TileImage;
 class Windows;
 
-// What tells the two encoder windows apart.
-struct EncoderVariant
-{
-    int clientWidth;
-    int staticText3Width;
-    int bitBtn1Left;
-    int bitBtn2Left;
-    EncoderPlacementRules placement;
-    // The decoder window of the same parity, which takes the sequence over.
-    Form &(*decoderWindow)(Windows &windows);
-};
+struct EncoderVariant;
 
-// The encoder window: the encoding circuit of the chosen code, stepped by hand
-// half a clock per press, and the redundant sequence it sends to the line.
+// TForm8 (odd distance) and TForm8a (with the extra root 1). The encoder
+// window: the encoding circuit of the chosen code, stepped by hand half a
+// clock per press, and the redundant sequence it sends to the line.
 class EncoderWindow : public CircuitWindow
 {
     Q_OBJECT
 public:
-    EncoderWindow(Windows &windows, const EncoderVariant &variant);
+    EncoderWindow(Windows &windows, Parity parity);
 
     const EncoderEngine &engine() const { return m_engine; }
 
@@ -41,12 +32,12 @@ protected:
     void FormShow() override;
 
 private:
-    void Button1Click();
-    void Button2Click();
-    void Button3Click();
-    // The engine's load and clock.
-    void PanelaEnter();
-    void PanelaExit();
+    void step(); // Button1 "Шаг >>"
+    void pushRemainder(); // Button2 "Остаток >>"
+    void goToDecoder(); // Button3 "Декодер"
+    // The engine's load and clock (the caption strip's enter and exit).
+    void startRun();
+    void clockIn();
 
     void placeCircuit(const EncoderCircuitLayout &layout);
     void showEngine();
@@ -61,39 +52,15 @@ private:
 
     // The frame's controls (Panela, BitBtn1, BitBtn2, StaticText1 .. 4, Label5,
     // Button5) belong to CircuitWindow.
-    Label *Label3 = nullptr;
-    Label *Label4 = nullptr;
+    Label *m_infoWord = nullptr; // Label4
     std::vector<TileImage *> m_places; // Image1, Image2, ...
-    Panel *Panelvh = nullptr;
-    Panel *Panelvyh = nullptr;
-    Label *Labela = nullptr;
-    Label *Labelb = nullptr;
-    Label *Labelc = nullptr;
-    Label *Labelaa = nullptr;
-    Label *Labelbb = nullptr;
-    Label *Labelcc = nullptr;
-    Label *Label1 = nullptr;
-    Panel *Panel1 = nullptr;
-    QPushButton *Button1 = nullptr;
-    QPushButton *Button2 = nullptr;
-    QPushButton *Button3 = nullptr;
-    QPushButton *Button4 = nullptr;
-
+    Panel *m_inputBox = nullptr; // Panelvh
+    Panel *m_outputBox = nullptr; // Panelvyh
+    Panel *m_lineWord = nullptr; // Panel1
+    QPushButton *m_stepButton = nullptr; // Button1
+    QPushButton *m_remainderButton = nullptr; // Button2
+    QPushButton *m_decoderButton = nullptr; // Button3
+    QPushButton *m_repeatButton = nullptr; // Button4
+    // Labela, Labelb, Labelc, Labelaa, Labelbb, Labelcc
     std::array<Label *, kConnectorLabelCount> m_connectorLabels{};
-};
-
-// For codes with an odd minimum distance.
-class TForm8 : public EncoderWindow
-{
-    Q_OBJECT
-public:
-    explicit TForm8(Windows &windows);
-};
-
-// For codes with the extra root 1 (even minimum distance).
-class TForm8a : public EncoderWindow
-{
-    Q_OBJECT
-public:
-    explicit TForm8a(Windows &windows);
 };

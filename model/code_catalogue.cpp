@@ -226,4 +226,18 @@ std::optional<std::string> MinimalFunctionOctal(int m, int t)
     return std::string(row->octal);
 }
 
+std::optional<std::string> PrimitivePolynomial(int m)
+{
+    const CodeRow *row = FindExactCode(m, 1);
+    if (row == nullptr)
+        return std::nullopt;
+    return std::string(row->m1);
+}
+
+bool HasCode(int m, int t, bool extraRoot)
+{
+    const CodeRow *row = FindExactCode(m, t);
+    return row != nullptr && (!extraRoot || !row->gExtra.empty());
+}
+
 } // namespace CodeCatalogue

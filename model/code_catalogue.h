@@ -62,4 +62,13 @@ ToggleOutcome ToggleExtraRoot(CodeState &state);
 // t > 1, or m, t out of range).
 std::optional<std::string> MinimalFunctionOctal(int m, int t);
 
+// m1(x) of the field GF(2^m), m in 2..6, highest power first: a primitive
+// polynomial, so its root α generates every nonzero element. No value for any
+// other m.
+std::optional<std::string> PrimitivePolynomial(int m);
+
+// Whether the catalogue has the code of (m, t), plain or with the extra root 1.
+// For m of 2 or 3 only t = 1 is a code of its own, and m = 2 takes no extra root.
+bool HasCode(int m, int t, bool extraRoot);
+
 } // namespace CodeCatalogue

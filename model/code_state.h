@@ -2,10 +2,8 @@
 
 #include "model/bit_string.h"
 
-// Everything a run knows about the current code and exercise. There is one
-// instance for the whole program (owned by the window registry); every window
-// reads and writes its fields directly. An integer 0 or an empty text means
-// "not set".
+// The code of an exercise as the student sets it up. An integer 0 or an empty
+// text means "not set".
 struct CodeState
 {
     int m = 0; // degree of the field extension GF(2^m): 0, 2..6
@@ -17,8 +15,5 @@ struct CodeState
     BitString m1;
     BitString m3;
     BitString m5;
-    BitString info; // the information symbols, first symbol first
-    BitString sent; // the redundant sequence the encoder sent
     BitString g; // the generator polynomial
-    int remainderLeft = 0; // check symbols the encoder has still to push out
 };

@@ -2,8 +2,6 @@
 
 #include <QPushButton>
 
-#include "shell/help_window.h"
-#include "shell/main_window.h"
 #include "shell/windows.h"
 #include "widgets/controls.h"
 #include "widgets/glyph_button.h"
@@ -20,7 +18,7 @@ constexpr int kDigitWidth = 6;
 } // namespace
 
 CircuitWindow::CircuitWindow(Windows &windows, const QString &caption, int clientWidth,
-                             int helpPage, circuit::TileSet::Painter paintTile)
+                             HelpPage helpPage, circuit::TileSet::Painter paintTile)
     : Form(caption, QSize(clientWidth, kClientHeight), FormBorder::SingleNoButtons),
       m_windows(windows),
       m_helpPage(helpPage),
@@ -30,24 +28,25 @@ CircuitWindow::CircuitWindow(Windows &windows, const QString &caption, int clien
 
 void CircuitWindow::addCaptionStrip()
 {
-    Panela = makePanel(this, "Panela", { 0, 5, 550, 25 }, QStringLiteral("Функциональная схема"));
+    m_captionStrip =
+            makePanel(this, "Panela", { 0, 5, 550, 25 }, QStringLiteral("Функциональная схема"));
 }
 
 void CircuitWindow::addTitleButtons(int minimiseLeft, int closeLeft)
 {
-    BitBtn1 = makeGlyphButton(this, "BitBtn1", { minimiseLeft, 5, 25, 25 },
-                              GlyphButton::Glyph::Minimise, QStringLiteral("Свернуть"));
-    BitBtn2 = makeGlyphButton(this, "BitBtn2", { closeLeft, 5, 25, 25 }, GlyphButton::Glyph::Close,
-                              QStringLiteral("Закрыть"));
-    connect(BitBtn1, &QPushButton::clicked, this, &CircuitWindow::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &CircuitWindow::BitBtn2Click);
+    m_minimiseButton = makeGlyphButton(this, "BitBtn1", { minimiseLeft, 5, 25, 25 },
+                                       GlyphButton::Glyph::Minimise, QStringLiteral("Свернуть"));
+    m_closeButton = makeGlyphButton(this, "BitBtn2", { closeLeft, 5, 25, 25 },
+                                    GlyphButton::Glyph::Close, QStringLiteral("Закрыть"));
+    connect(m_minimiseButton, &QPushButton::clicked, this, &CircuitWindow::minimise);
+    connect(m_closeButton, &QPushButton::clicked, this, &CircuitWindow::closeToMainWindow);
 }
 
 void CircuitWindow::addHelpButton()
 {
-    Button5 = makeButton(this, "Button5", { 10, 312, 140, 25 }, QStringLiteral("Помощь"),
-                         QStringLiteral("Описание работы с программой"));
-    connect(Button5, &QPushButton::clicked, this, &CircuitWindow::Button5Click);
+    m_helpButton = makeButton(this, "Button5", { 10, 312, 140, 25 }, QStringLiteral("Помощь"),
+                              QStringLiteral("Описание работы с программой"));
+    connect(m_helpButton, &QPushButton::clicked, this, &CircuitWindow::showHelp);
 }
 
 Panel *CircuitWindow::makeSymbolBox(const QString &name)
@@ -61,15 +60,15 @@ Panel *CircuitWindow::makeSymbolBox(const QString &name)
 
 void CircuitWindow::showGenerator()
 {
-    StaticText3->setText(QString::fromStdString(m_windows.state.g));
-    StaticText4->setText(QString::number(m_windows.state.nk));
+    m_generatorValue->setText(QString::fromStdString(m_windows.exercise.code.g));
+    m_degreeValue->setText(QString::number(m_windows.exercise.code.nk));
 }
 
 void CircuitWindow::showPointer(int firstLeft, int index, bool visible)
 {
-    Label5->move(firstLeft + kDigitWidth * index, Label5->y());
-    Label5->setVisible(visible);
-    Label5->setAccessibleName(QStringLiteral("Указатель на символ %1").arg(index + 1));
+    m_pointer->move(firstLeft + kDigitWidth * index, m_pointer->y());
+    m_pointer->setVisible(visible);
+    m_pointer->setAccessibleName(QStringLiteral("Указатель на символ %1").arg(index + 1));
 }
 
 TileImage *CircuitWindow::makeTilePlace(const QString &name, QRect geometry)
@@ -90,7 +89,7 @@ void CircuitWindow::handOverTo(Form &next)
 }
 
 // "Повторить": showing the window again restarts its run.
-void CircuitWindow::Button4Click()
+void CircuitWindow::repeatRun()
 {
     hide();
     show();
@@ -98,17 +97,17 @@ void CircuitWindow::Button4Click()
     activateWindow();
 }
 
-void CircuitWindow::Button5Click()
+void CircuitWindow::showHelp()
 {
-    m_windows.form10->openOnPage(m_helpPage, this);
+    m_windows.openHelp(m_helpPage, this);
 }
 
-void CircuitWindow::BitBtn1Click()
+void CircuitWindow::minimise()
 {
     showMinimized();
 }
 
-void CircuitWindow::BitBtn2Click()
+void CircuitWindow::closeToMainWindow()
 {
     hide();
     showMainWindow();
@@ -121,5 +120,5 @@ void CircuitWindow::FormClose()
 
 void CircuitWindow::showMainWindow()
 {
-    m_windows.form1->open(nullptr);
+    m_windows.mainWindow().open(nullptr);
 }

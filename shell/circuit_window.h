@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/windows.h"
 #include "widgets/circuit_painting.h"
 #include "widgets/form.h"
 
@@ -20,7 +21,7 @@ class CircuitWindow : public Form
 {
     Q_OBJECT
 protected:
-    CircuitWindow(Windows &windows, const QString &caption, int clientWidth, int helpPage,
+    CircuitWindow(Windows &windows, const QString &caption, int clientWidth, HelpPage helpPage,
                   circuit::TileSet::Painter paintTile);
 
     // The shared controls, each added where the window's control table has it.
@@ -41,27 +42,27 @@ protected:
     // Hides this window and shows `next` where it stood.
     void handOverTo(Form &next);
 
-    void Button4Click();
-    void Button5Click();
-    void BitBtn1Click();
-    void BitBtn2Click();
+    void repeatRun(); // Button4 "Повторить"
+    void showHelp(); // Button5
+    void minimise(); // BitBtn1
+    void closeToMainWindow(); // BitBtn2
     void FormClose() override;
 
     Windows &m_windows;
 
-    Panel *Panela = nullptr;
-    GlyphButton *BitBtn1 = nullptr;
-    GlyphButton *BitBtn2 = nullptr;
-    StaticText *StaticText1 = nullptr;
-    StaticText *StaticText2 = nullptr;
-    StaticText *StaticText3 = nullptr;
-    StaticText *StaticText4 = nullptr;
-    Label *Label5 = nullptr;
-    QPushButton *Button5 = nullptr;
+    Panel *m_captionStrip = nullptr; // Panela
+    GlyphButton *m_minimiseButton = nullptr; // BitBtn1
+    GlyphButton *m_closeButton = nullptr; // BitBtn2
+    StaticText *m_generatorCaption = nullptr; // StaticText1
+    StaticText *m_degreeCaption = nullptr; // StaticText2
+    StaticText *m_generatorValue = nullptr; // StaticText3
+    StaticText *m_degreeValue = nullptr; // StaticText4
+    Label *m_pointer = nullptr; // Label5
+    QPushButton *m_helpButton = nullptr; // Button5
 
 private:
     void showMainWindow();
 
-    int m_helpPage;
+    HelpPage m_helpPage;
     circuit::TileSet m_tiles;
 };

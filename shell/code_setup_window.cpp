@@ -3,14 +3,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-#include "encoder/encoder_window.h"
 #include "model/code_catalogue.h"
-#include "shell/help_window.h"
-#include "shell/info_entry_window.h"
-#include "shell/m_picker.h"
-#include "shell/main_window.h"
-#include "shell/min_function_table.h"
-#include "shell/t_picker.h"
 #include "shell/windows.h"
 #include "widgets/accessibility.h"
 #include "widgets/app_look.h"
@@ -84,84 +77,84 @@ StaticText *makeFunctionName(QWidget *parent, const QString &name, QRect geometr
 
 } // namespace
 
-TForm3::TForm3(Windows &windows)
+CodeSetupWindow::CodeSetupWindow(Windows &windows)
     : Form(QStringLiteral("Задание циклического кода"), QSize(399, 284), FormBorder::Single),
       m_windows(windows)
 {
     setObjectName(QStringLiteral("TForm3"));
-    Panel1 = makePanel(this, "Panel1", { 0, 0, 400, 25 });
-    Panel1->setBevels(Panel::Bevel::Lowered, Panel::Bevel::Raised);
-    Label1 = makeHeading(this, "Label1", { 0, 24, 400, 13 }, QStringLiteral("Параметры кода"));
-    Panel2 = makeCaptionPanel(this, "Panel2", { 0, 40, 250, 15 },
-                              QStringLiteral("Расширение поля  (m)  :"), true);
-    Panel3 = makePanel(
+    m_statusLine = makePanel(this, "Panel1", { 0, 0, 400, 25 });
+    m_statusLine->setBevels(Panel::Bevel::Lowered, Panel::Bevel::Raised);
+    makeHeading(this, "Label1", { 0, 24, 400, 13 }, QStringLiteral("Параметры кода"));
+    makeCaptionPanel(this, "Panel2", { 0, 40, 250, 15 }, QStringLiteral("Расширение поля  (m)  :"),
+                     true);
+    m_mValue = makePanel(
             this, "Panel3", { 250, 40, 148, 15 }, QString(),
             QStringLiteral("Задайте степень многочлена (m), задающего расширение поля GF(P)"));
-    Panel3->setHandPointer(true);
-    Panel4 = makeCaptionPanel(this, "Panel4", { 0, 55, 250, 15 },
-                              QStringLiteral("Количество символов в коде (n) :"), true);
-    Panel5 = makePanel(this, "Panel5", { 250, 55, 148, 15 });
-    Panel6 = makeCaptionPanel(this, "Panel6", { 0, 70, 250, 15 },
-                              QStringLiteral("Кратность исправляемой ошибки (t) :"), true);
-    Panel7 = makePanel(this, "Panel7", { 250, 70, 148, 15 }, QString(),
-                       QStringLiteral("Задайте кратность ошибки"));
-    Panel7->setHandPointer(true);
-    Panel8 = makeCaptionPanel(this, "Panel8", { 0, 85, 250, 15 }, QStringLiteral("d min :"), true);
-    Panel9 = makePanel(this, "Panel9", { 250, 85, 148, 15 });
-    Panel10 = makeCaptionPanel(this, "Panel10", { 0, 100, 250, 15 },
-                               QStringLiteral("Генераторный многочлен g(x) :"), false);
-    Panel11 = makePanel(this, "Panel11", { 250, 100, 148, 15 });
-    Panel12 = makeCaptionPanel(this, "Panel12", { 0, 115, 250, 15 },
-                               QStringLiteral("Проверочные символы (степень g(x))  (n-k) :"), false);
-    Panel13 = makePanel(this, "Panel13", { 250, 115, 148, 15 });
-    Panel14 = makeCaptionPanel(this, "Panel14", { 0, 130, 250, 15 },
-                               QStringLiteral("Количество информационных символов (k) :"), false);
-    Panel15 = makePanel(this, "Panel15", { 250, 130, 148, 15 });
-    Label2 = makeHeading(this, "Label2", { 0, 144, 401, 13 }, QStringLiteral("Минимальные функции"));
-    StaticText1 = makeFunctionName(this, "StaticText1", { 0, 160, 33, 17 }, QStringLiteral(" m1(x)"));
-    Panel16 = makePanel(this, "Panel16", { 35, 160, 73, 17 });
-    StaticText2 =
-            makeFunctionName(this, "StaticText2", { 139, 160, 33, 17 }, QStringLiteral(" m3(x)"));
-    Panel17 = makePanel(this, "Panel17", { 174, 160, 73, 17 });
-    StaticText3 =
-            makeFunctionName(this, "StaticText3", { 275, 160, 33, 17 }, QStringLiteral(" m5(x)"));
-    Panel18 = makePanel(this, "Panel18", { 312, 160, 78, 17 });
-    Label3 = makeHeading(this, "Label3", { 0, 185, 400, 13 }, QStringLiteral("Информационные символы"));
-    Pane20 = makePanel(this, "Pane20", { 0, 200, 399, 15 }, QString(),
-                       QStringLiteral("Задайте информационные символы"));
-    Pane20->setHandPointer(true);
-    Button1 = makeButton(this, "Button1", { 8, 221, 130, 20 }, QStringLiteral("Задать \"m\""));
-    Button2 = makeButton(this, "Button2", { 138, 221, 125, 20 }, QStringLiteral("Задать \"t\""));
-    Button3 = makeButton(this, "Button3", { 263, 221, 130, 20 }, QStringLiteral("Задать инф. символы"));
-    Button5 = makeButton(this, "Button5", { 8, 241, 385, 20 },
-                         QStringLiteral("Посмотреть минимальные функции"));
-    Button6 = makeButton(this, "Button6", { 8, 261, 193, 20 }, QStringLiteral("Помощь"));
-    Button4 = makeButton(this, "Button4", { 203, 261, 190, 20 }, QStringLiteral("Продолжить"));
+    m_mValue->setHandPointer(true);
+    makeCaptionPanel(this, "Panel4", { 0, 55, 250, 15 },
+                     QStringLiteral("Количество символов в коде (n) :"), true);
+    m_nValue = makePanel(this, "Panel5", { 250, 55, 148, 15 });
+    makeCaptionPanel(this, "Panel6", { 0, 70, 250, 15 },
+                     QStringLiteral("Кратность исправляемой ошибки (t) :"), true);
+    m_tValue = makePanel(this, "Panel7", { 250, 70, 148, 15 }, QString(),
+                         QStringLiteral("Задайте кратность ошибки"));
+    m_tValue->setHandPointer(true);
+    makeCaptionPanel(this, "Panel8", { 0, 85, 250, 15 }, QStringLiteral("d min :"), true);
+    m_dminValue = makePanel(this, "Panel9", { 250, 85, 148, 15 });
+    m_generatorCaption = makeCaptionPanel(this, "Panel10", { 0, 100, 250, 15 },
+                                          QStringLiteral("Генераторный многочлен g(x) :"), false);
+    m_generatorValue = makePanel(this, "Panel11", { 250, 100, 148, 15 });
+    makeCaptionPanel(this, "Panel12", { 0, 115, 250, 15 },
+                     QStringLiteral("Проверочные символы (степень g(x))  (n-k) :"), false);
+    m_nkValue = makePanel(this, "Panel13", { 250, 115, 148, 15 });
+    makeCaptionPanel(this, "Panel14", { 0, 130, 250, 15 },
+                     QStringLiteral("Количество информационных символов (k) :"), false);
+    m_kValue = makePanel(this, "Panel15", { 250, 130, 148, 15 });
+    makeHeading(this, "Label2", { 0, 144, 401, 13 }, QStringLiteral("Минимальные функции"));
+    makeFunctionName(this, "StaticText1", { 0, 160, 33, 17 }, QStringLiteral(" m1(x)"));
+    m_m1Value = makePanel(this, "Panel16", { 35, 160, 73, 17 });
+    makeFunctionName(this, "StaticText2", { 139, 160, 33, 17 }, QStringLiteral(" m3(x)"));
+    m_m3Value = makePanel(this, "Panel17", { 174, 160, 73, 17 });
+    makeFunctionName(this, "StaticText3", { 275, 160, 33, 17 }, QStringLiteral(" m5(x)"));
+    m_m5Value = makePanel(this, "Panel18", { 312, 160, 78, 17 });
+    makeHeading(this, "Label3", { 0, 185, 400, 13 }, QStringLiteral("Информационные символы"));
+    m_infoValue = makePanel(this, "Pane20", { 0, 200, 399, 15 }, QString(),
+                            QStringLiteral("Задайте информационные символы"));
+    m_infoValue->setHandPointer(true);
+    auto *mButton = makeButton(this, "Button1", { 8, 221, 130, 20 }, QStringLiteral("Задать \"m\""));
+    auto *tButton = makeButton(this, "Button2", { 138, 221, 125, 20 }, QStringLiteral("Задать \"t\""));
+    auto *infoButton =
+            makeButton(this, "Button3", { 263, 221, 130, 20 }, QStringLiteral("Задать инф. символы"));
+    m_tableButton = makeButton(this, "Button5", { 8, 241, 385, 20 },
+                               QStringLiteral("Посмотреть минимальные функции"));
+    auto *helpButton = makeButton(this, "Button6", { 8, 261, 193, 20 }, QStringLiteral("Помощь"));
+    auto *proceedButton =
+            makeButton(this, "Button4", { 203, 261, 190, 20 }, QStringLiteral("Продолжить"));
 
     // What the bare values mean, for assistive technology ("m: 4").
     const std::pair<Panel *, const char *> valueNames[] = {
-        { Panel1, "Строка состояния" },
-        { Panel3, "m" },
-        { Panel5, "n" },
-        { Panel7, "t" },
-        { Panel9, "d min" },
-        { Panel11, "g(x)" },
-        { Panel13, "n-k" },
-        { Panel15, "k" },
-        { Panel16, "m1(x)" },
-        { Panel17, "m3(x)" },
-        { Panel18, "m5(x)" },
-        { Pane20, "Информационные символы" },
+        { m_statusLine, "Строка состояния" },
+        { m_mValue, "m" },
+        { m_nValue, "n" },
+        { m_tValue, "t" },
+        { m_dminValue, "d min" },
+        { m_generatorValue, "g(x)" },
+        { m_nkValue, "n-k" },
+        { m_kValue, "k" },
+        { m_m1Value, "m1(x)" },
+        { m_m3Value, "m3(x)" },
+        { m_m5Value, "m5(x)" },
+        { m_infoValue, "Информационные символы" },
     };
     for (const auto &[panel, meaning] : valueNames)
         setValueName(panel, QString::fromUtf8(meaning));
 
     m_statusTexts = {
-        { Button1, QStringLiteral("m - степень многочлена , задающего расширение поля (влияет на n)") },
-        { Button2, QStringLiteral("t - кратность ошибки (влияет на d min)") },
-        { Button3, QStringLiteral("Задание информационных символов") },
-        { Button4, QStringLiteral("Переход к работе схем (если заданы все параметры кода)") },
-        { Button5, QStringLiteral("Посмотреть таблицу минимальных функций") },
+        { mButton, QStringLiteral("m - степень многочлена , задающего расширение поля (влияет на n)") },
+        { tButton, QStringLiteral("t - кратность ошибки (влияет на d min)") },
+        { infoButton, QStringLiteral("Задание информационных символов") },
+        { proceedButton, QStringLiteral("Переход к работе схем (если заданы все параметры кода)") },
+        { m_tableButton, QStringLiteral("Посмотреть таблицу минимальных функций") },
     };
     // Moves without a pressed button reach a control only when it tracks the mouse.
     setMouseTracking(true);
@@ -169,146 +162,147 @@ TForm3::TForm3(Windows &windows)
         static_cast<QWidget *>(button)->setMouseTracking(true);
         button->installEventFilter(this);
     }
-    Panel9->setMouseTracking(true);
-    Panel9->installEventFilter(this);
+    m_dminValue->setMouseTracking(true);
+    m_dminValue->installEventFilter(this);
 
-    connect(Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
-    connect(Panel3, &Panel::clicked, this, &TForm3::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TForm3::Button2Click);
-    connect(Panel7, &Panel::clicked, this, &TForm3::Button2Click);
-    connect(Button3, &QPushButton::clicked, this, &TForm3::Button3Click);
-    connect(Pane20, &Panel::clicked, this, &TForm3::Button3Click);
-    connect(Button5, &QPushButton::clicked, this, &TForm3::Button5Click);
-    connect(Button6, &QPushButton::clicked, this, &TForm3::Button6Click);
-    connect(Panel9, &Panel::clicked, this, &TForm3::Panel9Click);
-    connect(Button4, &QPushButton::clicked, this, &TForm3::Button4Click);
+    connect(mButton, &QPushButton::clicked, this, &CodeSetupWindow::openMPicker);
+    connect(m_mValue, &Panel::clicked, this, &CodeSetupWindow::openMPicker);
+    connect(tButton, &QPushButton::clicked, this, &CodeSetupWindow::openTPicker);
+    connect(m_tValue, &Panel::clicked, this, &CodeSetupWindow::openTPicker);
+    connect(infoButton, &QPushButton::clicked, this, &CodeSetupWindow::openInfoEntry);
+    connect(m_infoValue, &Panel::clicked, this, &CodeSetupWindow::openInfoEntry);
+    connect(m_tableButton, &QPushButton::clicked, this, &CodeSetupWindow::openTable);
+    connect(helpButton, &QPushButton::clicked, this, &CodeSetupWindow::openHelp);
+    connect(m_dminValue, &Panel::clicked, this, &CodeSetupWindow::toggleExtraRoot);
+    connect(proceedButton, &QPushButton::clicked, this, &CodeSetupWindow::proceed);
 
     centreOnScreen();
 }
 
-void TForm3::showParameterPanels()
+void CodeSetupWindow::showParameterPanels()
 {
-    const CodeState &state = m_windows.state;
-    Panel3->setText(number(state.m));
-    Panel5->setText(number(state.n));
-    Panel7->setText(number(state.t));
-    Panel9->setText(number(state.dmin));
+    const CodeState &state = m_windows.exercise.code;
+    m_mValue->setText(number(state.m));
+    m_nValue->setText(number(state.n));
+    m_tValue->setText(number(state.t));
+    m_dminValue->setText(number(state.dmin));
 }
 
-void TForm3::enableTableButton()
+void CodeSetupWindow::enableTableButton()
 {
-    const CodeState &state = m_windows.state;
-    Button5->setEnabled(state.m != 0 && state.t != 0);
+    const CodeState &state = m_windows.exercise.code;
+    m_tableButton->setEnabled(state.m != 0 && state.t != 0);
 }
 
-void TForm3::showGeneratorCaption()
+void CodeSetupWindow::showGeneratorCaption()
 {
-    const CodeState &state = m_windows.state;
+    const CodeState &state = m_windows.exercise.code;
     if (const auto caption = CodeCatalogue::GeneratorCaption(state.m, state.t))
-        Panel10->setText(text(*caption));
+        m_generatorCaption->setText(text(*caption));
 }
 
-void TForm3::FormShow()
+void CodeSetupWindow::FormShow()
 {
     enableTableButton();
-    CodeCatalogue::ForceSmallField(m_windows.state, true);
-    Panel1->clear();
+    CodeCatalogue::ForceSmallField(m_windows.exercise.code, true);
+    m_statusLine->clear();
     showParameterPanels();
-    for (Panel *panel : { Panel11, Panel13, Panel15, Panel16, Panel17, Panel18, Pane20 })
+    for (Panel *panel :
+         { m_generatorValue, m_nkValue, m_kValue, m_m1Value, m_m3Value, m_m5Value, m_infoValue })
         panel->clear();
     showGeneratorCaption();
 }
 
-void TForm3::FormActivate()
+void CodeSetupWindow::FormActivate()
 {
-    CodeState &state = m_windows.state;
+    CodeState &state = m_windows.exercise.code;
     showParameterPanels();
     enableTableButton();
     if (CodeCatalogue::ForceSmallField(state, false)) {
-        Panel7->setText(number(state.t));
-        Panel9->setText(number(state.dmin));
+        m_tValue->setText(number(state.t));
+        m_dminValue->setText(number(state.dmin));
     }
     showGeneratorCaption();
     // A code with the extra root keeps the generator panel the toggle filled.
     const DeriveOutcome outcome = CodeCatalogue::Derive(state);
     if (outcome.applied == DeriveOutcome::Row::Plain) {
-        Panel16->setText(text(state.m1));
-        Panel17->setText(outcome.hasM3 ? text(state.m3) : QString());
-        Panel18->setText(outcome.hasM5 ? text(state.m5) : QString());
-        Panel11->setText(text(state.g));
+        m_m1Value->setText(text(state.m1));
+        m_m3Value->setText(outcome.hasM3 ? text(state.m3) : QString());
+        m_m5Value->setText(outcome.hasM5 ? text(state.m5) : QString());
+        m_generatorValue->setText(text(state.g));
     }
     if (!state.g.empty()) {
-        Panel13->setText(number(state.nk));
-        Panel15->setText(number(state.k));
+        m_nkValue->setText(number(state.nk));
+        m_kValue->setText(number(state.k));
     }
 }
 
-void TForm3::FormClose()
+void CodeSetupWindow::FormClose()
 {
-    TForm1 *mainWindow = m_windows.form1.get();
-    mainWindow->show();
-    mainWindow->raise();
-    mainWindow->activateWindow();
+    Form &mainWindow = m_windows.mainWindow();
+    mainWindow.show();
+    mainWindow.raise();
+    mainWindow.activateWindow();
 }
 
-void TForm3::showMPickerValues()
+void CodeSetupWindow::showMPickerValues()
 {
-    const CodeState &state = m_windows.state;
-    Panel3->setText(number(state.m));
-    Panel5->setText(number(state.n));
-    Panel9->setText(number(state.dmin));
+    const CodeState &state = m_windows.exercise.code;
+    m_mValue->setText(number(state.m));
+    m_nValue->setText(number(state.n));
+    m_dminValue->setText(number(state.dmin));
 }
 
-void TForm3::showTPickerValues()
+void CodeSetupWindow::showTPickerValues()
 {
-    const CodeState &state = m_windows.state;
-    Panel7->setText(number(state.t));
-    Panel9->setText(number(state.dmin));
+    const CodeState &state = m_windows.exercise.code;
+    m_tValue->setText(number(state.t));
+    m_dminValue->setText(number(state.dmin));
 }
 
-void TForm3::showStoredInformation()
+void CodeSetupWindow::showStoredInformation()
 {
-    Pane20->setText(text(m_windows.state.info));
-    Pane20->setFontColour(Qt::black);
+    m_infoValue->setText(text(m_windows.exercise.info));
+    m_infoValue->setFontColour(Qt::black);
 }
 
-void TForm3::Button1Click()
+void CodeSetupWindow::openMPicker()
 {
-    TForm5 *picker = m_windows.form5.get();
-    picker->move(pos() + kPickerOffset);
-    picker->open(this);
+    Form &picker = m_windows.mPicker();
+    picker.move(pos() + kPickerOffset);
+    picker.open(this);
 }
 
-void TForm3::Button2Click()
+void CodeSetupWindow::openTPicker()
 {
-    TForm6 *picker = m_windows.form6.get();
-    picker->move(pos() + kPickerOffset);
-    picker->open(this);
+    Form &picker = m_windows.tPicker();
+    picker.move(pos() + kPickerOffset);
+    picker.open(this);
 }
 
-void TForm3::Button3Click()
+void CodeSetupWindow::openInfoEntry()
 {
-    TForm4 *entry = m_windows.form4.get();
-    entry->move(pos() + kEntryOffset);
-    entry->open(this);
-    Pane20->setText(text(m_windows.state.info));
+    Form &entry = m_windows.infoEntryWindow();
+    entry.move(pos() + kEntryOffset);
+    entry.open(this);
+    m_infoValue->setText(text(m_windows.exercise.info));
 }
 
-void TForm3::Button5Click()
+void CodeSetupWindow::openTable()
 {
-    TForm7 *table = m_windows.form7.get();
-    table->move(pos() + kPickerOffset);
-    table->openModal(this);
+    Form &table = m_windows.minFunctionTable();
+    table.move(pos() + kPickerOffset);
+    table.openModal(this);
 }
 
-void TForm3::Button6Click()
+void CodeSetupWindow::openHelp()
 {
-    m_windows.form10->openOnPage(TForm10::CodePage, this);
+    m_windows.openHelp(HelpPage::Code, this);
 }
 
-void TForm3::Panel9Click()
+void CodeSetupWindow::toggleExtraRoot()
 {
-    CodeState &state = m_windows.state;
+    CodeState &state = m_windows.exercise.code;
     switch (CodeCatalogue::ToggleExtraRoot(state)) {
     case ToggleOutcome::Added:
         showPlainMessage(this, QStringLiteral("Единичный корень добавлен !"));
@@ -319,67 +313,65 @@ void TForm3::Panel9Click()
     case ToggleOutcome::Refused:
         break;
     }
-    Panel9->setText(number(state.dmin));
-    Panel3->setText(number(state.m));
-    Panel5->setText(number(state.n));
-    Panel13->setText(number(state.nk));
-    Panel15->setText(number(state.k));
-    Panel11->setText(text(state.g));
+    m_dminValue->setText(number(state.dmin));
+    m_mValue->setText(number(state.m));
+    m_nValue->setText(number(state.n));
+    m_nkValue->setText(number(state.nk));
+    m_kValue->setText(number(state.k));
+    m_generatorValue->setText(text(state.g));
 }
 
-void TForm3::Button4Click()
+void CodeSetupWindow::proceed()
 {
-    const CodeState &state = m_windows.state;
-    const bool rightLength = Pane20->text().size() == state.k;
-    Pane20->setFontColour(rightLength ? Qt::black : Qt::red);
-    for (const Panel *panel : { Panel3, Panel5, Panel7, Panel9, Panel11, Panel13, Panel15, Pane20 })
+    const CodeState &state = m_windows.exercise.code;
+    const bool rightLength = m_infoValue->text().size() == state.k;
+    m_infoValue->setFontColour(rightLength ? Qt::black : Qt::red);
+    for (const Panel *panel : { m_mValue, m_nValue, m_tValue, m_dminValue, m_generatorValue,
+                                m_nkValue, m_kValue, m_infoValue })
         if (panel->text().isEmpty())
             return;
     if (!rightLength)
         return;
     hide();
     // The encoder takes the keyboard over from this window.
-    if (state.dmin % 2 != 0)
-        m_windows.form8->open(nullptr);
-    else
-        m_windows.form8a->open(nullptr);
+    m_windows.encoderWindow(m_windows.exercise.parity()).open(nullptr);
 }
 
 // Once the extra root can be toggled the pointer says so, and stays a hand.
-void TForm3::Panel9MouseMove()
+void CodeSetupWindow::dminHovered()
 {
-    const CodeState &state = m_windows.state;
+    const CodeState &state = m_windows.exercise.code;
     if (state.dmin > 0 && state.m > 2)
-        Panel9->setHandPointer(true);
+        m_dminValue->setHandPointer(true);
 }
 
-void TForm3::FormMouseMove()
+void CodeSetupWindow::groundHovered()
 {
-    Panel1->clear();
+    m_statusLine->clear();
 }
 
-void TForm3::ButtonMouseMove(const QString &status)
+void CodeSetupWindow::buttonHovered(const QString &status)
 {
-    Panel1->setText(status);
+    m_statusLine->setText(status);
 }
 
-bool TForm3::eventFilter(QObject *watched, QEvent *event)
+bool CodeSetupWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseMove) {
-        if (watched == Panel9)
-            Panel9MouseMove();
+        if (watched == m_dminValue)
+            dminHovered();
         else if (const auto status = m_statusTexts.constFind(watched);
                  status != m_statusTexts.constEnd())
-            ButtonMouseMove(*status);
+            buttonHovered(*status);
     }
     return Form::eventFilter(watched, event);
 }
 
 // A move that a control ignores comes up to the window as well; only the bare
 // background counts.
-void TForm3::mouseMoveEvent(QMouseEvent *event)
+void CodeSetupWindow::mouseMoveEvent(QMouseEvent *event)
 {
     if (!childAt(event->position().toPoint()))
-        FormMouseMove();
+        groundHovered();
     Form::mouseMoveEvent(event);
 }

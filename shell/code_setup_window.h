@@ -5,20 +5,18 @@
 
 #include "widgets/form.h"
 
-class Label;
 class Panel;
 class QPushButton;
-class StaticText;
 class Windows;
 
-// The code setup window, where an exercise is prepared: the parameters of the
-// code in a column of value panels, the pickers, the extra root, the entry of
-// the information symbols and the way on to the encoder.
-class TForm3 : public Form
+// TForm3. The code setup window, where an exercise is prepared: the parameters
+// of the code in a column of value panels, the pickers, the extra root, the
+// entry of the information symbols and the way on to the encoder.
+class CodeSetupWindow : public Form
 {
     Q_OBJECT
 public:
-    explicit TForm3(Windows &windows);
+    explicit CodeSetupWindow(Windows &windows);
 
     // What the m picker writes back when it closes: m, n and dmin.
     void showMPickerValues();
@@ -36,16 +34,16 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
-    void Button1Click();
-    void Button2Click();
-    void Button3Click();
-    void Button4Click();
-    void Button5Click();
-    void Button6Click();
-    void Panel9Click();
-    void Panel9MouseMove();
-    void FormMouseMove();
-    void ButtonMouseMove(const QString &status);
+    void openMPicker(); // Button1, Panel3
+    void openTPicker(); // Button2, Panel7
+    void openInfoEntry(); // Button3, Pane20
+    void proceed(); // Button4
+    void openTable(); // Button5
+    void openHelp(); // Button6
+    void toggleExtraRoot(); // Panel9
+    void dminHovered();
+    void groundHovered();
+    void buttonHovered(const QString &status);
 
     void showParameterPanels();
     void enableTableButton();
@@ -55,35 +53,18 @@ private:
     // The status line of each button that has one.
     QHash<QObject *, QString> m_statusTexts;
 
-    Panel *Panel1;
-    Label *Label1;
-    Panel *Panel2;
-    Panel *Panel3;
-    Panel *Panel4;
-    Panel *Panel5;
-    Panel *Panel6;
-    Panel *Panel7;
-    Panel *Panel8;
-    Panel *Panel9;
-    Panel *Panel10;
-    Panel *Panel11;
-    Panel *Panel12;
-    Panel *Panel13;
-    Panel *Panel14;
-    Panel *Panel15;
-    Label *Label2;
-    StaticText *StaticText1;
-    Panel *Panel16;
-    StaticText *StaticText2;
-    Panel *Panel17;
-    StaticText *StaticText3;
-    Panel *Panel18;
-    Label *Label3;
-    Panel *Pane20;
-    QPushButton *Button1;
-    QPushButton *Button2;
-    QPushButton *Button3;
-    QPushButton *Button5;
-    QPushButton *Button6;
-    QPushButton *Button4;
+    Panel *m_statusLine; // Panel1
+    Panel *m_mValue; // Panel3
+    Panel *m_nValue; // Panel5
+    Panel *m_tValue; // Panel7
+    Panel *m_dminValue; // Panel9
+    Panel *m_generatorCaption; // Panel10
+    Panel *m_generatorValue; // Panel11
+    Panel *m_nkValue; // Panel13
+    Panel *m_kValue; // Panel15
+    Panel *m_m1Value; // Panel16
+    Panel *m_m3Value; // Panel17
+    Panel *m_m5Value; // Panel18
+    Panel *m_infoValue; // Pane20
+    QPushButton *m_tableButton; // Button5
 };

@@ -55,28 +55,29 @@ QTextEdit *addPage(QTabWidget *notebook, const QString &caption, const QString &
 
 } // namespace
 
-TForm10::TForm10(Windows &windows)
+HelpWindow::HelpWindow(Windows &windows)
     : Form(QStringLiteral("Помощь , V 1.00"), QSize(500, 300), FormBorder::Tool), m_windows(windows)
 {
     setObjectName(QStringLiteral("TForm10"));
 
-    TabbedNotebook1 = new QTabWidget(this);
-    TabbedNotebook1->setObjectName(QStringLiteral("TabbedNotebook1"));
-    TabbedNotebook1->setGeometry(0, 10, 500, 250);
-    RichEdit1 = addPage(TabbedNotebook1, QStringLiteral("О программе"), "RichEdit1", Access::Disabled);
-    RichEdit2 = addPage(TabbedNotebook1, QStringLiteral("Задание кода"), "RichEdit2", Access::ReadOnly);
-    RichEdit3 = addPage(TabbedNotebook1, QStringLiteral("Кодер "), "RichEdit3", Access::Editable);
-    RichEdit4 = addPage(TabbedNotebook1, QStringLiteral("Декодер"), "RichEdit4", Access::Editable);
+    m_notebook = new QTabWidget(this);
+    m_notebook->setObjectName(QStringLiteral("TabbedNotebook1"));
+    m_notebook->setGeometry(0, 10, 500, 250);
+    m_aboutPage = addPage(m_notebook, QStringLiteral("О программе"), "RichEdit1", Access::Disabled);
+    m_codePage = addPage(m_notebook, QStringLiteral("Задание кода"), "RichEdit2", Access::ReadOnly);
+    m_encoderPage = addPage(m_notebook, QStringLiteral("Кодер "), "RichEdit3", Access::Editable);
+    m_decoderPage = addPage(m_notebook, QStringLiteral("Декодер"), "RichEdit4", Access::Editable);
 
-    Button1 = makeButton(this, "Button1", { 150, 264, 200, 25 }, QStringLiteral("Закрыть подсказку"));
-    StaticText1 = makeStaticText(this, "StaticText1", { 440, 272, 58, 17 },
-                                 StaticText::Border::Sunken, QStringLiteral("V 1.00"));
-    StaticText1->setAlignment(Qt::AlignCenter);
-    setBold(StaticText1);
-    setFontColour(StaticText1, Qt::blue);
+    auto *closeButton =
+            makeButton(this, "Button1", { 150, 264, 200, 25 }, QStringLiteral("Закрыть подсказку"));
+    auto *version = makeStaticText(this, "StaticText1", { 440, 272, 58, 17 },
+                                   StaticText::Border::Sunken, QStringLiteral("V 1.00"));
+    version->setAlignment(Qt::AlignCenter);
+    setBold(version);
+    setFontColour(version, Qt::blue);
 
-    connect(Button1, &QPushButton::clicked, this, &TForm10::Button1Click);
-    bindKey(Qt::Key_Escape, Button1);
+    connect(closeButton, &QPushButton::clicked, this, &HelpWindow::leave);
+    bindKey(Qt::Key_Escape, closeButton);
 
     centreOnScreen();
 }
@@ -85,24 +86,24 @@ TForm10::TForm10(Windows &windows)
 // out four pages of rich text is the largest part of creating this window, and
 // many sessions never open it. Read once, so that what a student typed into a
 // page stays until the program ends.
-void TForm10::FormShow()
+void HelpWindow::FormShow()
 {
     if (m_pagesRead)
         return;
     m_pagesRead = true;
-    RichEdit1->setHtml(helpText(QStringLiteral("about")));
-    RichEdit2->setHtml(helpText(QStringLiteral("code")));
-    RichEdit3->setHtml(helpText(QStringLiteral("encoder")));
-    RichEdit4->setHtml(helpText(QStringLiteral("decoder")));
+    m_aboutPage->setHtml(helpText(QStringLiteral("about")));
+    m_codePage->setHtml(helpText(QStringLiteral("code")));
+    m_encoderPage->setHtml(helpText(QStringLiteral("encoder")));
+    m_decoderPage->setHtml(helpText(QStringLiteral("decoder")));
 }
 
-void TForm10::openOnPage(int page, QWidget *opener)
+void HelpWindow::openOnPage(HelpPage page, QWidget *opener)
 {
-    TabbedNotebook1->setCurrentIndex(page);
+    m_notebook->setCurrentIndex(static_cast<int>(page));
     openModal(opener);
 }
 
-void TForm10::Button1Click()
+void HelpWindow::leave()
 {
     close();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/windows.h"
 #include "widgets/form.h"
 
 class QPushButton;
@@ -8,33 +9,29 @@ class QTextEdit;
 class StaticText;
 class Windows;
 
-// The help window with its four pages: about the program, setting up a code,
+// TForm10. The help window with its four pages: about the program, setting up a code,
 // the encoder and the decoder.
-class TForm10 : public Form
+class HelpWindow : public Form
 {
     Q_OBJECT
 public:
-    enum Page { AboutPage = 0, CodePage = 1, EncoderPage = 2, DecoderPage = 3 };
-
-    explicit TForm10(Windows &windows);
+    explicit HelpWindow(Windows &windows);
 
     // Turns to the page and shows the window modally over its caller.
-    void openOnPage(int page, QWidget *opener);
+    void openOnPage(HelpPage page, QWidget *opener);
 
 protected:
     void FormShow() override;
 
 private:
-    void Button1Click();
+    void leave();
 
     Windows &m_windows;
     bool m_pagesRead = false;
 
-    QTabWidget *TabbedNotebook1 = nullptr;
-    QTextEdit *RichEdit1 = nullptr;
-    QTextEdit *RichEdit2 = nullptr;
-    QTextEdit *RichEdit3 = nullptr;
-    QTextEdit *RichEdit4 = nullptr;
-    QPushButton *Button1 = nullptr;
-    StaticText *StaticText1 = nullptr;
+    QTabWidget *m_notebook = nullptr;
+    QTextEdit *m_aboutPage = nullptr;
+    QTextEdit *m_codePage = nullptr;
+    QTextEdit *m_encoderPage = nullptr;
+    QTextEdit *m_decoderPage = nullptr;
 };

@@ -9,24 +9,28 @@ class Panel;
 class QPushButton;
 class Windows;
 
-// The entry of the information symbols, one symbol per press, first the most
-// significant one. Exactly k symbols can be entered and stored.
-class TForm4 : public Form
+// TForm4. The entry of the information symbols, one symbol per press, first the
+// most significant one. Exactly k symbols can be entered and stored.
+class InfoEntryWindow : public Form
 {
     Q_OBJECT
 public:
-    explicit TForm4(Windows &windows);
+    explicit InfoEntryWindow(Windows &windows);
+
+signals:
+    // The symbols entered are now the exercise's information word.
+    void stored();
 
 protected:
     void FormShow() override;
     void FormClose() override;
 
 private:
-    void Button1Click();
-    void Button2Click();
-    void Button3Click();
-    void Button4Click();
-    void Button5Click();
+    void store(); // Button1
+    void eraseLast(); // Button2
+    void enterOne(); // Button3
+    void enterZero(); // Button4
+    void leave(); // Button5
 
     void appendSymbol(QChar symbol);
     void showCounts();
@@ -35,16 +39,12 @@ private:
     int m_remaining = 0; // symbols still to enter
     int m_entered = 0; // symbols entered so far
 
-    Label *Label1;
-    Label *Label2;
-    Panel *Panel1;
-    QPushButton *Button2;
-    QPushButton *Button3;
-    QPushButton *Button4;
-    Label *Label3;
-    Label *Label31;
-    Label *Label5;
-    Label *Label51;
-    QPushButton *Button1;
-    QPushButton *Button5;
+    Label *m_totalLabel;
+    Panel *m_symbols;
+    QPushButton *m_eraseButton;
+    QPushButton *m_oneButton;
+    QPushButton *m_zeroButton;
+    Label *m_remainingValue;
+    Label *m_enteredValue;
+    QPushButton *m_storeButton;
 };

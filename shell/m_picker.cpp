@@ -3,7 +3,6 @@
 #include <QPushButton>
 
 #include "model/code_catalogue.h"
-#include "shell/code_setup_window.h"
 #include "shell/pop_ups.h"
 #include "shell/windows.h"
 #include "widgets/controls.h"
@@ -17,67 +16,66 @@ const QColor kActiveBorder(180, 180, 180);
 
 } // namespace
 
-TForm5::TForm5(Windows &windows)
+MPicker::MPicker(Windows &windows)
     : Form(QString(), QSize(250, 118), FormBorder::None), m_windows(windows)
 {
     setObjectName(QStringLiteral("TForm5"));
     usePopUpLook(*this, QStringLiteral("Задайте \"m\""));
 
-    Panel1 = makePanel(this, "Panel1", { 0, 0, 250, 25 }, QStringLiteral("Задайте \"m\""));
-    Panel1->setBevels(Panel::Bevel::Raised, Panel::Bevel::Raised);
-    Panel1->setBackground(kActiveBorder);
-    setBold(Panel1);
-    Button2 = makeButton(this, "Button2", { 10, 32, 30, 25 }, QStringLiteral("2"));
-    Button3 = makeButton(this, "Button3", { 60, 32, 30, 25 }, QStringLiteral("3"));
-    Button4 = makeButton(this, "Button4", { 110, 32, 30, 25 }, QStringLiteral("4"));
-    Button5 = makeButton(this, "Button5", { 160, 32, 30, 25 }, QStringLiteral("5"));
-    Button6 = makeButton(this, "Button6", { 210, 32, 30, 25 }, QStringLiteral("6"));
-    Label1 = makeValueLabel(this, "Label1", { 0, 64, 125, 13 }, QStringLiteral("m = 0"));
-    Label2 = makeValueLabel(this, "Label2", { 126, 64, 125, 13 }, QStringLiteral("n = 0"));
-    Button1 = makeButton(this, "Button1", { 16, 88, 223, 25 }, QStringLiteral("Возврат "));
+    auto *heading = makePanel(this, "Panel1", { 0, 0, 250, 25 }, QStringLiteral("Задайте \"m\""));
+    heading->setBevels(Panel::Bevel::Raised, Panel::Bevel::Raised);
+    heading->setBackground(kActiveBorder);
+    setBold(heading);
+    auto *digit2 = makeButton(this, "Button2", { 10, 32, 30, 25 }, QStringLiteral("2"));
+    auto *digit3 = makeButton(this, "Button3", { 60, 32, 30, 25 }, QStringLiteral("3"));
+    auto *digit4 = makeButton(this, "Button4", { 110, 32, 30, 25 }, QStringLiteral("4"));
+    auto *digit5 = makeButton(this, "Button5", { 160, 32, 30, 25 }, QStringLiteral("5"));
+    auto *digit6 = makeButton(this, "Button6", { 210, 32, 30, 25 }, QStringLiteral("6"));
+    m_mLabel = makeValueLabel(this, "Label1", { 0, 64, 125, 13 }, QStringLiteral("m = 0"));
+    m_nLabel = makeValueLabel(this, "Label2", { 126, 64, 125, 13 }, QStringLiteral("n = 0"));
+    auto *returnButton = makeButton(this, "Button1", { 16, 88, 223, 25 }, QStringLiteral("Возврат "));
 
-    connect(Button2, &QPushButton::clicked, this, [this] { DigitClick(2); });
-    connect(Button3, &QPushButton::clicked, this, [this] { DigitClick(3); });
-    connect(Button4, &QPushButton::clicked, this, [this] { DigitClick(4); });
-    connect(Button5, &QPushButton::clicked, this, [this] { DigitClick(5); });
-    connect(Button6, &QPushButton::clicked, this, [this] { DigitClick(6); });
-    connect(Button1, &QPushButton::clicked, this, &TForm5::Button1Click);
+    connect(digit2, &QPushButton::clicked, this, [this] { pick(2); });
+    connect(digit3, &QPushButton::clicked, this, [this] { pick(3); });
+    connect(digit4, &QPushButton::clicked, this, [this] { pick(4); });
+    connect(digit5, &QPushButton::clicked, this, [this] { pick(5); });
+    connect(digit6, &QPushButton::clicked, this, [this] { pick(6); });
+    connect(returnButton, &QPushButton::clicked, this, &MPicker::leave);
 
     // A digit key picks like its button; "Возврат " has the focus whenever
     // the picker opens, so Enter leaves, and so does Escape.
-    bindKey(Qt::Key_2, Button2);
-    bindKey(Qt::Key_3, Button3);
-    bindKey(Qt::Key_4, Button4);
-    bindKey(Qt::Key_5, Button5);
-    bindKey(Qt::Key_6, Button6);
-    bindKey(Qt::Key_Escape, Button1);
-    setFirstFocus(Button1);
+    bindKey(Qt::Key_2, digit2);
+    bindKey(Qt::Key_3, digit3);
+    bindKey(Qt::Key_4, digit4);
+    bindKey(Qt::Key_5, digit5);
+    bindKey(Qt::Key_6, digit6);
+    bindKey(Qt::Key_Escape, returnButton);
+    setFirstFocus(returnButton);
 }
 
 // The labels keep the last pick, even from an earlier exercise, unless no m is set.
-void TForm5::FormShow()
+void MPicker::FormShow()
 {
-    if (m_windows.state.m == 0) {
-        Label2->setText(QStringLiteral("n = 0"));
-        Label1->setText(QStringLiteral("m = 0"));
+    if (m_windows.exercise.code.m == 0) {
+        m_nLabel->setText(QStringLiteral("n = 0"));
+        m_mLabel->setText(QStringLiteral("m = 0"));
     }
 }
 
-void TForm5::DigitClick(int m)
+void MPicker::pick(int m)
 {
-    CodeState &state = m_windows.state;
+    CodeState &state = m_windows.exercise.code;
     CodeCatalogue::SelectM(state, m);
-    Label2->setText(QStringLiteral("n = %1").arg(state.n));
-    Label1->setText(QStringLiteral("m = %1").arg(state.m));
+    m_nLabel->setText(QStringLiteral("n = %1").arg(state.n));
+    m_mLabel->setText(QStringLiteral("m = %1").arg(state.m));
 }
 
-void TForm5::Button1Click()
+void MPicker::leave()
 {
     close();
 }
 
-void TForm5::FormClose()
+void MPicker::FormClose()
 {
-    CodeCatalogue::DropExtraRoot(m_windows.state);
-    m_windows.form3->showMPickerValues();
+    CodeCatalogue::DropExtraRoot(m_windows.exercise.code);
 }

@@ -1,7 +1,7 @@
 #include <QApplication>
 
 #include "shell/main_window.h"
-#include "shell/windows.h"
+#include "shell/program_windows.h"
 #include "widgets/app_look.h"
 
 int main(int argc, char *argv[])
@@ -12,11 +12,13 @@ int main(int argc, char *argv[])
     // for good, and a moment with no window shown is normal between two of them.
     app.setQuitOnLastWindowClosed(false);
 
-    Windows windows;
+    // Only the main window is built now; the others when first needed.
+    ProgramWindows windows;
+    MainWindow &mainWindow = windows.mainWindow();
     // The program ends with the main window. exit(), not quit(): quit() would
     // first ask every other shown window to close, and stop at the first one
     // that only hides.
-    QObject::connect(windows.form1.get(), &Form::closed, &app, [] { QCoreApplication::exit(0); });
-    windows.form1->show();
+    QObject::connect(&mainWindow, &Form::closed, &app, [] { QCoreApplication::exit(0); });
+    mainWindow.show();
     return app.exec();
 }

@@ -21,13 +21,13 @@ constexpr int kLastT = 3;
 
 } // namespace
 
-TForm7::TForm7(Windows &windows)
+MinFunctionTable::MinFunctionTable(Windows &windows)
     : Form(QString(), QSize(250, 174), FormBorder::None), m_windows(windows)
 {
     setObjectName(QStringLiteral("TForm7"));
     usePopUpLook(*this, QStringLiteral("Таблица минимальных функций"));
 
-    Panel1 = makePanel(this, "Panel1", { 0, 0, 249, 20 }, QStringLiteral("Таблица минимальных функций"));
+    makePanel(this, "Panel1", { 0, 0, 249, 20 }, QStringLiteral("Таблица минимальных функций"));
 
     for (int t = 1; t <= kLastT; ++t) {
         Label *header = makeLabel(this, QStringLiteral("Label%1").arg(5 + t),
@@ -35,9 +35,6 @@ TForm7::TForm7(Windows &windows)
         header->setAlignment(Qt::AlignCenter);
         m_columnHeaders[t - 1] = header;
     }
-    Label6 = m_columnHeaders[0];
-    Label7 = m_columnHeaders[1];
-    Label8 = m_columnHeaders[2];
 
     for (int m = kFirstM; m <= kLastM; ++m) {
         Label *header =
@@ -45,17 +42,12 @@ TForm7::TForm7(Windows &windows)
                                    { 10, 45 + 20 * (m - kFirstM) }, QStringLiteral("m = %1").arg(m));
         m_rowHeaders[m - kFirstM] = header;
     }
-    Label1 = m_rowHeaders[0];
-    Label2 = m_rowHeaders[1];
-    Label3 = m_rowHeaders[2];
-    Label4 = m_rowHeaders[3];
-    Label5 = m_rowHeaders[4];
 
-    Shape1 = makeLine(this, "Shape1", { 48, 40, 150, 2 }, Qt::black);
-    Shape2 = makeLine(this, "Shape2", { 48, 24, 2, 113 }, Qt::black);
-    Shape3 = makeLine(this, "Shape3", { 98, 24, 2, 113 }, Qt::black);
-    Shape4 = makeLine(this, "Shape4", { 148, 24, 2, 113 }, Qt::black);
-    Shape5 = makeLine(this, "Shape5", { 198, 24, 2, 113 }, Qt::black);
+    makeLine(this, "Shape1", { 48, 40, 150, 2 }, Qt::black);
+    makeLine(this, "Shape2", { 48, 24, 2, 113 }, Qt::black);
+    makeLine(this, "Shape3", { 98, 24, 2, 113 }, Qt::black);
+    makeLine(this, "Shape4", { 148, 24, 2, 113 }, Qt::black);
+    makeLine(this, "Shape5", { 198, 24, 2, 113 }, Qt::black);
 
     int cellNumber = 0;
     for (int m = kFirstM; m <= kLastM; ++m) {
@@ -73,29 +65,29 @@ TForm7::TForm7(Windows &windows)
         }
     }
 
-    RichEdit1 = makeRichText(this, "RichEdit1", { 200, 30, 45, 110 });
-    RichEdit1->setReadOnly(true);
-    RichEdit1->setEnabled(false);
+    auto *legend = makeRichText(this, "RichEdit1", { 200, 30, 45, 110 });
+    legend->setReadOnly(true);
+    legend->setEnabled(false);
     // Disabled only to keep it still: the legend stays as legible as the cells.
-    QPalette legible = RichEdit1->palette();
+    QPalette legible = legend->palette();
     legible.setColor(QPalette::Disabled, QPalette::Text,
                      legible.color(QPalette::Active, QPalette::Text));
-    RichEdit1->setPalette(legible);
-    RichEdit1->setLineWrapMode(QTextEdit::NoWrap);
-    RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    RichEdit1->document()->setDocumentMargin(1);
-    RichEdit1->setPlainText(QStringLiteral(
+    legend->setPalette(legible);
+    legend->setLineWrapMode(QTextEdit::NoWrap);
+    legend->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    legend->document()->setDocumentMargin(1);
+    legend->setPlainText(QStringLiteral(
             "0 = 000\n1 = 001\n2 = 010\n3 = 011\n4 = 100\n5 = 101\n6 = 110\n7 = 111"));
-    RichEdit1->setAccessibleName(QStringLiteral("Восьмеричные цифры в двоичной записи"));
+    legend->setAccessibleName(QStringLiteral("Восьмеричные цифры в двоичной записи"));
 
-    Button1 = makeButton(this, "Button1", { 8, 145, 233, 25 }, QStringLiteral("Возврат"));
-    connect(Button1, &QPushButton::clicked, this, &TForm7::Button1Click);
-    bindKey(Qt::Key_Escape, Button1);
+    auto *returnButton = makeButton(this, "Button1", { 8, 145, 233, 25 }, QStringLiteral("Возврат"));
+    connect(returnButton, &QPushButton::clicked, this, &MinFunctionTable::leave);
+    bindKey(Qt::Key_Escape, returnButton);
 }
 
 // The red cells are the factors of the plain code's g(x); the small fields
 // have only m1(x), whatever t is.
-void TForm7::FormShow()
+void MinFunctionTable::FormShow()
 {
     for (Label *header : m_rowHeaders)
         setBackground(header, kPopUpGray);
@@ -106,7 +98,7 @@ void TForm7::FormShow()
             if (cell)
                 setBackground(cell, kPopUpGray);
 
-    const CodeState &state = m_windows.state;
+    const CodeState &state = m_windows.exercise.code;
     if (state.m < kFirstM || state.m > kLastM)
         return;
     const int lastColumn = state.m <= 3 ? 1 : state.t;
@@ -119,7 +111,7 @@ void TForm7::FormShow()
     }
 }
 
-void TForm7::Button1Click()
+void MinFunctionTable::leave()
 {
     close();
 }

@@ -3,89 +3,87 @@
 #include <QPushButton>
 
 #include "model/code_catalogue.h"
-#include "shell/code_setup_window.h"
 #include "shell/pop_ups.h"
 #include "shell/windows.h"
 #include "widgets/controls.h"
 #include "widgets/label.h"
 #include "widgets/panel.h"
 
-TForm6::TForm6(Windows &windows)
+TPicker::TPicker(Windows &windows)
     : Form(QString(), QSize(250, 118), FormBorder::None), m_windows(windows)
 {
     setObjectName(QStringLiteral("TForm6"));
     usePopUpLook(*this, QStringLiteral("Задайте \"t\""));
 
-    Panel1 = makePanel(this, "Panel1", { 0, 0, 250, 25 }, QStringLiteral("Задайте \"t\""));
-    setBold(Panel1);
-    Button2 = makeButton(this, "Button2", { 8, 32, 75, 25 }, QStringLiteral("1"));
-    Button3 = makeButton(this, "Button3", { 88, 32, 75, 25 }, QStringLiteral("2"));
-    Button4 = makeButton(this, "Button4", { 168, 32, 75, 25 }, QStringLiteral("3"));
-    Label1 = makeValueLabel(this, "Label1", { 0, 64, 125, 13 }, QStringLiteral("t = 0"));
-    Label2 = makeValueLabel(this, "Label2", { 126, 64, 125, 13 }, QStringLiteral("d min = 0"));
-    Button1 = makeButton(this, "Button1", { 8, 88, 233, 25 }, QStringLiteral("Возврат"));
+    auto *heading = makePanel(this, "Panel1", { 0, 0, 250, 25 }, QStringLiteral("Задайте \"t\""));
+    setBold(heading);
+    m_digit1 = makeButton(this, "Button2", { 8, 32, 75, 25 }, QStringLiteral("1"));
+    m_digit2 = makeButton(this, "Button3", { 88, 32, 75, 25 }, QStringLiteral("2"));
+    m_digit3 = makeButton(this, "Button4", { 168, 32, 75, 25 }, QStringLiteral("3"));
+    m_tLabel = makeValueLabel(this, "Label1", { 0, 64, 125, 13 }, QStringLiteral("t = 0"));
+    m_dminLabel = makeValueLabel(this, "Label2", { 126, 64, 125, 13 }, QStringLiteral("d min = 0"));
+    auto *returnButton = makeButton(this, "Button1", { 8, 88, 233, 25 }, QStringLiteral("Возврат"));
 
-    connect(Button2, &QPushButton::clicked, this, [this] { DigitClick(1); });
-    connect(Button3, &QPushButton::clicked, this, [this] { DigitClick(2); });
-    connect(Button4, &QPushButton::clicked, this, [this] { DigitClick(3); });
-    connect(Button1, &QPushButton::clicked, this, &TForm6::Button1Click);
+    connect(m_digit1, &QPushButton::clicked, this, [this] { pick(1); });
+    connect(m_digit2, &QPushButton::clicked, this, [this] { pick(2); });
+    connect(m_digit3, &QPushButton::clicked, this, [this] { pick(3); });
+    connect(returnButton, &QPushButton::clicked, this, &TPicker::leave);
 
     // A digit key picks like its button; "Возврат" has the focus whenever the
     // picker opens, so Enter leaves, and so does Escape.
-    bindKey(Qt::Key_1, Button2);
-    bindKey(Qt::Key_2, Button3);
-    bindKey(Qt::Key_3, Button4);
-    bindKey(Qt::Key_Escape, Button1);
-    setFirstFocus(Button1);
+    bindKey(Qt::Key_1, m_digit1);
+    bindKey(Qt::Key_2, m_digit2);
+    bindKey(Qt::Key_3, m_digit3);
+    bindKey(Qt::Key_Escape, returnButton);
+    setFirstFocus(returnButton);
 }
 
 // Only the digits that the chosen m allows are offered. The labels show what
 // the small fields force, but t and dmin change only by a pick or on closing.
-void TForm6::FormShow()
+void TPicker::FormShow()
 {
-    const int m = m_windows.state.m;
+    const int m = m_windows.exercise.code.m;
     if (m == 0) {
-        Label1->setText(QStringLiteral("t = 0"));
-        Label2->setText(QStringLiteral("d min = 0"));
-        Button2->setEnabled(false);
-        Button3->setEnabled(false);
-        Button4->setEnabled(false);
+        m_tLabel->setText(QStringLiteral("t = 0"));
+        m_dminLabel->setText(QStringLiteral("d min = 0"));
+        m_digit1->setEnabled(false);
+        m_digit2->setEnabled(false);
+        m_digit3->setEnabled(false);
     } else if (m == 2 || m == 3) {
-        Button2->setEnabled(true);
-        Button3->setEnabled(false);
-        Button4->setEnabled(false);
-        Label1->setText(QStringLiteral("t = 1"));
-        Label2->setText(QStringLiteral("d min = 3"));
+        m_digit1->setEnabled(true);
+        m_digit2->setEnabled(false);
+        m_digit3->setEnabled(false);
+        m_tLabel->setText(QStringLiteral("t = 1"));
+        m_dminLabel->setText(QStringLiteral("d min = 3"));
     } else {
-        Button2->setEnabled(true);
-        Button3->setEnabled(true);
-        Button4->setEnabled(true);
+        m_digit1->setEnabled(true);
+        m_digit2->setEnabled(true);
+        m_digit3->setEnabled(true);
     }
 }
 
-void TForm6::DigitClick(int t)
+void TPicker::pick(int t)
 {
-    CodeState &state = m_windows.state;
+    CodeState &state = m_windows.exercise.code;
     CodeCatalogue::SelectT(state, t);
-    Label1->setText(QStringLiteral("t = %1").arg(state.t));
-    Label2->setText(QStringLiteral("d min = %1").arg(state.dmin));
+    m_tLabel->setText(QStringLiteral("t = %1").arg(state.t));
+    m_dminLabel->setText(QStringLiteral("d min = %1").arg(state.dmin));
 }
 
-void TForm6::Button1Click()
+void TPicker::leave()
 {
     close();
 }
 
 // The distance shown is put back, which also drops the extra root.
-void TForm6::FormClose()
+void TPicker::FormClose()
 {
-    CodeState &state = m_windows.state;
-    const QString shown = Label2->text();
+    CodeState &state = m_windows.exercise.code;
+    const QString shown = m_dminLabel->text();
     if (shown == QLatin1String("d min = 3"))
         state.dmin = 3;
     else if (shown == QLatin1String("d min = 5"))
         state.dmin = 5;
     else if (shown == QLatin1String("d min = 7"))
         state.dmin = 7;
-    m_windows.form3->showTPickerValues();
 }

@@ -1,49 +1,73 @@
 #pragma once
 
-#include <memory>
+#include "model/exercise.h"
 
-#include "model/code_state.h"
+class Form;
+class QWidget;
 
-class TForm1;
-class TForm2;
-class TForm3;
-class TForm4;
-class TForm5;
-class TForm6;
-class TForm7;
-class TForm8;
-class TForm9;
-class TForm10;
-class TForm11;
-class TForm12;
-class TForm8a;
-class TForm9a;
+// Every window of the program by its role.
+enum class WindowRole {
+    Main, // TForm1
+    Author, // TForm2
+    CodeSetup, // TForm3
+    InfoEntry, // TForm4
+    MPicker, // TForm5
+    TPicker, // TForm6
+    MinFunctionTable, // TForm7
+    OddEncoder, // TForm8
+    EvenEncoder, // TForm8a
+    OddDecoder, // TForm9
+    EvenDecoder, // TForm9a
+    Help, // TForm10
+    Errors, // TForm11
+    Result, // TForm12
+};
+inline constexpr int kWindowRoleCount = 14;
 
-// Every window of the program and the one CodeState they share. The windows are
-// created once, in this order, and live until the program ends; each gets this
-// registry and reaches the state and the other windows through it.
+// The pages of the help window.
+enum class HelpPage { About = 0, Code = 1, Encoder = 2, Decoder = 3 };
+
+// The window registry: the one exercise of the program and its windows, handed
+// out by role. A window reaches the others only through it, as a Form, so no
+// window needs another window's class; the program's registry (ProgramWindows)
+// knows them all, builds each the first time it is asked for and keeps it
+// until the program ends.
 class Windows
 {
 public:
-    Windows();
-    ~Windows();
+    Windows() = default;
+    virtual ~Windows();
     Windows(const Windows &) = delete;
     Windows &operator=(const Windows &) = delete;
 
-    CodeState state;
+    Exercise exercise;
 
-    std::unique_ptr<TForm1> form1; // main window
-    std::unique_ptr<TForm2> form2; // author dialog
-    std::unique_ptr<TForm3> form3; // code setup
-    std::unique_ptr<TForm4> form4; // information symbols
-    std::unique_ptr<TForm5> form5; // m picker
-    std::unique_ptr<TForm6> form6; // t picker
-    std::unique_ptr<TForm7> form7; // minimal-function table
-    std::unique_ptr<TForm8> form8; // encoder, odd dmin
-    std::unique_ptr<TForm9> form9; // decoder, odd dmin
-    std::unique_ptr<TForm10> form10; // help
-    std::unique_ptr<TForm11> form11; // error injection
-    std::unique_ptr<TForm12> form12; // result
-    std::unique_ptr<TForm8a> form8a; // encoder, even dmin
-    std::unique_ptr<TForm9a> form9a; // decoder, even dmin
+    // The window of the role, built now if this is its first use.
+    virtual Form &window(WindowRole role) = 0;
+    // The window of the role if it has been built; null otherwise.
+    virtual Form *builtWindow(WindowRole role) const = 0;
+    // Turns the help window to the page and shows it modally over `opener`.
+    virtual void openHelp(HelpPage page, QWidget *opener) = 0;
+
+    Form &mainWindow() { return window(WindowRole::Main); }
+    Form &authorDialog() { return window(WindowRole::Author); }
+    Form &codeSetupWindow() { return window(WindowRole::CodeSetup); }
+    Form &infoEntryWindow() { return window(WindowRole::InfoEntry); }
+    Form &mPicker() { return window(WindowRole::MPicker); }
+    Form &tPicker() { return window(WindowRole::TPicker); }
+    Form &minFunctionTable() { return window(WindowRole::MinFunctionTable); }
+    Form &encoderWindow(Parity parity) { return window(encoderRole(parity)); }
+    Form &decoderWindow(Parity parity) { return window(decoderRole(parity)); }
+    Form &helpWindow() { return window(WindowRole::Help); }
+    Form &errorWindow() { return window(WindowRole::Errors); }
+    Form &resultWindow() { return window(WindowRole::Result); }
+
+    static WindowRole encoderRole(Parity parity)
+    {
+        return parity == Parity::Odd ? WindowRole::OddEncoder : WindowRole::EvenEncoder;
+    }
+    static WindowRole decoderRole(Parity parity)
+    {
+        return parity == Parity::Odd ? WindowRole::OddDecoder : WindowRole::EvenDecoder;
+    }
 };

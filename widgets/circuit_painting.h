@@ -8,6 +8,8 @@
 #include <QPoint>
 #include <QSize>
 
+#include "widgets/circuit_geometry.h"
+
 class QPainter;
 
 // Drawing primitives shared by the encoder's and the decoder's circuit tiles.
@@ -17,16 +19,6 @@ class QPainter;
 // are slanted strokes and the digit 0 above a device pixel ratio of 1.
 namespace circuit {
 
-inline constexpr QSize kTileSize{ 30, 100 };
-
-// Where both circuits stand in their windows: strips of tiles edge to edge in
-// one row or two; image places and boxes not in use wait below the client area.
-inline constexpr int kTilePitch = kTileSize.width();
-inline constexpr int kRowTops[2] = { 90, 190 };
-inline constexpr int kParkedTileTop = 400;
-inline constexpr int kParkedBoxTop = 500;
-inline constexpr int kInputBoxTop = 170; // beside the first row's bottom wire
-inline constexpr int kBoxSize = 20;
 inline const QColor kGround{ 179, 179, 179 };
 inline const QColor kInk{ 3, 2, 2 };
 

@@ -66,6 +66,9 @@ signals:
     void closed();
 
 protected:
+    // The window that opened this one last, while it exists.
+    QWidget *opener() const { return m_opener; }
+
     virtual void FormShow() { }
     virtual void FormActivate() { }
     virtual bool FormCloseQuery() { return true; }

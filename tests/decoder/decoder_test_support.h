@@ -13,7 +13,7 @@
 #include "decoder/error_window.h"
 #include "decoder/result_window.h"
 #include "oracle/gf2.h"
-#include "shell/windows.h"
+#include "shell/program_windows.h"
 #include "support/circuit_windows.h"
 #include "support/gui_support.h"
 #include "widgets/tile_image.h"
@@ -21,26 +21,27 @@
 namespace decoder_test {
 
 // Symbol i (from 1) of the error window.
-inline QWidget *errorSymbol(Windows &windows, int i)
+inline QWidget *errorSymbol(ProgramWindows &windows, int i)
 {
-    return windows.form11->findChild<QWidget *>(QStringLiteral("Label%1").arg(i));
+    return windows.errorWindow().findChild<QWidget *>(QStringLiteral("Label%1").arg(i));
 }
 
 // Clicks the symbols at the given positions in the error window.
-inline void clickSymbols(Windows &windows, const std::vector<int> &positions)
+inline void clickSymbols(ProgramWindows &windows, const std::vector<int> &positions)
 {
     for (int i : positions)
         gui::click(errorSymbol(windows, i));
 }
 
 // Flips the given symbols in the error window opened by "Ошибки", then closes it.
-inline void injectErrors(DecoderWindow *decoder, Windows &windows, const std::vector<int> &positions)
+inline void injectErrors(DecoderWindow *decoder, ProgramWindows &windows,
+                         const std::vector<int> &positions)
 {
     gui::click(gui::button(decoder, "Button6"));
-    QVERIFY(windows.form11->isVisible());
+    QVERIFY(windows.errorWindow().isVisible());
     clickSymbols(windows, positions);
-    gui::click(gui::button(windows.form11.get(), "Button1"));
-    QVERIFY(!windows.form11->isVisible());
+    gui::click(gui::button(&windows.errorWindow(), "Button1"));
+    QVERIFY(!windows.errorWindow().isVisible());
 }
 
 // "Шаг >>" until the run is over.

@@ -127,7 +127,7 @@ void TestDecoderWindow::controls()
     QFETCH(QString, text);
     QFETCH(QString, hint);
 
-    Windows windows;
+    ProgramWindows windows;
     DecoderWindow *w = gui::openDecoder(windows, catalogueCode(even ? "m3 t1 +1" : "m3 t1"),
                                         even ? "101" : "1001");
     QCOMPARE(w->windowTitle(), QStringLiteral("Декодер циклического кода"));
@@ -161,11 +161,11 @@ void TestDecoderWindow::readyAfterShow()
 {
     QFETCH(QString, code);
     const CatalogueCode &c = catalogueCode(code.toLatin1().constData());
-    Windows windows;
+    ProgramWindows windows;
     // Runs of 1s: the symbols keep their 6-pixel pitch under the pointer.
     DecoderWindow *w = gui::openDecoder(windows, c, std::string(c.k(), '1'));
 
-    QCOMPARE(gui::text(w, "Label4"), QString::fromStdString(windows.state.sent));
+    QCOMPARE(gui::text(w, "Label4"), QString::fromStdString(windows.exercise.sent));
     QCOMPARE(gui::control(w, "Label4")->pos(), QPoint(232, 60));
     QCOMPARE(gui::control(w, "Label4")->fontMetrics().horizontalAdvance(gui::text(w, "Label4")),
              6 * c.n());
@@ -205,9 +205,9 @@ void TestDecoderWindow::workedExample()
     QFETCH(QString, feedback);
     QFETCH(QStringList, stages);
 
-    Windows windows;
+    ProgramWindows windows;
     DecoderWindow *w = gui::openDecoder(windows, catalogueCode("m3 t1"), "1001");
-    QCOMPARE(windows.state.sent, std::string("1001110"));
+    QCOMPARE(windows.exercise.sent, std::string("1001110"));
     if (flipFifth)
         injectErrors(w, windows, { 5 });
     QCOMPARE(gui::text(w, "Label4"), received);
@@ -241,11 +241,10 @@ void TestDecoderWindow::workedExample()
 // closing of the error window decides the word. From the first step on it is off.
 void TestDecoderWindow::lastErrorWindowDecides()
 {
-    Windows windows;
+    ProgramWindows windows;
     DecoderWindow *w = gui::openDecoder(windows, catalogueCode("m3 t1"), "1001");
-    windows.state.n = 0;
     injectErrors(w, windows, { 1, 2 });
-    QCOMPARE(windows.state.n, 7);
+    QCOMPARE(windows.exercise.received, std::string("0101110"));
     QCOMPARE(gui::text(w, "Label4"), QStringLiteral("0101110"));
     injectErrors(w, windows, { 7 });
     QCOMPARE(gui::text(w, "Label4"), QStringLiteral("1001111"));
@@ -260,7 +259,7 @@ void TestDecoderWindow::lastErrorWindowDecides()
 
 void TestDecoderWindow::repeatStartsAgainFromSent()
 {
-    Windows windows;
+    ProgramWindows windows;
     DecoderWindow *w = gui::openDecoder(windows, catalogueCode("m4 t1"), "10110010101");
     w->move(120, 80);
     const QPoint place = w->pos();
@@ -271,7 +270,7 @@ void TestDecoderWindow::repeatStartsAgainFromSent()
     gui::click(gui::button(w, "Button4"));
     QVERIFY(w->isVisible());
     QCOMPARE(w->pos(), place);
-    QCOMPARE(gui::text(w, "Label4"), QString::fromStdString(windows.state.sent));
+    QCOMPARE(gui::text(w, "Label4"), QString::fromStdString(windows.exercise.sent));
     QCOMPARE(cellsShown(w), QStringLiteral("0000"));
     QCOMPARE(statesOf(w), expectedStates(kReady));
     QVERIFY(gui::control(w, "Label5")->isHidden());
@@ -291,7 +290,7 @@ void TestDecoderWindow::resultAndEncoderPlaces_data()
 void TestDecoderWindow::resultAndEncoderPlaces()
 {
     QFETCH(bool, even);
-    Windows windows;
+    ProgramWindows windows;
     DecoderWindow *w = gui::openDecoder(windows, catalogueCode(even ? "m3 t1 +1" : "m3 t1"),
                                         even ? "110" : "1101");
     w->move(150, 90);
@@ -299,20 +298,20 @@ void TestDecoderWindow::resultAndEncoderPlaces()
     runToEnd(w);
 
     gui::click(gui::button(w, "Button2"));
-    QVERIFY(windows.form12->isVisible());
-    QCOMPARE(windows.form12->windowModality(), Qt::NonModal);
-    QCOMPARE(windows.form12->pos(), place + QPoint(100, 50));
+    QVERIFY(windows.resultWindow().isVisible());
+    QCOMPARE(windows.resultWindow().windowModality(), Qt::NonModal);
+    QCOMPARE(windows.resultWindow().pos(), place + QPoint(100, 50));
     QVERIFY(w->isVisible());
     QCOMPARE(statesOf(w), expectedStates(kFinished));
-    gui::click(gui::button(windows.form12.get(), "Button2"));
-    QVERIFY(!windows.form12->isVisible());
+    gui::click(gui::button(&windows.resultWindow(), "Button2"));
+    QVERIFY(!windows.resultWindow().isVisible());
 
     gui::click(gui::button(w, "Button3"));
     QVERIFY(!w->isVisible());
-    Form *encoder = even ? static_cast<Form *>(windows.form8a.get())
-                         : static_cast<Form *>(windows.form8.get());
-    Form *other = even ? static_cast<Form *>(windows.form8.get())
-                       : static_cast<Form *>(windows.form8a.get());
+    Form *encoder = even ? static_cast<Form *>(&windows.encoderWindow(Parity::Even))
+                         : static_cast<Form *>(&windows.encoderWindow(Parity::Odd));
+    Form *other = even ? static_cast<Form *>(&windows.encoderWindow(Parity::Odd))
+                       : static_cast<Form *>(&windows.encoderWindow(Parity::Even));
     QVERIFY(encoder->isVisible());
     QVERIFY(!other->isVisible());
     QCOMPARE(encoder->pos(), place);
@@ -322,13 +321,13 @@ void TestDecoderWindow::resultAndEncoderPlaces()
 // back; showing the decoder again starts a new run.
 void TestDecoderWindow::closeAndReopen()
 {
-    Windows windows;
+    ProgramWindows windows;
     DecoderWindow *w = gui::openDecoder(windows, catalogueCode("m5 t1"), std::string(26, '1'));
     for (int i = 0; i < 9; ++i)
         gui::click(gui::button(w, "Button1"));
     gui::click(gui::button(w, "BitBtn2"));
     QVERIFY(!w->isVisible());
-    QVERIFY(windows.form1->isVisible());
+    QVERIFY(windows.mainWindow().isVisible());
 
     gui::openDecoder(windows, catalogueCode("m5 t1"), std::string(26, '1'));
     QCOMPARE(statesOf(w), expectedStates(kReady));
@@ -339,25 +338,25 @@ void TestDecoderWindow::closeAndReopen()
 
 void TestDecoderWindow::systemCloseShowsMainWindow()
 {
-    Windows windows;
+    ProgramWindows windows;
     DecoderWindow *w = gui::openDecoder(windows, catalogueCode("m4 t1 +1"), "0000000001");
     w->close();
     gui::settle();
     QVERIFY(!w->isVisible());
-    QVERIFY(windows.form1->isVisible());
+    QVERIFY(windows.mainWindow().isVisible());
 }
 
 void TestDecoderWindow::minimiseAndHelp()
 {
-    Windows windows;
+    ProgramWindows windows;
     DecoderWindow *w = gui::openDecoder(windows, catalogueCode("m2 t1"), "1");
     gui::click(gui::button(w, "Button1"));
 
     gui::click(gui::button(w, "Button5"));
-    QVERIFY(windows.form10->isVisible());
-    QCOMPARE(windows.form10->windowModality(), Qt::ApplicationModal);
-    QCOMPARE(gui::control<QTabWidget>(windows.form10.get(), "TabbedNotebook1")->currentIndex(), 3);
-    windows.form10->close();
+    QVERIFY(windows.helpWindow().isVisible());
+    QCOMPARE(windows.helpWindow().windowModality(), Qt::ApplicationModal);
+    QCOMPARE(gui::control<QTabWidget>(&windows.helpWindow(), "TabbedNotebook1")->currentIndex(), 3);
+    windows.helpWindow().close();
     gui::settle();
 
     gui::click(gui::button(w, "BitBtn1"));
@@ -372,16 +371,16 @@ void TestDecoderWindow::minimiseAndHelp()
 // word, a run with nothing to feed, so it offers the buttons of a finished run.
 void TestDecoderWindow::emptyWordFinishedAtOnce()
 {
-    Windows windows;
-    gui::setCode(windows.state, catalogueCode("m3 t1"), std::string());
-    windows.state.sent.clear();
-    DecoderWindow *w = gui::shown(windows.form9.get());
+    ProgramWindows windows;
+    gui::setCode(windows.exercise, catalogueCode("m3 t1"), std::string());
+    windows.exercise.sent.clear();
+    DecoderWindow *w = gui::shown(&windows.decoderWindow(Parity::Odd));
     QCOMPARE(statesOf(w), expectedStates(kFinished));
     QCOMPARE(gui::text(w, "Label4"), QString());
 
     gui::click(gui::button(w, "Button2"));
-    QVERIFY(windows.form12->isVisible());
-    QCOMPARE(gui::text(windows.form12.get(), "Label1"), QStringLiteral("Ошибки не было"));
+    QVERIFY(windows.resultWindow().isVisible());
+    QCOMPARE(gui::text(&windows.resultWindow(), "Label1"), QStringLiteral("Ошибки не было"));
 }
 
 QTEST_MAIN(TestDecoderWindow)

@@ -12,12 +12,12 @@ using namespace decoder_test;
 
 namespace {
 
-QString counter(Windows &windows)
+QString counter(ProgramWindows &windows)
 {
-    return gui::text(windows.form11.get(), "StaticText1");
+    return gui::text(&windows.errorWindow(), "StaticText1");
 }
 
-DecoderWindow *openErrors(Windows &windows, const CatalogueCode &c, const std::string &info)
+DecoderWindow *openErrors(ProgramWindows &windows, const CatalogueCode &c, const std::string &info)
 {
     DecoderWindow *decoder = gui::openDecoder(windows, c, info);
     decoder->move(140, 60);
@@ -25,9 +25,9 @@ DecoderWindow *openErrors(Windows &windows, const CatalogueCode &c, const std::s
     return decoder;
 }
 
-void giveBack(Windows &windows)
+void giveBack(ProgramWindows &windows)
 {
-    gui::click(gui::button(windows.form11.get(), "Button1"));
+    gui::click(gui::button(&windows.errorWindow(), "Button1"));
 }
 
 } // namespace
@@ -69,11 +69,11 @@ void TestErrorWindow::layoutPerLength()
     QFETCH(int, firstLeft);
 
     const CatalogueCode &c = catalogueCode(code.toLatin1().constData());
-    Windows windows;
+    ProgramWindows windows;
     std::string info(c.k(), '0');
     info[0] = '1';
     DecoderWindow *decoder = openErrors(windows, c, info);
-    TForm11 *errors = windows.form11.get();
+    ErrorWindow *errors = &windows.errorWindow();
 
     QVERIFY(errors->isVisible());
     QCOMPARE(errors->windowModality(), Qt::ApplicationModal);
@@ -82,7 +82,7 @@ void TestErrorWindow::layoutPerLength()
     QCOMPARE(errors->pos(), decoder->pos() + QPoint(100, 100));
 
     auto *panel = gui::control<Panel>(errors, "Panel1");
-    QCOMPARE(panel->text(), QString::fromStdString(windows.state.sent));
+    QCOMPARE(panel->text(), QString::fromStdString(windows.exercise.sent));
     QCOMPARE(panel->geometry(), QRect(0, 0, panelWidth, 20));
     QCOMPARE(panel->toolTip(), QStringLiteral("Верная комбинация"));
     QVERIFY(gui::textFits(panel));
@@ -100,7 +100,7 @@ void TestErrorWindow::layoutPerLength()
                                 : 361 + 6 * (i - 56);
         QCOMPARE(label->geometry(), QRect(left, 40, 6, 13));
         QCOMPARE(qobject_cast<QLabel *>(label)->text(),
-                 QString(QChar::fromLatin1(windows.state.sent[i - 1])));
+                 QString(QChar::fromLatin1(windows.exercise.sent[i - 1])));
     }
     if (n < 63) {
         // Centred under the panel, one label under each digit of its text.
@@ -120,10 +120,10 @@ void TestErrorWindow::layoutPerLength()
 
 void TestErrorWindow::closingAtOnceKeepsTheSentWord()
 {
-    Windows windows;
+    ProgramWindows windows;
     DecoderWindow *decoder = openErrors(windows, catalogueCode("m3 t1"), "1001");
     giveBack(windows);
-    QVERIFY(!windows.form11->isVisible());
+    QVERIFY(!windows.errorWindow().isVisible());
     QCOMPARE(gui::text(decoder, "Label4"), QStringLiteral("1001110"));
     QCOMPARE(decoder->engine().receivedWord(), std::string("1001110"));
     QVERIFY(gui::button(decoder, "Button6")->isEnabled());
@@ -131,7 +131,7 @@ void TestErrorWindow::closingAtOnceKeepsTheSentWord()
 
 void TestErrorWindow::clickingTwiceRestores()
 {
-    Windows windows;
+    ProgramWindows windows;
     DecoderWindow *decoder = openErrors(windows, catalogueCode("m3 t1"), "1001");
     clickSymbols(windows, { 2 });
     QCOMPARE(counter(windows), QStringLiteral("1"));
@@ -139,7 +139,7 @@ void TestErrorWindow::clickingTwiceRestores()
     QCOMPARE(counter(windows), QStringLiteral("2"));
     clickSymbols(windows, { 2 });
     QCOMPARE(counter(windows), QStringLiteral("1"));
-    QCOMPARE(gui::text(windows.form11.get(), "Label2"), QStringLiteral("0"));
+    QCOMPARE(gui::text(&windows.errorWindow(), "Label2"), QStringLiteral("0"));
     giveBack(windows);
     QCOMPARE(gui::text(decoder, "Label4"), QStringLiteral("1001100"));
 }
@@ -148,15 +148,15 @@ void TestErrorWindow::clickingTwiceRestores()
 // the close box, is what the circuit divides.
 void TestErrorWindow::everySymbolFlipped()
 {
-    Windows windows;
+    ProgramWindows windows;
     DecoderWindow *decoder = openErrors(windows, catalogueCode("m3 t1"), "1001");
     for (int i = 1; i <= 7; ++i) {
         clickSymbols(windows, { i });
         QCOMPARE(counter(windows), QString::number(i));
     }
-    windows.form11->close();
+    windows.errorWindow().close();
     gui::settle();
-    QVERIFY(!windows.form11->isVisible());
+    QVERIFY(!windows.errorWindow().isVisible());
 
     QCOMPARE(gui::text(decoder, "Label4"), QStringLiteral("0110001"));
     QCOMPARE(decoder->engine().receivedWord(), std::string("0110001"));
@@ -172,9 +172,9 @@ void TestErrorWindow::everySymbolFlipped()
 // 7-symbol word parks labels 8..63, and the window and the button stay wide.
 void TestErrorWindow::longWordThenShortWord()
 {
-    Windows windows;
+    ProgramWindows windows;
     DecoderWindow *decoder = openErrors(windows, catalogueCode("m6 t1"), std::string(57, '1'));
-    TForm11 *errors = windows.form11.get();
+    ErrorWindow *errors = &windows.errorWindow();
     QCOMPARE(errorSymbol(windows, 55)->x(), 335);
     QCOMPARE(errorSymbol(windows, 56)->x(), 361);
     QCOMPARE(errorSymbol(windows, 63)->x(), 403);
@@ -182,7 +182,7 @@ void TestErrorWindow::longWordThenShortWord()
     QCOMPARE(counter(windows), QStringLiteral("3"));
     giveBack(windows);
     QCOMPARE(gui::text(decoder, "Label4"),
-             QString::fromStdString(flipped(windows.state.sent, { 1, 56, 63 })));
+             QString::fromStdString(flipped(windows.exercise.sent, { 1, 56, 63 })));
     decoder->hide();
 
     openErrors(windows, catalogueCode("m3 t1"), "0110");
@@ -196,46 +196,46 @@ void TestErrorWindow::longWordThenShortWord()
     QCOMPARE(counter(windows), QStringLiteral("0"));
     clickSymbols(windows, { 7 });
     giveBack(windows);
-    QCOMPARE(gui::text(windows.form9.get(), "Label4"),
-             QString::fromStdString(flipped(windows.state.sent, { 7 })));
+    QCOMPARE(gui::text(&windows.decoderWindow(Parity::Odd), "Label4"),
+             QString::fromStdString(flipped(windows.exercise.sent, { 7 })));
 }
 
 void TestErrorWindow::reopeningDiscardsEarlierFlips()
 {
-    Windows windows;
+    ProgramWindows windows;
     DecoderWindow *decoder = openErrors(windows, catalogueCode("m4 t1"), "11001100110");
     clickSymbols(windows, { 3, 9 });
     giveBack(windows);
     QCOMPARE(gui::text(decoder, "Label4"),
-             QString::fromStdString(flipped(windows.state.sent, { 3, 9 })));
+             QString::fromStdString(flipped(windows.exercise.sent, { 3, 9 })));
 
     gui::click(gui::button(decoder, "Button6"));
     QCOMPARE(counter(windows), QStringLiteral("0"));
     for (int i = 1; i <= 15; ++i)
-        QCOMPARE(gui::text(windows.form11.get(),
+        QCOMPARE(gui::text(&windows.errorWindow(),
                            QStringLiteral("Label%1").arg(i).toLatin1().constData()),
-                 QString(QChar::fromLatin1(windows.state.sent[i - 1])));
+                 QString(QChar::fromLatin1(windows.exercise.sent[i - 1])));
     giveBack(windows);
-    QCOMPARE(gui::text(decoder, "Label4"), QString::fromStdString(windows.state.sent));
-    QCOMPARE(decoder->engine().receivedWord(), windows.state.sent);
+    QCOMPARE(gui::text(decoder, "Label4"), QString::fromStdString(windows.exercise.sent));
+    QCOMPARE(decoder->engine().receivedWord(), windows.exercise.sent);
 }
 
 // From the even-distance window the word goes to that window alone, and its
 // own circuit divides it.
 void TestErrorWindow::evenWindowGetsItsOwnWord()
 {
-    Windows windows;
+    ProgramWindows windows;
     gui::openDecoder(windows, catalogueCode("m3 t1"), "1001");
-    windows.form9->hide();
+    windows.decoderWindow(Parity::Odd).hide();
     DecoderWindow *even = openErrors(windows, catalogueCode("m3 t1 +1"), "101");
-    QCOMPARE(even, static_cast<DecoderWindow *>(windows.form9a.get()));
-    QCOMPARE(windows.form11->pos(), even->pos() + QPoint(100, 100));
+    QCOMPARE(even, static_cast<DecoderWindow *>(&windows.decoderWindow(Parity::Even)));
+    QCOMPARE(windows.errorWindow().pos(), even->pos() + QPoint(100, 100));
     clickSymbols(windows, { 4 });
     giveBack(windows);
 
-    const std::string word = flipped(windows.state.sent, { 4 });
+    const std::string word = flipped(windows.exercise.sent, { 4 });
     QCOMPARE(gui::text(even, "Label4"), QString::fromStdString(word));
-    QCOMPARE(gui::text(windows.form9.get(), "Label4"), QStringLiteral("1001110"));
+    QCOMPARE(gui::text(&windows.decoderWindow(Parity::Odd), "Label4"), QStringLiteral("1001110"));
     QPushButton *step = gui::button(even, "Button1");
     while (step->isEnabled())
         gui::click(step);

@@ -67,7 +67,7 @@ void TestExercise::wholeExercise()
     for (int i : positions)
         received = flipped(received, { i });
 
-    Windows windows;
+    ProgramWindows windows;
     SetupDriver d(windows);
     gui::MessageBoxRecorder boxes;
 
@@ -81,8 +81,8 @@ void TestExercise::wholeExercise()
         QCOMPARE(boxes.calls.size(), std::size_t(1));
         QCOMPARE(boxes.calls[0].text, QStringLiteral("Единичный корень добавлен !"));
     }
-    QCOMPARE(windows.state.g, std::string(c.g));
-    QCOMPARE(windows.state.dmin, c.dmin());
+    QCOMPARE(windows.exercise.code.g, std::string(c.g));
+    QCOMPARE(windows.exercise.code.dmin, c.dmin());
     d.enterInfo(QString::fromStdString(info));
     d.run(QStringLiteral("go"));
 
@@ -100,12 +100,12 @@ void TestExercise::wholeExercise()
     QVERIFY(decoder->isVisible());
     QVERIFY(!encoder->isVisible());
     QCOMPARE(decoder->pos(), place);
-    QCOMPARE(windows.state.sent, sent);
+    QCOMPARE(windows.exercise.sent, sent);
     QCOMPARE(gui::text(decoder, "Label4"), QString::fromStdString(sent));
     press(decoder, "Button6");
     clickSymbols(windows, positions);
-    QCOMPARE(gui::text(windows.form11.get(), "StaticText1"), QString::number(positions.size()));
-    press(windows.form11.get(), "Button1");
+    QCOMPARE(gui::text(&windows.errorWindow(), "StaticText1"), QString::number(positions.size()));
+    press(&windows.errorWindow(), "Button1");
     QCOMPARE(gui::text(decoder, "Label4"), QString::fromStdString(received));
 
     press(decoder, "Button1", 2 * c.n());
@@ -115,7 +115,7 @@ void TestExercise::wholeExercise()
 
     // The result as the oracle sees it.
     press(decoder, "Button2");
-    TForm12 *result = windows.form12.get();
+    ResultWindow *result = &windows.resultWindow();
     QVERIFY(result->isVisible());
     const int errors = static_cast<int>(positions.size());
     const bool detected = remainder.contains(QLatin1Char('1'));
@@ -135,18 +135,18 @@ void TestExercise::wholeExercise()
     // "Завершить работу": back at the main window, the state reset.
     press(result, "Button1");
     QVERIFY(!result->isVisible());
-    QVERIFY(!windows.form9->isVisible());
-    QVERIFY(!windows.form9a->isVisible());
-    QVERIFY(windows.form1->isVisible());
-    const CodeState &state = windows.state;
+    QVERIFY(!windows.decoderWindow(Parity::Odd).isVisible());
+    QVERIFY(!windows.decoderWindow(Parity::Even).isVisible());
+    QVERIFY(windows.mainWindow().isVisible());
+    const CodeState &state = windows.exercise.code;
     QCOMPARE(state.m, 0);
     QCOMPARE(state.n, 0);
     QCOMPARE(state.k, 0);
     QCOMPARE(state.nk, 0);
     QCOMPARE(state.t, 0);
     QCOMPARE(state.dmin, 0);
-    QVERIFY(state.info.empty());
-    QVERIFY(state.sent.empty());
+    QVERIFY(windows.exercise.info.empty());
+    QVERIFY(windows.exercise.sent.empty());
     QVERIFY(state.g.empty());
 }
 

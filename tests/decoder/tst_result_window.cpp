@@ -13,8 +13,8 @@ namespace {
 
 const QColor kRed(255, 0, 0);
 
-DecoderWindow *decodeWithErrors(Windows &windows, const CatalogueCode &c, const std::string &info,
-                                const std::vector<int> &positions)
+DecoderWindow *decodeWithErrors(ProgramWindows &windows, const CatalogueCode &c,
+                                const std::string &info, const std::vector<int> &positions)
 {
     DecoderWindow *decoder = gui::openDecoder(windows, c, info);
     decoder->move(100, 70);
@@ -29,9 +29,9 @@ void showResult(DecoderWindow *decoder)
     gui::click(gui::button(decoder, "Button2"));
 }
 
-QColor verdictColour(Windows &windows)
+QColor verdictColour(ProgramWindows &windows)
 {
-    return gui::control<Label>(windows.form12.get(), "Label1")->fontColour();
+    return gui::control<Label>(&windows.resultWindow(), "Label1")->fontColour();
 }
 
 } // namespace
@@ -96,24 +96,24 @@ void TestResultWindow::verdict()
     QFETCH(bool, red);
 
     const CatalogueCode &c = catalogueCode(code.toLatin1().constData());
-    Windows windows;
+    ProgramWindows windows;
     DecoderWindow *decoder = decodeWithErrors(windows, c, info.toStdString(),
                                               std::vector<int>(flips.begin(), flips.end()));
 
     // The received word and what the oracle says of it.
-    std::string received = windows.state.sent;
+    std::string received = windows.exercise.sent;
     for (int i : flips)
         received = flipped(received, { i });
     const bool remainderZero = gf2::divides(gf2::fromBits(c.g), gf2::fromBits(received));
     QCOMPARE(remainderZero, red || errors == 0);
 
     showResult(decoder);
-    TForm12 *result = windows.form12.get();
+    ResultWindow *result = &windows.resultWindow();
     QVERIFY(result->isVisible());
     QCOMPARE(gui::text(result, "Panel1"), QString::number(c.t));
     QCOMPARE(gui::text(result, "Panel2"), QString::number(errors));
     QCOMPARE(gui::text(result, "Panel3"), QString::number(c.dmin() - 1));
-    QCOMPARE(gui::text(result, "Panel4"), QString::fromStdString(windows.state.sent));
+    QCOMPARE(gui::text(result, "Panel4"), QString::fromStdString(windows.exercise.sent));
     QCOMPARE(gui::text(result, "Panel5"), QString::fromStdString(received));
     QCOMPARE(gui::text(result, "Label1"), verdict);
     if (red)
@@ -124,11 +124,11 @@ void TestResultWindow::verdict()
 
 void TestResultWindow::layout()
 {
-    Windows windows;
+    ProgramWindows windows;
     DecoderWindow *decoder =
             decodeWithErrors(windows, catalogueCode("m6 t3"), std::string(45, '1'), {});
     showResult(decoder);
-    TForm12 *result = windows.form12.get();
+    ResultWindow *result = &windows.resultWindow();
     QCOMPARE(result->windowTitle(), QStringLiteral("Результат"));
     QCOMPARE(result->size(), QSize(420, 273));
     QCOMPARE(gui::borderOf(result), QStringLiteral("single, no buttons"));
@@ -176,13 +176,13 @@ void TestResultWindow::layout()
 // next verdict in the default colour.
 void TestResultWindow::redClearedOnNextShowing()
 {
-    Windows windows;
+    ProgramWindows windows;
     DecoderWindow *decoder = decodeWithErrors(windows, catalogueCode("m3 t1"), "1001", { 1, 4, 5, 6 });
     showResult(decoder);
     QCOMPARE(verdictColour(windows), kRed);
 
-    gui::click(gui::button(windows.form12.get(), "Button2"));
-    QVERIFY(!windows.form12->isVisible());
+    gui::click(gui::button(&windows.resultWindow(), "Button2"));
+    QVERIFY(!windows.resultWindow().isVisible());
     QVERIFY(decoder->isVisible());
     QVERIFY(gui::button(decoder, "Button2")->isEnabled());
 
@@ -191,48 +191,48 @@ void TestResultWindow::redClearedOnNextShowing()
     while (step->isEnabled())
         gui::click(step);
     showResult(decoder);
-    QCOMPARE(gui::text(windows.form12.get(), "Label1"), QStringLiteral("Ошибки не было"));
-    QCOMPARE(verdictColour(windows), windows.form12->palette().color(QPalette::WindowText));
+    QCOMPARE(gui::text(&windows.resultWindow(), "Label1"), QStringLiteral("Ошибки не было"));
+    QCOMPARE(verdictColour(windows), windows.resultWindow().palette().color(QPalette::WindowText));
 }
 
 // Asked to show while visible, the window only comes to the front: a second
 // run with errors, finished beside it, does not change what it reports.
 void TestResultWindow::showingWhileVisibleKeepsContents()
 {
-    Windows windows;
+    ProgramWindows windows;
     DecoderWindow *decoder = decodeWithErrors(windows, catalogueCode("m3 t1"), "1001", {});
     showResult(decoder);
 
     gui::click(gui::button(decoder, "Button4"));
     gui::click(gui::button(decoder, "Button6"));
-    gui::click(gui::control(windows.form11.get(), "Label3"));
-    gui::click(gui::button(windows.form11.get(), "Button1"));
+    gui::click(gui::control(&windows.errorWindow(), "Label3"));
+    gui::click(gui::button(&windows.errorWindow(), "Button1"));
     QPushButton *step = gui::button(decoder, "Button1");
     while (step->isEnabled())
         gui::click(step);
     showResult(decoder);
 
-    QVERIFY(windows.form12->isVisible());
-    QCOMPARE(gui::text(windows.form12.get(), "Panel2"), QStringLiteral("0"));
-    QCOMPARE(gui::text(windows.form12.get(), "Label1"), QStringLiteral("Ошибки не было"));
+    QVERIFY(windows.resultWindow().isVisible());
+    QCOMPARE(gui::text(&windows.resultWindow(), "Panel2"), QStringLiteral("0"));
+    QCOMPARE(gui::text(&windows.resultWindow(), "Label1"), QStringLiteral("Ошибки не было"));
 }
 
 void TestResultWindow::finishEndsTheExercise()
 {
-    Windows windows;
+    ProgramWindows windows;
     DecoderWindow *decoder =
             decodeWithErrors(windows, catalogueCode("m5 t2 +1"), std::string(20, '1'), { 3 });
-    windows.form9->show();
+    windows.decoderWindow(Parity::Odd).show();
     showResult(decoder);
-    gui::click(gui::button(windows.form12.get(), "Button1"));
+    gui::click(gui::button(&windows.resultWindow(), "Button1"));
 
-    QVERIFY(!windows.form12->isVisible());
-    QVERIFY(!windows.form9->isVisible());
-    QVERIFY(!windows.form9a->isVisible());
-    QVERIFY(windows.form1->isVisible());
-    QCOMPARE(windows.state.g, std::string());
-    QCOMPARE(windows.state.sent, std::string());
-    QCOMPARE(windows.state.nk, 0);
+    QVERIFY(!windows.resultWindow().isVisible());
+    QVERIFY(!windows.decoderWindow(Parity::Odd).isVisible());
+    QVERIFY(!windows.decoderWindow(Parity::Even).isVisible());
+    QVERIFY(windows.mainWindow().isVisible());
+    QCOMPARE(windows.exercise.code.g, std::string());
+    QCOMPARE(windows.exercise.sent, std::string());
+    QCOMPARE(windows.exercise.code.nk, 0);
 }
 
 QTEST_MAIN(TestResultWindow)

@@ -9,7 +9,7 @@
 #include "oracle/gf2.h"
 #include "shell/help_window.h"
 #include "shell/main_window.h"
-#include "shell/windows.h"
+#include "shell/program_windows.h"
 #include "support/circuit_windows.h"
 #include "support/gui_support.h"
 #include "widgets/label.h"
@@ -41,7 +41,7 @@ private slots:
     void noInformationSymbols();
 
 private:
-    std::unique_ptr<Windows> m_windows;
+    std::unique_ptr<ProgramWindows> m_windows;
 };
 
 namespace {
@@ -85,7 +85,7 @@ void TestEncoderWindow::initTestCase()
 
 void TestEncoderWindow::init()
 {
-    m_windows = std::make_unique<Windows>();
+    m_windows = std::make_unique<ProgramWindows>();
 }
 
 void TestEncoderWindow::cleanup()
@@ -231,8 +231,8 @@ void TestEncoderWindow::run()
 
     const std::string gBits = g.toStdString();
     const std::string infoBits = info.toStdString();
-    gui::setCode(m_windows->state, catalogueCode(m, t, even), infoBits);
-    m_windows->state.remainderLeft = 77; // left from an earlier run
+    gui::setCode(m_windows->exercise, catalogueCode(m, t, even), infoBits);
+    m_windows->exercise.remainderLeft = 77; // left from an earlier run
     EncoderWindow *window = gui::encoderOf(*m_windows, even);
     window->show();
     gui::settle();
@@ -310,11 +310,11 @@ void TestEncoderWindow::run()
             QCOMPARE(cell->accessibleName(), QStringLiteral("ячейка %1: %2").arg(j).arg(stage));
         }
         if (press > 0 && (clocks > 0 || pushes > 0))
-            QCOMPARE(m_windows->state.remainderLeft, nk - pushes);
+            QCOMPARE(m_windows->exercise.remainderLeft, nk - pushes);
     };
 
     check(0, 0, 0, false);
-    QCOMPARE(m_windows->state.remainderLeft, 77);
+    QCOMPARE(m_windows->exercise.remainderLeft, 77);
     int press = 0;
     for (int clocks = 0; clocks < k; ++clocks) {
         gui::click(button1);
@@ -489,20 +489,23 @@ void TestEncoderWindow::decoder()
     gui::settle();
     const QPoint where = window->pos();
 
-    const int k = m_windows->state.k;
+    const int k = m_windows->exercise.code.k;
     for (int i = 0; i < 2 * k; ++i)
         gui::click(gui::button(window, "Button1"));
-    for (int i = 0; i < m_windows->state.nk; ++i)
+    for (int i = 0; i < m_windows->exercise.code.nk; ++i)
         gui::click(gui::button(window, "Button2"));
     const QString sent = gui::control<QLabel>(window, "Panel1")->text();
-    QCOMPARE(sent, QString::fromStdString(gf2::encode(m_windows->state.info, m_windows->state.g)));
+    QCOMPARE(sent,
+             QString::fromStdString(gf2::encode(m_windows->exercise.info, m_windows->exercise.code.g)));
 
     gui::click(gui::button(window, "Button3"));
-    QCOMPARE(QString::fromStdString(m_windows->state.sent), sent);
-    QCOMPARE(int(m_windows->state.sent.size()), m_windows->state.n);
+    QCOMPARE(QString::fromStdString(m_windows->exercise.sent), sent);
+    QCOMPARE(int(m_windows->exercise.sent.size()), m_windows->exercise.code.n);
     QVERIFY(!window->isVisible());
-    QWidget *decoder = even ? static_cast<QWidget *>(m_windows->form9a.get()) : m_windows->form9.get();
-    QWidget *other = even ? static_cast<QWidget *>(m_windows->form9.get()) : m_windows->form9a.get();
+    QWidget *decoder = even ? static_cast<QWidget *>(&m_windows->decoderWindow(Parity::Even))
+                            : &m_windows->decoderWindow(Parity::Odd);
+    QWidget *other = even ? static_cast<QWidget *>(&m_windows->decoderWindow(Parity::Odd))
+                          : &m_windows->decoderWindow(Parity::Even);
     QVERIFY(decoder->isVisible());
     QVERIFY(!other->isVisible());
     QCOMPARE(decoder->pos(), where);
@@ -515,7 +518,7 @@ void TestEncoderWindow::leavingTheWindow()
     gui::click(gui::button(window, "Button1"));
 
     gui::click(gui::button(window, "Button5"));
-    TForm10 *help = m_windows->form10.get();
+    HelpWindow *help = &m_windows->helpWindow();
     QVERIFY(help->isVisible());
     QCOMPARE(help->windowModality(), Qt::ApplicationModal);
     help->hide();
@@ -529,27 +532,27 @@ void TestEncoderWindow::leavingTheWindow()
     // Restored, the run goes on where it stood.
     QCOMPARE(gui::control<QLabel>(window, "Panelvh")->text(), QStringLiteral("1"));
 
-    QVERIFY(!m_windows->form1->isVisible());
+    QVERIFY(!m_windows->mainWindow().isVisible());
     gui::click(gui::button(window, "BitBtn2"));
     QVERIFY(!window->isVisible());
-    QVERIFY(m_windows->form1->isVisible());
+    QVERIFY(m_windows->mainWindow().isVisible());
 
-    m_windows->form1->hide();
+    m_windows->mainWindow().hide();
     gui::openEncoder(*m_windows, catalogueCode("m3 t1"), "1001");
     QVERIFY(gui::control<QLabel>(window, "Panelvh")->text().isEmpty());
     window->close();
     gui::settle();
     QVERIFY(!window->isVisible());
-    QVERIFY(m_windows->form1->isVisible());
+    QVERIFY(m_windows->mainWindow().isVisible());
 }
 
 // A generator the engine cannot take (never offered by the setup window) leaves
 // an empty circuit, the reason in the line panel and no button to press.
 void TestEncoderWindow::rejectedInput()
 {
-    m_windows->state.info = "1001";
-    m_windows->state.g.clear();
-    EncoderWindow *window = m_windows->form8.get();
+    m_windows->exercise.info = "1001";
+    m_windows->exercise.code.g.clear();
+    EncoderWindow *window = &m_windows->encoderWindow(Parity::Odd);
     window->show();
     gui::settle();
     QCOMPARE(enabledButtons(window), QStringLiteral("0000"));
@@ -560,8 +563,8 @@ void TestEncoderWindow::rejectedInput()
 
     // A code of the other window does not fit this one's places.
     gui::click(gui::button(window, "BitBtn2"));
-    m_windows->form1->hide();
-    gui::setCode(m_windows->state, catalogueCode("m6 t3 +1"), kInfo44);
+    m_windows->mainWindow().hide();
+    gui::setCode(m_windows->exercise, catalogueCode("m6 t3 +1"), kInfo44);
     window->show();
     gui::settle();
     QCOMPARE(enabledButtons(window), QStringLiteral("0000"));
@@ -573,8 +576,8 @@ void TestEncoderWindow::rejectedInput()
 // remainder phase, and the drawing shows the switch at the line from the start.
 void TestEncoderWindow::noInformationSymbols()
 {
-    gui::setCode(m_windows->state, catalogueCode("m3 t1"), std::string());
-    EncoderWindow *window = gui::shown(m_windows->form8.get());
+    gui::setCode(m_windows->exercise, catalogueCode("m3 t1"), std::string());
+    EncoderWindow *window = gui::shown(&m_windows->encoderWindow(Parity::Odd));
     QCOMPARE(enabledButtons(window), QStringLiteral("0100"));
     QCOMPARE(tileAt(window, 2 * 3 + 1), tileIndex(EncoderTile::F));
 

@@ -23,8 +23,7 @@ QString Q(const std::string &text)
 // The whole record as one text, so that a comparison names every field that differs.
 QString Describe(const CodeState &s)
 {
-    return QStringLiteral("m=%1 n=%2 t=%3 dmin=%4 g=%5 nk=%6 k=%7 m1=%8 m3=%9 m5=%10 info=%11 "
-                          "sent=%12 rl=%13")
+    return QStringLiteral("m=%1 n=%2 t=%3 dmin=%4 g=%5 nk=%6 k=%7 m1=%8 m3=%9 m5=%10")
             .arg(s.m)
             .arg(s.n)
             .arg(s.t)
@@ -32,8 +31,7 @@ QString Describe(const CodeState &s)
             .arg(Q(s.g))
             .arg(s.nk)
             .arg(s.k)
-            .arg(Q(s.m1), Q(s.m3), Q(s.m5), Q(s.info), Q(s.sent))
-            .arg(s.remainderLeft);
+            .arg(Q(s.m1), Q(s.m3), Q(s.m5));
 }
 
 CodeState Chosen(int m, int t)

@@ -69,7 +69,7 @@ void TestAccessibility::initTestCase()
 
 void TestAccessibility::everyControlIsNamed()
 {
-    Windows windows;
+    ProgramWindows windows;
     ExerciseWalk walk(windows);
     QStringList unnamed;
     QSet<QString> seen;
@@ -89,57 +89,57 @@ void TestAccessibility::everyControlIsNamed()
 
 void TestAccessibility::clickableControlsArePressable()
 {
-    Windows windows;
-    windows.form1->show();
+    ProgramWindows windows;
+    windows.mainWindow().show();
     gui::settle();
 
-    QAccessibleInterface *credit = interfaceOf(gui::control(windows.form1.get(), "Panel3"));
+    QAccessibleInterface *credit = interfaceOf(gui::control(&windows.mainWindow(), "Panel3"));
     QCOMPARE(credit->role(), QAccessible::Button);
     QVERIFY(credit->state().focusable);
     QVERIFY(credit->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
     credit->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     gui::settle();
-    QVERIFY(windows.form2->isVisible());
-    gui::click(windows.form2.get(), "Button1");
+    QVERIFY(windows.authorDialog().isVisible());
+    gui::click(&windows.authorDialog(), "Button1");
 
     // A panel that only shows a text is read as text and offers nothing to press.
-    QAccessibleInterface *title = interfaceOf(gui::control(windows.form1.get(), "Panel6"));
+    QAccessibleInterface *title = interfaceOf(gui::control(&windows.mainWindow(), "Panel6"));
     QCOMPARE(title->role(), QAccessible::StaticText);
     QVERIFY(!title->state().focusable);
     QVERIFY(!title->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
 
     // A symbol of the error window is pressed like a click: it flips.
-    windows.state.sent = "1011000";
-    windows.state.n = 7;
-    windows.form11->show();
+    windows.exercise.sent = "1011000";
+    windows.exercise.received = windows.exercise.sent;
+    windows.errorWindow().show();
     gui::settle();
-    QAccessibleInterface *symbol = interfaceOf(gui::control(windows.form11.get(), "Label3"));
+    QAccessibleInterface *symbol = interfaceOf(gui::control(&windows.errorWindow(), "Label3"));
     QCOMPARE(symbol->role(), QAccessible::Button);
     QCOMPARE(symbol->text(QAccessible::Name), QStringLiteral("Символ 3: 1"));
     symbol->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(symbol->text(QAccessible::Name), QStringLiteral("Символ 3: 0"));
-    QCOMPARE(gui::text(windows.form11.get(), "StaticText1"), QStringLiteral("1"));
+    QCOMPARE(gui::text(&windows.errorWindow(), "StaticText1"), QStringLiteral("1"));
 }
 
 void TestAccessibility::valuesSayWhatTheyMean()
 {
-    Windows windows;
+    ProgramWindows windows;
     gui::MessageBoxRecorder boxes;
-    windows.form1->show();
+    windows.mainWindow().show();
     gui::settle();
-    gui::click(windows.form1.get(), "Button1");
-    TForm3 *setup = windows.form3.get();
+    gui::click(&windows.mainWindow(), "Button1");
+    CodeSetupWindow *setup = &windows.codeSetupWindow();
     // Nothing picked yet: the empty panels say what they will show.
     QCOMPARE(nameOf(setup, "Panel3"), QStringLiteral("m: 0"));
     QCOMPARE(nameOf(setup, "Panel11"), QStringLiteral("g(x)"));
     QCOMPARE(nameOf(setup, "Pane20"), QStringLiteral("Информационные символы"));
 
     gui::click(setup, "Button1");
-    gui::click(windows.form5.get(), "Button4");
-    gui::click(windows.form5.get(), "Button1");
+    gui::click(&windows.mPicker(), "Button4");
+    gui::click(&windows.mPicker(), "Button1");
     gui::click(setup, "Button2");
-    gui::click(windows.form6.get(), "Button2");
-    gui::click(windows.form6.get(), "Button1");
+    gui::click(&windows.tPicker(), "Button2");
+    gui::click(&windows.tPicker(), "Button1");
     const std::pair<const char *, const char *> expected[] = {
         { "Panel3", "m: 4" },         { "Panel5", "n: 15" },
         { "Panel7", "t: 1" },         { "Panel9", "d min: 3" },
@@ -155,10 +155,10 @@ void TestAccessibility::valuesSayWhatTheyMean()
     // The encoder's small buttons say what they do; the pointer says where it stands.
     gui::click(setup, "Button3");
     for (int i = 0; i < 11; ++i)
-        gui::click(windows.form4.get(), "Button3");
-    gui::click(windows.form4.get(), "Button1");
+        gui::click(&windows.infoEntryWindow(), "Button3");
+    gui::click(&windows.infoEntryWindow(), "Button1");
     gui::click(setup, "Button4");
-    EncoderWindow *encoder = windows.form8.get();
+    EncoderWindow *encoder = &windows.encoderWindow(Parity::Odd);
     QVERIFY(encoder->isVisible());
     QCOMPARE(nameOf(encoder, "BitBtn1"), QStringLiteral("Свернуть"));
     QCOMPARE(nameOf(encoder, "BitBtn2"), QStringLiteral("Закрыть"));
@@ -171,23 +171,23 @@ void TestAccessibility::valuesSayWhatTheyMean()
 
 void TestAccessibility::parkedControlsAreNotRead()
 {
-    Windows windows;
-    windows.state.sent = "1011000";
-    windows.state.n = 7;
-    windows.form11->show();
+    ProgramWindows windows;
+    windows.exercise.sent = "1011000";
+    windows.exercise.received = windows.exercise.sent;
+    windows.errorWindow().show();
     gui::settle();
-    QVERIFY(!interfaceOf(gui::control(windows.form11.get(), "Label7"))->state().invisible);
-    QAccessibleInterface *parked = interfaceOf(gui::control(windows.form11.get(), "Label8"));
+    QVERIFY(!interfaceOf(gui::control(&windows.errorWindow(), "Label7"))->state().invisible);
+    QAccessibleInterface *parked = interfaceOf(gui::control(&windows.errorWindow(), "Label8"));
     QVERIFY(parked->state().invisible);
     QVERIFY(parked->state().offscreen);
 
     // The decoder's source tiles wait below the client area.
-    windows.state.g = "1011";
-    windows.state.nk = 3;
-    windows.form9->show();
+    windows.exercise.code.g = "1011";
+    windows.exercise.code.nk = 3;
+    windows.decoderWindow(Parity::Odd).show();
     gui::settle();
-    QVERIFY(interfaceOf(gui::control(windows.form9.get(), "Imagea"))->state().invisible);
-    QVERIFY(!interfaceOf(gui::control(windows.form9.get(), "Image1"))->state().invisible);
+    QVERIFY(interfaceOf(gui::control(&windows.decoderWindow(Parity::Odd), "Imagea"))->state().invisible);
+    QVERIFY(!interfaceOf(gui::control(&windows.decoderWindow(Parity::Odd), "Image1"))->state().invisible);
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -116,10 +116,10 @@ void TestCodeSetup::layout()
 {
     QFETCH(QRect, geometry);
     QFETCH(QString, caption);
-    Windows w;
+    ProgramWindows w;
     SetupDriver d(w);
     d.launch();
-    TForm3 *setup = d.setup();
+    CodeSetupWindow *setup = d.setup();
     QVERIFY(setup->isVisible());
     QCOMPARE(setup->windowTitle(), QStringLiteral("Задание циклического кода"));
     QCOMPARE(setup->size(), QSize(399, 284));
@@ -129,10 +129,10 @@ void TestCodeSetup::layout()
 
 void TestCodeSetup::looks()
 {
-    Windows w;
+    ProgramWindows w;
     SetupDriver d(w);
     d.launch();
-    TForm3 *setup = d.setup();
+    CodeSetupWindow *setup = d.setup();
     QVERIFY(!(setup->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     QVERIFY(setup->windowFlags() & Qt::WindowCloseButtonHint);
 
@@ -176,12 +176,12 @@ void TestCodeSetup::looks()
 // The longest texts the panels get at run time show whole.
 void TestCodeSetup::longestTextsFit()
 {
-    Windows w;
+    ProgramWindows w;
     SetupDriver d(w);
     gui::MessageBoxRecorder boxes;
     d.launch();
     d.run(QStringLiteral("m6 t3 root"));
-    TForm3 *setup = d.setup();
+    CodeSetupWindow *setup = d.setup();
     QCOMPARE(gui::text(setup, "Panel10"), kCaption3);
     QCOMPARE(gui::text(setup, "Panel11").size(), 20);
     for (const char *name : { "Panel10", "Panel11", "Panel16", "Panel17", "Panel18" }) {
@@ -227,10 +227,10 @@ void TestCodeSetup::statusLine()
     QFETCH(QString, control);
     QFETCH(QPoint, at);
     QFETCH(QString, status);
-    Windows w;
+    ProgramWindows w;
     SetupDriver d(w);
     d.launch();
-    TForm3 *setup = d.setup();
+    CodeSetupWindow *setup = d.setup();
     auto *line = gui::control<Panel>(setup, "Panel1");
     const QString before = QStringLiteral("before");
     line->setText(before);
@@ -309,7 +309,7 @@ void TestCodeSetup::edgeCases()
     QFETCH(QString, caption);
     QFETCH(QStringList, messages);
     QFETCH(bool, tableEnabled);
-    Windows w;
+    ProgramWindows w;
     SetupDriver d(w);
     gui::MessageBoxRecorder boxes;
     d.launch();
@@ -322,7 +322,7 @@ void TestCodeSetup::edgeCases()
     QCOMPARE(gui::text(d.setup(), "Pane20"), QString());
     QCOMPARE(texts(boxes.calls), messages);
     QCOMPARE(gui::button(d.setup(), "Button5")->isEnabled(), tableEnabled);
-    const CodeState &s = w.state;
+    const CodeState &s = w.exercise.code;
     QCOMPARE(QStringList({ QString::number(s.m), QString::number(s.n), QString::number(s.t),
                            QString::number(s.dmin) }),
              shown.mid(0, 4));
@@ -331,7 +331,7 @@ void TestCodeSetup::edgeCases()
 // The box tells the outcome before the window shows the new values.
 void TestCodeSetup::extraRootMessageComesFirst()
 {
-    Windows w;
+    ProgramWindows w;
     SetupDriver d(w);
     d.launch();
     d.run(QStringLiteral("m4 t1"));
@@ -423,7 +423,7 @@ void TestCodeSetup::everyCode()
     QFETCH(int, t);
     QFETCH(bool, extraRoot);
     QFETCH(QStringList, shown);
-    Windows w;
+    ProgramWindows w;
     SetupDriver d(w);
     gui::MessageBoxRecorder boxes;
     d.launch();
@@ -438,8 +438,8 @@ void TestCodeSetup::everyCode()
     QCOMPARE(values(d.setup()), shown);
     const QString caption = m <= 3 || t == 1 ? kCaption1 : t == 2 ? kCaption2 : kCaption3;
     QCOMPARE(gui::text(d.setup(), "Panel10"), caption);
-    QCOMPARE(QString::fromStdString(w.state.g), shown[4]);
-    QCOMPARE(w.state.k, shown[6].toInt());
+    QCOMPARE(QString::fromStdString(w.exercise.code.g), shown[4]);
+    QCOMPARE(w.exercise.code.k, shown[6].toInt());
 }
 
 void TestCodeSetup::comingBackActivates_data()
@@ -457,11 +457,11 @@ void TestCodeSetup::comingBackActivates_data()
 void TestCodeSetup::comingBackActivates()
 {
     QFETCH(QString, script);
-    Windows w;
+    ProgramWindows w;
     SetupDriver d(w);
     d.launch();
     d.run(QStringLiteral("m4 t1"));
-    CodeCatalogue::SelectT(w.state, 2);
+    CodeCatalogue::SelectT(w.exercise.code, 2);
     QCOMPARE(gui::text(d.setup(), "Panel11"), QStringLiteral("10011"));
 
     if (script == QStringLiteral("entry")) {
@@ -483,7 +483,7 @@ void TestCodeSetup::comingBackActivates()
 // the entry window at + 20, + 40, wherever the setup window stands.
 void TestCodeSetup::openedBeside()
 {
-    Windows w;
+    ProgramWindows w;
     SetupDriver d(w);
     d.launch();
     d.run(QStringLiteral("m4 t1"));
@@ -522,7 +522,7 @@ void TestCodeSetup::openedBeside()
 // stays one, even in the next exercise.
 void TestCodeSetup::distancePointer()
 {
-    Windows w;
+    ProgramWindows w;
     SetupDriver d(w);
     d.launch();
     QWidget *panel9 = gui::control(d.setup(), "Panel9");
@@ -566,7 +566,7 @@ void TestCodeSetup::continueChecks()
     QFETCH(QString, change);
     QFETCH(QString, reentered);
     QFETCH(bool, extended);
-    Windows w;
+    ProgramWindows w;
     SetupDriver d(w);
     gui::MessageBoxRecorder boxes;
     d.launch();
@@ -581,38 +581,38 @@ void TestCodeSetup::continueChecks()
     if (!goesOnAtOnce) {
         d.run(QStringLiteral("go"));
         QVERIFY(d.setup()->isVisible());
-        QVERIFY(!w.form8->isVisible() && !w.form8a->isVisible());
+        QVERIFY(!w.encoderWindow(Parity::Odd).isVisible() && !w.encoderWindow(Parity::Even).isVisible());
         QCOMPARE(pane->fontColour(), QColor(Qt::red));
         d.enterInfo(reentered);
         QCOMPARE(pane->text(), reentered);
-        QCOMPARE(QString::fromStdString(w.state.info), reentered);
+        QCOMPARE(QString::fromStdString(w.exercise.info), reentered);
         QCOMPARE(pane->fontColour(), QColor(Qt::black));
     }
     d.run(QStringLiteral("go"));
     QCOMPARE(pane->fontColour(), QColor(Qt::black));
     QVERIFY(!d.setup()->isVisible());
-    QCOMPARE(w.form8->isVisible(), !extended);
-    QCOMPARE(w.form8a->isVisible(), extended);
-    QVERIFY(!w.form1->isVisible());
+    QCOMPARE(w.encoderWindow(Parity::Odd).isVisible(), !extended);
+    QCOMPARE(w.encoderWindow(Parity::Even).isVisible(), extended);
+    QVERIFY(!w.mainWindow().isVisible());
 }
 
 // The close box ends the exercise: the main window comes back and resets.
 void TestCodeSetup::closeBoxResets()
 {
-    Windows w;
+    ProgramWindows w;
     SetupDriver d(w);
     gui::MessageBoxRecorder boxes;
     d.launch();
     d.run(QStringLiteral("m5 t2 root info:10110011100110100110"));
-    QCOMPARE(w.state.dmin, 6);
+    QCOMPARE(w.exercise.code.dmin, 6);
     d.run(QStringLiteral("close"));
     QVERIFY(!d.setup()->isVisible());
-    QVERIFY(w.form1->isVisible());
-    QCOMPARE(w.state.m, 0);
-    QCOMPARE(w.state.n, 0);
-    QCOMPARE(w.state.t, 0);
-    QCOMPARE(w.state.dmin, 0);
-    QVERIFY(w.state.info.empty());
+    QVERIFY(w.mainWindow().isVisible());
+    QCOMPARE(w.exercise.code.m, 0);
+    QCOMPARE(w.exercise.code.n, 0);
+    QCOMPARE(w.exercise.code.t, 0);
+    QCOMPARE(w.exercise.code.dmin, 0);
+    QVERIFY(w.exercise.info.empty());
 
     d.run(QStringLiteral("launch"));
     QCOMPARE(values(d.setup()), QStringList({ "0", "0", "0", "0", "", "", "", "", "", "" }));

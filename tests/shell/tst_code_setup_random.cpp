@@ -39,15 +39,15 @@ private slots:
     void clicksInAnyOrder();
 
 private:
-    static std::vector<Action> actions(Windows &w);
-    static void perform(Windows &w, const Action &action, QRandomGenerator &random);
-    static QString brokenInvariant(Windows &w);
+    static std::vector<Action> actions(ProgramWindows &w);
+    static void perform(ProgramWindows &w, const Action &action, QRandomGenerator &random);
+    static QString brokenInvariant(ProgramWindows &w);
 };
 
 // What the student can click now. A modal window takes every click while it is
 // up; the encoder windows are left at once for the main window, as their own
 // "Закрыть" would.
-std::vector<Action> TestCodeSetupRandom::actions(Windows &w)
+std::vector<Action> TestCodeSetupRandom::actions(ProgramWindows &w)
 {
     std::vector<Action> found;
     // The digits of the pickers and the two "Продолжить" lead on to the
@@ -56,7 +56,7 @@ std::vector<Action> TestCodeSetupRandom::actions(Windows &w)
         for (QPushButton *button : window->findChildren<QPushButton *>()) {
             if (!button->isEnabled() || !button->isVisible())
                 continue;
-            const bool digit = (window == w.form5.get() || window == w.form6.get())
+            const bool digit = (window == &w.mPicker() || window == &w.tPicker())
                     && button->text().size() == 1;
             const bool onwards = button->text().contains(QStringLiteral("Продолжить"));
             found.push_back({ button, window, prefix + button->objectName(),
@@ -65,50 +65,52 @@ std::vector<Action> TestCodeSetupRandom::actions(Windows &w)
                                               : 1u });
         }
     };
-    if (w.form7->isVisible()) {
-        buttonsOf(w.form7.get(), QStringLiteral("table "));
+    if (w.minFunctionTable().isVisible()) {
+        buttonsOf(&w.minFunctionTable(), QStringLiteral("table "));
         return found;
     }
-    if (w.form10->isVisible()) {
-        found.push_back({ gui::control(w.form10.get(), "Button1"), w.form10.get(),
+    if (w.helpWindow().isVisible()) {
+        found.push_back({ gui::control(&w.helpWindow(), "Button1"), &w.helpWindow(),
                           QStringLiteral("help close") });
         return found;
     }
-    if (w.form8->isVisible() || w.form8a->isVisible()) {
+    if (w.encoderWindow(Parity::Odd).isVisible() || w.encoderWindow(Parity::Even).isVisible()) {
         found.push_back({ nullptr,
-                          w.form8->isVisible() ? static_cast<QWidget *>(w.form8.get()) : w.form8a.get(),
+                          w.encoderWindow(Parity::Odd).isVisible()
+                                  ? static_cast<QWidget *>(&w.encoderWindow(Parity::Odd))
+                                  : &w.encoderWindow(Parity::Even),
                           QStringLiteral("leave encoder") });
         return found;
     }
-    if (w.form1->isVisible())
-        found.push_back({ gui::control(w.form1.get(), "Button1"), w.form1.get(),
+    if (w.mainWindow().isVisible())
+        found.push_back({ gui::control(&w.mainWindow(), "Button1"), &w.mainWindow(),
                           QStringLiteral("main Запуск") });
-    if (w.form3->isVisible()) {
-        buttonsOf(w.form3.get(), QStringLiteral("setup "));
+    if (w.codeSetupWindow().isVisible()) {
+        buttonsOf(&w.codeSetupWindow(), QStringLiteral("setup "));
         for (const char *panel : { "Panel3", "Panel7", "Panel9", "Pane20" })
-            found.push_back({ gui::control(w.form3.get(), panel), w.form3.get(),
+            found.push_back({ gui::control(&w.codeSetupWindow(), panel), &w.codeSetupWindow(),
                               QStringLiteral("setup ") + QLatin1String(panel) });
-        found.push_back({ nullptr, w.form3.get(), QStringLiteral("setup close box") });
+        found.push_back({ nullptr, &w.codeSetupWindow(), QStringLiteral("setup close box") });
     }
-    if (w.form4->isVisible()) {
-        buttonsOf(w.form4.get(), QStringLiteral("entry "));
+    if (w.infoEntryWindow().isVisible()) {
+        buttonsOf(&w.infoEntryWindow(), QStringLiteral("entry "));
         // Single presses seldom add up to a whole code word.
-        if (gui::button(w.form4.get(), "Button3")->isEnabled())
-            found.push_back({ nullptr, w.form4.get(), QStringLiteral("entry fill"), 8 });
+        if (gui::button(&w.infoEntryWindow(), "Button3")->isEnabled())
+            found.push_back({ nullptr, &w.infoEntryWindow(), QStringLiteral("entry fill"), 8 });
     }
-    if (w.form5->isVisible())
-        buttonsOf(w.form5.get(), QStringLiteral("m picker "));
-    if (w.form6->isVisible())
-        buttonsOf(w.form6.get(), QStringLiteral("t picker "));
+    if (w.mPicker().isVisible())
+        buttonsOf(&w.mPicker(), QStringLiteral("m picker "));
+    if (w.tPicker().isVisible())
+        buttonsOf(&w.tPicker(), QStringLiteral("t picker "));
     return found;
 }
 
 // As on a desktop, a click first makes its window the active one.
-void TestCodeSetupRandom::perform(Windows &w, const Action &action, QRandomGenerator &random)
+void TestCodeSetupRandom::perform(ProgramWindows &w, const Action &action, QRandomGenerator &random)
 {
     if (action.name == QStringLiteral("leave encoder")) {
         action.window->hide();
-        w.form1->show();
+        w.mainWindow().show();
         gui::settle();
         return;
     }
@@ -127,32 +129,33 @@ void TestCodeSetupRandom::perform(Windows &w, const Action &action, QRandomGener
     }
 }
 
-QString TestCodeSetupRandom::brokenInvariant(Windows &w)
+QString TestCodeSetupRandom::brokenInvariant(ProgramWindows &w)
 {
-    const CodeState &s = w.state;
+    const CodeState &s = w.exercise.code;
     if (const QString broken = code_state_invariants::brokenAtAnyTime(s); !broken.isEmpty())
         return broken;
     if (const QString broken = code_state_invariants::brokenLength(s); !broken.isEmpty())
         return broken;
-    if (s.k < 0 && !w.form5->isVisible())
+    if (s.k < 0 && !w.mPicker().isVisible())
         return QStringLiteral("k negative");
 
-    if (w.form4->isVisible()) {
-        const int entered = gui::text(w.form4.get(), "Label51").toInt();
-        if (gui::text(w.form4.get(), "Panel1").size() != entered)
+    if (w.infoEntryWindow().isVisible()) {
+        const int entered = gui::text(&w.infoEntryWindow(), "Label51").toInt();
+        if (gui::text(&w.infoEntryWindow(), "Panel1").size() != entered)
             return QStringLiteral("entry counter differs from the symbols entered");
     }
     int shown = 0;
     for (QWidget *window :
-         { static_cast<QWidget *>(w.form1.get()), static_cast<QWidget *>(w.form3.get()),
-           static_cast<QWidget *>(w.form8.get()), static_cast<QWidget *>(w.form8a.get()) })
+         { static_cast<QWidget *>(&w.mainWindow()), static_cast<QWidget *>(&w.codeSetupWindow()),
+           static_cast<QWidget *>(&w.encoderWindow(Parity::Odd)),
+           static_cast<QWidget *>(&w.encoderWindow(Parity::Even)) })
         shown += window->isVisible() ? 1 : 0;
     if (shown > 1)
         return QStringLiteral("two exercise windows shown at once");
 
-    if (QApplication::activeWindow() != w.form3.get())
+    if (QApplication::activeWindow() != &w.codeSetupWindow())
         return QString();
-    return code_state_invariants::brokenWhileSetupActive(s, w.form3.get());
+    return code_state_invariants::brokenWhileSetupActive(s, &w.codeSetupWindow());
 }
 
 // Several seeded runs, each from a fresh start; together they must have left
@@ -163,7 +166,7 @@ void TestCodeSetupRandom::clicksInAnyOrder()
     int wentOn = 0; // runs handed to an encoder window
     for (quint32 seed : { 1u, 7u, 42u, 2024u, 31337u }) {
         QRandomGenerator random(seed);
-        Windows w;
+        ProgramWindows w;
         SetupDriver d(w);
         gui::MessageBoxRecorder boxes;
         d.launch();
@@ -175,14 +178,15 @@ void TestCodeSetupRandom::clicksInAnyOrder()
             const Action &action = pickByWeight(possible, random);
             log << action.name;
             perform(w, action, random);
-            if (!w.form3->isVisible()
-                && (w.form4->isVisible() || w.form5->isVisible() || w.form6->isVisible()))
+            if (!w.codeSetupWindow().isVisible()
+                && (w.infoEntryWindow().isVisible() || w.mPicker().isVisible()
+                    || w.tPicker().isVisible()))
                 ++leftOpen;
             if (action.name == QStringLiteral("leave encoder"))
                 ++wentOn;
             const QString broken = brokenInvariant(w);
             if (!broken.isEmpty()) {
-                const CodeState &s = w.state;
+                const CodeState &s = w.exercise.code;
                 qWarning("seed %u step %d, m %d n %d t %d dmin %d g %s nk %d k %d; the last "
                          "clicks: %s",
                          seed, step, s.m, s.n, s.t, s.dmin, s.g.c_str(), s.nk, s.k,

@@ -10,7 +10,7 @@
 
 #include "shell/help_window.h"
 #include "shell/main_window.h"
-#include "shell/windows.h"
+#include "shell/program_windows.h"
 #include "support/gui_support.h"
 #include "widgets/static_text.h"
 
@@ -22,9 +22,9 @@ private slots:
 
     void init()
     {
-        m_windows = std::make_unique<Windows>();
-        m_windows->form1->show();
-        QVERIFY(gui::becomesActive(m_windows->form1.get()));
+        m_windows = std::make_unique<ProgramWindows>();
+        m_windows->mainWindow().show();
+        QVERIFY(gui::becomesActive(&m_windows->mainWindow()));
     }
 
     void cleanup() { m_windows.reset(); }
@@ -77,13 +77,13 @@ private slots:
         QFETCH(int, page);
         QFETCH(QString, caption);
         QFETCH(QString, box);
-        TForm1 *caller = m_windows->form1.get();
-        help()->openOnPage((page + 1) % 4, caller);
+        MainWindow *caller = &m_windows->mainWindow();
+        help()->openOnPage(HelpPage((page + 1) % 4), caller);
         QVERIFY(gui::becomesActive(help()));
         gui::click(gui::control<QPushButton>(help(), "Button1"));
         QVERIFY(!help()->isVisible());
 
-        help()->openOnPage(page, caller);
+        help()->openOnPage(HelpPage(page), caller);
         QVERIFY(help()->isVisible());
         QCOMPARE(QApplication::activeModalWidget(), help());
         QCOMPARE(notebook()->currentIndex(), page);
@@ -99,14 +99,14 @@ private slots:
     // The student chooses any page by its tab; the next caller still gets its own.
     void theStudentTurnsPagesByTab()
     {
-        help()->openOnPage(TForm10::CodePage, m_windows->form1.get());
+        help()->openOnPage(HelpPage::Code, &m_windows->mainWindow());
         QTabBar *tabs = notebook()->tabBar();
         QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(3).center());
         QCOMPARE(notebook()->currentIndex(), 3);
         help()->windowHandle()->close();
         gui::settle();
         QVERIFY(!help()->isVisible());
-        help()->openOnPage(TForm10::AboutPage, m_windows->form1.get());
+        help()->openOnPage(HelpPage::About, &m_windows->mainWindow());
         QCOMPARE(notebook()->currentIndex(), 0);
     }
 
@@ -126,7 +126,7 @@ private slots:
         QCOMPARE(edit->verticalScrollBarPolicy(),
                  enabled ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
 
-        help()->openOnPage(page, m_windows->form1.get());
+        help()->openOnPage(HelpPage(page), &m_windows->mainWindow());
         QVERIFY(gui::becomesActive(help()));
         const QString before = edit->toPlainText();
         QTest::mouseClick(edit->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
@@ -135,7 +135,7 @@ private slots:
         QCOMPARE(edit->toPlainText().contains(QStringLiteral("xyz")), editable);
         gui::click(gui::control<QPushButton>(help(), "Button1"));
 
-        help()->openOnPage(page, m_windows->form1.get());
+        help()->openOnPage(HelpPage(page), &m_windows->mainWindow());
         QCOMPARE(edit->toPlainText().contains(QStringLiteral("xyz")), editable);
         if (!editable)
             QCOMPARE(edit->toPlainText(), before);
@@ -144,7 +144,7 @@ private slots:
     // The first page cannot be scrolled, so all of it must be in view.
     void theFirstPageFitsItsBox()
     {
-        help()->openOnPage(TForm10::AboutPage, m_windows->form1.get());
+        help()->openOnPage(HelpPage::About, &m_windows->mainWindow());
         QTextEdit *edit = text(QStringLiteral("RichEdit1"));
         const qreal height = edit->document()->documentLayout()->documentSize().height();
         QVERIFY2(height <= edit->viewport()->height(), qPrintable(QString::number(height)));
@@ -186,7 +186,7 @@ private slots:
     {
         QFETCH(QString, box);
         QFETCH(QStringList, inOrder);
-        help()->openOnPage(TForm10::AboutPage, m_windows->form1.get());
+        help()->openOnPage(HelpPage::About, &m_windows->mainWindow());
         const QString plain = text(box)->toPlainText();
         qsizetype from = 0;
         for (const QString &phrase : inOrder) {
@@ -201,10 +201,10 @@ private slots:
     // main window lists.
     void theFootnoteNamesACompanionWork()
     {
-        help()->openOnPage(TForm10::EncoderPage, m_windows->form1.get());
+        help()->openOnPage(HelpPage::Encoder, &m_windows->mainWindow());
         const QString encoder = text(QStringLiteral("RichEdit3"))->toPlainText();
-        const QString first = gui::control<QLabel>(m_windows->form1.get(), "Panel1")->text();
-        const QString second = gui::control<QLabel>(m_windows->form1.get(), "Panel2")->text();
+        const QString first = gui::control<QLabel>(&m_windows->mainWindow(), "Panel1")->text();
+        const QString second = gui::control<QLabel>(&m_windows->mainWindow(), "Panel2")->text();
         QVERIFY(encoder.contains(first) || encoder.contains(second));
     }
 
@@ -226,14 +226,14 @@ private:
                                    << "RichEdit4" << true << true;
     }
 
-    TForm10 *help() const { return m_windows->form10.get(); }
+    HelpWindow *help() const { return &m_windows->helpWindow(); }
     QTabWidget *notebook() const { return gui::control<QTabWidget>(help(), "TabbedNotebook1"); }
     QTextEdit *text(const QString &name) const
     {
         return gui::control<QTextEdit>(help(), qPrintable(name));
     }
 
-    std::unique_ptr<Windows> m_windows;
+    std::unique_ptr<ProgramWindows> m_windows;
 };
 
 QTEST_MAIN(TestHelpWindow)

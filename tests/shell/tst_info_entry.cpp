@@ -77,12 +77,12 @@ void TestInfoEntry::layout()
 {
     QFETCH(QRect, geometry);
     QFETCH(QString, caption);
-    Windows w;
+    ProgramWindows w;
     SetupDriver d(w);
     d.launch();
     d.run(QStringLiteral("m6 t1"));
     gui::click(d.setup(), "Button3");
-    TForm4 *entry = d.entry();
+    InfoEntryWindow *entry = d.entry();
     QVERIFY(entry->isVisible());
     QCOMPARE(entry->windowTitle(), QStringLiteral("Информационные символы"));
     QCOMPARE(entry->size(), QSize(359, 182));
@@ -156,12 +156,12 @@ void TestInfoEntry::entering()
     QFETCH(QString, entered);
     QFETCH(QString, counts);
     QFETCH(QString, enabled);
-    Windows w;
+    ProgramWindows w;
     SetupDriver d(w);
     d.launch();
     d.run(code);
     gui::click(d.setup(), "Button3");
-    TForm4 *entry = d.entry();
+    InfoEntryWindow *entry = d.entry();
     QVERIFY(entry->isVisible());
     press(entry, keys);
     QVERIFY(!QTest::currentTestFailed());
@@ -173,7 +173,7 @@ void TestInfoEntry::entering()
 
 void TestInfoEntry::accelerators()
 {
-    Windows w;
+    ProgramWindows w;
     SetupDriver d(w);
     d.launch();
     d.run(QStringLiteral("m3 t1"));
@@ -215,10 +215,10 @@ void TestInfoEntry::total()
 {
     QFETCH(int, k);
     QFETCH(QString, total);
-    Windows w;
+    ProgramWindows w;
     SetupDriver d(w);
     d.launch();
-    w.state.k = k;
+    w.exercise.code.k = k;
     gui::click(d.setup(), "Button3");
     QCOMPARE(gui::text(d.entry(), "Label2"), total);
     QCOMPARE(gui::text(d.entry(), "Label31"), QString::number(k));
@@ -228,7 +228,7 @@ void TestInfoEntry::total()
 // setup window and hands back to it.
 void TestInfoEntry::storing()
 {
-    Windows w;
+    ProgramWindows w;
     SetupDriver d(w);
     gui::MessageBoxRecorder boxes;
     d.launch();
@@ -240,7 +240,7 @@ void TestInfoEntry::storing()
     press(d.entry(), QStringLiteral("0111"));
     gui::click(d.entry(), "Button1");
     QVERIFY(!d.entry()->isVisible());
-    QCOMPARE(w.state.info, std::string("0111"));
+    QCOMPARE(w.exercise.info, std::string("0111"));
     QCOMPARE(pane->text(), QStringLiteral("0111"));
     QCOMPARE(pane->fontColour(), QColor(Qt::black));
     QCOMPARE(QApplication::activeWindow(), static_cast<QWidget *>(d.setup()));
@@ -249,7 +249,7 @@ void TestInfoEntry::storing()
 // "Назад" keeps what was stored; the next showing starts from nothing.
 void TestInfoEntry::leavingWithoutStoring()
 {
-    Windows w;
+    ProgramWindows w;
     SetupDriver d(w);
     d.launch();
     d.run(QStringLiteral("m3 t1 info:1001"));
@@ -259,7 +259,7 @@ void TestInfoEntry::leavingWithoutStoring()
     press(d.entry(), QStringLiteral("0110"));
     gui::click(d.entry(), "Button5");
     QVERIFY(!d.entry()->isVisible());
-    QCOMPARE(w.state.info, std::string("1001"));
+    QCOMPARE(w.exercise.info, std::string("1001"));
     QCOMPARE(gui::text(d.setup(), "Pane20"), QStringLiteral("1001"));
     QCOMPARE(QApplication::activeWindow(), static_cast<QWidget *>(d.setup()));
 
@@ -272,7 +272,7 @@ void TestInfoEntry::leavingWithoutStoring()
 // and keeps what was entered.
 void TestInfoEntry::reopeningWhileOpenOnlyMoves()
 {
-    Windows w;
+    ProgramWindows w;
     SetupDriver d(w);
     d.launch();
     d.run(QStringLiteral("m3 t1"));
@@ -304,7 +304,7 @@ void TestInfoEntry::closingAfterTheSetupWindowLeft()
 {
     QFETCH(QString, leaving);
     QFETCH(bool, store);
-    Windows w;
+    ProgramWindows w;
     SetupDriver d(w);
     d.launch();
     d.run(QStringLiteral("m3 t1 info:1100"));
@@ -312,7 +312,7 @@ void TestInfoEntry::closingAfterTheSetupWindowLeft()
     d.run(leaving);
     QVERIFY(!d.setup()->isVisible());
     QVERIFY(d.entry()->isVisible());
-    const bool mainShown = w.form1->isVisible();
+    const bool mainShown = w.mainWindow().isVisible();
 
     if (store) {
         press(d.entry(),
@@ -324,7 +324,7 @@ void TestInfoEntry::closingAfterTheSetupWindowLeft()
     }
     QVERIFY(!d.entry()->isVisible());
     QVERIFY(!d.setup()->isVisible());
-    QCOMPARE(w.form1->isVisible(), mainShown);
+    QCOMPARE(w.mainWindow().isVisible(), mainShown);
 }
 
 QTEST_MAIN(TestInfoEntry)

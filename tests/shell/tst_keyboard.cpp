@@ -65,11 +65,11 @@ QStringList tabRing()
 }
 
 // The program as it starts; a desktop makes its first window the active one.
-void showMainWindow(Windows &w)
+void showMainWindow(ProgramWindows &w)
 {
-    w.form1->show();
-    w.form1->activateWindow();
-    QVERIFY(gui::becomesActive(w.form1.get()));
+    w.mainWindow().show();
+    w.mainWindow().activateWindow();
+    QVERIFY(gui::becomesActive(&w.mainWindow()));
 }
 
 QStringList names(const char *list)
@@ -98,27 +98,27 @@ private slots:
 
 void TestKeyboard::wholeExerciseByKeys()
 {
-    Windows w;
+    ProgramWindows w;
     gui::MessageBoxRecorder boxes;
     showMainWindow(w);
     QCOMPARE(focusedName(), QStringLiteral("Button1"));
 
     // Ctrl+G, then the code m = 4, t = 1 with the extra root, from the pickers' digits.
     type(Qt::Key_G, Qt::ControlModifier);
-    TForm3 *setup = w.form3.get();
+    CodeSetupWindow *setup = &w.codeSetupWindow();
     QVERIFY(gui::becomesActive(setup));
     tabTo(setup, "Button1");
     type(Qt::Key_Space);
-    QVERIFY(gui::becomesActive(w.form5.get()));
+    QVERIFY(gui::becomesActive(&w.mPicker()));
     type(Qt::Key_4);
-    QCOMPARE(gui::text(w.form5.get(), "Label1"), QStringLiteral("m = 4"));
+    QCOMPARE(gui::text(&w.mPicker(), "Label1"), QStringLiteral("m = 4"));
     type(Qt::Key_Return);
-    QVERIFY(!w.form5->isVisible());
+    QVERIFY(!w.mPicker().isVisible());
     QVERIFY(gui::becomesActive(setup));
     QCOMPARE(gui::text(setup, "Panel3"), QStringLiteral("4"));
     tabTo(setup, "Button2");
     type(Qt::Key_Space);
-    QVERIFY(gui::becomesActive(w.form6.get()));
+    QVERIFY(gui::becomesActive(&w.tPicker()));
     type(Qt::Key_1);
     type(Qt::Key_Return);
     QVERIFY(gui::becomesActive(setup));
@@ -130,25 +130,25 @@ void TestKeyboard::wholeExerciseByKeys()
     QCOMPARE(boxes.calls[0].text, QStringLiteral("Единичный корень добавлен !"));
     QCOMPARE(gui::text(setup, "Panel9"), QStringLiteral("4"));
     const std::string g = "110101";
-    QCOMPARE(w.state.g, g);
+    QCOMPARE(w.exercise.code.g, g);
 
     // The information symbols typed as digits; "&Продолжить" takes the focus
     // once the last one is in.
     tabTo(setup, "Button3");
     type(Qt::Key_Space);
-    QVERIFY(gui::becomesActive(w.form4.get()));
+    QVERIFY(gui::becomesActive(&w.infoEntryWindow()));
     const std::string info = "1011001110";
     typeSymbols(info);
     QCOMPARE(focusedName(), QStringLiteral("Button1"));
     type(Qt::Key_Return);
-    QVERIFY(!w.form4->isVisible());
+    QVERIFY(!w.infoEntryWindow().isVisible());
     QCOMPARE(gui::text(setup, "Pane20"), QString::fromStdString(info));
     tabTo(setup, "Button4");
     type(Qt::Key_Return);
 
     // The encoder: "Шаг >>" has the focus, and each button that ends a phase
     // hands it to the one that starts the next.
-    EncoderWindow *encoder = w.form8a.get();
+    EncoderWindow *encoder = &w.encoderWindow(Parity::Even);
     QVERIFY(gui::becomesActive(encoder));
     QCOMPARE(focusedName(), QStringLiteral("Button1"));
     for (int i = 0; i < 2 * static_cast<int>(info.size()); ++i)
@@ -162,20 +162,20 @@ void TestKeyboard::wholeExerciseByKeys()
     type(Qt::Key_Return);
 
     // The decoder: two symbols flipped in the error window by Tab and Space.
-    DecoderWindow *decoder = w.form9a.get();
+    DecoderWindow *decoder = &w.decoderWindow(Parity::Even);
     QVERIFY(gui::becomesActive(decoder));
     QCOMPARE(focusedName(), QStringLiteral("Button1"));
     type(Qt::Key_Backtab);
     QCOMPARE(focusedName(), QStringLiteral("Button6"));
     type(Qt::Key_Space);
-    QVERIFY(gui::becomesActive(w.form11.get()));
+    QVERIFY(gui::becomesActive(&w.errorWindow()));
     QCOMPARE(focusedName(), QStringLiteral("Label1"));
     type(Qt::Key_Space);
-    tabTo(w.form11.get(), "Label3");
+    tabTo(&w.errorWindow(), "Label3");
     type(Qt::Key_Space);
-    QCOMPARE(gui::text(w.form11.get(), "StaticText1"), QStringLiteral("2"));
+    QCOMPARE(gui::text(&w.errorWindow(), "StaticText1"), QStringLiteral("2"));
     type(Qt::Key_Escape);
-    QVERIFY(!w.form11->isVisible());
+    QVERIFY(!w.errorWindow().isVisible());
     QVERIFY(gui::becomesActive(decoder));
     std::string received = sent;
     for (int i : { 0, 2 })
@@ -188,7 +188,7 @@ void TestKeyboard::wholeExerciseByKeys()
 
     // The result, left by Escape and opened again by Enter, then the end.
     type(Qt::Key_Space);
-    TForm12 *result = w.form12.get();
+    ResultWindow *result = &w.resultWindow();
     QVERIFY(gui::becomesActive(result));
     QCOMPARE(gui::text(result, "Panel2"), QStringLiteral("2"));
     QCOMPARE(gui::text(result, "Label1"), QStringLiteral("Все ошибки обнаружены"));
@@ -202,9 +202,9 @@ void TestKeyboard::wholeExerciseByKeys()
     type(Qt::Key_Space);
     QVERIFY(!result->isVisible());
     QVERIFY(!decoder->isVisible());
-    QVERIFY(w.form1->isVisible());
-    QCOMPARE(w.state.m, 0);
-    QCOMPARE(w.state.g, std::string());
+    QVERIFY(w.mainWindow().isVisible());
+    QCOMPARE(w.exercise.code.m, 0);
+    QCOMPARE(w.exercise.code.g, std::string());
 }
 
 void TestKeyboard::tabOrder_data()
@@ -250,7 +250,7 @@ void TestKeyboard::tabOrder()
     QFETCH(QString, window);
     QFETCH(QStringList, ring);
 
-    Windows w;
+    ProgramWindows w;
     ExerciseWalk walk(w);
     bool looked = false;
     walk.run([&](const Moment &at) {
@@ -315,7 +315,7 @@ void TestKeyboard::escape()
     QFETCH(QString, window);
     QFETCH(bool, leaves);
 
-    Windows w;
+    ProgramWindows w;
     ExerciseWalk walk(w);
     bool looked = false;
     walk.run([&](const Moment &at) {
@@ -331,46 +331,46 @@ void TestKeyboard::escape()
         target->activateWindow();
         QVERIFY(gui::becomesActive(target));
         gui::MessageBoxRecorder boxes;
-        const CodeState before = w.state;
-        const QString received = w.form9->receivedWordText();
+        const Exercise before = w.exercise;
+        const QString received = gui::text(&w.decoderWindow(Parity::Odd), "Label4");
         type(Qt::Key_Escape);
         QCOMPARE(!target->isVisible(), leaves);
         QVERIFY(!target->isMinimized());
         QVERIFY(boxes.calls.empty());
-        QCOMPARE(w.state.m, before.m);
-        QCOMPARE(w.state.info, before.info);
+        QCOMPARE(w.exercise.code.m, before.code.m);
+        QCOMPARE(w.exercise.info, before.info);
         // The error window writes the flipped word back, as "Возврат" does.
-        if (target == w.form11.get())
-            QVERIFY(w.form9->receivedWordText() != received);
+        if (target == &w.errorWindow())
+            QVERIFY(gui::text(&w.decoderWindow(Parity::Odd), "Label4") != received);
     });
     QVERIFY(looked);
 }
 
 void TestKeyboard::enterPressesTheFocusedControl()
 {
-    Windows w;
+    ProgramWindows w;
     showMainWindow(w);
     // Enter on the author credit opens the author dialog, like a click.
     type(Qt::Key_Tab);
     QCOMPARE(focusedName(), QStringLiteral("Panel3"));
     type(Qt::Key_Enter);
-    QVERIFY(gui::becomesActive(w.form2.get()));
+    QVERIFY(gui::becomesActive(&w.authorDialog()));
     type(Qt::Key_Return);
-    QVERIFY(!w.form2->isVisible());
-    QVERIFY(gui::becomesActive(w.form1.get()));
+    QVERIFY(!w.authorDialog().isVisible());
+    QVERIFY(gui::becomesActive(&w.mainWindow()));
     // Enter on "&Запуск".
     type(Qt::Key_Backtab);
     QCOMPARE(focusedName(), QStringLiteral("Button1"));
     type(Qt::Key_Return);
-    QVERIFY(!w.form1->isVisible());
-    QVERIFY(w.form3->isVisible());
+    QVERIFY(!w.mainWindow().isVisible());
+    QVERIFY(w.codeSetupWindow().isVisible());
 }
 
 // Alt opens the menu bar, as the menu captions carry no accelerator: the help
 // of the second menu is reached by the arrows.
 void TestKeyboard::menuByKeyboard()
 {
-    Windows w;
+    ProgramWindows w;
     showMainWindow(w);
     type(Qt::Key_Alt);
     type(Qt::Key_Right);
@@ -381,17 +381,17 @@ void TestKeyboard::menuByKeyboard()
     QTest::keyClick(menu, Qt::Key_Down);
     QTest::keyClick(menu, Qt::Key_Return);
     gui::settle();
-    QVERIFY(gui::becomesActive(w.form10.get()));
-    QCOMPARE(gui::control<QTabWidget>(w.form10.get(), "TabbedNotebook1")->currentIndex(), 0);
+    QVERIFY(gui::becomesActive(&w.helpWindow()));
+    QCOMPARE(gui::control<QTabWidget>(&w.helpWindow(), "TabbedNotebook1")->currentIndex(), 0);
 }
 
 // A panel that acts on a click shows a frame while it has the keyboard focus
 // and looks as before once the focus has moved on; a click gives it no focus.
 void TestKeyboard::focusFrameOnlyWhileFocused()
 {
-    Windows w;
+    ProgramWindows w;
     showMainWindow(w);
-    QWidget *credit = gui::control(w.form1.get(), "Panel3");
+    QWidget *credit = gui::control(&w.mainWindow(), "Panel3");
     const QImage plain = credit->grab().toImage();
     type(Qt::Key_Tab);
     QCOMPARE(focused(), credit);
@@ -399,16 +399,16 @@ void TestKeyboard::focusFrameOnlyWhileFocused()
     type(Qt::Key_Tab);
     QCOMPARE(credit->grab().toImage(), plain);
 
-    w.state.sent = "1011000";
-    w.state.n = 7;
-    w.form11->show();
-    w.form11->activateWindow();
-    QVERIFY(gui::becomesActive(w.form11.get()));
+    w.exercise.sent = "1011000";
+    w.exercise.received = w.exercise.sent;
+    w.errorWindow().show();
+    w.errorWindow().activateWindow();
+    QVERIFY(gui::becomesActive(&w.errorWindow()));
 
-    QWidget *symbol = gui::control(w.form11.get(), "Label2");
+    QWidget *symbol = gui::control(&w.errorWindow(), "Label2");
     gui::click(symbol);
     QVERIFY(!symbol->hasFocus());
-    QCOMPARE(gui::text(w.form11.get(), "Label2"), QStringLiteral("1"));
+    QCOMPARE(gui::text(&w.errorWindow(), "Label2"), QStringLiteral("1"));
 }
 
 QTEST_MAIN(TestKeyboard)

@@ -13,7 +13,7 @@
 #include "shell/code_setup_window.h"
 #include "shell/help_window.h"
 #include "shell/main_window.h"
-#include "shell/windows.h"
+#include "shell/program_windows.h"
 #include "support/gui_support.h"
 #include "widgets/label.h"
 #include "widgets/panel.h"
@@ -25,9 +25,10 @@ const QColor kRed(255, 0, 0);
 const QColor kWhite(255, 255, 255);
 
 // Every field set, none to a value the reset writes.
-CodeState filledState()
+Exercise filledExercise()
 {
-    CodeState s;
+    Exercise e;
+    CodeState &s = e.code;
     s.m = 4;
     s.t = 2;
     s.k = 6;
@@ -37,35 +38,47 @@ CodeState filledState()
     s.m1 = "10011";
     s.m3 = "11111";
     s.m5 = "111";
-    s.info = "101101";
-    s.sent = "101101110001011";
     s.g = "1110110111";
-    s.remainderLeft = 4;
-    return s;
+    e.info = "101101";
+    e.sent = "101101110001011";
+    e.remainderLeft = 4;
+    e.flips = { 2, 7 };
+    e.received = "100101100001011";
+    e.remainder = "101000110";
+    return e;
 }
 
-QString describe(const CodeState &s)
+QString describe(const Exercise &e)
 {
+    const CodeState &s = e.code;
     const auto q = [](const BitString &text) { return QString::fromStdString(text); };
+    QString flips;
+    for (int i : e.flips)
+        flips += QStringLiteral(" %1").arg(i);
     return QStringLiteral("m=%1 n=%2 t=%3 dmin=%4 k=%5 nk=%6 m1=%7 m3=%8 m5=%9 info=%10 sent=%11 "
-                          "g=%12 rl=%13")
+                          "g=%12 rl=%13 flips=%14 received=%15 remainder=%16")
             .arg(s.m)
             .arg(s.n)
             .arg(s.t)
             .arg(s.dmin)
             .arg(s.k)
             .arg(s.nk)
-            .arg(q(s.m1), q(s.m3), q(s.m5), q(s.info), q(s.sent), q(s.g))
-            .arg(s.remainderLeft);
+            .arg(q(s.m1), q(s.m3), q(s.m5), q(e.info), q(e.sent), q(s.g))
+            .arg(e.remainderLeft)
+            .arg(flips, q(e.received), q(e.remainder));
 }
 
 // The state after the main window's reset of `before`.
-CodeState resetOf(CodeState before)
+Exercise resetOf(Exercise before)
 {
-    before.m = before.n = before.k = before.nk = before.t = before.dmin = 0;
+    CodeState &code = before.code;
+    code.m = code.n = code.k = code.nk = code.t = code.dmin = 0;
+    code.g.clear();
     before.info.clear();
     before.sent.clear();
-    before.g.clear();
+    before.flips.clear();
+    before.received.clear();
+    before.remainder.clear();
     return before;
 }
 
@@ -83,7 +96,7 @@ private slots:
 
     void init()
     {
-        m_windows = std::make_unique<Windows>();
+        m_windows = std::make_unique<ProgramWindows>();
         form1()->show();
         QVERIFY(gui::becomesActive(form1()));
     }
@@ -286,7 +299,7 @@ private slots:
         gui::MessageBoxRecorder boxes;
         pull(trigger);
         QVERIFY(!form1()->isVisible());
-        QVERIFY(m_windows->form3->isVisible());
+        QVERIFY(m_windows->codeSetupWindow().isVisible());
         QVERIFY(boxes.calls.empty());
     }
 
@@ -320,8 +333,8 @@ private slots:
         QCOMPARE(boxes.calls[0].text, QStringLiteral("       Выход ?"));
         QCOMPARE(closed.count(), answer ? 1 : 0);
         QCOMPARE(form1()->isVisible(), !answer);
-        for (QWidget *other : { static_cast<QWidget *>(m_windows->form2.get()),
-                                static_cast<QWidget *>(m_windows->form3.get()) })
+        for (QWidget *other : { static_cast<QWidget *>(&m_windows->authorDialog()),
+                                static_cast<QWidget *>(&m_windows->codeSetupWindow()) })
             QVERIFY(!other->isVisible());
     }
 
@@ -337,24 +350,24 @@ private slots:
     void resetOnShowAndActivation()
     {
         QFETCH(bool, byShow);
-        const CodeState before = filledState();
+        const Exercise before = filledExercise();
         if (byShow) {
             form1()->hide();
-            m_windows->state = before;
+            m_windows->exercise = before;
             form1()->show();
         } else {
             QWidget elsewhere;
             elsewhere.show();
             elsewhere.activateWindow();
             QVERIFY(gui::becomesActive(&elsewhere));
-            m_windows->state = before;
+            m_windows->exercise = before;
             gui::settle();
-            QCOMPARE(describe(m_windows->state), describe(before));
+            QCOMPARE(describe(m_windows->exercise), describe(before));
             form1()->activateWindow();
             QVERIFY(gui::becomesActive(form1()));
         }
         gui::settle();
-        QCOMPARE(describe(m_windows->state), describe(resetOf(before)));
+        QCOMPARE(describe(m_windows->exercise), describe(resetOf(before)));
     }
 
     void modalWindowsHandBackToTheMainWindow_data()
@@ -376,8 +389,8 @@ private slots:
         QFETCH(QString, opener);
         QFETCH(int, window);
         QFETCH(QString, closer);
-        Form *dialog = window == 2 ? static_cast<Form *>(m_windows->form2.get())
-                                   : static_cast<Form *>(m_windows->form10.get());
+        Form *dialog = window == 2 ? static_cast<Form *>(&m_windows->authorDialog())
+                                   : static_cast<Form *>(&m_windows->helpWindow());
         if (opener == QStringLiteral("Panel3"))
             gui::click(gui::control<Panel>(clientArea(), "Panel3"));
         else
@@ -389,11 +402,11 @@ private slots:
             QCOMPARE(gui::control<QTabWidget>(dialog, "TabbedNotebook1")->currentIndex(), 0);
 
         gui::clickThroughWindow(gui::control<QPushButton>(clientArea(), "Button1"));
-        QVERIFY(!m_windows->form3->isVisible());
+        QVERIFY(!m_windows->codeSetupWindow().isVisible());
         QVERIFY(form1()->isVisible());
 
-        const CodeState before = filledState();
-        m_windows->state = before;
+        const Exercise before = filledExercise();
+        m_windows->exercise = before;
         if (closer.isEmpty())
             dialog->windowHandle()->close();
         else
@@ -401,12 +414,12 @@ private slots:
         gui::settle();
         QVERIFY(!dialog->isVisible());
         QVERIFY(gui::becomesActive(form1()));
-        QCOMPARE(describe(m_windows->state), describe(resetOf(before)));
+        QCOMPARE(describe(m_windows->exercise), describe(resetOf(before)));
     }
 
     void authorDialog()
     {
-        TForm2 *dialog = m_windows->form2.get();
+        AuthorDialog *dialog = &m_windows->authorDialog();
         const QList<QPushButton *> buttons = dialog->findChildren<QPushButton *>();
         QCOMPARE(buttons.size(), 1);
         QCOMPARE(buttons[0]->text(), QStringLiteral("&Закрыть"));
@@ -418,7 +431,7 @@ private slots:
     }
 
 private:
-    TForm1 *form1() const { return m_windows->form1.get(); }
+    MainWindow *form1() const { return &m_windows->mainWindow(); }
     QWidget *clientArea() const
     {
         return form1()->findChild<QWidget *>(QStringLiteral("clientArea"));
@@ -484,7 +497,7 @@ private:
         gui::settle();
     }
 
-    std::unique_ptr<Windows> m_windows;
+    std::unique_ptr<ProgramWindows> m_windows;
 };
 
 QTEST_MAIN(TestMainWindow)

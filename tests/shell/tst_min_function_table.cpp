@@ -72,12 +72,12 @@ void TestMinFunctionTable::grid()
 {
     QFETCH(QRect, geometry);
     QFETCH(QString, caption);
-    Windows w;
+    ProgramWindows w;
     SetupDriver d(w);
     d.launch();
     d.run(QStringLiteral("m4 t1"));
     gui::click(d.setup(), "Button5");
-    TForm7 *table = d.table();
+    MinFunctionTable *table = d.table();
     QVERIFY(table->isVisible());
     QVERIFY(table->isModal());
     QVERIFY(table->windowFlags() & Qt::FramelessWindowHint);
@@ -90,7 +90,7 @@ void TestMinFunctionTable::grid()
 // eight lines at once.
 void TestMinFunctionTable::legend()
 {
-    Windows w;
+    ProgramWindows w;
     SetupDriver d(w);
     d.launch();
     d.run(QStringLiteral("m2 t1"));
@@ -136,15 +136,15 @@ void TestMinFunctionTable::highlight()
 {
     QFETCH(QString, steps);
     QFETCH(QStringList, red);
-    Windows w;
+    ProgramWindows w;
     SetupDriver d(w);
     gui::MessageBoxRecorder boxes;
     d.launch();
     if (steps.startsWith(QLatin1String("state:"))) {
         // The setup window offers the table only once m and t are chosen.
         const QStringList mt = steps.mid(6).split(QLatin1Char(','));
-        w.state.m = mt[0].toInt();
-        w.state.t = mt[1].toInt();
+        w.exercise.code.m = mt[0].toInt();
+        w.exercise.code.t = mt[1].toInt();
         d.table()->openModal(d.setup());
         gui::settle();
     } else {

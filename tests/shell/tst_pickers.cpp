@@ -69,7 +69,7 @@ void TestPickers::layout()
     QFETCH(QString, control);
     QFETCH(QRect, geometry);
     QFETCH(QString, caption);
-    Windows w;
+    ProgramWindows w;
     SetupDriver d(w);
     d.launch();
     gui::click(d.setup(), window == QStringLiteral("m") ? "Button1" : "Button2");
@@ -101,7 +101,7 @@ void TestPickers::layout()
 // 0 only when the picker is shown while m is 0.
 void TestPickers::mPickerLabels()
 {
-    Windows w;
+    ProgramWindows w;
     SetupDriver d(w);
     d.launch();
     auto shown = [&] {
@@ -112,8 +112,8 @@ void TestPickers::mPickerLabels()
     QCOMPARE(shown(), QStringLiteral("m = 0/n = 0"));
     gui::click(d.mPicker(), "Button5");
     QCOMPARE(shown(), QStringLiteral("m = 5/n = 31"));
-    QCOMPARE(w.state.m, 5);
-    QCOMPARE(w.state.n, 31);
+    QCOMPARE(w.exercise.code.m, 5);
+    QCOMPARE(w.exercise.code.n, 31);
     // The setup window learns the values when the picker closes.
     QCOMPARE(gui::text(d.setup(), "Panel3"), QStringLiteral("0"));
     gui::click(d.mPicker(), "Button3");
@@ -133,7 +133,7 @@ void TestPickers::mPickerLabels()
     gui::click(d.setup(), "Button1");
     QCOMPARE(shown(), QStringLiteral("m = 0/n = 0"));
     gui::click(d.mPicker(), "Button1");
-    QCOMPARE(w.state.m, 0);
+    QCOMPARE(w.exercise.code.m, 0);
     QCOMPARE(gui::text(d.setup(), "Panel3"), QStringLiteral("0"));
 }
 
@@ -186,16 +186,16 @@ void TestPickers::tPicker()
     QFETCH(QString, labels);
     QFETCH(QString, enabled);
     QFETCH(QString, afterClose);
-    Windows w;
+    ProgramWindows w;
     SetupDriver d(w);
     gui::MessageBoxRecorder boxes;
     d.launch();
     d.run(before);
     QVERIFY(!QTest::currentTestFailed());
-    const int tBefore = w.state.t;
+    const int tBefore = w.exercise.code.t;
 
     gui::click(d.setup(), "Panel7");
-    TForm6 *picker = d.tPicker();
+    TPicker *picker = d.tPicker();
     QVERIFY(picker->isVisible());
     QCOMPARE(gui::text(picker, "Label1") + QLatin1Char('/') + gui::text(picker, "Label2"), labels);
     QString digits;
@@ -203,11 +203,11 @@ void TestPickers::tPicker()
         digits += gui::button(picker, name)->isEnabled() ? QLatin1Char('+') : QLatin1Char('-');
     QCOMPARE(digits, enabled);
     // Showing the picker changes nothing in the state.
-    QCOMPARE(w.state.t, tBefore);
+    QCOMPARE(w.exercise.code.t, tBefore);
 
     gui::click(picker, "Button1");
     QVERIFY(!picker->isVisible());
-    const QString state = QStringLiteral("%1/%2").arg(w.state.t).arg(w.state.dmin);
+    const QString state = QStringLiteral("%1/%2").arg(w.exercise.code.t).arg(w.exercise.code.dmin);
     QCOMPARE(state, afterClose);
     const QString panels =
             gui::text(d.setup(), "Panel7") + QLatin1Char('/') + gui::text(d.setup(), "Panel9");
@@ -218,15 +218,15 @@ void TestPickers::tPicker()
 // comes back to the values the picker stored so far.
 void TestPickers::pickerStaysOpenBesideSetup()
 {
-    Windows w;
+    ProgramWindows w;
     SetupDriver d(w);
     gui::MessageBoxRecorder boxes;
     d.launch();
     d.run(QStringLiteral("m4"));
     gui::click(d.setup(), "Button2");
     gui::click(d.tPicker(), "Button4");
-    QCOMPARE(w.state.t, 3);
-    QCOMPARE(w.state.dmin, 7);
+    QCOMPARE(w.exercise.code.t, 3);
+    QCOMPARE(w.exercise.code.dmin, 7);
     // The student clicks the setup window while the picker is still open.
     d.setup()->activateWindow();
     gui::settle();

@@ -55,7 +55,7 @@
 #include "shell/main_window.h"
 #include "shell/min_function_table.h"
 #include "shell/t_picker.h"
-#include "shell/windows.h"
+#include "shell/program_windows.h"
 #include "support/gui_support.h"
 #include "support/random_pick.h"
 #include "widgets/tile_image.h"
@@ -229,16 +229,19 @@ bool pointerAt(QWidget *window, bool visible, int index, int left)
     return pointer && !pointer->isHidden() == visible && (!visible || pointer->x() == left + 6 * index);
 }
 
-// Records the shared state each time one of the watched windows is about to
-// run its show handler, which starts its run from that state.
+// Records the exercise each time a circuit window is about to run its show
+// handler, which starts its run from it. The windows are watched by name, as
+// they are built only when first needed.
 class ShowRecorder : public QObject
 {
 public:
-    explicit ShowRecorder(const CodeState &state) : m_state(state) { }
+    explicit ShowRecorder(const Exercise &exercise) : m_exercise(exercise)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~ShowRecorder() override { qApp->removeEventFilter(this); }
 
-    void watch(QWidget *window) { window->installEventFilter(this); }
-
-    const CodeState *shownWith(const QWidget *window) const
+    const Exercise *shownWith(const QWidget *window) const
     {
         const auto found = m_shown.find(window);
         return found == m_shown.end() ? nullptr : &found->second;
@@ -249,14 +252,18 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Show && !event->spontaneous())
-            m_shown[watched] = m_state;
+        static const QStringList circuitWindows = { QStringLiteral("TForm8"),
+                                                    QStringLiteral("TForm8a"), QStringLiteral("TForm9"),
+                                                    QStringLiteral("TForm9a") };
+        if (event->type() == QEvent::Show && !event->spontaneous()
+            && circuitWindows.contains(watched->objectName()))
+            m_shown[watched] = m_exercise;
         return false;
     }
 
 private:
-    const CodeState &m_state;
-    std::map<const QObject *, CodeState> m_shown;
+    const Exercise &m_exercise;
+    std::map<const QObject *, Exercise> m_shown;
 };
 
 struct Action
@@ -308,7 +315,7 @@ private:
     void note(const QString &what);
 
     std::unique_ptr<gui::MessageBoxRecorder> m_boxes;
-    std::unique_ptr<Windows> m_windows;
+    std::unique_ptr<ProgramWindows> m_windows;
     std::unique_ptr<ShowRecorder> m_shows;
     QRandomGenerator m_random;
     quint32 m_seed = 0;
@@ -316,7 +323,6 @@ private:
     bool m_ended = false;
     std::deque<QString> m_log; // the last actions, newest last
 
-    int m_nFromErrors = -1; // what "Ошибки" wrote into n, while nothing else has written it
     int m_lastK = 0;
 
     std::map<QString, int> m_counts; // how often the walk got somewhere
@@ -343,29 +349,17 @@ void TestRandomUse::cleanup()
     m_boxes.reset();
 }
 
-// The program as it starts: every window created, the main window shown.
+// The program as it starts: the main window built and shown.
 void TestRandomUse::start()
 {
     m_windows.reset();
-    m_windows = std::make_unique<Windows>();
-    m_shows = std::make_unique<ShowRecorder>(m_windows->state);
-    for (QWidget *window : { static_cast<QWidget *>(m_windows->form8.get()),
-                             static_cast<QWidget *>(m_windows->form8a.get()),
-                             static_cast<QWidget *>(m_windows->form9.get()),
-                             static_cast<QWidget *>(m_windows->form9a.get()) })
-        m_shows->watch(window);
-    connect(m_windows->form1.get(), &Form::closed, this, [this] { m_ended = true; });
-    // "Ошибки" may be clicked, or pressed by a key while it has the focus;
-    // this runs after the window's own handler has written n.
-    for (DecoderWindow *decoder : { static_cast<DecoderWindow *>(m_windows->form9.get()),
-                                    static_cast<DecoderWindow *>(m_windows->form9a.get()) })
-        connect(gui::control<QPushButton>(decoder, "Button6"), &QPushButton::clicked, this,
-                [this] { m_nFromErrors = m_windows->state.n; });
+    m_windows = std::make_unique<ProgramWindows>();
+    m_shows = std::make_unique<ShowRecorder>(m_windows->exercise);
+    connect(&m_windows->mainWindow(), &Form::closed, this, [this] { m_ended = true; });
     m_ended = false;
-    m_nFromErrors = -1;
-    m_windows->form1->show();
+    m_windows->mainWindow().show();
     gui::settle();
-    m_lastK = m_windows->state.k;
+    m_lastK = m_windows->exercise.code.k;
 }
 
 void TestRandomUse::note(const QString &what)
@@ -380,8 +374,8 @@ void TestRandomUse::note(const QString &what)
 // whole exercises of the long codes as well as wandering off them.
 quint32 TestRandomUse::weightOf(QWidget *window, QWidget *control) const
 {
-    Windows &w = *m_windows;
-    const CodeState &s = w.state;
+    ProgramWindows &w = *m_windows;
+    const CodeState &s = w.exercise.code;
     const QString name = control->objectName();
     const auto is = [&name](const char *which) { return name == QLatin1String(which); };
     if (qobject_cast<EncoderWindow *>(window)) {
@@ -396,7 +390,7 @@ quint32 TestRandomUse::weightOf(QWidget *window, QWidget *control) const
             return 150; // "Ошибки"
         return is("Button2") ? 60 : 5; // "Результат"
     }
-    if (window == w.form3.get()) {
+    if (window == w.builtWindow(WindowRole::CodeSetup)) {
         const int entered = static_cast<int>(textOf(window, "Pane20").size());
         if (is("Button1") || is("Panel3"))
             return s.m == 0 ? 60 : 8;
@@ -408,32 +402,31 @@ quint32 TestRandomUse::weightOf(QWidget *window, QWidget *control) const
             return !s.g.empty() && entered == s.k ? 300 : 8; // "Продолжить"
         return is("Panel9") ? 15 : 5;
     }
-    if (window == w.form4.get()) {
+    if (window == w.builtWindow(WindowRole::InfoEntry)) {
         if (is("Button3") || is("Button4"))
             return 200; // "&1", "&0"
         return is("Button1") ? 300 : 10; // "&Продолжить"
     }
-    if (window == w.form5.get())
+    if (window == w.builtWindow(WindowRole::MPicker))
         return is("Button1") ? (s.m == 0 ? 10 : 120) : (s.m == 0 ? 60 : 10);
-    if (window == w.form6.get())
+    if (window == w.builtWindow(WindowRole::TPicker))
         return is("Button1") ? (s.t == 0 ? 10 : 120) : (s.t == 0 ? 60 : 10);
-    if (window == w.form1.get())
+    if (window == w.builtWindow(WindowRole::Main))
         return is("Button1") ? 80 : 10;
-    if (window == w.form11.get())
+    if (window == w.builtWindow(WindowRole::Errors))
         return is("Button1") ? 100 : 30; // "Возврат", or a symbol
-    if (window == w.form12.get())
+    if (window == w.builtWindow(WindowRole::Result))
         return is("Button1") ? 60 : 30;
     return 80; // the one button that closes the author dialog, the table or the help
 }
 
 std::vector<Action> TestRandomUse::possibleActions()
 {
-    Windows &w = *m_windows;
-    const std::vector<QWidget *> all = { w.form1.get(),  w.form2.get(),  w.form3.get(),
-                                         w.form4.get(),  w.form5.get(),  w.form6.get(),
-                                         w.form7.get(),  w.form8.get(),  w.form9.get(),
-                                         w.form10.get(), w.form11.get(), w.form12.get(),
-                                         w.form8a.get(), w.form9a.get() };
+    ProgramWindows &w = *m_windows;
+    std::vector<QWidget *> all;
+    for (int role = 0; role < kWindowRoleCount; ++role)
+        if (Form *window = w.builtWindow(WindowRole(role)))
+            all.push_back(window);
     std::vector<QWidget *> taking;
     std::vector<Action> found;
     if (QWidget *modal = QApplication::activeModalWidget()) {
@@ -477,13 +470,13 @@ std::vector<Action> TestRandomUse::possibleActions()
         }
         // The panels and labels that react to a click.
         QStringList clickable;
-        if (window == w.form1.get())
+        if (window == w.builtWindow(WindowRole::Main))
             clickable = { QStringLiteral("Panel3") };
-        if (window == w.form3.get())
+        if (window == w.builtWindow(WindowRole::CodeSetup))
             clickable = { QStringLiteral("Panel3"), QStringLiteral("Panel7"),
                           QStringLiteral("Panel9"), QStringLiteral("Pane20") };
-        if (window == w.form11.get()) {
-            for (int i = 1; i <= TForm11::kSymbols; ++i)
+        if (window == w.builtWindow(WindowRole::Errors)) {
+            for (int i = 1; i <= ErrorWindow::kSymbols; ++i)
                 clickable << QStringLiteral("Label%1").arg(i);
         }
         for (const QString &name : clickable) {
@@ -519,8 +512,11 @@ std::vector<Action> TestRandomUse::possibleActions()
                               {},
                               {},
                               prefix + "close box",
-                              window == w.form1.get() || window == w.form3.get() ? 5u : 10u });
-        if (window == w.form1.get()) {
+                              window == w.builtWindow(WindowRole::Main)
+                                              || window == w.builtWindow(WindowRole::CodeSetup)
+                                      ? 5u
+                                      : 10u });
+        if (window == w.builtWindow(WindowRole::Main)) {
             found.push_back({ Action::Kind::Key,
                               window,
                               nullptr,
@@ -616,33 +612,33 @@ QString TestRandomUse::checkpoint(const QString &what)
 {
     note(what);
     const QString rule = broken();
-    m_lastK = m_windows->state.k;
+    m_lastK = m_windows->exercise.code.k;
     return rule;
 }
 
 QString TestRandomUse::brokenState()
 {
-    Windows &w = *m_windows;
-    const CodeState &s = w.state;
+    ProgramWindows &w = *m_windows;
+    const CodeState &s = w.exercise.code;
     if (QString rule = csi::brokenAtAnyTime(s); !rule.isEmpty())
         return rule;
-    if (s.n == csi::lengthOf(s.m))
-        m_nFromErrors = -1;
-    else if (s.n != m_nFromErrors)
-        return QStringLiteral("n is neither 2^m - 1 nor what \"Ошибки\" wrote");
-    const bool setupActive = QApplication::activeWindow() == w.form3.get();
+    if (s.n != csi::lengthOf(s.m))
+        return QStringLiteral("n is not 2^m - 1");
+    const Exercise &e = w.exercise;
+    const bool setupActive = QApplication::activeWindow() == w.builtWindow(WindowRole::CodeSetup);
     const bool isReset = s.m == 0 && s.n == 0 && s.t == 0 && s.dmin == 0 && s.g.empty()
-            && s.info.empty() && s.sent.empty();
+            && e.info.empty() && e.sent.empty();
     if (s.k != m_lastK && !setupActive && !isReset)
         return QStringLiteral("k changed from %1 outside a derivation").arg(m_lastK);
     if (setupActive)
-        if (QString rule = csi::brokenWhileSetupActive(s, w.form3.get()); !rule.isEmpty())
+        if (QString rule = csi::brokenWhileSetupActive(s, w.builtWindow(WindowRole::CodeSetup));
+            !rule.isEmpty())
             return rule;
-    if (s.info.size() > 57 || s.info.find_first_not_of("01") != std::string::npos)
+    if (e.info.size() > 57 || e.info.find_first_not_of("01") != std::string::npos)
         return QStringLiteral("info is no word of up to 57 symbols");
-    if (s.sent.size() > 63 || s.sent.find_first_not_of("01") != std::string::npos)
+    if (e.sent.size() > 63 || e.sent.find_first_not_of("01") != std::string::npos)
         return QStringLiteral("sent is no word of up to 63 symbols");
-    if (s.remainderLeft < 0 || s.remainderLeft > 19)
+    if (e.remainderLeft < 0 || e.remainderLeft > 19)
         return QStringLiteral("remainderLeft out of range");
     return QString();
 }
@@ -651,7 +647,7 @@ namespace {
 
 // What a shown circuit window owes whatever its run: the show event that
 // started it, and "Помощь" and its two glyph buttons usable.
-QString brokenFrame(QWidget *window, const CodeState *shown)
+QString brokenFrame(QWidget *window, const Exercise *shown)
 {
     if (!shown)
         return QStringLiteral("shown without a show event");
@@ -669,17 +665,18 @@ QString brokenFrame(QWidget *window, const CodeState *shown)
 QString TestRandomUse::brokenEncoderWindow(EncoderWindow *window)
 {
     const EncoderEngine &e = window->engine();
-    const CodeState *shown = m_shows->shownWith(window);
+    const Exercise *shown = m_shows->shownWith(window);
     if (QString rule = brokenFrame(window, shown); !rule.isEmpty())
         return rule;
     const auto button = [window](const char *name) {
         return gui::control<QPushButton>(window, name);
     };
 
-    const int places = window == m_windows->form8.get() ? kOddWindowPlacement.places
-                                                        : kEvenWindowPlacement.places;
-    const int nk = static_cast<int>(shown->g.size()) - 1;
-    const bool usable = !shown->g.empty() && 2 * nk + 2 <= places;
+    const int places = window == m_windows->builtWindow(WindowRole::OddEncoder)
+            ? kOddWindowPlacement.places
+            : kEvenWindowPlacement.places;
+    const int nk = static_cast<int>(shown->code.g.size()) - 1;
+    const bool usable = !shown->code.g.empty() && 2 * nk + 2 <= places;
     const QString enabled =
             enabledText({ button("Button1"), button("Button2"), button("Button3"), button("Button4") });
     using Phase = EncoderEngine::Phase;
@@ -694,7 +691,7 @@ QString TestRandomUse::brokenEncoderWindow(EncoderWindow *window)
     if (!usable)
         return QString();
 
-    if (e.k() != static_cast<int>(shown->info.size()) || generatorOf(e) != shown->g)
+    if (e.k() != static_cast<int>(shown->info.size()) || generatorOf(e) != shown->code.g)
         return QStringLiteral("the engine does not run the word and generator it was shown with");
     if (textOf(window, "Label4") != QString::fromStdString(shown->info))
         return QStringLiteral("Label4 differs from the information word");
@@ -721,14 +718,14 @@ QString TestRandomUse::brokenEncoderWindow(EncoderWindow *window)
 QString TestRandomUse::brokenDecoderWindow(DecoderWindow *window)
 {
     const DecoderEngine &d = window->engine();
-    const CodeState *shown = m_shows->shownWith(window);
+    const Exercise *shown = m_shows->shownWith(window);
     if (QString rule = brokenFrame(window, shown); !rule.isEmpty())
         return rule;
     const auto button = [window](const char *name) {
         return gui::control<QPushButton>(window, name);
     };
 
-    const bool started = !shown->g.empty();
+    const bool started = !shown->code.g.empty();
     const QString enabled = enabledText({ button("Button1"), button("Button6"), button("Button2"),
                                           button("Button3"), button("Button4") });
     using Phase = DecoderEngine::Phase;
@@ -745,7 +742,7 @@ QString TestRandomUse::brokenDecoderWindow(DecoderWindow *window)
     if (!started)
         return QString();
 
-    if (generatorOf(d) != shown->g || d.receivedWord().size() != shown->sent.size())
+    if (generatorOf(d) != shown->code.g || d.receivedWord().size() != shown->sent.size())
         return QStringLiteral("the engine does not run the word and generator it was shown with");
     if (textOf(window, "Panelvh") != QString::fromStdString(d.inputShown())
         || textOf(window, "Panelvyh") != QString::fromStdString(d.outputShown()))
@@ -754,7 +751,9 @@ QString TestRandomUse::brokenDecoderWindow(DecoderWindow *window)
         return QStringLiteral("the pointer differs from the engine");
     for (int j = 0; j < d.nk(); ++j) {
         const int slot = decoderCellSlot(j);
-        if (slot > window->variant().slotCount)
+        if (slot > (window->objectName() == QLatin1String("TForm9a") ? kEvenDecoderPlacement
+                                                                     : kOddDecoderPlacement)
+                           .slotCount)
             break;
         const DecoderTile tile = d.cells()[j] == 1 ? DecoderTile::H : DecoderTile::G;
         if (tileOf(window, slot) != static_cast<int>(tile))
@@ -765,37 +764,36 @@ QString TestRandomUse::brokenDecoderWindow(DecoderWindow *window)
 
 QString TestRandomUse::broken()
 {
-    Windows &w = *m_windows;
+    ProgramWindows &w = *m_windows;
     if (QString rule = brokenState(); !rule.isEmpty())
         return rule;
-    const std::pair<const char *, const EncoderEngine *> encoders[] = {
-        { "TForm8", &w.form8->engine() }, { "TForm8a", &w.form8a->engine() }
-    };
-    for (const auto &[name, engine] : encoders)
-        if (QString rule = brokenEncoder(*engine); !rule.isEmpty())
-            return QStringLiteral("%1 engine: %2").arg(QLatin1String(name), rule);
-    const std::pair<const char *, const DecoderEngine *> decoders[] = {
-        { "TForm9", &w.form9->engine() }, { "TForm9a", &w.form9a->engine() }
-    };
-    for (const auto &[name, engine] : decoders)
-        if (QString rule = brokenDecoder(*engine); !rule.isEmpty())
-            return QStringLiteral("%1 engine: %2").arg(QLatin1String(name), rule);
-    for (EncoderWindow *window : { static_cast<EncoderWindow *>(w.form8.get()),
-                                   static_cast<EncoderWindow *>(w.form8a.get()) })
+    // The circuit windows built so far, whether shown or not.
+    for (Parity parity : { Parity::Odd, Parity::Even }) {
+        auto *window = static_cast<EncoderWindow *>(w.builtWindow(Windows::encoderRole(parity)));
+        if (!window)
+            continue;
+        if (QString rule = brokenEncoder(window->engine()); !rule.isEmpty())
+            return QStringLiteral("%1 engine: %2").arg(window->objectName(), rule);
         if (window->isVisible())
             if (QString rule = brokenEncoderWindow(window); !rule.isEmpty())
                 return window->objectName() + QStringLiteral(": ") + rule;
-    for (DecoderWindow *window : { static_cast<DecoderWindow *>(w.form9.get()),
-                                   static_cast<DecoderWindow *>(w.form9a.get()) })
+    }
+    for (Parity parity : { Parity::Odd, Parity::Even }) {
+        auto *window = static_cast<DecoderWindow *>(w.builtWindow(Windows::decoderRole(parity)));
+        if (!window)
+            continue;
+        if (QString rule = brokenDecoder(window->engine()); !rule.isEmpty())
+            return QStringLiteral("%1 engine: %2").arg(window->objectName(), rule);
         if (window->isVisible())
             if (QString rule = brokenDecoderWindow(window); !rule.isEmpty())
                 return window->objectName() + QStringLiteral(": ") + rule;
+    }
     return QString();
 }
 
 QString TestRandomUse::failure(const QString &rule) const
 {
-    const CodeState &s = m_windows->state;
+    const CodeState &s = m_windows->exercise.code;
     QStringList shown;
     for (QWidget *window : QApplication::topLevelWidgets())
         if (window->isVisible() && !window->objectName().isEmpty())
@@ -819,8 +817,8 @@ QString TestRandomUse::failure(const QString &rule) const
             .arg(QString::fromStdString(s.g))
             .arg(s.nk)
             .arg(s.k)
-            .arg(QString::fromStdString(s.info), QString::fromStdString(s.sent),
-                 shown.join(QStringLiteral(", ")),
+            .arg(QString::fromStdString(m_windows->exercise.info),
+                 QString::fromStdString(m_windows->exercise.sent), shown.join(QStringLiteral(", ")),
                  QApplication::activeWindow() ? QApplication::activeWindow()->objectName()
                                               : QStringLiteral("none"),
                  last.join(QStringLiteral("\n    ")));
@@ -847,7 +845,8 @@ void TestRandomUse::walk()
             ++m_counts["encoder runs handed to the decoder"];
         if (action.name.endsWith(QStringLiteral("\"Результат\"")))
             ++m_counts["decoder runs to the result"];
-        if (action.window == m_windows->form11.get() && action.kind == Action::Kind::Click
+        if (action.window == m_windows->builtWindow(WindowRole::Errors)
+            && action.kind == Action::Kind::Click
             && action.control->objectName() != QLatin1String("Button1"))
             ++m_counts["received symbols flipped"];
         if (action.kind == Action::Kind::Restore)

@@ -117,7 +117,7 @@ private slots:
 
 void TestTextFit::textsFitAtEveryMoment()
 {
-    Windows windows;
+    ProgramWindows windows;
     ExerciseWalk walk(windows);
     QStringList clipped;
     const QStringList problems = walk.run([&](const Moment &moment) {
@@ -133,7 +133,7 @@ void TestTextFit::textsFitAtEveryMoment()
 // right edge, as designed; every other text of the window still fits.
 void TestTextFit::longestInformationWordPassesOnlyTheRightEdge()
 {
-    Windows windows;
+    ProgramWindows windows;
     const CatalogueCode &code = catalogueCode("m6 t1");
     EncoderWindow *encoder = gui::openEncoder(windows, code, std::string(code.k(), '1'));
     for (int i = 0; i < 2 * code.k() - 1; ++i)
@@ -149,7 +149,7 @@ void TestTextFit::longestInformationWordPassesOnlyTheRightEdge()
 
 void TestTextFit::picturesFollowThePixelRatio()
 {
-    Windows windows;
+    ProgramWindows windows;
     ExerciseWalk walk(windows);
     QStringList blurred;
     int looked = 0;

@@ -10,7 +10,7 @@
 #include "decoder/decoder_window.h"
 #include "encoder/encoder_window.h"
 #include "oracle/gf2.h"
-#include "shell/windows.h"
+#include "shell/program_windows.h"
 #include "support/catalogue_codes.h"
 #include "support/gui_support.h"
 #include "widgets/tile_image.h"
@@ -19,8 +19,9 @@ namespace gui {
 
 // The state as the setup window leaves it for the encoder with the information
 // symbols `info`, and the code word the encoder hands to the decoder.
-inline void setCode(CodeState &state, const CatalogueCode &code, const std::string &info)
+inline void setCode(Exercise &exercise, const CatalogueCode &code, const std::string &info)
 {
+    CodeState &state = exercise.code;
     state.m = code.m;
     state.t = code.t;
     state.n = code.n();
@@ -28,19 +29,21 @@ inline void setCode(CodeState &state, const CatalogueCode &code, const std::stri
     state.g = code.g;
     state.nk = code.nk();
     state.k = code.k();
-    state.info = info;
-    state.sent = gf2::encode(info, code.g);
+    exercise.info = info;
+    exercise.sent = gf2::encode(info, code.g);
 }
 
 // The window of the distance's parity.
-inline EncoderWindow *encoderOf(Windows &windows, bool even)
+inline EncoderWindow *encoderOf(ProgramWindows &windows, bool even)
 {
-    return even ? static_cast<EncoderWindow *>(windows.form8a.get()) : windows.form8.get();
+    return even ? static_cast<EncoderWindow *>(&windows.encoderWindow(Parity::Even))
+                : &windows.encoderWindow(Parity::Odd);
 }
 
-inline DecoderWindow *decoderOf(Windows &windows, bool even)
+inline DecoderWindow *decoderOf(ProgramWindows &windows, bool even)
 {
-    return even ? static_cast<DecoderWindow *>(windows.form9a.get()) : windows.form9.get();
+    return even ? static_cast<DecoderWindow *>(&windows.decoderWindow(Parity::Even))
+                : &windows.decoderWindow(Parity::Odd);
 }
 
 // The window shown, with what the showing set off done.
@@ -53,16 +56,18 @@ Window *shown(Window *window)
 }
 
 // Shows the encoder window of the code's parity for the information symbols.
-inline EncoderWindow *openEncoder(Windows &windows, const CatalogueCode &code, const std::string &info)
+inline EncoderWindow *openEncoder(ProgramWindows &windows, const CatalogueCode &code,
+                                  const std::string &info)
 {
-    setCode(windows.state, code, info);
+    setCode(windows.exercise, code, info);
     return shown(encoderOf(windows, code.even));
 }
 
 // Shows the decoder window of the code's parity on the code word of `info`.
-inline DecoderWindow *openDecoder(Windows &windows, const CatalogueCode &code, const std::string &info)
+inline DecoderWindow *openDecoder(ProgramWindows &windows, const CatalogueCode &code,
+                                  const std::string &info)
 {
-    setCode(windows.state, code, info);
+    setCode(windows.exercise, code, info);
     return shown(decoderOf(windows, code.even));
 }
 

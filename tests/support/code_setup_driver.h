@@ -12,26 +12,26 @@
 #include "shell/main_window.h"
 #include "shell/min_function_table.h"
 #include "shell/t_picker.h"
-#include "shell/windows.h"
+#include "shell/program_windows.h"
 #include "support/gui_support.h"
 
 class SetupDriver
 {
 public:
-    explicit SetupDriver(Windows &windows) : w(windows) { }
+    explicit SetupDriver(ProgramWindows &windows) : w(windows) { }
 
-    TForm3 *setup() const { return w.form3.get(); }
-    TForm4 *entry() const { return w.form4.get(); }
-    TForm5 *mPicker() const { return w.form5.get(); }
-    TForm6 *tPicker() const { return w.form6.get(); }
-    TForm7 *table() const { return w.form7.get(); }
+    CodeSetupWindow *setup() const { return &w.codeSetupWindow(); }
+    InfoEntryWindow *entry() const { return &w.infoEntryWindow(); }
+    MPicker *mPicker() const { return &w.mPicker(); }
+    TPicker *tPicker() const { return &w.tPicker(); }
+    MinFunctionTable *table() const { return &w.minFunctionTable(); }
 
     // The program as it starts, then "&Запуск" in the main window.
     void launch()
     {
-        w.form1->show();
+        w.mainWindow().show();
         gui::settle();
-        press(w.form1.get(), "Button1");
+        press(&w.mainWindow(), "Button1");
     }
 
     // "Задать \"m\"", the digit (0: none), "Возврат ".
@@ -84,7 +84,7 @@ public:
                 press(table(), "Button1");
             } else if (step == QLatin1String("help")) {
                 press(setup(), "Button6");
-                press(w.form10.get(), "Button1");
+                press(&w.helpWindow(), "Button1");
             } else if (step.startsWith(QLatin1String("info:")))
                 enterInfo(step.mid(5));
             else if (step == QLatin1String("go"))
@@ -93,13 +93,13 @@ public:
                 setup()->close();
                 gui::settle();
             } else if (step == QLatin1String("launch"))
-                press(w.form1.get(), "Button1");
+                press(&w.mainWindow(), "Button1");
             else
                 QFAIL(qPrintable(QStringLiteral("unknown step %1").arg(step)));
         }
     }
 
-    Windows &w;
+    ProgramWindows &w;
 
 private:
     // A click on the named control, which must take it: a click on a disabled

@@ -31,7 +31,7 @@
 #include "shell/main_window.h"
 #include "shell/min_function_table.h"
 #include "shell/t_picker.h"
-#include "shell/windows.h"
+#include "shell/program_windows.h"
 
 #include "widgets/label.h"
 #include "widgets/message_boxes.h"
@@ -47,7 +47,7 @@ struct Moment
 class ExerciseWalk
 {
 public:
-    explicit ExerciseWalk(Windows &windows) : w(windows) { }
+    explicit ExerciseWalk(ProgramWindows &windows) : w(windows) { }
 
     // Walks both exercises and hands every moment to `visit`. Returns what went
     // off course (a control missing or disabled when its turn came); empty when
@@ -84,52 +84,52 @@ private:
         const int nk = static_cast<int>(g.size()) - 1;
         const int n = k + nk;
 
-        w.form1->show();
+        w.mainWindow().show();
         settle();
-        visit({ QStringLiteral("main-window"), QStringLiteral("the main window"), { w.form1.get() } });
-        press(w.form1.get(), "Panel3");
-        visit({ QStringLiteral("author"), QStringLiteral("the author dialog"), { w.form2.get() } });
-        press(w.form2.get(), "Button1");
+        visit({ QStringLiteral("main-window"), QStringLiteral("the main window"), { &w.mainWindow() } });
+        press(&w.mainWindow(), "Panel3");
+        visit({ QStringLiteral("author"), QStringLiteral("the author dialog"), { &w.authorDialog() } });
+        press(&w.authorDialog(), "Button1");
 
-        press(w.form1.get(), "Button1");
+        press(&w.mainWindow(), "Button1");
         visit({ QStringLiteral("code-setup-start"),
                 QStringLiteral("the code setup window just opened"),
-                { w.form3.get() } });
-        press(w.form3.get(), "Button1");
-        press(w.form5.get(), "Button6");
-        press(w.form5.get(), "Button1");
-        press(w.form3.get(), "Button2");
-        press(w.form6.get(), "Button4");
+                { &w.codeSetupWindow() } });
+        press(&w.codeSetupWindow(), "Button1");
+        press(&w.mPicker(), "Button6");
+        press(&w.mPicker(), "Button1");
+        press(&w.codeSetupWindow(), "Button2");
+        press(&w.tPicker(), "Button4");
         visit({ QStringLiteral("t-picker"),
                 QStringLiteral("t = 3 picked"),
-                { w.form3.get(), w.form6.get() } });
-        press(w.form6.get(), "Button1");
-        press(w.form3.get(), "Button5");
+                { &w.codeSetupWindow(), &w.tPicker() } });
+        press(&w.tPicker(), "Button1");
+        press(&w.codeSetupWindow(), "Button5");
         visit({ QStringLiteral("min-function-table"),
                 QStringLiteral("the minimal functions of m = 6, t = 3"),
-                { w.form3.get(), w.form7.get() } });
-        press(w.form7.get(), "Button1");
-        press(w.form3.get(), "Button6");
+                { &w.codeSetupWindow(), &w.minFunctionTable() } });
+        press(&w.minFunctionTable(), "Button1");
+        press(&w.codeSetupWindow(), "Button6");
         visit({ QStringLiteral("help"),
                 QStringLiteral("the help on setting up a code"),
-                { w.form10.get() } });
-        press(w.form10.get(), "Button1");
+                { &w.helpWindow() } });
+        press(&w.helpWindow(), "Button1");
 
-        press(w.form3.get(), "Button3");
+        press(&w.codeSetupWindow(), "Button3");
         enter(info.substr(0, 20));
         visit({ QStringLiteral("info-entry"),
                 QStringLiteral("20 of the 45 information symbols entered"),
-                { w.form3.get(), w.form4.get() } });
+                { &w.codeSetupWindow(), &w.infoEntryWindow() } });
         enter(info.substr(20));
-        press(w.form4.get(), "Button1");
-        press(w.form3.get(), "Button1");
+        press(&w.infoEntryWindow(), "Button1");
+        press(&w.codeSetupWindow(), "Button1");
         visit({ QStringLiteral("code-setup"),
                 QStringLiteral("the code m = 6, t = 3 set, the m picker open"),
-                { w.form3.get(), w.form5.get() } });
-        press(w.form5.get(), "Button1");
-        press(w.form3.get(), "Button4");
+                { &w.codeSetupWindow(), &w.mPicker() } });
+        press(&w.mPicker(), "Button1");
+        press(&w.codeSetupWindow(), "Button4");
 
-        EncoderWindow *encoder = w.form8.get();
+        EncoderWindow *encoder = &w.encoderWindow(Parity::Odd);
         press(encoder, "Button1", 21);
         visit({ QStringLiteral("encoder-two-rows"),
                 QStringLiteral("the encoder of m = 6, t = 3 at the 11th information symbol"),
@@ -138,14 +138,14 @@ private:
         press(encoder, "Button2", nk);
         press(encoder, "Button3");
 
-        DecoderWindow *decoder = w.form9.get();
+        DecoderWindow *decoder = &w.decoderWindow(Parity::Odd);
         press(decoder, "Button6");
         for (const char *symbol : { "Label5", "Label17", "Label40" })
-            press(w.form11.get(), symbol);
+            press(&w.errorWindow(), symbol);
         visit({ QStringLiteral("error-window"),
                 QStringLiteral("three of the 63 received symbols flipped"),
-                { w.form11.get() } });
-        press(w.form11.get(), "Button1");
+                { &w.errorWindow() } });
+        press(&w.errorWindow(), "Button1");
         press(decoder, "Button1", 41);
         visit({ QStringLiteral("decoder-two-rows"),
                 QStringLiteral("the decoder of m = 6, t = 3 at the 21st received symbol"),
@@ -154,8 +154,8 @@ private:
         press(decoder, "Button2");
         visit({ QStringLiteral("result"),
                 QStringLiteral("three errors, all detected"),
-                { w.form12.get() } });
-        press(w.form12.get(), "Button1");
+                { &w.resultWindow() } });
+        press(&w.resultWindow(), "Button1");
     }
 
     // m = 3, t = 1 with the extra root: the circuit of one row, and errors
@@ -168,20 +168,20 @@ private:
         const std::string errors = "0011101";
         const int nk = static_cast<int>(g.size()) - 1;
 
-        press(w.form1.get(), "Button1");
-        press(w.form3.get(), "Button1");
-        press(w.form5.get(), "Button3");
-        press(w.form5.get(), "Button1");
-        press(w.form3.get(), "Button2");
-        press(w.form6.get(), "Button2");
-        press(w.form6.get(), "Button1");
-        press(w.form3.get(), "Panel9");
-        press(w.form3.get(), "Button3");
+        press(&w.mainWindow(), "Button1");
+        press(&w.codeSetupWindow(), "Button1");
+        press(&w.mPicker(), "Button3");
+        press(&w.mPicker(), "Button1");
+        press(&w.codeSetupWindow(), "Button2");
+        press(&w.tPicker(), "Button2");
+        press(&w.tPicker(), "Button1");
+        press(&w.codeSetupWindow(), "Panel9");
+        press(&w.codeSetupWindow(), "Button3");
         enter(info);
-        press(w.form4.get(), "Button1");
-        press(w.form3.get(), "Button4");
+        press(&w.infoEntryWindow(), "Button1");
+        press(&w.codeSetupWindow(), "Button4");
 
-        EncoderWindow *encoder = w.form8a.get();
+        EncoderWindow *encoder = &w.encoderWindow(Parity::Even);
         press(encoder, "Button1", 3);
         visit({ QStringLiteral("encoder-one-row"),
                 QStringLiteral("the encoder of m = 3, t = 1 with the extra root at its 2nd symbol"),
@@ -190,12 +190,12 @@ private:
         press(encoder, "Button2", nk);
         press(encoder, "Button3");
 
-        DecoderWindow *decoder = w.form9a.get();
+        DecoderWindow *decoder = &w.decoderWindow(Parity::Even);
         press(decoder, "Button6");
         for (int i = 0; i < static_cast<int>(errors.size()); ++i)
             if (errors[i] == '1')
-                press(w.form11.get(), QStringLiteral("Label%1").arg(i + 1).toLatin1().constData());
-        press(w.form11.get(), "Button1");
+                press(&w.errorWindow(), QStringLiteral("Label%1").arg(i + 1).toLatin1().constData());
+        press(&w.errorWindow(), "Button1");
         press(decoder, "Button1", 5);
         visit({ QStringLiteral("decoder-one-row"),
                 QStringLiteral("the decoder of m = 3, t = 1 with the extra root at its 3rd symbol"),
@@ -204,15 +204,15 @@ private:
         press(decoder, "Button2");
         visit({ QStringLiteral("result-undetected"),
                 QStringLiteral("four errors that make another code word"),
-                { w.form12.get() } });
-        press(w.form12.get(), "Button1");
+                { &w.resultWindow() } });
+        press(&w.resultWindow(), "Button1");
     }
 
     // The information-symbol window's "&1" and "&0", one press per symbol.
     void enter(const std::string &symbols)
     {
         for (char symbol : symbols)
-            press(w.form4.get(), symbol == '1' ? "Button3" : "Button4");
+            press(&w.infoEntryWindow(), symbol == '1' ? "Button3" : "Button4");
     }
 
     // A click on the named control of a window, `times` over.
@@ -246,7 +246,7 @@ private:
             QApplication::processEvents();
     }
 
-    Windows &w;
+    ProgramWindows &w;
     QStringList m_problems;
     bool m_stopped = false;
 };

@@ -63,7 +63,7 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    Windows windows;
+    ProgramWindows windows;
     ExerciseWalk walk(windows);
     bool saved = true;
     const QStringList problems = walk.run([&](const Moment &moment) {

@@ -1,0 +1,166 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/lab_record.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "model/long_division.h"
+
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kLineEnd = "\r\n";
+
+std::string symbolText(int symbol)
+{
+    return symbol == kNoSymbol ? std::string() : std::to_string(symbol);
+}
+
+std::string switchText(SwitchPosition position)
+{
+    switch (position) {
+    case SwitchPosition::None:
+        break;
+    case SwitchPosition::Open:
+        return "разомкнут";
+    case SwitchPosition::Feedback:
+        return "обратная связь";
+    case SwitchPosition::Line:
+        return "линия";
+    }
+    return {};
+}
+
+std::string spacedDigits(std::string_view digits)
+{
+    std::string text;
+    for (char symbol : digits) {
+        if (!text.empty())
+            text += ' ';
+        text += symbol;
+    }
+    return text;
+}
+
+std::string positionsText(const std::vector<int> &positions)
+{
+    if (positions.empty())
+        return "нет";
+    std::string text;
+    for (int position : positions) {
+        if (!text.empty())
+            text += ", ";
+        text += std::to_string(position);
+    }
+    return text;
+}
+
+void appendLine(std::string &csv, const std::vector<std::string> &fields)
+{
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            csv += ',';
+        csv += csvField(fields[i]);
+    }
+    csv += kLineEnd;
+}
+
+void appendClockTable(std::string &csv, std::string_view title, const std::vector<ClockRow> &rows,
+                      bool encoder, int stages)
+{
+    csv += kLineEnd;
+    appendLine(csv, { std::string(title) });
+    appendLine(csv, clockTableHeadings(encoder, stages));
+    for (const ClockRow &row : rows)
+        appendLine(csv, clockTableCells(row, encoder));
+}
+
+} // namespace
+
+std::vector<int> flippedPositions(std::string_view sent, std::string_view received)
+{
+    std::vector<int> positions;
+    const std::size_t length = std::min(sent.size(), received.size());
+    for (std::size_t i = 0; i < length; ++i)
+        if (sent[i] != received[i])
+            positions.push_back(static_cast<int>(i) + 1);
+    return positions;
+}
+
+std::vector<LabField> labRecordFields(const LabRecord &record)
+{
+    std::vector<LabField> fields{
+        { "Расширение поля (m)", std::to_string(record.m) },
+        { "Количество символов в коде (n)", std::to_string(record.n) },
+        { "Кратность исправляемой ошибки (t)", std::to_string(record.t) },
+        { "d min", std::to_string(record.dmin) },
+        { "Проверочные символы (n-k)", std::to_string(record.nk()) },
+        { "Количество информационных символов (k)", std::to_string(record.k) },
+        { "Единичный корень", record.extraRoot ? "добавлен" : "не добавлен" },
+    };
+    const std::pair<const char *, const BitString *> minimalFunctions[] = { { "m1(x)", &record.m1 },
+                                                                            { "m3(x)", &record.m3 },
+                                                                            { "m5(x)", &record.m5 } };
+    for (const auto &[name, function] : minimalFunctions)
+        if (!function->empty())
+            fields.push_back({ name, *function, true });
+    fields.push_back({ "Генераторный многочлен g(x)", record.g, true });
+    fields.push_back({ "g(x)", polynomialTerms(record.g) });
+    fields.push_back({ "Информационные символы", record.info, true });
+    fields.push_back({ "Посланная последовательность", record.sent, true });
+    fields.push_back({ "Искажённые символы", positionsText(record.flippedPositions) });
+    fields.push_back({ "Принятая последовательность", record.received, true });
+    fields.push_back({ "Остаток от деления на g(x)", record.decoderRemainder, true });
+    fields.push_back({ "Результат", record.verdict });
+    return fields;
+}
+
+std::vector<std::string> clockTableHeadings(bool encoder, int stages)
+{
+    std::vector<std::string> headings{ "Такт", "Вход", "Обратная связь" };
+    if (encoder)
+        headings.emplace_back("Ключ");
+    for (int j = 0; j < stages; ++j)
+        headings.push_back("Ячейка " + std::to_string(j));
+    headings.emplace_back("Выход");
+    return headings;
+}
+
+std::vector<std::string> clockTableCells(const ClockRow &row, bool encoder)
+{
+    std::vector<std::string> cells{ std::to_string(row.clock), symbolText(row.input),
+                                    symbolText(row.feedback) };
+    if (encoder)
+        cells.push_back(switchText(row.switchPosition));
+    for (int stage : row.stages)
+        cells.push_back(symbolText(stage));
+    cells.push_back(symbolText(row.output));
+    return cells;
+}
+
+std::string labRecordCsv(const LabRecord &record)
+{
+    std::string csv(kByteOrderMark);
+    appendLine(csv, { "Протокол лабораторной работы" });
+    appendLine(csv, { "Параметр", "Значение" });
+    for (const LabField &field : labRecordFields(record))
+        appendLine(csv, { field.name, field.digits ? spacedDigits(field.value) : field.value });
+    appendClockTable(csv, "Кодер", record.encoderClocks, true, record.nk());
+    appendClockTable(csv, "Декодер", record.decoderClocks, false, record.nk());
+    return csv;
+}
+
+std::string csvField(std::string_view text)
+{
+    if (text.find_first_of(",\"\r\n") == std::string_view::npos)
+        return std::string(text);
+    std::string quoted = "\"";
+    for (char symbol : text) {
+        if (symbol == '"')
+            quoted += '"';
+        quoted += symbol;
+    }
+    quoted += '"';
+    return quoted;
+}

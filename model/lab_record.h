@@ -1,0 +1,75 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/bit_string.h"
+#include "model/register_history.h"
+
+// Everything a student hands in of one exercise: the code, the words on both
+// sides of the channel, the decoder's remainder and verdict, and the clock
+// tables of both circuits.
+struct LabRecord
+{
+    int m = 0;
+    int t = 0;
+    int n = 0;
+    int k = 0;
+    int dmin = 0;
+    bool extraRoot = false;
+    // The minimal functions whose product is g(x) (times x + 1 with the extra
+    // root); empty where the code has no such factor.
+    BitString m1;
+    BitString m3;
+    BitString m5;
+    BitString g;
+    BitString info;
+    BitString sent;
+    std::vector<int> flippedPositions; // from 1, the first symbol sent
+    BitString received;
+    BitString decoderRemainder; // r(x) mod g(x), nk digits, highest power first
+    std::string verdict;
+    std::vector<ClockRow> encoderClocks;
+    std::vector<ClockRow> decoderClocks;
+
+    int nk() const { return n - k; }
+};
+
+// The positions, from 1, where the received word differs from the sent one.
+std::vector<int> flippedPositions(std::string_view sent, std::string_view received);
+
+// One line of the record's first table. A word or polynomial is `digits`: a
+// spreadsheet would read a bare string of digits as one number and drop its
+// leading zeros, so the CSV spaces them.
+struct LabField
+{
+    std::string name;
+    std::string value;
+    bool digits = false;
+};
+
+// The code and the exercise, line by line, as the saved and printed record
+// shows them.
+std::vector<LabField> labRecordFields(const LabRecord &record);
+
+// The column headings of a clock table with `stages` stages: the clock, the
+// input, the feedback, the switch (the encoder only), each stage by the name
+// the circuit drawing gives it, and the output.
+std::vector<std::string> clockTableHeadings(bool encoder, int stages);
+
+// A row of a clock table as the texts of the columns above: "0" and "1" for
+// symbols, an empty text where a wire carries none.
+std::vector<std::string> clockTableCells(const ClockRow &row, bool encoder);
+
+// The whole record as CSV (RFC 4180): UTF-8 with a byte-order mark, lines
+// ended by CR LF, three tables (the code and exercise, the encoder's clocks,
+// the decoder's clocks), each a line with its title, its heading line and its
+// rows, separated by an empty line.
+std::string labRecordCsv(const LabRecord &record);
+
+// One field as RFC 4180 writes it: quoted when it holds a comma, a quote or a
+// line break, with every quote doubled.
+std::string csvField(std::string_view text);

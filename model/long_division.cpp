@@ -1,0 +1,120 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/long_division.h"
+
+#include <algorithm>
+
+namespace {
+
+char xorDigits(char a, char b)
+{
+    return a == b ? '0' : '1';
+}
+
+// The steps of one division. `remainder` holds what the register holds
+// before the first step; every step shifts it up by one column, takes in the
+// next digit at the head or the tail, and takes g(x) away when the head is 1.
+LongDivision divide(LongDivision::Entry entry, std::string_view dividend, std::string_view g,
+                    int loadClocks, int steps, BitString remainder)
+{
+    LongDivision division;
+    division.entry = entry;
+    division.dividend = BitString(dividend);
+    division.divisor = BitString(g);
+    division.loadClocks = loadClocks;
+    division.steps.reserve(static_cast<std::size_t>(steps));
+    const int nk = division.nk();
+    const BitString zeros(static_cast<std::size_t>(nk) + 1, '0');
+
+    for (int i = 0; i < steps; ++i) {
+        DivisionStep &step = division.steps.emplace_back();
+        step.clock = loadClocks + i + 1;
+        step.column = i;
+        step.incomingColumn = entry == LongDivision::Entry::Head ? i : i + nk;
+        step.window = remainder + '0';
+        const std::size_t place = entry == LongDivision::Entry::Head ? 0 : nk;
+        step.window[place] = xorDigits(step.window[place], dividend[step.incomingColumn]);
+        step.quotientDigit = digit(step.window[0]);
+        step.subtracted = step.quotientDigit == 1 ? BitString(g) : zeros;
+        step.remainder.resize(static_cast<std::size_t>(nk));
+        for (int d = 1; d <= nk; ++d)
+            step.remainder[d - 1] = xorDigits(step.window[d], step.subtracted[d]);
+        division.quotient += step.window[0];
+        remainder = step.remainder;
+    }
+    division.remainder = remainder;
+    return division;
+}
+
+BitString rightAligned(std::string_view digits, int width)
+{
+    BitString text(static_cast<std::size_t>(width), '0');
+    std::copy(digits.begin(), digits.end(), text.end() - static_cast<std::ptrdiff_t>(digits.size()));
+    return text;
+}
+
+} // namespace
+
+const DivisionStep *LongDivision::stepAtClock(int clock) const
+{
+    const int index = clock - loadClocks - 1;
+    if (index < 0 || index >= static_cast<int>(steps.size()))
+        return nullptr;
+    return &steps[static_cast<std::size_t>(index)];
+}
+
+BitString LongDivision::registerAfterClock(int clock) const
+{
+    if (const DivisionStep *step = stepAtClock(clock))
+        return step->remainder;
+    if (clock <= 0)
+        return BitString(static_cast<std::size_t>(nk()), '0');
+    if (clock <= loadClocks)
+        return rightAligned(std::string_view(dividend).substr(0, static_cast<std::size_t>(clock)),
+                            nk());
+    return remainder;
+}
+
+LongDivision encoderDivision(std::string_view info, std::string_view g)
+{
+    const int nk = static_cast<int>(g.size()) - 1;
+    const BitString dividend = BitString(info) + BitString(static_cast<std::size_t>(nk), '0');
+    return divide(LongDivision::Entry::Head, dividend, g, 0, static_cast<int>(info.size()),
+                  BitString(static_cast<std::size_t>(nk), '0'));
+}
+
+LongDivision decoderDivision(std::string_view received, std::string_view g)
+{
+    const int nk = static_cast<int>(g.size()) - 1;
+    const int length = static_cast<int>(received.size());
+    const int loadClocks = std::min(nk, length);
+    return divide(LongDivision::Entry::Tail, received, g, loadClocks, length - loadClocks,
+                  rightAligned(received.substr(0, static_cast<std::size_t>(loadClocks)), nk));
+}
+
+BitString registerPolynomial(const std::vector<int> &stages)
+{
+    BitString text(stages.size(), '0');
+    for (std::size_t j = 0; j < stages.size(); ++j)
+        text[stages.size() - 1 - j] = static_cast<char>('0' + stages[j]);
+    return text;
+}
+
+std::string polynomialTerms(std::string_view bits, int lowestPower)
+{
+    std::string text;
+    for (std::size_t i = 0; i < bits.size(); ++i) {
+        if (bits[i] != '1')
+            continue;
+        const int power = lowestPower + static_cast<int>(bits.size() - 1 - i);
+        if (!text.empty())
+            text += " + ";
+        if (power == 0)
+            text += '1';
+        else if (power == 1)
+            text += 'x';
+        else
+            text += "x^" + std::to_string(power);
+    }
+    return text.empty() ? "0" : text;
+}

@@ -1,0 +1,153 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/program_windows.h"
+
+#include "decoder/decoder_window.h"
+#include "decoder/error_window.h"
+#include "decoder/result_window.h"
+#include "encoder/encoder_window.h"
+#include "shell/author_dialog.h"
+#include "shell/code_setup_window.h"
+#include "shell/help_window.h"
+#include "shell/info_entry_window.h"
+#include "shell/m_picker.h"
+#include "shell/main_window.h"
+#include "shell/min_function_table.h"
+#include "shell/t_picker.h"
+
+ProgramWindows::ProgramWindows() = default;
+
+// No window is shown any more by then; the last built goes first.
+ProgramWindows::~ProgramWindows()
+{
+    while (!m_built.empty())
+        m_built.pop_back();
+}
+
+Form &ProgramWindows::window(WindowRole role)
+{
+    Form *&window = m_byRole[static_cast<std::size_t>(role)];
+    if (!window) {
+        std::unique_ptr<Form> built = build(role);
+        window = built.get();
+        m_built.push_back(std::move(built));
+    }
+    return *window;
+}
+
+Form *ProgramWindows::builtWindow(WindowRole role) const
+{
+    return m_byRole[static_cast<std::size_t>(role)];
+}
+
+std::unique_ptr<Form> ProgramWindows::build(WindowRole role)
+{
+    switch (role) {
+    case WindowRole::Main:
+        return std::make_unique<MainWindow>(*this);
+    case WindowRole::Author:
+        return std::make_unique<AuthorDialog>(*this);
+    case WindowRole::CodeSetup:
+        return std::make_unique<CodeSetupWindow>(*this);
+    case WindowRole::InfoEntry: {
+        auto entry = std::make_unique<InfoEntryWindow>(*this);
+        QObject::connect(entry.get(), &InfoEntryWindow::stored, entry.get(),
+                         [this] { codeSetupWindow().showStoredInformation(); });
+        return entry;
+    }
+    case WindowRole::MPicker: {
+        auto picker = std::make_unique<MPicker>(*this);
+        QObject::connect(picker.get(), &Form::closed, picker.get(),
+                         [this] { codeSetupWindow().showMPickerValues(); });
+        return picker;
+    }
+    case WindowRole::TPicker: {
+        auto picker = std::make_unique<TPicker>(*this);
+        QObject::connect(picker.get(), &Form::closed, picker.get(),
+                         [this] { codeSetupWindow().showTPickerValues(); });
+        return picker;
+    }
+    case WindowRole::MinFunctionTable:
+        return std::make_unique<MinFunctionTable>(*this);
+    case WindowRole::OddEncoder:
+        return std::make_unique<EncoderWindow>(*this, Parity::Odd);
+    case WindowRole::EvenEncoder:
+        return std::make_unique<EncoderWindow>(*this, Parity::Even);
+    case WindowRole::OddDecoder:
+        return std::make_unique<DecoderWindow>(*this, Parity::Odd);
+    case WindowRole::EvenDecoder:
+        return std::make_unique<DecoderWindow>(*this, Parity::Even);
+    case WindowRole::Help:
+        return std::make_unique<HelpWindow>(*this);
+    case WindowRole::Errors:
+        return std::make_unique<ErrorWindow>(*this);
+    case WindowRole::Result:
+        return std::make_unique<ResultWindow>(*this);
+    }
+    return nullptr;
+}
+
+void ProgramWindows::openHelp(HelpPage page, QWidget *opener)
+{
+    helpWindow().openOnPage(page, opener);
+}
+
+MainWindow &ProgramWindows::mainWindow()
+{
+    return static_cast<MainWindow &>(window(WindowRole::Main));
+}
+
+AuthorDialog &ProgramWindows::authorDialog()
+{
+    return static_cast<AuthorDialog &>(window(WindowRole::Author));
+}
+
+CodeSetupWindow &ProgramWindows::codeSetupWindow()
+{
+    return static_cast<CodeSetupWindow &>(window(WindowRole::CodeSetup));
+}
+
+InfoEntryWindow &ProgramWindows::infoEntryWindow()
+{
+    return static_cast<InfoEntryWindow &>(window(WindowRole::InfoEntry));
+}
+
+MPicker &ProgramWindows::mPicker()
+{
+    return static_cast<MPicker &>(window(WindowRole::MPicker));
+}
+
+TPicker &ProgramWindows::tPicker()
+{
+    return static_cast<TPicker &>(window(WindowRole::TPicker));
+}
+
+MinFunctionTable &ProgramWindows::minFunctionTable()
+{
+    return static_cast<MinFunctionTable &>(window(WindowRole::MinFunctionTable));
+}
+
+EncoderWindow &ProgramWindows::encoderWindow(Parity parity)
+{
+    return static_cast<EncoderWindow &>(window(encoderRole(parity)));
+}
+
+DecoderWindow &ProgramWindows::decoderWindow(Parity parity)
+{
+    return static_cast<DecoderWindow &>(window(decoderRole(parity)));
+}
+
+HelpWindow &ProgramWindows::helpWindow()
+{
+    return static_cast<HelpWindow &>(window(WindowRole::Help));
+}
+
+ErrorWindow &ProgramWindows::errorWindow()
+{
+    return static_cast<ErrorWindow &>(window(WindowRole::Errors));
+}
+
+ResultWindow &ProgramWindows::resultWindow()
+{
+    return static_cast<ResultWindow &>(window(WindowRole::Result));
+}

@@ -1,0 +1,641 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <QTest>
+
+#include <algorithm>
+#include <numeric>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "decoder/decoder_engine.h"
+#include "encoder/encoder_engine.h"
+#include "model/lab_record.h"
+#include "model/long_division.h"
+#include "model/register_history.h"
+#include "oracle/gf2.h"
+#include "support/bit_words.h"
+#include "support/catalogue_codes.h"
+
+namespace {
+
+using Kind = HalfStepRecord::Kind;
+
+QString Q(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+// What the GF(2) arithmetic says a dividing register holds after taking in
+// `prefix`: its remainder by g, premultiplied by x^nk for the encoder.
+gf2::Division oracleDivision(const std::string &prefix, const std::string &g, bool premultiplied)
+{
+    const int nk = static_cast<int>(g.size()) - 1;
+    gf2::Poly dividend = gf2::fromBits(prefix);
+    if (premultiplied)
+        dividend = gf2::multiply(dividend, gf2::monomial(nk));
+    return gf2::divide(dividend, gf2::fromBits(g));
+}
+
+std::string oracleRegister(const std::string &prefix, const std::string &g, bool premultiplied)
+{
+    return gf2::toBits(oracleDivision(prefix, g, premultiplied).remainder,
+                       static_cast<int>(g.size()) - 1);
+}
+
+// The symbol on the feedback wire at the clock that takes in the last symbol
+// of `prefix`: the quotient digit this clock adds, the coefficient of x^0.
+int oracleFeedback(const std::string &prefix, const std::string &g, bool premultiplied)
+{
+    const gf2::Poly quotient = oracleDivision(prefix, g, premultiplied).quotient;
+    return quotient.empty() ? 0 : quotient[0];
+}
+
+// The long division is sound on paper: every multiple taken away, at the
+// power its columns stand for, added up with the remainder, gives the
+// dividend back.
+bool layoutAddsUp(const LongDivision &division)
+{
+    const int nk = division.nk();
+    gf2::Poly sum = gf2::fromBits(division.remainder);
+    for (const DivisionStep &step : division.steps) {
+        const int lowest = division.powerOfColumn(step.column + nk);
+        sum = gf2::add(sum, gf2::multiply(gf2::fromBits(step.subtracted), gf2::monomial(lowest)));
+    }
+    return sum == gf2::fromBits(division.dividend);
+}
+
+// The window a step works on: the register before its clock moved up one
+// place, with the dividend digit it takes in added at the head (power nk) or
+// the tail (power 0).
+std::string oracleWindow(const std::string &before, char incoming, const std::string &g, bool atHead)
+{
+    const int nk = static_cast<int>(g.size()) - 1;
+    gf2::Poly window = gf2::multiply(gf2::fromBits(before), gf2::monomial(1));
+    if (incoming == '1')
+        window = gf2::add(window, gf2::monomial(atHead ? nk : 0));
+    return gf2::toBits(window, nk + 1);
+}
+
+// A small RFC 4180 reader: fields, quoted or not, lines ended by CR LF.
+std::vector<std::vector<std::string>> readCsv(const std::string &text)
+{
+    std::vector<std::vector<std::string>> lines;
+    std::vector<std::string> line;
+    std::string field;
+    bool quoted = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quoted) {
+            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+                field += '"';
+                ++i;
+            } else if (c == '"') {
+                quoted = false;
+            } else {
+                field += c;
+            }
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == ',') {
+            line.push_back(field);
+            field.clear();
+        } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            line.push_back(field);
+            field.clear();
+            lines.push_back(line);
+            line.clear();
+            ++i;
+        } else {
+            field += c;
+        }
+    }
+    if (!field.empty() || !line.empty()) {
+        line.push_back(field);
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::string withoutSpaces(std::string text)
+{
+    std::erase(text, ' ');
+    return text;
+}
+
+// One exercise as a student runs it: encode, flip, decode; `encoderPresses`
+// and `decoderPresses` stop either run early (-1: to the end).
+struct Exercise
+{
+    const CatalogueCode *code = nullptr;
+    std::string info;
+    std::vector<int> flips; // from 1
+    int encoderPresses = -1;
+    int decoderPresses = -1;
+
+    LabRecord run() const
+    {
+        EncoderEngine encoder;
+        if (encoder.reset(info, code->g))
+            qFatal("the encoder refused the exercise");
+        int presses = encoderPresses < 0 ? 2 * code->k() + code->nk() : encoderPresses;
+        for (int p = 0; p < presses; ++p) {
+            if (encoder.phase() == EncoderEngine::Phase::RemainderPhase)
+                encoder.pushRemainder();
+            else
+                encoder.step();
+        }
+        const std::string sent = gf2::encode(info, code->g);
+        std::string received = sent;
+        for (int position : flips)
+            received[position - 1] = received[position - 1] == '1' ? '0' : '1';
+        DecoderEngine decoder;
+        if (decoder.reset(received, code->g))
+            qFatal("the decoder refused the exercise");
+        presses = decoderPresses < 0 ? 2 * code->n() : decoderPresses;
+        for (int p = 0; p < presses; ++p)
+            decoder.step();
+
+        LabRecord record;
+        record.m = code->m;
+        record.t = code->t;
+        record.n = code->n();
+        record.k = code->k();
+        record.dmin = code->dmin();
+        record.extraRoot = code->even;
+        record.g = code->g;
+        record.info = info;
+        record.sent = sent;
+        record.flippedPositions = flippedPositions(sent, received);
+        record.received = received;
+        record.decoderRemainder = registerPolynomial(
+                std::vector<int>(decoder.cells().begin(), decoder.cells().begin() + code->nk()));
+        record.verdict = flips.empty() ? "Ошибки не было" : "НЕ ВСЕ ОШИБКИ ОБНАРУЖЕНЫ !";
+        record.encoderClocks = clockTable(encoder.history());
+        record.decoderClocks = clockTable(decoder.history());
+        return record;
+    }
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Exercise)
+
+class TestLabRecord : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void encoderRecordAgainstGf2_data();
+    void encoderRecordAgainstGf2();
+    void decoderRecordAgainstGf2_data();
+    void decoderRecordAgainstGf2();
+    void workedDivisions_data();
+    void workedDivisions();
+    void shortWords_data();
+    void shortWords();
+    void resetEmptiesTheHistory();
+    void polynomialTerms_data();
+    void polynomialTerms();
+    void csvFields_data();
+    void csvFields();
+    void csvReadsBack_data();
+    void csvReadsBack();
+};
+
+// Three information words a code, seeded: every history row, the clock table
+// and the division's partial remainder after every press.
+void TestLabRecord::encoderRecordAgainstGf2_data()
+{
+    QTest::addColumn<QString>("g");
+    QTest::addColumn<QString>("info");
+
+    std::mt19937 rng(1201);
+    for (const CatalogueCode &code : kCatalogueCodes) {
+        QTest::addRow("%s, all ones", code.name) << QString(code.g) << QString(code.k(), '1');
+        for (int word = 1; word <= 2; ++word)
+            QTest::addRow("%s, word %d", code.name, word)
+                    << QString(code.g) << Q(randomBits(rng, code.k()));
+    }
+}
+
+void TestLabRecord::encoderRecordAgainstGf2()
+{
+    QFETCH(QString, g);
+    QFETCH(QString, info);
+    const std::string gen = g.toStdString();
+    const std::string word = info.toStdString();
+    const int k = info.size();
+    const int nk = g.size() - 1;
+    const std::string sent = gf2::encode(word, gen);
+    const std::string check = sent.substr(static_cast<std::size_t>(k));
+    const LongDivision division = encoderDivision(word, gen);
+
+    EncoderEngine e;
+    QVERIFY(!e.reset(word, gen));
+    QVERIFY(e.history().empty());
+    for (int press = 1; press <= 2 * k + nk; ++press) {
+        if (press <= 2 * k)
+            e.step();
+        else
+            e.pushRemainder();
+        QCOMPARE(int(e.history().size()), press);
+        const std::vector<ClockRow> table = clockTable(e.history());
+        QCOMPARE(int(table.size()), press <= 2 * k ? (press + 1) / 2 : press - k);
+
+        for (const ClockRow &row : table) {
+            const int c = row.clock;
+            const bool last = &row == &table.back();
+            QCOMPARE(row.pending, last && press <= 2 * k && press % 2 == 1);
+            if (c <= k) {
+                const std::string taken = word.substr(0, static_cast<std::size_t>(c));
+                QCOMPARE(row.input, digit(word[c - 1]));
+                QCOMPARE(row.switchPosition, SwitchPosition::Feedback);
+                if (row.pending) {
+                    QCOMPARE(registerPolynomial(row.stages),
+                             oracleRegister(taken.substr(0, taken.size() - 1), gen, true));
+                    QCOMPARE(row.feedback, kNoSymbol);
+                    QCOMPARE(row.output, kNoSymbol);
+                    continue;
+                }
+                QCOMPARE(registerPolynomial(row.stages), oracleRegister(taken, gen, true));
+                QCOMPARE(row.feedback, oracleFeedback(taken, gen, true));
+                QCOMPARE(row.output, digit(word[c - 1]));
+            } else {
+                const std::size_t pushed = static_cast<std::size_t>(c - k);
+                QCOMPARE(row.input, kNoSymbol);
+                QCOMPARE(row.feedback, kNoSymbol);
+                QCOMPARE(row.switchPosition, SwitchPosition::Line);
+                QCOMPARE(registerPolynomial(row.stages),
+                         check.substr(pushed) + std::string(pushed, '0'));
+                QCOMPARE(row.output, digit(sent[c - 1]));
+            }
+        }
+
+        // The partial remainder of the step this press reached is what the
+        // register holds now; the pushes only empty the register.
+        if (press > 2 * k)
+            continue;
+        const int clock = press / 2;
+        QCOMPARE(division.registerAfterClock(clock),
+                 registerPolynomial(std::vector<int>(e.cells().begin(), e.cells().begin() + nk)));
+        if (const DivisionStep *step = division.stepAtClock(clock)) {
+            QCOMPARE(step->quotientDigit, table[clock - 1].feedback);
+            QCOMPARE(step->incomingColumn, clock - 1);
+            QCOMPARE(step->window,
+                     oracleWindow(division.registerAfterClock(clock - 1), word[clock - 1], gen, true));
+        }
+    }
+    QCOMPARE(e.lineText(), sent);
+
+    const gf2::Division whole = oracleDivision(word, gen, true);
+    QCOMPARE(division.dividend, word + std::string(nk, '0'));
+    QCOMPARE(int(division.steps.size()), k);
+    QCOMPARE(division.loadClocks, 0);
+    QCOMPARE(division.quotient, gf2::toBits(whole.quotient, k));
+    QCOMPARE(division.remainder, check);
+    QVERIFY(layoutAddsUp(division));
+}
+
+// Three exercises a code: no error, one flipped symbol, and dmin flipped
+// symbols (which the code may fail to detect).
+void TestLabRecord::decoderRecordAgainstGf2_data()
+{
+    QTest::addColumn<QString>("g");
+    QTest::addColumn<QString>("received");
+
+    std::mt19937 rng(1202);
+    for (const CatalogueCode &code : kCatalogueCodes) {
+        for (int flips : { 0, 1, code.dmin() }) {
+            std::string word = gf2::encode(randomBits(rng, code.k()), code.g);
+            std::vector<int> positions(word.size());
+            std::iota(positions.begin(), positions.end(), 0);
+            std::shuffle(positions.begin(), positions.end(), rng);
+            for (int f = 0; f < flips; ++f)
+                word[positions[f]] = word[positions[f]] == '1' ? '0' : '1';
+            QTest::addRow("%s, %d flipped", code.name, flips) << QString(code.g) << Q(word);
+        }
+    }
+}
+
+void TestLabRecord::decoderRecordAgainstGf2()
+{
+    QFETCH(QString, g);
+    QFETCH(QString, received);
+    const std::string gen = g.toStdString();
+    const std::string word = received.toStdString();
+    const int n = received.size();
+    const int nk = g.size() - 1;
+    const LongDivision division = decoderDivision(word, gen);
+
+    DecoderEngine d;
+    QVERIFY(!d.reset(word, gen));
+    QVERIFY(d.history().empty());
+    for (int press = 1; press <= 2 * n; ++press) {
+        d.step();
+        QCOMPARE(int(d.history().size()), press);
+        QCOMPARE(d.history().back().kind, press % 2 == 1 ? Kind::Input : Kind::Clock);
+        const std::vector<ClockRow> table = clockTable(d.history());
+        QCOMPARE(int(table.size()), (press + 1) / 2);
+
+        for (const ClockRow &row : table) {
+            const int c = row.clock;
+            const std::string taken = word.substr(0, static_cast<std::size_t>(c));
+            QCOMPARE(row.input, digit(word[c - 1]));
+            QCOMPARE(row.switchPosition, SwitchPosition::None);
+            if (row.pending) {
+                QVERIFY(&row == &table.back());
+                QCOMPARE(registerPolynomial(row.stages),
+                         oracleRegister(taken.substr(0, taken.size() - 1), gen, false));
+                QCOMPARE(row.feedback, kNoSymbol);
+                QCOMPARE(row.output, kNoSymbol);
+                continue;
+            }
+            QCOMPARE(registerPolynomial(row.stages), oracleRegister(taken, gen, false));
+            QCOMPARE(row.feedback, oracleFeedback(taken, gen, false));
+            QCOMPARE(row.output, row.feedback);
+        }
+
+        const int clock = press / 2;
+        QCOMPARE(division.registerAfterClock(clock),
+                 registerPolynomial(std::vector<int>(d.cells().begin(), d.cells().begin() + nk)));
+        const DivisionStep *step = division.stepAtClock(clock);
+        QCOMPARE(step != nullptr, clock > nk);
+        if (step) {
+            QCOMPARE(step->quotientDigit, table[clock - 1].feedback);
+            QCOMPARE(step->incomingColumn, clock - 1);
+            QCOMPARE(step->window,
+                     oracleWindow(division.registerAfterClock(clock - 1), word[clock - 1], gen, false));
+        }
+    }
+
+    const gf2::Division whole = oracleDivision(word, gen, false);
+    QCOMPARE(division.dividend, word);
+    QCOMPARE(division.loadClocks, nk);
+    QCOMPARE(int(division.steps.size()), n - nk);
+    QCOMPARE(division.quotient, gf2::toBits(whole.quotient, n - nk));
+    QCOMPARE(division.remainder, gf2::toBits(whole.remainder, nk));
+    QVERIFY(layoutAddsUp(division));
+}
+
+void TestLabRecord::workedDivisions_data()
+{
+    QTest::addColumn<bool>("encoder");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<int>("firstClock");
+    QTest::addColumn<QStringList>("windows");
+    QTest::addColumn<QStringList>("subtracted");
+    QTest::addColumn<QStringList>("remainders");
+    QTest::addColumn<QString>("quotient");
+
+    // g = 1011. The encoder takes each information digit in at the head of
+    // the window, the decoder brings each received digit down to its tail,
+    // after its first three clocks have taken in 100.
+    QTest::newRow("encoder, info 1001")
+            << true << "1001" << 1 << QStringList{ "1000", "0110", "1100", "0110" }
+            << QStringList{ "1011", "0000", "1011", "0000" }
+            << QStringList{ "011", "110", "111", "110" } << "1010";
+    QTest::newRow("decoder, 1001110")
+            << false << "1001110" << 4 << QStringList{ "1001", "0101", "1011", "0000" }
+            << QStringList{ "1011", "0000", "1011", "0000" }
+            << QStringList{ "010", "101", "000", "000" } << "1010";
+    QTest::newRow("decoder, 1001110 with its 2nd symbol flipped")
+            << false << "1101110" << 4 << QStringList{ "1101", "1101", "1101", "1100" }
+            << QStringList{ "1011", "1011", "1011", "1011" }
+            << QStringList{ "110", "110", "110", "111" } << "1111";
+}
+
+void TestLabRecord::workedDivisions()
+{
+    QFETCH(bool, encoder);
+    QFETCH(QString, word);
+    QFETCH(int, firstClock);
+    QFETCH(QStringList, windows);
+    QFETCH(QStringList, subtracted);
+    QFETCH(QStringList, remainders);
+    QFETCH(QString, quotient);
+
+    const LongDivision division = encoder ? encoderDivision(word.toStdString(), "1011")
+                                          : decoderDivision(word.toStdString(), "1011");
+    QCOMPARE(int(division.steps.size()), windows.size());
+    for (int i = 0; i < windows.size(); ++i) {
+        const DivisionStep &step = division.steps[i];
+        QCOMPARE(step.clock, firstClock + i);
+        QCOMPARE(step.column, i);
+        QCOMPARE(Q(step.window), windows[i]);
+        QCOMPARE(Q(step.subtracted), subtracted[i]);
+        QCOMPARE(Q(step.remainder), remainders[i]);
+    }
+    QCOMPARE(Q(division.quotient), quotient);
+    QCOMPARE(Q(division.remainder), remainders.last());
+}
+
+void TestLabRecord::shortWords_data()
+{
+    QTest::addColumn<bool>("encoder");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QStringList>("registers"); // after clocks 0, 1, ...
+    QTest::addColumn<QString>("remainder");
+
+    QTest::newRow("encoder, no information symbol")
+            << true << "" << QStringList{ "000", "000" } << "000";
+    QTest::newRow("decoder, empty word") << false << "" << QStringList{ "000", "000" } << "000";
+    QTest::newRow("decoder, word shorter than g")
+            << false << "11" << QStringList{ "000", "001", "011", "011" } << "011";
+    QTest::newRow("decoder, word as long as the register")
+            << false << "101" << QStringList{ "000", "001", "010", "101", "101" } << "101";
+}
+
+// Words too short for a step: the register only takes the digits in, and
+// they are the remainder.
+void TestLabRecord::shortWords()
+{
+    QFETCH(bool, encoder);
+    QFETCH(QString, word);
+    QFETCH(QStringList, registers);
+    QFETCH(QString, remainder);
+
+    const LongDivision division = encoder ? encoderDivision(word.toStdString(), "1011")
+                                          : decoderDivision(word.toStdString(), "1011");
+    QVERIFY(division.steps.empty());
+    QVERIFY(division.quotient.empty());
+    QCOMPARE(Q(division.remainder), remainder);
+    for (int clock = 0; clock < registers.size(); ++clock) {
+        QCOMPARE(Q(division.registerAfterClock(clock)), registers[clock]);
+        QVERIFY(!division.stepAtClock(clock));
+    }
+    if (!encoder) {
+        DecoderEngine d;
+        QVERIFY(!d.reset(word.toStdString(), "1011"));
+        while (d.phase() != DecoderEngine::Phase::Finished)
+            d.step();
+        QCOMPARE(Q(registerPolynomial(std::vector<int>(d.cells().begin(), d.cells().begin() + 3))),
+                 remainder);
+    }
+}
+
+// "Повторить" restarts the run, and with it the clock table.
+void TestLabRecord::resetEmptiesTheHistory()
+{
+    EncoderEngine e;
+    QVERIFY(!e.reset("1001", "1011"));
+    for (int press = 0; press < 5; ++press)
+        e.step();
+    QVERIFY(!e.reset("1001", "1011"));
+    QVERIFY(e.history().empty());
+    QVERIFY(!e.reset("", "1011"));
+    e.pushRemainder();
+    QCOMPARE(int(e.history().size()), 1);
+    QCOMPARE(e.history().front().clock, 1);
+
+    DecoderEngine d;
+    QVERIFY(!d.reset("1001110", "1011"));
+    for (int press = 0; press < 5; ++press)
+        d.step();
+    QVERIFY(!d.reset("1001110", "1011"));
+    QVERIFY(d.history().empty());
+}
+
+void TestLabRecord::polynomialTerms_data()
+{
+    QTest::addColumn<QString>("bits");
+    QTest::addColumn<int>("lowestPower");
+    QTest::addColumn<QString>("terms");
+
+    QTest::newRow("g of m = 3") << "1011" << 0 << "x^3 + x + 1";
+    QTest::newRow("leading zeros") << "0011" << 0 << "x + 1";
+    QTest::newRow("all zero") << "000" << 0 << "0";
+    QTest::newRow("empty") << "" << 0 << "0";
+    QTest::newRow("a row of the division, shifted") << "1011" << 3 << "x^6 + x^4 + x^3";
+    QTest::newRow("x alone, shifted by one") << "1" << 1 << "x";
+}
+
+void TestLabRecord::polynomialTerms()
+{
+    QFETCH(QString, bits);
+    QFETCH(int, lowestPower);
+    QFETCH(QString, terms);
+    QCOMPARE(Q(::polynomialTerms(bits.toStdString(), lowestPower)), terms);
+}
+
+void TestLabRecord::csvFields_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("field");
+
+    QTest::newRow("plain") << "Ошибки не было"
+                           << "Ошибки не было";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("comma") << "3, 17"
+                           << "\"3, 17\"";
+    QTest::newRow("quote") << "g(x) \"m1\""
+                           << "\"g(x) \"\"m1\"\"\"";
+    QTest::newRow("line break") << "a\nb"
+                                << "\"a\nb\"";
+}
+
+void TestLabRecord::csvFields()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, field);
+    QCOMPARE(Q(csvField(text.toStdString())), field);
+}
+
+void TestLabRecord::csvReadsBack_data()
+{
+    QTest::addColumn<Exercise>("exercise");
+
+    const auto exercise = [](const char *name, std::string info, std::vector<int> flips,
+                             int encoderPresses = -1, int decoderPresses = -1) {
+        return Exercise{ &catalogueCode(name), std::move(info), std::move(flips), encoderPresses,
+                         decoderPresses };
+    };
+    QTest::newRow("m3 t1, leading zeros, no error") << exercise("m3 t1", "0110", {});
+    QTest::newRow("m3 t1 +1, two flips") << exercise("m3 t1 +1", "011", { 1, 7 });
+    QTest::newRow("m6 t3 +1, undetected error") << exercise(
+            "m6 t3 +1", std::string(43, '0') + "11", { 1, 5, 6, 7, 8, 13, 16, 18, 20, 21, 40 });
+    QTest::newRow("stopped with symbols shown, not clocked")
+            << exercise("m4 t2", "1101100", { 2 }, 5, 9);
+}
+
+// The CSV read back gives every table as it stands, words with their leading
+// zeros, and a field with a comma in one piece.
+void TestLabRecord::csvReadsBack()
+{
+    QFETCH(Exercise, exercise);
+    const LabRecord record = exercise.run();
+    const std::string csv = labRecordCsv(record);
+
+    QVERIFY(csv.starts_with("\xEF\xBB\xBF"));
+    QVERIFY(csv.ends_with("\r\n"));
+    QCOMPARE(csv.find('\n'), csv.find("\r\n") + 1);
+    const std::vector<std::vector<std::string>> lines = readCsv(csv.substr(3));
+
+    // Three tables, each a title, a heading line and its rows, an empty line
+    // between them.
+    std::vector<std::vector<std::vector<std::string>>> tables(1);
+    for (const std::vector<std::string> &line : lines) {
+        if (line == std::vector<std::string>{ "" })
+            tables.emplace_back();
+        else
+            tables.back().push_back(line);
+    }
+    QCOMPARE(int(tables.size()), 3);
+
+    const std::vector<LabField> fields = labRecordFields(record);
+    QCOMPARE(tables[0][0], std::vector<std::string>{ "Протокол лабораторной работы" });
+    QCOMPARE(tables[0][1], (std::vector<std::string>{ "Параметр", "Значение" }));
+    QCOMPARE(tables[0].size(), fields.size() + 2);
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        QCOMPARE(tables[0][i + 2].size(), std::size_t(2));
+        QCOMPARE(tables[0][i + 2][0], fields[i].name);
+        const std::string value = tables[0][i + 2][1];
+        QCOMPARE(fields[i].digits ? withoutSpaces(value) : value, fields[i].value);
+    }
+    const auto valueOf = [&](const std::string &name) {
+        for (std::size_t i = 2; i < tables[0].size(); ++i)
+            if (tables[0][i][0] == name)
+                return withoutSpaces(tables[0][i][1]);
+        return std::string("(missing)");
+    };
+    QCOMPARE(valueOf("Информационные символы"), exercise.info);
+    QCOMPARE(valueOf("Посланная последовательность"), record.sent);
+    QCOMPARE(valueOf("Принятая последовательность"), record.received);
+    QCOMPARE(valueOf("Генераторный многочлен g(x)"), std::string(exercise.code->g));
+    std::string flipped;
+    for (int position : exercise.flips)
+        flipped += (flipped.empty() ? "" : ",") + std::to_string(position);
+    QCOMPARE(valueOf("Искажённые символы"), exercise.flips.empty() ? "нет" : flipped);
+
+    const int nk = exercise.code->nk();
+    const std::pair<const char *, const std::vector<ClockRow> *> clockTables[] = {
+        { "Кодер", &record.encoderClocks }, { "Декодер", &record.decoderClocks }
+    };
+    for (int t = 0; t < 2; ++t) {
+        const auto &[title, rows] = clockTables[t];
+        const bool encoder = t == 0;
+        const std::vector<std::vector<std::string>> &table = tables[t + 1];
+        QCOMPARE(table[0], std::vector<std::string>{ title });
+        QCOMPARE(table[1], clockTableHeadings(encoder, nk));
+        QCOMPARE(int(table[1].size()), nk + (encoder ? 5 : 4));
+        QCOMPARE(table.size(), rows->size() + 2);
+        for (std::size_t r = 0; r < rows->size(); ++r) {
+            const ClockRow &row = (*rows)[r];
+            const std::vector<std::string> &line = table[r + 2];
+            QCOMPARE(line.size(), table[1].size());
+            QCOMPARE(line, clockTableCells(row, encoder));
+            QCOMPARE(line[0], std::to_string(r + 1));
+            std::string stages;
+            for (int j = 0; j < nk; ++j)
+                stages += line[(encoder ? 4 : 3) + j];
+            std::string expected;
+            for (int stage : row.stages)
+                expected += std::to_string(stage);
+            QCOMPARE(stages, expected);
+        }
+    }
+}
+
+QTEST_APPLESS_MAIN(TestLabRecord)
+#include "tst_lab_record.moc"
