@@ -210,7 +210,7 @@ CodePropertiesWindow::~CodePropertiesWindow() = default;
 
 CodePropertiesWindow::Code CodePropertiesWindow::currentCode() const
 {
-    const CodeState &state = m_windows.state;
+    const CodeState &state = m_windows.exercise.code;
     return { state.n, state.k, state.dmin, state.g };
 }
 

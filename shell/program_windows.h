@@ -9,6 +9,7 @@
 #include "shell/windows.h"
 
 class AuthorDialog;
+class CodePropertiesWindow;
 class CodeSetupWindow;
 class DecoderWindow;
 class EncoderWindow;
@@ -47,6 +48,7 @@ public:
     HelpWindow &helpWindow();
     ErrorWindow &errorWindow();
     ResultWindow &resultWindow();
+    CodePropertiesWindow &codePropertiesWindow();
 
 private:
     std::unique_ptr<Form> build(WindowRole role);
