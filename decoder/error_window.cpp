@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include <QAction>
 #include <QPushButton>
+#include <QRandomGenerator>
 
+#include "model/undetectable_error.h"
 #include "shell/windows.h"
 #include "widgets/accessibility.h"
 #include "widgets/app_look.h"
@@ -81,6 +84,29 @@ ErrorWindow::ErrorWindow(Windows &windows)
     connect(m_returnButton, &QPushButton::clicked, this, &ErrorWindow::leave);
     bindKey(Qt::Key_Escape, m_returnButton);
     setValueName(m_errorCount, QStringLiteral("Кратность ошибки в канале связи"));
+
+    QAction *undetectable =
+            addCommand(QStringLiteral("Необнаруживаемая ошибка"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    connect(undetectable, &QAction::triggered, this, &ErrorWindow::makeUndetectableError);
+}
+
+void ErrorWindow::makeUndetectableError()
+{
+    const QString sent = m_sentWord->text();
+    const int n = m_windows.exercise.code.n;
+    if (n != m_length || n == 0)
+        return;
+    // A random cyclic shift, so that the word lands anywhere in the received one.
+    const int shift = static_cast<int>(QRandomGenerator::global()->bounded(n));
+    const std::vector<int> flips =
+            UndetectableError::minimumWeightFlips(n, m_windows.exercise.code.g, shift);
+    if (flips.empty())
+        return;
+    for (int i = 1; i <= m_length; ++i)
+        if (m_symbol[i]->text() != symbolOf(sent, i))
+            flip(i);
+    for (int position : flips)
+        flip(position + 1);
 }
 
 void ErrorWindow::FormShow()

@@ -30,6 +30,9 @@ protected:
 private:
     void flip(int i); // Label1 .. Label63
     void leave(); // Button1
+    // The symbols of a nonzero code word of least weight flipped, and no
+    // other: an error the decoder cannot detect.
+    void makeUndetectableError();
 
     Windows &m_windows;
     BitString m_word; // the symbols as they stand

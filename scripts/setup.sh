@@ -12,6 +12,10 @@ REQUIRED_PACKAGES=(
   "cmake:/usr/bin/cmake"
   "qt6-base-dev:/usr/lib/x86_64-linux-gnu/cmake/Qt6Widgets/Qt6WidgetsConfig.cmake"
   "fonts-liberation2:/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf"
+  # The plot of the code properties window; Qt Charts needs Qt's OpenGL module
+  # to configure, whose CMake files Debian ships apart from qt6-base-dev.
+  "qt6-charts-dev:/usr/lib/x86_64-linux-gnu/cmake/Qt6Charts/Qt6ChartsConfig.cmake"
+  "libqt6opengl6-dev:/usr/lib/x86_64-linux-gnu/cmake/Qt6OpenGL/Qt6OpenGLConfig.cmake"
 )
 # CMake takes its generator from CMAKE_GENERATOR; Ninja is Debian's ninja-build.
 if [ "${CMAKE_GENERATOR:-}" = Ninja ]; then

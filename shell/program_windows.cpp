@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/program_windows.h"
 
+#include "analysis/code_properties_window.h"
 #include "decoder/decoder_window.h"
 #include "decoder/error_window.h"
 #include "decoder/result_window.h"
@@ -94,6 +95,8 @@ std::unique_ptr<Form> ProgramWindows::build(WindowRole role)
         return buildProtocol(WindowRole::OddDecoder);
     case WindowRole::EvenDecoderProtocol:
         return buildProtocol(WindowRole::EvenDecoder);
+    case WindowRole::CodeProperties:
+        return std::make_unique<CodePropertiesWindow>(*this);
     }
     return nullptr;
 }
@@ -218,4 +221,9 @@ ResultWindow &ProgramWindows::resultWindow()
 ProtocolWindow &ProgramWindows::protocolWindow(WindowRole circuit)
 {
     return static_cast<ProtocolWindow &>(window(protocolRole(circuit)));
+}
+
+CodePropertiesWindow &ProgramWindows::codePropertiesWindow()
+{
+    return static_cast<CodePropertiesWindow &>(window(WindowRole::CodeProperties));
 }

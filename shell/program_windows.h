@@ -9,6 +9,7 @@
 #include "shell/windows.h"
 
 class AuthorDialog;
+class CodePropertiesWindow;
 class CodeSetupWindow;
 class DecoderWindow;
 class EncoderWindow;
@@ -49,6 +50,7 @@ public:
     ErrorWindow &errorWindow();
     ResultWindow &resultWindow();
     ProtocolWindow &protocolWindow(WindowRole circuit);
+    CodePropertiesWindow &codePropertiesWindow();
 
 private:
     std::unique_ptr<Form> build(WindowRole role);

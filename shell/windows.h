@@ -25,8 +25,9 @@ enum class WindowRole {
     EvenEncoderProtocol,
     OddDecoderProtocol,
     EvenDecoderProtocol,
+    CodeProperties, // what the code can do: weights, P_ud, the channel experiment
 };
-inline constexpr int kWindowRoleCount = 18;
+inline constexpr int kWindowRoleCount = 19;
 
 // What the student can do with the lab record of the exercise.
 enum class LabRecordAction { SaveCsv, SavePdf, Print };
