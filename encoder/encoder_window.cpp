@@ -61,8 +61,8 @@ void paintTile(QPainter &painter, int tile)
 } // namespace
 
 EncoderWindow::EncoderWindow(Windows &windows, Parity parity)
-    : CircuitWindow(windows, tr("Кодер циклического кода"), variantOf(parity).clientWidth,
-                    HelpPage::Encoder, paintTile),
+    : CircuitWindow(windows, tr("Кодер циклического кода"),
+                    variantOf(parity).clientWidth, HelpPage::Encoder, paintTile),
       m_variant(variantOf(parity))
 {
     const EncoderVariant &variant = m_variant;
@@ -70,16 +70,19 @@ EncoderWindow::EncoderWindow(Windows &windows, Parity parity)
     using Border = StaticText::Border;
     addCaptionStrip();
     addTitleButtons(variant.bitBtn1Left, variant.bitBtn2Left);
-    m_generatorCaption = makeStaticText(this, "StaticText1", { 8, 40, 58, 17 }, Border::Sunken,
-                                        QStringLiteral("g(x)"), tr("Генераторный многочлен"));
+    m_generatorCaption =
+            makeStaticText(this, "StaticText1", { 8, 40, 58, 17 }, Border::Sunken,
+                           QStringLiteral("g(x)"), tr("Генераторный многочлен"));
     m_generatorCaption->setAlignment(Qt::AlignCenter);
-    m_generatorValue = makeStaticText(this, "StaticText3", { 72, 40, variant.staticText3Width, 17 },
-                                      Border::Sunken, QString(), tr("Генератоный многочлен"));
+    m_generatorValue =
+            makeStaticText(this, "StaticText3", { 72, 40, variant.staticText3Width, 17 },
+                           Border::Sunken, QString(), tr("Генератоный многочлен"));
     m_degreeCaption = makeStaticText(this, "StaticText2", { 8, 64, 58, 17 }, Border::Sunken,
-                                     QStringLiteral("n-k"), tr("Степень генераторного многочлена"));
+                                     QStringLiteral("n-k"),
+                                     tr("Степень генераторного многочлена"));
     m_degreeCaption->setAlignment(Qt::AlignCenter);
-    m_degreeValue = makeStaticText(this, "StaticText4", { 72, 64, 41, 17 }, Border::Sunken,
-                                   QString(), tr("Степень генераторного многочлена g(x)"));
+    m_degreeValue = makeStaticText(this, "StaticText4", { 72, 64, 41, 17 }, Border::Sunken, QString(),
+                                   tr("Степень генераторного многочлена g(x)"));
     m_degreeValue->setAlignment(Qt::AlignCenter);
 
     auto *infoCaption = makeLabel(this, "Label3", { 200, 40, 417, 13 },
@@ -126,27 +129,24 @@ EncoderWindow::EncoderWindow(Windows &windows, Parity parity)
     m_lineWord->setTextFormat(Qt::PlainText);
 
     addHelpButton();
-    m_stepButton = makeButton(this, "Button1", { 10, 340, 140, 25 }, tr("Шаг >>"),
-                              tr("Пошаговое выполнение работы кодера"));
-    m_remainderButton = makeButton(this, "Button2", { 165, 340, 140, 25 }, tr("Остаток >>"),
-                                   tr("Выталкивание остатка (содержимого ячеек) в линию связи"));
-    m_decoderButton = makeButton(this, "Button3", { 320, 340, 140, 25 }, tr("Декодер"),
-                                 tr("Переключиться на работу декодера циклических кодов"));
-    m_repeatButton = makeButton(this, "Button4", { 475, 340, 140, 25 }, tr("Повторить"),
-                                tr("Повторить работу кодера"));
-
+    addProtocolAccess(Windows::protocolRole(Windows::encoderRole(parity)));
+    const ButtonRow row = addButtonRow(
+            { tr("Шаг >>"), tr("Пошаговое выполнение работы кодера") },
+            { tr("Остаток >>"),
+              tr("Выталкивание остатка (содержимого ячеек) в линию связи") },
+            { tr("Декодер"),
+              tr("Переключиться на работу декодера циклических кодов") },
+            tr("Повторить работу кодера"));
+    m_stepButton = row.step;
+    m_remainderButton = row.second;
+    m_decoderButton = row.third;
+    m_repeatButton = row.repeat;
     connect(m_stepButton, &QPushButton::clicked, this, &EncoderWindow::step);
     connect(m_remainderButton, &QPushButton::clicked, this, &EncoderWindow::pushRemainder);
     connect(m_decoderButton, &QPushButton::clicked, this, &EncoderWindow::goToDecoder);
-    connect(m_repeatButton, &QPushButton::clicked, this, &EncoderWindow::repeatRun);
-    // PanelaEnter and PanelaExit are not bound to Panela: it never takes the
-    // focus, so FormShow and "Шаг >>" are their only callers.
-
-    // A run starts with the focus on "Шаг >>"; the two small buttons stand in
-    // for the title bar's and come last in the tab order.
-    setFirstFocus(m_stepButton);
-    setTabOrder(m_repeatButton, m_minimiseButton);
-    setTabOrder(m_minimiseButton, m_closeButton);
+    // startRun and clockIn, the caption strip's enter and exit, are not bound
+    // to it: it never takes the focus, so FormShow and "Шаг >>" are their only
+    // callers.
     // What the bare values mean, for assistive technology.
     setValueName(m_generatorValue, QStringLiteral("g(x)"));
     setValueName(m_degreeValue, QStringLiteral("n-k"));
@@ -222,6 +222,7 @@ void EncoderWindow::step()
     else
         m_engine.step();
     showEngine();
+    emit runChanged();
 }
 
 void EncoderWindow::pushRemainder()
@@ -229,6 +230,7 @@ void EncoderWindow::pushRemainder()
     m_engine.pushRemainder();
     m_windows.exercise.remainderLeft = m_engine.remainderLeft();
     showEngine();
+    emit runChanged();
 }
 
 void EncoderWindow::goToDecoder()
@@ -240,6 +242,7 @@ void EncoderWindow::goToDecoder()
 void EncoderWindow::startRun()
 {
     m_loadError = m_engine.reset(m_windows.exercise.info, m_windows.exercise.code.g);
+    emit runChanged();
 }
 
 void EncoderWindow::clockIn()
@@ -296,7 +299,8 @@ void EncoderWindow::showBox(Panel *box, const std::string &symbol)
 {
     const QString text = QString::fromStdString(symbol);
     box->setText(text);
-    const QString role = box == m_inputBox ? tr("вход схемы") : tr("выход в линию");
+    const QString role =
+            box == m_inputBox ? tr("вход схемы") : tr("выход в линию");
     box->setAccessibleName(text.isEmpty() ? role : role + QStringLiteral(": ") + text);
 }
 

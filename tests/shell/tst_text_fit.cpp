@@ -6,6 +6,10 @@
 // glyphs and the icons must be drawn anew for the density.
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QLineEdit>
+#include <QStyle>
+#include <QTableWidget>
 #include <QIcon>
 #include <QtTest>
 
@@ -58,6 +62,16 @@ QStringList clippedTexts(QWidget *window)
             continue;
         const QString where = prefix + label->objectName();
         const QString what = where + QStringLiteral(": ") + label->text();
+        if (label->wordWrap()) {
+            // Lines broken at its width must fit its height.
+            const QRect lines =
+                    QFontMetrics(label->font())
+                            .boundingRect(label->contentsRect(),
+                                          Qt::TextWordWrap | int(label->alignment()), label->text());
+            if (lines.height() > label->contentsRect().height())
+                clipped << what + QStringLiteral(" (more lines than its place holds)");
+            continue;
+        }
         if (!gui::textFits(label))
             clipped << what + QStringLiteral(" (wider than its place)");
         if (QFontMetricsF(label->font()).height() > label->contentsRect().height() + 1)
@@ -71,6 +85,32 @@ QStringList clippedTexts(QWidget *window)
             continue;
         if (!gui::textFits(button))
             clipped << prefix + button->objectName() + QStringLiteral(": ") + button->text();
+    }
+    // A value in a spin box, whose field leaves room for the arrows.
+    for (QAbstractSpinBox *box : window->findChildren<QAbstractSpinBox *>()) {
+        if (!box->isVisibleTo(window))
+            continue;
+        const QLineEdit *field = box->findChild<QLineEdit *>();
+        if (field && field->fontMetrics().horizontalAdvance(box->text()) + 4 > field->width())
+            clipped << prefix + box->objectName() + QStringLiteral(": ") + box->text();
+    }
+    // The headings and cells of a table, each in its column.
+    for (QTableWidget *table : window->findChildren<QTableWidget *>()) {
+        if (!table->isVisibleTo(window))
+            continue;
+        const int margin = 2 * table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 4;
+        for (int column = 0; column < table->columnCount(); ++column) {
+            const int width = table->columnWidth(column);
+            QStringList texts;
+            if (const QTableWidgetItem *heading = table->horizontalHeaderItem(column))
+                texts << heading->text();
+            for (int row = 0; row < table->rowCount(); ++row)
+                if (const QTableWidgetItem *cell = table->item(row, column))
+                    texts << cell->text();
+            for (const QString &text : texts)
+                if (table->fontMetrics().horizontalAdvance(text) + margin > width)
+                    clipped << prefix + table->objectName() + QStringLiteral(": ") + text;
+        }
     }
     return clipped;
 }
