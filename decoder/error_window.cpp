@@ -59,8 +59,7 @@ ErrorWindow::ErrorWindow(Windows &windows)
 {
     setObjectName(QStringLiteral("TForm11"));
 
-    m_sentWord = makePanel(this, "Panel1", { 0, 0, 100, 20 }, QString(),
-                           tr("Верная комбинация"));
+    m_sentWord = makePanel(this, "Panel1", { 0, 0, 100, 20 }, QString(), tr("Верная комбинация"));
     m_sentWord->setBevels(Panel::Bevel::Lowered, Panel::Bevel::Lowered);
     // Centred over the symbol labels, one digit over each.
     useSymbolRowFont(m_sentWord);
@@ -79,8 +78,7 @@ ErrorWindow::ErrorWindow(Windows &windows)
     m_errorCount = makeStaticText(this, "StaticText1", { 200, 96, 41, 17 },
                                   StaticText::Border::Sunken, QStringLiteral("0"));
     m_errorCount->setAlignment(Qt::AlignCenter);
-    m_returnButton =
-            makeButton(this, "Button1", { 0, 120, kDesignedWidth, 25 }, tr("Возврат"));
+    m_returnButton = makeButton(this, "Button1", { 0, 120, kDesignedWidth, 25 }, tr("Возврат"));
     connect(m_returnButton, &QPushButton::clicked, this, &ErrorWindow::leave);
     bindKey(Qt::Key_Escape, m_returnButton);
     setValueName(m_errorCount, tr("Кратность ошибки в канале связи"));
@@ -94,7 +92,8 @@ void ErrorWindow::makeUndetectableError()
 {
     const QString sent = m_sentWord->text();
     const int n = m_windows.exercise.code.n;
-    if (n != m_length || n == 0)
+    const int length = static_cast<int>(m_word.size());
+    if (n != length || n == 0)
         return;
     // A random cyclic shift, so that the word lands anywhere in the received one.
     const int shift = static_cast<int>(QRandomGenerator::global()->bounded(n));
@@ -102,7 +101,7 @@ void ErrorWindow::makeUndetectableError()
             UndetectableError::minimumWeightFlips(n, m_windows.exercise.code.g, shift);
     if (flips.empty())
         return;
-    for (int i = 1; i <= m_length; ++i)
+    for (int i = 1; i <= length; ++i)
         if (m_symbol[i]->text() != symbolOf(sent, i))
             flip(i);
     for (int position : flips)
