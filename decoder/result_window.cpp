@@ -54,9 +54,8 @@ ResultWindow::ResultWindow(Windows &windows)
     m_verdict = makeLabel(this, "Label1", { 0, 202, 420, 30 });
     m_verdict->setAlignment(Qt::AlignCenter);
     m_defaultVerdictColour = m_verdict->fontColour();
-    auto *finishButton =
-            makeButton(this, "Button1", { 30, 240, 150, 25 }, tr("Завершить работу"),
-                       tr("Завершение работы программы"));
+    auto *finishButton = makeButton(this, "Button1", { 30, 240, 150, 25 }, tr("Завершить работу"),
+                                    tr("Завершение работы программы"));
     auto *returnButton = makeButton(this, "Button2", { 240, 240, 150, 25 }, tr("Вернуться"),
                                     tr("Возврат к работе схемы декодера"));
 
@@ -78,8 +77,8 @@ ResultWindow::ResultWindow(Windows &windows)
                                 kDesignedSize.width() - 2 * kExplanationMargin, 0 });
     m_explanation->setWordWrap(true);
     m_explanation->hide();
-    m_explainCommand = addCommand(tr("Почему ошибка не обнаружена"),
-                                  QKeySequence(Qt::CTRL | Qt::Key_E));
+    m_explainCommand =
+            addCommand(tr("Почему ошибка не обнаружена"), QKeySequence(Qt::CTRL | Qt::Key_E));
     connect(m_explainCommand, &QAction::triggered, this, &ResultWindow::explainUndetectedError);
     QAction *propertiesCommand =
             addCommand(tr("Свойства кода..."), QKeySequence(Qt::CTRL | Qt::Key_K));
@@ -105,16 +104,14 @@ void ResultWindow::FormShow()
 
     // An error the remainder does not see is a code word: e(x) = q(x) g(x).
     m_explanationText.clear();
-    if (result.verdict == Verdict::NotAllDetected
-        && exercise.sent.size() == exercise.received.size()) {
+    if (result.verdict == Verdict::NotAllDetected && exercise.sent.size() == exercise.received.size()) {
         std::string error = exercise.sent;
         for (std::size_t i = 0; i < error.size(); ++i)
             error[i] = exercise.sent[i] == exercise.received[i] ? '0' : '1';
         if (const auto q = UndetectableError::quotient(error, exercise.code.g))
-            m_explanationText =
-                    tr("Ошибка не обнаружена, потому что она сама — кодовое слово: "
+            m_explanationText = tr("Ошибка не обнаружена, потому что она сама — кодовое слово: "
                                    "e(x) = q(x)·g(x), где q(x) = %1, g(x) = %2.")
-                            .arg(polynomial(*q), polynomial(exercise.code.g));
+                                        .arg(polynomial(*q), polynomial(exercise.code.g));
     }
     m_verdict->setToolTip(m_explanationText);
     m_explainCommand->setEnabled(!m_explanationText.isEmpty());

@@ -12,22 +12,28 @@ namespace {
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kLineEnd = "\r\n";
 
+// The text in the wording's language, or as it is without one.
+std::string worded(const LabWording &words, std::string_view text)
+{
+    return words ? words(text) : std::string(text);
+}
+
 std::string symbolText(int symbol)
 {
     return symbol == kNoSymbol ? std::string() : std::to_string(symbol);
 }
 
-std::string switchText(SwitchPosition position)
+std::string switchText(SwitchPosition position, const LabWording &words)
 {
     switch (position) {
     case SwitchPosition::None:
         break;
     case SwitchPosition::Open:
-        return "разомкнут";
+        return worded(words, "разомкнут");
     case SwitchPosition::Feedback:
-        return "обратная связь";
+        return worded(words, "обратная связь");
     case SwitchPosition::Line:
-        return "линия";
+        return worded(words, "линия");
     }
     return {};
 }
@@ -43,10 +49,10 @@ std::string spacedDigits(std::string_view digits)
     return text;
 }
 
-std::string positionsText(const std::vector<int> &positions)
+std::string positionsText(const std::vector<int> &positions, const LabWording &words)
 {
     if (positions.empty())
-        return "нет";
+        return worded(words, "нет");
     std::string text;
     for (int position : positions) {
         if (!text.empty())
@@ -67,13 +73,21 @@ void appendLine(std::string &csv, const std::vector<std::string> &fields)
 }
 
 void appendClockTable(std::string &csv, std::string_view title, const std::vector<ClockRow> &rows,
-                      bool encoder, int stages)
+                      bool encoder, int stages, const LabWording &words)
 {
     csv += kLineEnd;
-    appendLine(csv, { std::string(title) });
-    appendLine(csv, clockTableHeadings(encoder, stages));
+    appendLine(csv, { worded(words, title) });
+    appendLine(csv, clockTableHeadings(encoder, stages, words));
     for (const ClockRow &row : rows)
-        appendLine(csv, clockTableCells(row, encoder));
+        appendLine(csv, clockTableCells(row, encoder, words));
+}
+
+std::string stageHeading(int stage, const LabWording &words)
+{
+    std::string heading = worded(words, "Ячейка %1");
+    if (const std::size_t at = heading.find("%1"); at != std::string::npos)
+        heading.replace(at, 2, std::to_string(stage));
+    return heading;
 }
 
 } // namespace
@@ -128,16 +142,17 @@ std::string verdictText(Verdict verdict)
     return {};
 }
 
-std::vector<LabField> labRecordFields(const LabRecord &record)
+std::vector<LabField> labRecordFields(const LabRecord &record, const LabWording &words)
 {
+    const auto w = [&words](std::string_view text) { return worded(words, text); };
     std::vector<LabField> fields{
-        { "Расширение поля (m)", std::to_string(record.m) },
-        { "Количество символов в коде (n)", std::to_string(record.n) },
-        { "Кратность исправляемой ошибки (t)", std::to_string(record.t) },
+        { w("Расширение поля (m)"), std::to_string(record.m) },
+        { w("Количество символов в коде (n)"), std::to_string(record.n) },
+        { w("Кратность исправляемой ошибки (t)"), std::to_string(record.t) },
         { "d min", std::to_string(record.dmin) },
-        { "Проверочные символы (n-k)", std::to_string(record.nk()) },
-        { "Количество информационных символов (k)", std::to_string(record.k) },
-        { "Единичный корень", record.extraRoot ? "добавлен" : "не добавлен" },
+        { w("Проверочные символы (n-k)"), std::to_string(record.nk()) },
+        { w("Количество информационных символов (k)"), std::to_string(record.k) },
+        { w("Единичный корень"), w(record.extraRoot ? "добавлен" : "не добавлен") },
     };
     const std::pair<const char *, const BitString *> minimalFunctions[] = { { "m1(x)", &record.m1 },
                                                                             { "m3(x)", &record.m3 },
@@ -145,49 +160,50 @@ std::vector<LabField> labRecordFields(const LabRecord &record)
     for (const auto &[name, function] : minimalFunctions)
         if (!function->empty())
             fields.push_back({ name, *function, true });
-    fields.push_back({ "Генераторный многочлен g(x)", record.g, true });
+    fields.push_back({ w("Генераторный многочлен g(x)"), record.g, true });
     fields.push_back({ "g(x)", polynomialTerms(record.g) });
-    fields.push_back({ "Информационные символы", record.info, true });
-    fields.push_back({ "Посланная последовательность", record.sent, true });
-    fields.push_back({ "Искажённые символы", positionsText(record.flippedPositions) });
-    fields.push_back({ "Принятая последовательность", record.received, true });
-    fields.push_back({ "Остаток от деления на g(x)", record.decoderRemainder, true });
-    fields.push_back({ "Результат", record.verdict });
+    fields.push_back({ w("Информационные символы"), record.info, true });
+    fields.push_back({ w("Посланная последовательность"), record.sent, true });
+    fields.push_back({ w("Искажённые символы"), positionsText(record.flippedPositions, words) });
+    fields.push_back({ w("Принятая последовательность"), record.received, true });
+    fields.push_back({ w("Остаток от деления на g(x)"), record.decoderRemainder, true });
+    fields.push_back({ w("Результат"), w(record.verdict) });
     return fields;
 }
 
-std::vector<std::string> clockTableHeadings(bool encoder, int stages)
+std::vector<std::string> clockTableHeadings(bool encoder, int stages, const LabWording &words)
 {
-    std::vector<std::string> headings{ "Такт", "Вход", "Обратная связь" };
+    std::vector<std::string> headings{ worded(words, "Такт"), worded(words, "Вход"),
+                                       worded(words, "Обратная связь") };
     if (encoder)
-        headings.emplace_back("Ключ");
+        headings.push_back(worded(words, "Ключ"));
     for (int j = 0; j < stages; ++j)
-        headings.push_back("Ячейка " + std::to_string(j));
-    headings.emplace_back("Выход");
+        headings.push_back(stageHeading(j, words));
+    headings.push_back(worded(words, "Выход"));
     return headings;
 }
 
-std::vector<std::string> clockTableCells(const ClockRow &row, bool encoder)
+std::vector<std::string> clockTableCells(const ClockRow &row, bool encoder, const LabWording &words)
 {
     std::vector<std::string> cells{ std::to_string(row.clock), symbolText(row.input),
                                     symbolText(row.feedback) };
     if (encoder)
-        cells.push_back(switchText(row.switchPosition));
+        cells.push_back(switchText(row.switchPosition, words));
     for (int stage : row.stages)
         cells.push_back(symbolText(stage));
     cells.push_back(symbolText(row.output));
     return cells;
 }
 
-std::string labRecordCsv(const LabRecord &record)
+std::string labRecordCsv(const LabRecord &record, const LabWording &words)
 {
     std::string csv(kByteOrderMark);
-    appendLine(csv, { "Протокол лабораторной работы" });
-    appendLine(csv, { "Параметр", "Значение" });
-    for (const LabField &field : labRecordFields(record))
+    appendLine(csv, { worded(words, "Протокол лабораторной работы") });
+    appendLine(csv, { worded(words, "Параметр"), worded(words, "Значение") });
+    for (const LabField &field : labRecordFields(record, words))
         appendLine(csv, { field.name, field.digits ? spacedDigits(field.value) : field.value });
-    appendClockTable(csv, "Кодер", record.encoderClocks, true, record.nk());
-    appendClockTable(csv, "Декодер", record.decoderClocks, false, record.nk());
+    appendClockTable(csv, "Кодер", record.encoderClocks, true, record.nk(), words);
+    appendClockTable(csv, "Декодер", record.decoderClocks, false, record.nk(), words);
     return csv;
 }
 

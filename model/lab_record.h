@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <functional>
+#include <string_view>
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +52,12 @@ LabRecord labRecordOf(const Exercise &exercise, const std::vector<HalfStepRecord
 // The words of the result window's verdict.
 std::string verdictText(Verdict verdict);
 
+// Puts one of the record's own texts (a title, a heading, a field's name, a
+// word such as "линия", a verdict) into the language the student reads. The
+// texts are Russian; without a wording they stay so. A stage's heading is
+// asked for as "Ячейка %1", and its number replaces the %1 of the answer.
+using LabWording = std::function<std::string(std::string_view)>;
+
 // One line of the record's first table. A word or polynomial is `digits`: a
 // spreadsheet would read a bare string of digits as one number and drop its
 // leading zeros, so the CSV spaces them.
@@ -61,22 +70,23 @@ struct LabField
 
 // The code and the exercise, line by line, as the saved and printed record
 // shows them.
-std::vector<LabField> labRecordFields(const LabRecord &record);
+std::vector<LabField> labRecordFields(const LabRecord &record, const LabWording &words = {});
 
 // The column headings of a clock table with `stages` stages: the clock, the
 // input, the feedback, the switch (the encoder only), each stage by the name
 // the circuit drawing gives it, and the output.
-std::vector<std::string> clockTableHeadings(bool encoder, int stages);
+std::vector<std::string> clockTableHeadings(bool encoder, int stages, const LabWording &words = {});
 
 // A row of a clock table as the texts of the columns above: "0" and "1" for
 // symbols, an empty text where a wire carries none.
-std::vector<std::string> clockTableCells(const ClockRow &row, bool encoder);
+std::vector<std::string> clockTableCells(const ClockRow &row, bool encoder,
+                                         const LabWording &words = {});
 
 // The whole record as CSV (RFC 4180): UTF-8 with a byte-order mark, lines
 // ended by CR LF, three tables (the code and exercise, the encoder's clocks,
 // the decoder's clocks), each a line with its title, its heading line and its
 // rows, separated by an empty line.
-std::string labRecordCsv(const LabRecord &record);
+std::string labRecordCsv(const LabRecord &record, const LabWording &words = {});
 
 // One field as RFC 4180 writes it: quoted when it holds a comma, a quote or a
 // line break, with every quote doubled.

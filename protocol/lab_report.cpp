@@ -19,6 +19,7 @@
 #include <QTextTable>
 #include <QUrl>
 
+#include "shell/model_texts.h"
 #include "widgets/message_boxes.h"
 
 namespace {
@@ -41,7 +42,7 @@ void insertClockTable(QTextCursor &cursor, const QString &title, const std::vect
                       bool encoder, int stages)
 {
     cursor.insertHtml(QStringLiteral("<h3>%1</h3>").arg(title.toHtmlEscaped()));
-    const std::vector<std::string> headings = clockTableHeadings(encoder, stages);
+    const std::vector<std::string> headings = clockTableHeadings(encoder, stages, labWording());
     const int fixed = encoder ? 4 : 3;
     const int columns = static_cast<int>(headings.size());
     const int lines = 2 + std::max<int>(1, static_cast<int>(rows.size()));
@@ -84,7 +85,7 @@ void insertClockTable(QTextCursor &cursor, const QString &title, const std::vect
         put(0, c, Q(headings[static_cast<std::size_t>(c)]), true);
         table->mergeCells(0, c, 2, 1);
     }
-    put(0, fixed, QStringLiteral("Ячейки"), true);
+    put(0, fixed, QCoreApplication::translate("LabReport", "Ячейки"), true);
     table->mergeCells(0, fixed, 1, stages);
     for (int j = 0; j < stages; ++j)
         put(1, fixed + j, QString::number(j), true);
@@ -92,12 +93,12 @@ void insertClockTable(QTextCursor &cursor, const QString &title, const std::vect
     table->mergeCells(0, columns - 1, 2, 1);
 
     for (std::size_t r = 0; r < rows.size(); ++r) {
-        const std::vector<std::string> cells = clockTableCells(rows[r], encoder);
+        const std::vector<std::string> cells = clockTableCells(rows[r], encoder, labWording());
         for (int c = 0; c < columns; ++c)
             put(static_cast<int>(r) + 2, c, Q(cells[static_cast<std::size_t>(c)]), false);
     }
     if (rows.empty()) {
-        put(2, 0, QStringLiteral("Схема не запускалась"), false);
+        put(2, 0, QCoreApplication::translate("LabReport", "Схема не запускалась"), false);
         table->mergeCells(2, 0, 1, columns);
     }
     cursor.movePosition(QTextCursor::End);
@@ -110,17 +111,17 @@ QString failureText(const QString &path, const QSaveFile &file)
     switch (file.error()) {
     case QFileDevice::OpenError:
     case QFileDevice::PermissionsError:
-        what = QStringLiteral("в этой папке нельзя создать файл");
+        what = QCoreApplication::translate("LabReport", "в этой папке нельзя создать файл");
         break;
     case QFileDevice::WriteError:
     case QFileDevice::ResourceError:
-        what = QStringLiteral("запись прервалась, возможно, диск заполнен");
+        what = QCoreApplication::translate("LabReport", "запись прервалась, возможно, диск заполнен");
         break;
     default:
-        what = QStringLiteral("файл не удалось записать");
+        what = QCoreApplication::translate("LabReport", "файл не удалось записать");
         break;
     }
-    return QStringLiteral("Протокол не сохранён: %1.\n%2\n(%3)")
+    return QCoreApplication::translate("LabReport", "Протокол не сохранён: %1.\n%2\n(%3)")
             .arg(what, QDir::toNativeSeparators(path), file.errorString());
 }
 
@@ -136,10 +137,12 @@ std::unique_ptr<QTextDocument> labReportDocument(const LabRecord &record,
     font.setPointSizeF(9);
     document->setDefaultFont(font);
 
-    QString html = QStringLiteral("<h2>Протокол лабораторной работы</h2>"
+    QString html = QStringLiteral("<h2>%1</h2>"
                                   "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" "
-                                  "width=\"100%\">");
-    for (const LabField &field : labRecordFields(record))
+                                  "width=\"100%\">")
+                           .arg(QCoreApplication::translate("LabReport", "Протокол лабораторной работы")
+                                        .toHtmlEscaped());
+    for (const LabField &field : labRecordFields(record, labWording()))
         html += QStringLiteral("<tr>") + cell(Q(field.name)) + cell(Q(field.value))
                 + QStringLiteral("</tr>");
     html += QStringLiteral("</table>");
@@ -154,9 +157,10 @@ std::unique_ptr<QTextDocument> labReportDocument(const LabRecord &record,
 
     QTextCursor cursor(document.get());
     cursor.movePosition(QTextCursor::End);
-    insertClockTable(cursor, QStringLiteral("Такты кодера"), record.encoderClocks, true, record.nk());
-    insertClockTable(cursor, QStringLiteral("Такты декодера"), record.decoderClocks, false,
-                     record.nk());
+    insertClockTable(cursor, QCoreApplication::translate("LabReport", "Такты кодера"),
+                     record.encoderClocks, true, record.nk());
+    insertClockTable(cursor, QCoreApplication::translate("LabReport", "Такты декодера"),
+                     record.decoderClocks, false, record.nk());
     return document;
 }
 
@@ -165,7 +169,7 @@ QString saveLabRecordCsv(const QString &path, const LabRecord &record)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return failureText(path, file);
-    const std::string csv = labRecordCsv(record);
+    const std::string csv = labRecordCsv(record, labWording());
     file.write(csv.data(), static_cast<qint64>(csv.size()));
     if (!file.commit())
         return failureText(path, file);
@@ -180,7 +184,7 @@ QString saveLabRecordPdf(const QString &path, const LabRecord &record,
         return failureText(path, file);
     {
         QPdfWriter writer(&file);
-        writer.setTitle(QStringLiteral("Протокол лабораторной работы"));
+        writer.setTitle(QCoreApplication::translate("LabReport", "Протокол лабораторной работы"));
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                          QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
         labReportDocument(record, pictures)->print(&writer);
@@ -195,16 +199,17 @@ bool saveLabRecordAs(QWidget *parent, LabRecordFormat format, const LabRecord &r
 {
     const bool csv = format == LabRecordFormat::Csv;
     QFileDialog dialog(parent,
-                       csv ? QStringLiteral("Сохранить протокол (CSV)")
-                           : QStringLiteral("Сохранить протокол (PDF)"));
+                       csv ? QCoreApplication::translate("LabReport", "Сохранить протокол (CSV)")
+                           : QCoreApplication::translate("LabReport", "Сохранить протокол (PDF)"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(csv ? QStringLiteral("Таблица CSV (*.csv)")
-                             : QStringLiteral("Документ PDF (*.pdf)"));
+    dialog.setNameFilter(csv ? QCoreApplication::translate("LabReport", "Таблица CSV (*.csv)")
+                             : QCoreApplication::translate("LabReport", "Документ PDF (*.pdf)"));
     dialog.setDefaultSuffix(csv ? QStringLiteral("csv") : QStringLiteral("pdf"));
     dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    dialog.selectFile(csv ? QStringLiteral("протокол.csv") : QStringLiteral("протокол.pdf"));
+    dialog.selectFile(csv ? QCoreApplication::translate("LabReport", "протокол.csv")
+                          : QCoreApplication::translate("LabReport", "протокол.pdf"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
 
@@ -222,9 +227,9 @@ void printLabRecord(QWidget *parent, const LabRecord &record, const QList<Circui
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setDocName(QStringLiteral("Протокол лабораторной работы"));
+    printer.setDocName(QCoreApplication::translate("LabReport", "Протокол лабораторной работы"));
     QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QStringLiteral("Печать протокола"));
+    dialog.setWindowTitle(QCoreApplication::translate("LabReport", "Печать протокола"));
     if (dialog.exec() == QDialog::Accepted)
         labReportDocument(record, pictures)->print(&printer);
 }

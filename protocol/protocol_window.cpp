@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include "model/lab_record.h"
+#include "shell/model_texts.h"
 #include "widgets/controls.h"
 #include "widgets/label.h"
 
@@ -70,15 +71,15 @@ ProtocolWindow::Circuit circuitOf(WindowRole role)
 QString stagesHighestFirst(int stages)
 {
     if (stages == 1)
-        return QStringLiteral("ячейка 0");
-    return QStringLiteral("от ячейки %1 к ячейке 0").arg(stages - 1);
+        return ProtocolWindow::tr("ячейка 0");
+    return ProtocolWindow::tr("от ячейки %1 к ячейке 0").arg(stages - 1);
 }
 
 } // namespace
 
 ProtocolWindow::ProtocolWindow(Windows &windows, WindowRole circuitRole, Form &circuitWindow)
-    : Form(circuitOf(circuitRole) == Circuit::Encoder ? QStringLiteral("Протокол работы кодера")
-                                                      : QStringLiteral("Протокол работы декодера"),
+    : Form(circuitOf(circuitRole) == Circuit::Encoder ? tr("Протокол работы кодера")
+                                                      : tr("Протокол работы декодера"),
            kClientSize, FormBorder::Single),
       m_windows(windows),
       m_circuitWindow(circuitWindow),
@@ -90,12 +91,12 @@ ProtocolWindow::ProtocolWindow(Windows &windows, WindowRole circuitRole, Form &c
     const int width = kClientSize.width() - 2 * kMargin;
 
     m_clockCaption = makeLabel(this, QStringLiteral("ClockCaption"), { kMargin, 6, width, 16 },
-                               QStringLiteral("Такты схемы: ячейки пронумерованы слева направо, "
-                                              "как на схеме"));
+                               tr("Такты схемы: ячейки пронумерованы слева направо, "
+                                  "как на схеме"));
     m_clockTable = new QTableWidget(this);
     m_clockTable->setObjectName(QStringLiteral("ClockTable"));
     m_clockTable->setGeometry(kMargin, 24, width, 170);
-    m_clockTable->setAccessibleName(QStringLiteral("Таблица тактов"));
+    m_clockTable->setAccessibleName(tr("Таблица тактов"));
     m_clockTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_clockTable->setSelectionMode(QAbstractItemView::SingleSelection);
     m_clockTable->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -104,27 +105,26 @@ ProtocolWindow::ProtocolWindow(Windows &windows, WindowRole circuitRole, Form &c
     m_clockTable->horizontalHeader()->setMinimumSectionSize(18);
 
     m_divisionCaption = makeLabel(this, QStringLiteral("DivisionCaption"), { kMargin, 202, 380, 16 });
-    m_bits = new QRadioButton(QStringLiteral("&Символы"), this);
+    m_bits = new QRadioButton(tr("&Символы"), this);
     m_bits->setObjectName(QStringLiteral("DigitsChoice"));
     m_bits->setGeometry(400, 200, 100, 20);
     m_bits->setChecked(true);
-    m_terms = new QRadioButton(QStringLiteral("&Многочлены"), this);
+    m_terms = new QRadioButton(tr("&Многочлены"), this);
     m_terms->setObjectName(QStringLiteral("TermsChoice"));
     m_terms->setGeometry(505, 200, 127, 20);
-    m_bits->setToolTip(QStringLiteral("Деление записано двоичными символами"));
-    m_terms->setToolTip(QStringLiteral("Деление записано членами многочленов"));
+    m_bits->setToolTip(tr("Деление записано двоичными символами"));
+    m_terms->setToolTip(tr("Деление записано членами многочленов"));
 
     m_divisionTable = new QTableWidget(this);
     m_divisionTable->setObjectName(QStringLiteral("DivisionTable"));
     m_divisionTable->setGeometry(kMargin, 222, width, 170);
-    m_divisionTable->setAccessibleName(QStringLiteral("Деление многочленов"));
+    m_divisionTable->setAccessibleName(tr("Деление многочленов"));
     m_divisionTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_divisionTable->setSelectionMode(QAbstractItemView::SingleSelection);
     m_divisionTable->verticalHeader()->hide();
     m_divisionTable->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     m_divisionTable->horizontalHeader()->setMinimumSectionSize(14);
-    m_divisionTable->horizontalHeader()->setToolTip(
-            QStringLiteral("Степень x, которой соответствует столбец"));
+    m_divisionTable->horizontalHeader()->setToolTip(tr("Степень x, которой соответствует столбец"));
 
     m_meeting = makeLabel(this, QStringLiteral("Meeting"), { kMargin, 398, width, 44 });
     m_meeting->setWordWrap(true);
@@ -134,16 +134,14 @@ ProtocolWindow::ProtocolWindow(Windows &windows, WindowRole circuitRole, Form &c
     const auto buttonAt = [&](int index) {
         return QRect(kMargin + index * (buttonWidth + kMargin), 448, buttonWidth, 25);
     };
-    m_saveCsv = makeButton(this, QStringLiteral("SaveCsv"), buttonAt(0),
-                           QStringLiteral("Сохранить &CSV"),
-                           QStringLiteral("Сохранить протокол всей работы таблицей CSV"));
-    m_savePdf = makeButton(this, QStringLiteral("SavePdf"), buttonAt(1),
-                           QStringLiteral("Сохранить &PDF"),
-                           QStringLiteral("Сохранить протокол всей работы документом PDF"));
-    m_print = makeButton(this, QStringLiteral("Print"), buttonAt(2), QStringLiteral("П&ечать"),
-                         QStringLiteral("Напечатать протокол всей работы"));
-    m_close = makeButton(this, QStringLiteral("Close"), buttonAt(3), QStringLiteral("&Закрыть"),
-                         QStringLiteral("Закрыть протокол"));
+    m_saveCsv = makeButton(this, QStringLiteral("SaveCsv"), buttonAt(0), tr("Сохранить &CSV"),
+                           tr("Сохранить протокол всей работы таблицей CSV"));
+    m_savePdf = makeButton(this, QStringLiteral("SavePdf"), buttonAt(1), tr("Сохранить &PDF"),
+                           tr("Сохранить протокол всей работы документом PDF"));
+    m_print = makeButton(this, QStringLiteral("Print"), buttonAt(2), tr("П&ечать"),
+                         tr("Напечатать протокол всей работы"));
+    m_close = makeButton(this, QStringLiteral("Close"), buttonAt(3), tr("&Закрыть"),
+                         tr("Закрыть протокол"));
     bindKey(Qt::Key_Escape, m_close);
 
     connect(m_bits, &QRadioButton::toggled, this, [this] { showDivision(); });
@@ -171,8 +169,8 @@ void ProtocolWindow::showRun(const std::vector<HalfStepRecord> &history, const L
     m_divisionClocks = std::min(point.clocks, lastDivisionClock);
 
     m_divisionCaption->setText(m_circuit == Circuit::Encoder
-                                       ? QStringLiteral("Деление x^%1·i(x) на g(x)").arg(m_division.nk())
-                                       : QStringLiteral("Деление r(x) на g(x)"));
+                                       ? tr("Деление x^%1·i(x) на g(x)").arg(m_division.nk())
+                                       : tr("Деление r(x) на g(x)"));
     m_divisionCaption->setToolTip(
             QStringLiteral("g(x) = %1").arg(Q(polynomialTerms(m_division.divisor))));
     showClockTable(clockTable(history));
@@ -184,7 +182,7 @@ void ProtocolWindow::showClockTable(const std::vector<ClockRow> &rows)
 {
     const bool encoder = m_circuit == Circuit::Encoder;
     const int stages = m_division.nk();
-    const std::vector<std::string> headings = clockTableHeadings(encoder, stages);
+    const std::vector<std::string> headings = clockTableHeadings(encoder, stages, labWording());
     const int firstStage = encoder ? 4 : 3;
 
     // Rows only grow during a run: the rows already shown stay, but for the
@@ -207,8 +205,7 @@ void ProtocolWindow::showClockTable(const std::vector<ClockRow> &rows)
             // As wide as the widest text the column will hold, once for the
             // run: measuring every cell at every press would cost more than
             // the rest of the press.
-            const QString widest =
-                    encoder && c == 3 ? QStringLiteral("обратная связь") : QStringLiteral("000");
+            const QString widest = encoder && c == 3 ? tr("обратная связь") : QStringLiteral("000");
             m_clockTable->setColumnWidth(c,
                                          std::max(metrics.horizontalAdvance(heading->text()),
                                                   metrics.horizontalAdvance(widest))
@@ -237,17 +234,18 @@ void ProtocolWindow::showClockTable(const std::vector<ClockRow> &rows)
 void ProtocolWindow::fillClockRow(int line, const ClockRow &row, bool current)
 {
     const bool encoder = m_circuit == Circuit::Encoder;
-    const std::vector<std::string> headings = clockTableHeadings(encoder, m_division.nk());
-    const std::vector<std::string> cells = clockTableCells(row, encoder);
+    const std::vector<std::string> headings =
+            clockTableHeadings(encoder, m_division.nk(), labWording());
+    const std::vector<std::string> cells = clockTableCells(row, encoder, labWording());
     for (int c = 0; c < static_cast<int>(cells.size()); ++c) {
         const QString text = Q(cells[static_cast<std::size_t>(c)]);
         auto *item = new QTableWidgetItem(text);
         item->setTextAlignment(Qt::AlignCenter);
         item->setData(Qt::AccessibleTextRole,
-                      QStringLiteral("Такт %1, %2: %3")
+                      tr("Такт %1, %2: %3")
                               .arg(row.clock)
                               .arg(Q(headings[static_cast<std::size_t>(c)]).toLower(),
-                                   text.isEmpty() ? QStringLiteral("нет") : text));
+                                   text.isEmpty() ? tr("нет") : text));
         if (current)
             item->setBackground(kCurrentRow);
         m_clockTable->setItem(line, c, item);
@@ -266,11 +264,11 @@ QString ProtocolWindow::divisionLabel(const DivisionLine &line) const
     using Role = DivisionLine::Role;
     switch (line.role) {
     case Role::Dividend:
-        return m_circuit == Circuit::Encoder ? QStringLiteral("Делимое") : QStringLiteral("r(x)");
+        return m_circuit == Circuit::Encoder ? tr("Делимое") : QStringLiteral("r(x)");
     case Role::Quotient:
-        return QStringLiteral("Частное");
+        return tr("Частное");
     case Role::Window:
-        return QStringLiteral("Шаг %1").arg(line.step + 1);
+        return tr("Шаг %1").arg(line.step + 1);
     case Role::Subtracted: {
         if (line.digits.find('1') == std::string::npos)
             return QStringLiteral("− 0");
@@ -278,7 +276,7 @@ QString ProtocolWindow::divisionLabel(const DivisionLine &line) const
         return shift == 0 ? QStringLiteral("− g(x)") : QStringLiteral("− %1·g(x)").arg(termOf(shift));
     }
     case Role::Remainder:
-        return QStringLiteral("Остаток %1").arg(line.step + 1);
+        return tr("Остаток %1").arg(line.step + 1);
     }
     return {};
 }
@@ -399,32 +397,32 @@ void ProtocolWindow::showMeeting()
     const int lastClock =
             m_division.steps.empty() ? m_division.loadClocks : m_division.steps.back().clock;
     if (const DivisionStep *step = m_division.stepAtClock(point.clocks)) {
-        text = QStringLiteral("Такт %1 — шаг %2 деления: цифра частного %3, остаток %4 равен "
-                              "содержимому ячеек после такта, прочитанных %5.")
+        text = tr("Такт %1 — шаг %2 деления: цифра частного %3, остаток %4 равен "
+                  "содержимому ячеек после такта, прочитанных %5.")
                        .arg(point.clocks)
                        .arg(step->column + 1)
                        .arg(step->quotientDigit)
                        .arg(Q(step->remainder), stagesHighestFirst(stages));
         if (point.clocks == lastClock)
-            text += encoder ? QStringLiteral(" Это проверочные символы.")
-                            : QStringLiteral(" Это остаток от деления r(x) на g(x).");
+            text += encoder ? tr(" Это проверочные символы.")
+                            : tr(" Это остаток от деления r(x) на g(x).");
     } else if (point.clocks > 0 && point.clocks <= m_division.loadClocks) {
-        text = QStringLiteral("Такт %1: в ячейки вошли первые символы r(x) (%2 из %3); деление "
-                              "начнётся с такта %4.")
+        text = tr("Такт %1: в ячейки вошли первые символы r(x) (%2 из %3); деление "
+                  "начнётся с такта %4.")
                        .arg(point.clocks)
                        .arg(point.clocks)
                        .arg(stages)
                        .arg(stages + 1);
     } else if (point.clocks > lastClock) {
-        text = QStringLiteral("Деление закончено: остаток %1 выталкивается в линию, старшим "
-                              "символом вперёд (такт %2).")
+        text = tr("Деление закончено: остаток %1 выталкивается в линию, старшим "
+                  "символом вперёд (такт %2).")
                        .arg(Q(m_division.remainder))
                        .arg(point.clocks);
     } else {
-        text = QStringLiteral("Схема ещё не сделала ни одного такта.");
+        text = tr("Схема ещё не сделала ни одного такта.");
     }
     if (point.pending)
-        text += QStringLiteral(" Символ на входе войдёт в схему на такте %1.").arg(point.clocks + 1);
+        text += tr(" Символ на входе войдёт в схему на такте %1.").arg(point.clocks + 1);
     m_meeting->setText(text);
 }
 

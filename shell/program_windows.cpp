@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/program_windows.h"
 
+#include <QCoreApplication>
+
 #include "analysis/code_properties_window.h"
 #include "decoder/decoder_window.h"
 #include "decoder/error_window.h"
@@ -138,9 +140,11 @@ void ProgramWindows::useLabRecord(LabRecordAction action, QWidget *parent)
                                          decoder ? &decoder->engine().history() : nullptr);
     QList<CircuitPicture> pictures;
     if (encoder)
-        pictures.append({ QStringLiteral("Схема кодера"), encoder->grab().toImage() });
+        pictures.append({ QCoreApplication::translate("LabReport", "Схема кодера"),
+                          encoder->grab().toImage() });
     if (decoder)
-        pictures.append({ QStringLiteral("Схема декодера"), decoder->grab().toImage() });
+        pictures.append({ QCoreApplication::translate("LabReport", "Схема декодера"),
+                          decoder->grab().toImage() });
 
     switch (action) {
     case LabRecordAction::SaveCsv:
