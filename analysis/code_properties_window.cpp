@@ -22,6 +22,7 @@
 #include "shell/windows.h"
 #include "widgets/controls.h"
 #include "widgets/label.h"
+#include "widgets/translation.h"
 
 namespace {
 
@@ -29,15 +30,17 @@ constexpr double kLowestP = 1e-6;
 constexpr double kHighestP = 0.5;
 constexpr int kCurvePoints = 241;
 
-const QLocale &russian()
+// Numbers as the language the program speaks writes them: a decimal comma and
+// spaces between thousands in Russian, a point and commas in English.
+QLocale numberLocale()
 {
-    static const QLocale locale(QLocale::Russian, QLocale::Russia);
-    return locale;
+    return currentLanguage() == Language::English ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                                  : QLocale(QLocale::Russian, QLocale::Russia);
 }
 
 QString count(std::uint64_t value)
 {
-    return russian().toString(static_cast<qulonglong>(value));
+    return numberLocale().toString(static_cast<qulonglong>(value));
 }
 
 QString superscript(int value)
@@ -49,8 +52,8 @@ QString superscript(int value)
     return text;
 }
 
-// Three significant digits with a decimal comma, a power of ten for what is
-// not between 0.01 and 1: "0,0123", "1,27·10⁻⁵".
+// Three significant digits, a power of ten for what is not between 0.01 and 1:
+// "0,0123", "1,27·10⁻⁵" in Russian.
 QString probability(double value)
 {
     if (value == 0)
@@ -62,14 +65,14 @@ QString probability(double value)
         ++exponent;
     }
     if (exponent >= -2 && exponent <= 0)
-        return russian().toString(value, 'g', 3);
-    return russian().toString(mantissa, 'f', 2) + QStringLiteral("·10") + superscript(exponent);
+        return numberLocale().toString(value, 'g', 3);
+    return numberLocale().toString(mantissa, 'f', 2) + QStringLiteral("·10") + superscript(exponent);
 }
 
 // The channel's p as the student typed it: "0,01", "1·10⁻⁶".
 QString channelP(double p)
 {
-    return p >= 1e-3 ? russian().toString(p, 'g', 6) : probability(p);
+    return p >= 1e-3 ? numberLocale().toString(p, 'g', 6) : probability(p);
 }
 
 QString polynomial(const BitString &bits)
@@ -80,7 +83,7 @@ QString polynomial(const BitString &bits)
 } // namespace
 
 CodePropertiesWindow::CodePropertiesWindow(Windows &windows)
-    : Form(QStringLiteral("Свойства кода"), QSize(860, 617), FormBorder::Single),
+    : Form(tr("Свойства кода"), QSize(860, 617), FormBorder::Single),
       m_windows(windows),
       m_runner(new ExperimentRunner(this))
 {
@@ -91,29 +94,29 @@ CodePropertiesWindow::CodePropertiesWindow(Windows &windows)
     m_distanceLine = makeLabel(this, "DistanceLine", { 8, 48, 844, 17 });
 
     m_tableCaption = makeLabel(this, "TableCaption", { 8, 76, 300, 17 },
-                               QStringLiteral("Распределение весов кодовых слов"));
+                               tr("Распределение весов кодовых слов"));
     setBold(m_tableCaption);
     m_table = new QTableWidget(this);
     m_table->setObjectName(QStringLiteral("WeightTable"));
     m_table->setGeometry(8, 96, 300, 300);
     m_table->setColumnCount(2);
-    m_table->setHorizontalHeaderLabels({ QStringLiteral("Вес w"), QStringLiteral("Число слов A_w") });
+    m_table->setHorizontalHeaderLabels({ tr("Вес w"), tr("Число слов A_w") });
     m_table->verticalHeader()->hide();
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 4);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setTabKeyNavigation(false);
-    m_table->setAccessibleName(QStringLiteral("Распределение весов кодовых слов"));
+    m_table->setAccessibleName(tr("Распределение весов кодовых слов"));
     m_tableNote = makeLabel(this, "TableNote", { 8, 400, 300, 17 },
-                            QStringLiteral("Ошибка веса w не обнаруживается в A_w случаях"));
+                            tr("Ошибка веса w не обнаруживается в A_w случаях"));
 
     m_chart = new QChart;
-    m_chart->setTitle(QStringLiteral("Вероятность необнаруженной ошибки P_но(p)"));
+    m_chart->setTitle(tr("Вероятность необнаруженной ошибки P_но(p)"));
     m_axisP = new QLogValueAxis;
     m_axisP->setBase(10);
     m_axisP->setLabelFormat(QStringLiteral("%.0e"));
-    m_axisP->setTitleText(QStringLiteral("Вероятность искажения символа p"));
+    m_axisP->setTitleText(tr("Вероятность искажения символа p"));
     m_axisP->setRange(kLowestP, kHighestP);
     m_axisProbability = new QLogValueAxis;
     m_axisProbability->setBase(10);
@@ -121,12 +124,12 @@ CodePropertiesWindow::CodePropertiesWindow(Windows &windows)
     m_chart->addAxis(m_axisP, Qt::AlignBottom);
     m_chart->addAxis(m_axisProbability, Qt::AlignLeft);
     m_curve = new QLineSeries;
-    m_curve->setName(QStringLiteral("P_но(p)"));
+    m_curve->setName(tr("P_но(p)"));
     m_reference = new QLineSeries;
     m_interval = new QLineSeries;
-    m_interval->setName(QStringLiteral("опыт: 95 % интервал"));
+    m_interval->setName(tr("опыт: 95 % интервал"));
     m_point = new QScatterSeries;
-    m_point->setName(QStringLiteral("опыт: доля"));
+    m_point->setName(tr("опыт: доля"));
     m_point->setMarkerSize(9);
     m_chart->addSeries(m_curve);
     m_chart->addSeries(m_reference);
@@ -145,56 +148,56 @@ CodePropertiesWindow::CodePropertiesWindow(Windows &windows)
     m_chartView->setObjectName(QStringLiteral("ChartView"));
     m_chartView->setGeometry(316, 76, 536, 340);
     m_chartView->setRenderHint(QPainter::Antialiasing);
-    m_chartView->setAccessibleName(QStringLiteral("График вероятности необнаруженной ошибки"));
+    m_chartView->setAccessibleName(tr("График вероятности необнаруженной ошибки"));
 
-    m_experimentCaption = makeLabel(
-            this, "ExperimentCaption", { 8, 430, 844, 17 },
-            QStringLiteral("Опыт: N случайных информационных слов кодируются, проходят двоичный "
-                           "симметричный канал и проверяются остатком"));
+    m_experimentCaption =
+            makeLabel(this, "ExperimentCaption", { 8, 430, 844, 17 },
+                      tr("Опыт: N случайных информационных слов кодируются, проходят двоичный "
+                         "симметричный канал и проверяются остатком"));
     setBold(m_experimentCaption);
-    m_wordsLabel = makeLabel(this, "WordsLabel", { 8, 456, 96, 17 }, QStringLiteral("Число слов N:"));
+    m_wordsLabel = makeLabel(this, "WordsLabel", { 8, 456, 96, 17 }, tr("Число слов N:"));
     m_words = new QSpinBox(this);
     m_words->setObjectName(QStringLiteral("Words"));
     m_words->setGeometry(104, 453, 124, 22);
     m_words->setRange(1000, 1'000'000'000);
     m_words->setSingleStep(1000);
     m_words->setGroupSeparatorShown(true);
-    m_words->setLocale(russian());
+    m_words->setLocale(numberLocale());
     m_words->setValue(static_cast<int>(ChannelExperiment::kDefaultWords));
-    m_words->setAccessibleName(QStringLiteral("Число слов N"));
+    m_words->setAccessibleName(tr("Число слов N"));
     m_pLabel = makeLabel(this, "PLabel", { 240, 456, 20, 17 }, QStringLiteral("p:"));
     m_p = new QDoubleSpinBox(this);
     m_p->setObjectName(QStringLiteral("P"));
     m_p->setGeometry(262, 453, 100, 22);
     m_p->setDecimals(6);
-    m_p->setLocale(russian());
+    m_p->setLocale(numberLocale());
     m_p->setRange(kLowestP, kHighestP);
     m_p->setSingleStep(0.001);
     m_p->setValue(0.01);
-    m_p->setAccessibleName(QStringLiteral("Вероятность искажения символа p"));
-    m_seedLabel = makeLabel(this, "SeedLabel", { 374, 456, 50, 17 }, QStringLiteral("Зерно:"));
+    m_p->setAccessibleName(tr("Вероятность искажения символа p"));
+    m_seedLabel = makeLabel(this, "SeedLabel", { 374, 456, 50, 17 }, tr("Зерно:"));
     m_seed = new QSpinBox(this);
     m_seed->setObjectName(QStringLiteral("Seed"));
     m_seed->setGeometry(426, 453, 104, 22);
     m_seed->setRange(0, 2'000'000'000);
     m_seed->setValue(1);
-    m_seed->setAccessibleName(QStringLiteral("Зерно случайных чисел"));
-    m_start = makeButton(this, "StartButton", { 542, 451, 150, 25 }, QStringLiteral("&Начать опыт"),
-                         QStringLiteral("Отправить N слов через канал"));
-    m_cancel = makeButton(this, "CancelButton", { 702, 451, 150, 25 }, QStringLiteral("&Прервать"),
-                          QStringLiteral("Остановить опыт"));
+    m_seed->setAccessibleName(tr("Зерно случайных чисел"));
+    m_start = makeButton(this, "StartButton", { 542, 451, 150, 25 }, tr("&Начать опыт"),
+                         tr("Отправить N слов через канал"));
+    m_cancel = makeButton(this, "CancelButton", { 702, 451, 150, 25 }, tr("&Прервать"),
+                          tr("Остановить опыт"));
     m_progress = new QProgressBar(this);
     m_progress->setObjectName(QStringLiteral("Progress"));
     m_progress->setGeometry(8, 484, 844, 18);
     m_progress->setRange(0, 1000);
     m_progress->setValue(0);
     m_progress->setTextVisible(false);
-    m_progress->setAccessibleName(QStringLiteral("Ход опыта"));
+    m_progress->setAccessibleName(tr("Ход опыта"));
     m_measured = makeLabel(this, "Measured", { 8, 510, 844, 17 });
     m_interval95 = makeLabel(this, "Interval", { 8, 530, 844, 17 });
     m_exact = makeLabel(this, "Exact", { 8, 550, 844, 17 });
-    m_close = makeButton(this, "CloseButton", { 702, 584, 150, 25 }, QStringLiteral("Закрыть"),
-                         QStringLiteral("Закрыть окно свойств кода"));
+    m_close = makeButton(this, "CloseButton", { 702, 584, 150, 25 }, tr("Закрыть"),
+                         tr("Закрыть окно свойств кода"));
 
     connect(m_start, &QPushButton::clicked, this, &CodePropertiesWindow::startExperiment);
     connect(m_cancel, &QPushButton::clicked, m_runner, &ExperimentRunner::cancel);
@@ -238,20 +241,19 @@ void CodePropertiesWindow::showCode(const Code &code)
     m_exact->setText(QString());
     m_progress->setValue(0);
     if (!m_distribution) {
-        m_codeLine->setText(QStringLiteral("Код не выбран"));
+        m_codeLine->setText(tr("Код не выбран"));
         m_generatorLine->setText(QString());
         m_distanceLine->setText(QString());
     } else {
-        m_codeLine->setText(QStringLiteral("Код (%1, %2): длина n = %1, информационных символов "
-                                           "k = %2, проверочных n − k = %3")
+        m_codeLine->setText(tr("Код (%1, %2): длина n = %1, информационных символов "
+                               "k = %2, проверочных n − k = %3")
                                     .arg(code.n)
                                     .arg(code.k)
                                     .arg(code.n - code.k));
-        m_generatorLine->setText(QStringLiteral("Генераторный многочлен g(x) = ") + polynomial(code.g));
-        m_distanceLine->setText(
-                QStringLiteral("Кодовое расстояние: заданное dmin = %1, истинное dmin = %2")
-                        .arg(code.designedDistance)
-                        .arg(m_distribution->minimumDistance()));
+        m_generatorLine->setText(tr("Генераторный многочлен g(x) = ") + polynomial(code.g));
+        m_distanceLine->setText(tr("Кодовое расстояние: заданное dmin = %1, истинное dmin = %2")
+                                        .arg(code.designedDistance)
+                                        .arg(m_distribution->minimumDistance()));
     }
     fillTable();
     plotCurve();
@@ -307,9 +309,9 @@ void CodePropertiesWindow::plotCurve()
     const int step = std::max(1, (decades + 7) / 8);
     m_axisProbability->setBase(std::pow(10.0, step));
     m_axisProbability->setRange(std::pow(10.0, -step * ((decades + step - 1) / step)), 1);
-    m_axisProbability->setTitleText(QStringLiteral("P_но(p)"));
+    m_axisProbability->setTitleText(tr("P_но(p)"));
     m_chartView->setAccessibleDescription(
-            QStringLiteral("P_но(p) от %1 при p = 10⁻⁶ до %2 при p = 0,5")
+            tr("P_но(p) от %1 при p = 10⁻⁶ до %2 при p = 0,5")
                     .arg(probability(points.isEmpty() ? 0 : points.front().y()),
                          probability(points.isEmpty() ? 0 : points.back().y())));
 }
@@ -343,7 +345,7 @@ void CodePropertiesWindow::startExperiment()
     m_ran = settings;
     m_outcome.reset();
     plotExperiment();
-    m_measured->setText(QStringLiteral("Опыт идёт: отправлено 0 слов из %1").arg(count(settings.words)));
+    m_measured->setText(tr("Опыт идёт: отправлено 0 слов из %1").arg(count(settings.words)));
     m_interval95->setText(QString());
     m_exact->setText(QString());
     m_progress->setValue(0);
@@ -356,8 +358,7 @@ void CodePropertiesWindow::showProgress(std::uint64_t sent, std::uint64_t words)
         return;
     m_progress->setValue(static_cast<int>(1000 * static_cast<double>(sent) / words));
     if (!m_outcome)
-        m_measured->setText(
-                QStringLiteral("Опыт идёт: отправлено %1 слов из %2").arg(count(sent), count(words)));
+        m_measured->setText(tr("Опыт идёт: отправлено %1 слов из %2").arg(count(sent), count(words)));
 }
 
 void CodePropertiesWindow::showOutcome(const ChannelExperiment::Result &result)
@@ -366,30 +367,28 @@ void CodePropertiesWindow::showOutcome(const ChannelExperiment::Result &result)
     m_outcome = result;
     const QString p = channelP(m_ran.p);
     if (result.words == 0) {
-        m_measured->setText(QStringLiteral("Опыт прерван до отправки первых слов"));
+        m_measured->setText(tr("Опыт прерван до отправки первых слов"));
         m_interval95->setText(QString());
         m_exact->setText(QString());
         plotExperiment();
         return;
     }
     const QString sent = result.cancelled
-            ? QStringLiteral("Опыт прерван: отправлено %1 слов из %2")
-                      .arg(count(result.words), count(m_ran.words))
-            : QStringLiteral("Отправлено %1 слов").arg(count(result.words));
+            ? tr("Опыт прерван: отправлено %1 слов из %2").arg(count(result.words), count(m_ran.words))
+            : tr("Отправлено %1 слов").arg(count(result.words));
     m_measured->setText(sent
-                        + QStringLiteral(", искажено %1, из них не обнаружено %2: доля %3")
+                        + tr(", искажено %1, из них не обнаружено %2: доля %3")
                                   .arg(count(result.corrupted), count(result.undetected),
                                        probability(result.rate())));
     const ChannelExperiment::Interval interval =
             ChannelExperiment::wilsonInterval(result.undetected, result.words);
-    m_interval95->setText(QStringLiteral("95 %-й доверительный интервал (Уилсона): от %1 до %2")
+    m_interval95->setText(tr("95 %-й доверительный интервал (Уилсона): от %1 до %2")
                                   .arg(probability(interval.low), probability(interval.high)));
     const double exact = m_distribution->undetectedErrorProbability(m_ran.p);
     const bool inside = interval.low <= exact && exact <= interval.high;
-    m_exact->setText(QStringLiteral("Точное значение P_но(%1) = %2 — %3")
+    m_exact->setText(tr("Точное значение P_но(%1) = %2 — %3")
                              .arg(p, probability(exact),
-                                  inside ? QStringLiteral("внутри интервала")
-                                         : QStringLiteral("вне интервала")));
+                                  inside ? tr("внутри интервала") : tr("вне интервала")));
     plotExperiment();
 }
 

@@ -133,12 +133,10 @@ DecoderWindow::DecoderWindow(Windows &windows, Parity parity)
     addProtocolAccess(Windows::protocolRole(Windows::decoderRole(parity)));
     m_errorsButton = makeButton(this, "Button6", { 165, 312, 140, 25 }, tr("Ошибки"),
                                 tr("Задать ошибки в кодовом слове"));
-    const ButtonRow row =
-            addButtonRow({ tr("Шаг >>"), tr("Пошаговое выполнение работы") },
-                         { tr("Результат"),
-                           tr("Отображение результата и завершение работы") },
-                         { tr("Кодер"), tr("Вернуться к работе кодера") },
-                         tr("Повторить работу декодера"));
+    const ButtonRow row = addButtonRow(
+            { tr("Шаг >>"), tr("Пошаговое выполнение работы") },
+            { tr("Результат"), tr("Отображение результата и завершение работы") },
+            { tr("Кодер"), tr("Вернуться к работе кодера") }, tr("Повторить работу декодера"));
     m_stepButton = row.step;
     m_resultButton = row.second;
     m_encoderButton = row.third;

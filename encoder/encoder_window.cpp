@@ -61,8 +61,8 @@ void paintTile(QPainter &painter, int tile)
 } // namespace
 
 EncoderWindow::EncoderWindow(Windows &windows, Parity parity)
-    : CircuitWindow(windows, tr("Кодер циклического кода"),
-                    variantOf(parity).clientWidth, HelpPage::Encoder, paintTile),
+    : CircuitWindow(windows, tr("Кодер циклического кода"), variantOf(parity).clientWidth,
+                    HelpPage::Encoder, paintTile),
       m_variant(variantOf(parity))
 {
     const EncoderVariant &variant = m_variant;
@@ -70,19 +70,16 @@ EncoderWindow::EncoderWindow(Windows &windows, Parity parity)
     using Border = StaticText::Border;
     addCaptionStrip();
     addTitleButtons(variant.bitBtn1Left, variant.bitBtn2Left);
-    m_generatorCaption =
-            makeStaticText(this, "StaticText1", { 8, 40, 58, 17 }, Border::Sunken,
-                           QStringLiteral("g(x)"), tr("Генераторный многочлен"));
+    m_generatorCaption = makeStaticText(this, "StaticText1", { 8, 40, 58, 17 }, Border::Sunken,
+                                        QStringLiteral("g(x)"), tr("Генераторный многочлен"));
     m_generatorCaption->setAlignment(Qt::AlignCenter);
-    m_generatorValue =
-            makeStaticText(this, "StaticText3", { 72, 40, variant.staticText3Width, 17 },
-                           Border::Sunken, QString(), tr("Генератоный многочлен"));
+    m_generatorValue = makeStaticText(this, "StaticText3", { 72, 40, variant.staticText3Width, 17 },
+                                      Border::Sunken, QString(), tr("Генератоный многочлен"));
     m_degreeCaption = makeStaticText(this, "StaticText2", { 8, 64, 58, 17 }, Border::Sunken,
-                                     QStringLiteral("n-k"),
-                                     tr("Степень генераторного многочлена"));
+                                     QStringLiteral("n-k"), tr("Степень генераторного многочлена"));
     m_degreeCaption->setAlignment(Qt::AlignCenter);
-    m_degreeValue = makeStaticText(this, "StaticText4", { 72, 64, 41, 17 }, Border::Sunken, QString(),
-                                   tr("Степень генераторного многочлена g(x)"));
+    m_degreeValue = makeStaticText(this, "StaticText4", { 72, 64, 41, 17 }, Border::Sunken,
+                                   QString(), tr("Степень генераторного многочлена g(x)"));
     m_degreeValue->setAlignment(Qt::AlignCenter);
 
     auto *infoCaption = makeLabel(this, "Label3", { 200, 40, 417, 13 },
@@ -132,10 +129,8 @@ EncoderWindow::EncoderWindow(Windows &windows, Parity parity)
     addProtocolAccess(Windows::protocolRole(Windows::encoderRole(parity)));
     const ButtonRow row = addButtonRow(
             { tr("Шаг >>"), tr("Пошаговое выполнение работы кодера") },
-            { tr("Остаток >>"),
-              tr("Выталкивание остатка (содержимого ячеек) в линию связи") },
-            { tr("Декодер"),
-              tr("Переключиться на работу декодера циклических кодов") },
+            { tr("Остаток >>"), tr("Выталкивание остатка (содержимого ячеек) в линию связи") },
+            { tr("Декодер"), tr("Переключиться на работу декодера циклических кодов") },
             tr("Повторить работу кодера"));
     m_stepButton = row.step;
     m_remainderButton = row.second;
@@ -299,8 +294,7 @@ void EncoderWindow::showBox(Panel *box, const std::string &symbol)
 {
     const QString text = QString::fromStdString(symbol);
     box->setText(text);
-    const QString role =
-            box == m_inputBox ? tr("вход схемы") : tr("выход в линию");
+    const QString role = box == m_inputBox ? tr("вход схемы") : tr("выход в линию");
     box->setAccessibleName(text.isEmpty() ? role : role + QStringLiteral(": ") + text);
 }
 

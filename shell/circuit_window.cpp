@@ -56,7 +56,7 @@ void CircuitWindow::addHelpButton()
 CircuitWindow::ButtonRow CircuitWindow::addButtonRow(const RowButton &step, const RowButton &second,
                                                      const RowButton &third, const QString &repeatHint)
 {
-    const RowButton repeat{ QStringLiteral("Повторить"), repeatHint };
+    const RowButton repeat{ tr("Повторить"), repeatHint };
     const RowButton *buttons[] = { &step, &second, &third, &repeat };
     QPushButton *made[4] = {};
     for (int i = 0; i < 4; ++i)
@@ -72,7 +72,7 @@ CircuitWindow::ButtonRow CircuitWindow::addButtonRow(const RowButton &step, cons
 
 void CircuitWindow::addProtocolAccess(WindowRole protocolRole)
 {
-    auto *action = new QAction(QStringLiteral("Протокол: такты и деление"), this);
+    auto *action = new QAction(tr("Протокол: такты и деление"), this);
     action->setObjectName(QStringLiteral("OpenProtocol"));
     action->setShortcut(QKeySequence(Qt::Key_F7));
     action->setShortcutContext(Qt::WindowShortcut);

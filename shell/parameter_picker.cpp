@@ -39,7 +39,7 @@ constexpr int kDigitHeight = 25;
 
 const PickerVariant kMPicker{
     .name = "TForm5",
-    .title = "Задайте \"m\"",
+    .title = QT_TRANSLATE_NOOP("ParameterPicker", "Задайте \"m\""),
     .raisedTitle = true,
     .firstDigit = 2,
     .digitCount = 5,
@@ -48,7 +48,7 @@ const PickerVariant kMPicker{
     .valueText = "m = %1",
     .consequenceText = "n = %1",
     .returnGeometry = { 16, 88, 223, 25 },
-    .returnCaption = "Возврат ",
+    .returnCaption = QT_TRANSLATE_NOOP("ParameterPicker", "Возврат "),
     .pick = pickM,
     .opening = mPickerOpening,
     .digitsOffered = mDigitsOffered,
@@ -57,7 +57,7 @@ const PickerVariant kMPicker{
 
 const PickerVariant kTPicker{
     .name = "TForm6",
-    .title = "Задайте \"t\"",
+    .title = QT_TRANSLATE_NOOP("ParameterPicker", "Задайте \"t\""),
     .raisedTitle = false,
     .firstDigit = 1,
     .digitCount = 3,
@@ -66,7 +66,7 @@ const PickerVariant kTPicker{
     .valueText = "t = %1",
     .consequenceText = "d min = %1",
     .returnGeometry = { 8, 88, 233, 25 },
-    .returnCaption = "Возврат",
+    .returnCaption = QT_TRANSLATE_NOOP("ParameterPicker", "Возврат"),
     .pick = pickT,
     .opening = tPickerOpening,
     .digitsOffered = tDigitsOffered,
@@ -81,7 +81,7 @@ ParameterPicker::ParameterPicker(Windows &windows, Parameter parameter)
       m_variant(parameter == Parameter::M ? kMPicker : kTPicker)
 {
     const PickerVariant &variant = m_variant;
-    const QString title = QString::fromUtf8(variant.title);
+    const QString title = tr(variant.title);
     setObjectName(QString::fromLatin1(variant.name));
     usePopUpLook(*this, title);
 
@@ -104,8 +104,8 @@ ParameterPicker::ParameterPicker(Windows &windows, Parameter parameter)
                                   QString::fromUtf8(variant.valueText).arg(0));
     m_consequenceLabel = makeValueLabel(this, "Label2", { 126, 64, 125, 13 },
                                         QString::fromUtf8(variant.consequenceText).arg(0));
-    QPushButton *returnButton = makeButton(this, "Button1", variant.returnGeometry,
-                                           QString::fromUtf8(variant.returnCaption));
+    QPushButton *returnButton =
+            makeButton(this, "Button1", variant.returnGeometry, tr(variant.returnCaption));
     connect(returnButton, &QPushButton::clicked, this, &ParameterPicker::leave);
 
     // A digit key picks like its button; "Возврат" has the focus whenever the

@@ -21,8 +21,8 @@ void addLabRecordCommands(QWidget &window, Windows &windows)
           QKeySequence(Qt::CTRL | Qt::Key_S), LabRecordAction::SaveCsv },
         { "SaveRecordPdf", QCoreApplication::translate("LabRecordCommands", "Сохранить протокол в PDF…"),
           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), LabRecordAction::SavePdf },
-        { "PrintRecord", QCoreApplication::translate("LabRecordCommands", "Напечатать протокол…"), QKeySequence(Qt::CTRL | Qt::Key_P),
-          LabRecordAction::Print },
+        { "PrintRecord", QCoreApplication::translate("LabRecordCommands", "Напечатать протокол…"),
+          QKeySequence(Qt::CTRL | Qt::Key_P), LabRecordAction::Print },
     };
     for (const Command &command : commands) {
         auto *action = new QAction(command.text, &window);

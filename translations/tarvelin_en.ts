@@ -69,6 +69,169 @@
         <source>Указатель на символ %1</source>
         <translation>Pointer at symbol %1</translation>
     </message>
+    <message>
+        <source>Повторить</source>
+        <translation>Repeat</translation>
+    </message>
+    <message>
+        <source>Протокол: такты и деление</source>
+        <translation>Protocol: clocks and division</translation>
+    </message>
+</context>
+<context>
+    <name>CodePropertiesWindow</name>
+    <message>
+        <source>Свойства кода</source>
+        <translation>Code properties</translation>
+    </message>
+    <message>
+        <source>Распределение весов кодовых слов</source>
+        <translation>Weight distribution of the code words</translation>
+    </message>
+    <message>
+        <source>Вес w</source>
+        <translation>Weight w</translation>
+    </message>
+    <message>
+        <source>Число слов A_w</source>
+        <translation>Words A_w</translation>
+    </message>
+    <message>
+        <source>Ошибка веса w не обнаруживается в A_w случаях</source>
+        <translation>An error of weight w goes undetected in A_w cases</translation>
+    </message>
+    <message>
+        <source>Вероятность необнаруженной ошибки P_но(p)</source>
+        <translation>Probability of an undetected error P_ud(p)</translation>
+    </message>
+    <message>
+        <source>Вероятность искажения символа p</source>
+        <translation>Probability p of a flipped symbol</translation>
+    </message>
+    <message>
+        <source>P_но(p)</source>
+        <translation>P_ud(p)</translation>
+    </message>
+    <message>
+        <source>опыт: 95 % интервал</source>
+        <translation>experiment: 95 % interval</translation>
+    </message>
+    <message>
+        <source>опыт: доля</source>
+        <translation>experiment: share</translation>
+    </message>
+    <message>
+        <source>График вероятности необнаруженной ошибки</source>
+        <translation>Plot of the probability of an undetected error</translation>
+    </message>
+    <message>
+        <source>Опыт: N случайных информационных слов кодируются, проходят двоичный симметричный канал и проверяются остатком</source>
+        <translation>Experiment: N random information words are encoded, sent through a binary symmetric channel and checked by the remainder</translation>
+    </message>
+    <message>
+        <source>Число слов N:</source>
+        <translation>Words N:</translation>
+    </message>
+    <message>
+        <source>Число слов N</source>
+        <translation>Words N</translation>
+    </message>
+    <message>
+        <source>Зерно:</source>
+        <translation>Seed:</translation>
+    </message>
+    <message>
+        <source>Зерно случайных чисел</source>
+        <translation>Seed of the random numbers</translation>
+    </message>
+    <message>
+        <source>&amp;Начать опыт</source>
+        <translation>&amp;Start the experiment</translation>
+    </message>
+    <message>
+        <source>Отправить N слов через канал</source>
+        <translation>Send N words through the channel</translation>
+    </message>
+    <message>
+        <source>&amp;Прервать</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Остановить опыт</source>
+        <translation>Stop the experiment</translation>
+    </message>
+    <message>
+        <source>Ход опыта</source>
+        <translation>Progress of the experiment</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Закрыть окно свойств кода</source>
+        <translation>Close the code properties</translation>
+    </message>
+    <message>
+        <source>Код не выбран</source>
+        <translation>No code chosen</translation>
+    </message>
+    <message>
+        <source>Код (%1, %2): длина n = %1, информационных символов k = %2, проверочных n − k = %3</source>
+        <translation>Code (%1, %2): length n = %1, information symbols k = %2, check symbols n − k = %3</translation>
+    </message>
+    <message>
+        <source>Генераторный многочлен g(x) = </source>
+        <translation>Generator polynomial g(x) = </translation>
+    </message>
+    <message>
+        <source>Кодовое расстояние: заданное dmin = %1, истинное dmin = %2</source>
+        <translation>Code distance: designed dmin = %1, true dmin = %2</translation>
+    </message>
+    <message>
+        <source>P_но(p) от %1 при p = 10⁻⁶ до %2 при p = 0,5</source>
+        <translation>P_ud(p) from %1 at p = 10⁻⁶ to %2 at p = 0.5</translation>
+    </message>
+    <message>
+        <source>Опыт идёт: отправлено 0 слов из %1</source>
+        <translation>Experiment running: 0 words of %1 sent</translation>
+    </message>
+    <message>
+        <source>Опыт идёт: отправлено %1 слов из %2</source>
+        <translation>Experiment running: %1 words of %2 sent</translation>
+    </message>
+    <message>
+        <source>Опыт прерван до отправки первых слов</source>
+        <translation>Experiment cancelled before the first words were sent</translation>
+    </message>
+    <message>
+        <source>Опыт прерван: отправлено %1 слов из %2</source>
+        <translation>Experiment cancelled: %1 words of %2 sent</translation>
+    </message>
+    <message>
+        <source>Отправлено %1 слов</source>
+        <translation>%1 words sent</translation>
+    </message>
+    <message>
+        <source>, искажено %1, из них не обнаружено %2: доля %3</source>
+        <translation>, %1 corrupted, %2 of them undetected: a share of %3</translation>
+    </message>
+    <message>
+        <source>95 %-й доверительный интервал (Уилсона): от %1 до %2</source>
+        <translation>95 % confidence interval (Wilson): from %1 to %2</translation>
+    </message>
+    <message>
+        <source>Точное значение P_но(%1) = %2 — %3</source>
+        <translation>Exact value P_ud(%1) = %2 — %3</translation>
+    </message>
+    <message>
+        <source>внутри интервала</source>
+        <translation>inside the interval</translation>
+    </message>
+    <message>
+        <source>вне интервала</source>
+        <translation>outside the interval</translation>
+    </message>
 </context>
 <context>
     <name>CodeSetupWindow</name>
@@ -192,6 +355,10 @@
         <source>Единичный корень убран !</source>
         <translation>The extra root 1 is removed !</translation>
     </message>
+    <message>
+        <source>Свойства кода...</source>
+        <translation>Code properties...</translation>
+    </message>
 </context>
 <context>
     <name>DecoderTiles</name>
@@ -265,10 +432,6 @@
     <message>
         <source>Вернуться к работе кодера</source>
         <translation>Back to the encoder</translation>
-    </message>
-    <message>
-        <source>Повторить</source>
-        <translation>Repeat</translation>
     </message>
     <message>
         <source>Повторить работу декодера</source>
@@ -381,10 +544,6 @@
         <translation>Switches over to the decoder of cyclic codes</translation>
     </message>
     <message>
-        <source>Повторить</source>
-        <translation>Repeat</translation>
-    </message>
-    <message>
         <source>Повторить работу кодера</source>
         <translation>Runs the encoder again</translation>
     </message>
@@ -430,6 +589,10 @@
     <message>
         <source>Кратность ошибки в канале связи</source>
         <translation>Error weight in the channel</translation>
+    </message>
+    <message>
+        <source>Необнаруживаемая ошибка</source>
+        <translation>Undetectable error</translation>
     </message>
 </context>
 <context>
@@ -535,14 +698,97 @@
     </message>
 </context>
 <context>
-    <name>MPicker</name>
+    <name>LabRecordCommands</name>
     <message>
-        <source>Задайте &quot;m&quot;</source>
-        <translation>Set &quot;m&quot;</translation>
+        <source>Сохранить протокол в CSV…</source>
+        <translation>Save the protocol as CSV…</translation>
     </message>
     <message>
-        <source>Возврат </source>
-        <translation>Return</translation>
+        <source>Сохранить протокол в PDF…</source>
+        <translation>Save the protocol as PDF…</translation>
+    </message>
+    <message>
+        <source>Напечатать протокол…</source>
+        <translation>Print the protocol…</translation>
+    </message>
+</context>
+<context>
+    <name>LabReport</name>
+    <message>
+        <source>Ячейки</source>
+        <translation>Cells</translation>
+    </message>
+    <message>
+        <source>Схема не запускалась</source>
+        <translation>The circuit has not run</translation>
+    </message>
+    <message>
+        <source>в этой папке нельзя создать файл</source>
+        <translation>no file can be made in this folder</translation>
+    </message>
+    <message>
+        <source>запись прервалась, возможно, диск заполнен</source>
+        <translation>the writing stopped, perhaps the disk is full</translation>
+    </message>
+    <message>
+        <source>файл не удалось записать</source>
+        <translation>the file could not be written</translation>
+    </message>
+    <message>
+        <source>Протокол не сохранён: %1.
+%2
+(%3)</source>
+        <translation>The protocol is not saved: %1.
+%2
+(%3)</translation>
+    </message>
+    <message>
+        <source>Такты кодера</source>
+        <translation>Encoder&apos;s clocks</translation>
+    </message>
+    <message>
+        <source>Такты декодера</source>
+        <translation>Decoder&apos;s clocks</translation>
+    </message>
+    <message>
+        <source>Протокол лабораторной работы</source>
+        <translation>Protocol of the laboratory work</translation>
+    </message>
+    <message>
+        <source>Сохранить протокол (CSV)</source>
+        <translation>Save the protocol (CSV)</translation>
+    </message>
+    <message>
+        <source>Сохранить протокол (PDF)</source>
+        <translation>Save the protocol (PDF)</translation>
+    </message>
+    <message>
+        <source>Таблица CSV (*.csv)</source>
+        <translation>CSV table (*.csv)</translation>
+    </message>
+    <message>
+        <source>Документ PDF (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>протокол.csv</source>
+        <translation>protocol.csv</translation>
+    </message>
+    <message>
+        <source>протокол.pdf</source>
+        <translation>protocol.pdf</translation>
+    </message>
+    <message>
+        <source>Печать протокола</source>
+        <translation>Printing the protocol</translation>
+    </message>
+    <message>
+        <source>Схема кодера</source>
+        <translation>Encoder circuit</translation>
+    </message>
+    <message>
+        <source>Схема декодера</source>
+        <translation>Decoder circuit</translation>
     </message>
 </context>
 <context>
@@ -667,6 +913,311 @@
     </message>
 </context>
 <context>
+    <name>ModelTexts</name>
+    <message>
+        <source>разомкнут</source>
+        <translation>open</translation>
+    </message>
+    <message>
+        <source>обратная связь</source>
+        <translation>feedback</translation>
+    </message>
+    <message>
+        <source>линия</source>
+        <translation>line</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Ячейка %1</source>
+        <translation>Cell %1</translation>
+    </message>
+    <message>
+        <source>декодирование не закончено</source>
+        <translation>decoding not finished</translation>
+    </message>
+    <message>
+        <source>Ошибки не было</source>
+        <translation>There was no error</translation>
+    </message>
+    <message>
+        <source>Все ошибки обнаружены</source>
+        <translation>All errors detected</translation>
+    </message>
+    <message>
+        <source>НЕ ВСЕ ОШИБКИ ОБНАРУЖЕНЫ !</source>
+        <translation>NOT ALL ERRORS DETECTED !</translation>
+    </message>
+    <message>
+        <source>Расширение поля (m)</source>
+        <translation>Field extension (m)</translation>
+    </message>
+    <message>
+        <source>Количество символов в коде (n)</source>
+        <translation>Number of symbols in the code (n)</translation>
+    </message>
+    <message>
+        <source>Кратность исправляемой ошибки (t)</source>
+        <translation>Correctable error weight (t)</translation>
+    </message>
+    <message>
+        <source>Проверочные символы (n-k)</source>
+        <translation>Check symbols (n-k)</translation>
+    </message>
+    <message>
+        <source>Количество информационных символов (k)</source>
+        <translation>Number of information symbols (k)</translation>
+    </message>
+    <message>
+        <source>Единичный корень</source>
+        <translation>Extra root 1</translation>
+    </message>
+    <message>
+        <source>добавлен</source>
+        <translation>added</translation>
+    </message>
+    <message>
+        <source>не добавлен</source>
+        <translation>not added</translation>
+    </message>
+    <message>
+        <source>Генераторный многочлен g(x)</source>
+        <translation>Generator polynomial g(x)</translation>
+    </message>
+    <message>
+        <source>Информационные символы</source>
+        <translation>Information symbols</translation>
+    </message>
+    <message>
+        <source>Посланная последовательность</source>
+        <translation>Sent sequence</translation>
+    </message>
+    <message>
+        <source>Искажённые символы</source>
+        <translation>Flipped symbols</translation>
+    </message>
+    <message>
+        <source>Принятая последовательность</source>
+        <translation>Received sequence</translation>
+    </message>
+    <message>
+        <source>Остаток от деления на g(x)</source>
+        <translation>Remainder of the division by g(x)</translation>
+    </message>
+    <message>
+        <source>Результат</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Такт</source>
+        <translation>Clock</translation>
+    </message>
+    <message>
+        <source>Вход</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>Обратная связь</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>Ключ</source>
+        <translation>Switch</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>Протокол лабораторной работы</source>
+        <translation>Protocol of the laboratory work</translation>
+    </message>
+    <message>
+        <source>Параметр</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Значение</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Кодер</source>
+        <translation>Encoder</translation>
+    </message>
+    <message>
+        <source>Декодер</source>
+        <translation>Decoder</translation>
+    </message>
+</context>
+<context>
+    <name>ParameterPicker</name>
+    <message>
+        <source>Задайте &quot;m&quot;</source>
+        <translation>Set &quot;m&quot;</translation>
+    </message>
+    <message>
+        <source>Возврат </source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Задайте &quot;t&quot;</source>
+        <translation>Set &quot;t&quot;</translation>
+    </message>
+    <message>
+        <source>Возврат</source>
+        <translation>Return</translation>
+    </message>
+</context>
+<context>
+    <name>ProtocolWindow</name>
+    <message>
+        <source>Протокол работы кодера</source>
+        <translation>Protocol of the encoder</translation>
+    </message>
+    <message>
+        <source>Протокол работы декодера</source>
+        <translation>Protocol of the decoder</translation>
+    </message>
+    <message>
+        <source>Такты схемы: ячейки пронумерованы слева направо, как на схеме</source>
+        <translation>The circuit&apos;s clocks: cells numbered left to right, as in the circuit</translation>
+    </message>
+    <message>
+        <source>Таблица тактов</source>
+        <translation>Table of clocks</translation>
+    </message>
+    <message>
+        <source>&amp;Символы</source>
+        <translation>&amp;Symbols</translation>
+    </message>
+    <message>
+        <source>&amp;Многочлены</source>
+        <translation>&amp;Polynomials</translation>
+    </message>
+    <message>
+        <source>Деление записано двоичными символами</source>
+        <translation>The division in binary symbols</translation>
+    </message>
+    <message>
+        <source>Деление записано членами многочленов</source>
+        <translation>The division in terms of polynomials</translation>
+    </message>
+    <message>
+        <source>Деление многочленов</source>
+        <translation>Division of polynomials</translation>
+    </message>
+    <message>
+        <source>Степень x, которой соответствует столбец</source>
+        <translation>The power of x the column stands for</translation>
+    </message>
+    <message>
+        <source>Сохранить &amp;CSV</source>
+        <translation>Save &amp;CSV</translation>
+    </message>
+    <message>
+        <source>Сохранить протокол всей работы таблицей CSV</source>
+        <translation>Save the protocol of the whole work as a CSV table</translation>
+    </message>
+    <message>
+        <source>Сохранить &amp;PDF</source>
+        <translation>Save &amp;PDF</translation>
+    </message>
+    <message>
+        <source>Сохранить протокол всей работы документом PDF</source>
+        <translation>Save the protocol of the whole work as a PDF document</translation>
+    </message>
+    <message>
+        <source>П&amp;ечать</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>Напечатать протокол всей работы</source>
+        <translation>Print the protocol of the whole work</translation>
+    </message>
+    <message>
+        <source>&amp;Закрыть</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Закрыть протокол</source>
+        <translation>Close the protocol</translation>
+    </message>
+    <message>
+        <source>Деление x^%1·i(x) на g(x)</source>
+        <translation>Division of x^%1·i(x) by g(x)</translation>
+    </message>
+    <message>
+        <source>Деление r(x) на g(x)</source>
+        <translation>Division of r(x) by g(x)</translation>
+    </message>
+    <message>
+        <source>обратная связь</source>
+        <translation>feedback</translation>
+    </message>
+    <message>
+        <source>Такт %1, %2: %3</source>
+        <translation>Clock %1, %2: %3</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Делимое</source>
+        <translation>Dividend</translation>
+    </message>
+    <message>
+        <source>Частное</source>
+        <translation>Quotient</translation>
+    </message>
+    <message>
+        <source>Шаг %1</source>
+        <translation>Step %1</translation>
+    </message>
+    <message>
+        <source>Остаток %1</source>
+        <translation>Remainder %1</translation>
+    </message>
+    <message>
+        <source>Такт %1 — шаг %2 деления: цифра частного %3, остаток %4 равен содержимому ячеек после такта, прочитанных %5.</source>
+        <translation>Clock %1 is step %2 of the division: quotient digit %3, remainder %4, the contents of the cells after the clock read %5.</translation>
+    </message>
+    <message>
+        <source> Это проверочные символы.</source>
+        <translation> These are the check symbols.</translation>
+    </message>
+    <message>
+        <source> Это остаток от деления r(x) на g(x).</source>
+        <translation> This is the remainder of r(x) divided by g(x).</translation>
+    </message>
+    <message>
+        <source>Такт %1: в ячейки вошли первые символы r(x) (%2 из %3); деление начнётся с такта %4.</source>
+        <translation>Clock %1: the first symbols of r(x) have entered the cells (%2 of %3); the division starts at clock %4.</translation>
+    </message>
+    <message>
+        <source>Деление закончено: остаток %1 выталкивается в линию, старшим символом вперёд (такт %2).</source>
+        <translation>The division is over: the remainder %1 is pushed out to the line, most significant symbol first (clock %2).</translation>
+    </message>
+    <message>
+        <source>Схема ещё не сделала ни одного такта.</source>
+        <translation>The circuit has not made a clock yet.</translation>
+    </message>
+    <message>
+        <source> Символ на входе войдёт в схему на такте %1.</source>
+        <translation> The symbol at the input enters the circuit at clock %1.</translation>
+    </message>
+    <message>
+        <source>ячейка 0</source>
+        <translation>cell 0</translation>
+    </message>
+    <message>
+        <source>от ячейки %1 к ячейке 0</source>
+        <translation>from cell %1 to cell 0</translation>
+    </message>
+</context>
+<context>
     <name>ResultWindow</name>
     <message>
         <source>Результат</source>
@@ -733,27 +1284,16 @@
         <translation>Received sequence</translation>
     </message>
     <message>
-        <source>Ошибки не было</source>
-        <translation>There was no error</translation>
+        <source>Почему ошибка не обнаружена</source>
+        <translation>Why the error went undetected</translation>
     </message>
     <message>
-        <source>Все ошибки обнаружены</source>
-        <translation>All errors detected</translation>
+        <source>Свойства кода...</source>
+        <translation>Code properties...</translation>
     </message>
     <message>
-        <source>НЕ ВСЕ ОШИБКИ ОБНАРУЖЕНЫ !</source>
-        <translation>NOT ALL ERRORS DETECTED !</translation>
-    </message>
-</context>
-<context>
-    <name>TPicker</name>
-    <message>
-        <source>Задайте &quot;t&quot;</source>
-        <translation>Set &quot;t&quot;</translation>
-    </message>
-    <message>
-        <source>Возврат</source>
-        <translation>Return</translation>
+        <source>Ошибка не обнаружена, потому что она сама — кодовое слово: e(x) = q(x)·g(x), где q(x) = %1, g(x) = %2.</source>
+        <translation>The error went undetected because it is itself a code word: e(x) = q(x)·g(x), where q(x) = %1, g(x) = %2.</translation>
     </message>
 </context>
 </TS>
