@@ -290,6 +290,11 @@ private slots:
         QTest::newRow("TForm9a decoder") << WindowRole::EvenDecoder << false << 3;
         QTest::newRow("TForm11 errors") << WindowRole::Errors << true << 3;
         QTest::newRow("TForm12 result") << WindowRole::Result << false << 3;
+        QTest::newRow("encoder protocol") << WindowRole::OddEncoderProtocol << false << 2;
+        QTest::newRow("even encoder protocol") << WindowRole::EvenEncoderProtocol << false << 2;
+        QTest::newRow("decoder protocol") << WindowRole::OddDecoderProtocol << false << 3;
+        QTest::newRow("even decoder protocol") << WindowRole::EvenDecoderProtocol << false << 3;
+        QTest::newRow("code properties") << WindowRole::CodeProperties << false << 1;
     }
 
     // F1 opens the help on the page of the window's work, modal over the

@@ -9,10 +9,16 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QHeaderView>
 #include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
 
+#include "protocol/lab_report.h"
+#include "support/catalogue_codes.h"
+#include "support/circuit_windows.h"
 #include "support/code_setup_driver.h"
 #include "support/exercise_walk.h"
 #include "support/gui_support.h"
@@ -41,6 +47,8 @@ QStringList textsOf(QWidget *window)
     };
     add(prefix + QStringLiteral("title"), window->windowTitle());
     add(prefix + QStringLiteral("name"), window->accessibleName());
+    for (const QAction *action : window->actions())
+        add(prefix + action->objectName(), action->text());
     for (QWidget *control : window->findChildren<QWidget *>()) {
         const QString where = prefix + control->objectName();
         add(where + QStringLiteral(" hint"), control->toolTip());
@@ -56,6 +64,18 @@ QStringList textsOf(QWidget *window)
         if (auto *notebook = qobject_cast<QTabWidget *>(control))
             for (int i = 0; i < notebook->count(); ++i)
                 add(where + QStringLiteral(" tab"), notebook->tabText(i));
+        if (auto *table = qobject_cast<QTableWidget *>(control)) {
+            for (int c = 0; c < table->columnCount(); ++c)
+                if (const QTableWidgetItem *heading = table->horizontalHeaderItem(c))
+                    add(where + QStringLiteral(" heading"),
+                        heading->text() + QLatin1Char(' ') + heading->toolTip());
+            for (int r = 0; r < table->rowCount(); ++r)
+                for (int c = 0; c < table->columnCount(); ++c)
+                    if (const QTableWidgetItem *item = table->item(r, c))
+                        add(where + QStringLiteral(" cell"),
+                            item->text() + QLatin1Char(' ') + item->toolTip() + QLatin1Char(' ')
+                                    + item->data(Qt::AccessibleTextRole).toString());
+        }
         if (auto *menu = qobject_cast<QMenu *>(control)) {
             add(where, menu->title());
             for (QAction *action : menu->actions())
@@ -80,6 +100,7 @@ private slots:
     void followsTheDesktop();
     void everyWindowSpeaksEnglish();
     void messagesSpeakEnglish();
+    void protocolsSpeakEnglish();
     void informationSymbolsAreCounted_data();
     void informationSymbolsAreCounted();
     void generatorCaptionsSpeakEnglish_data();
@@ -166,6 +187,48 @@ void TestLanguage::messagesSpeakEnglish()
     QCOMPARE(boxes.calls[0].text, QStringLiteral("The extra root 1 is added !"));
     QCOMPARE(boxes.calls[1].caption, QStringLiteral("Confirmation"));
     QVERIFY(!hasCyrillic(boxes.calls[1].text));
+}
+
+// The protocols beside the circuits, their clock tables and divisions, and the
+// lab record saved from them, which the model writes in Russian.
+void TestLanguage::protocolsSpeakEnglish()
+{
+    QVERIFY(useLanguage(Language::English));
+    ProgramWindows windows;
+    const CatalogueCode &code = catalogueCode("m4 t2");
+    EncoderWindow *encoder = gui::openEncoder(windows, code, "1011001");
+    for (int press = 0; press < 2 * code.k(); ++press)
+        gui::click(encoder, "Button1");
+    Form &encoderProtocol = windows.window(WindowRole::OddEncoderProtocol);
+    encoderProtocol.show();
+    gui::settle();
+    QStringList russian;
+    for (const QString &text : textsOf(&encoderProtocol))
+        if (hasCyrillic(text))
+            russian << text;
+
+    DecoderWindow *decoder = gui::openDecoder(windows, code, "1011001");
+    for (int press = 0; press < 2 * code.n(); ++press)
+        gui::click(decoder, "Button1");
+    Form &decoderProtocol = windows.window(WindowRole::OddDecoderProtocol);
+    decoderProtocol.show();
+    gui::settle();
+    for (const QString &text : textsOf(&decoderProtocol))
+        if (hasCyrillic(text))
+            russian << text;
+    QVERIFY2(russian.isEmpty(), qPrintable(russian.join(QLatin1Char('\n'))));
+
+    const LabRecord record =
+            labRecordOf(windows.exercise, &encoder->engine().history(), &decoder->engine().history());
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("protocol.csv"));
+    QCOMPARE(saveLabRecordCsv(path, record), QString());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString csv = QString::fromUtf8(file.readAll());
+    QVERIFY(csv.contains(QStringLiteral("Protocol of the laboratory work")));
+    QVERIFY(csv.contains(QStringLiteral("Cell 7")));
+    QVERIFY2(!hasCyrillic(csv), qPrintable(csv));
 }
 
 void TestLanguage::informationSymbolsAreCounted_data()

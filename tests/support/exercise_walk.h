@@ -181,7 +181,8 @@ private:
         press(&w.tPicker(), "Button2");
         press(&w.tPicker(), "Button1");
         press(&w.codeSetupWindow(), "Panel9");
-        command(&w.codeSetupWindow(), QStringLiteral("Свойства кода..."));
+        // "Свойства кода..."
+        command(&w.codeSetupWindow(), QKeySequence(Qt::CTRL | Qt::Key_K));
         runExperiment(0.05);
         visit({ QStringLiteral("code-properties"),
                 QStringLiteral("the weights of the (7,3) code, P_ud and 10^6 words at p = 0.05"),
@@ -216,25 +217,27 @@ private:
         visit({ QStringLiteral("result-undetected"),
                 QStringLiteral("four errors that make another code word"),
                 { &w.resultWindow() } });
-        command(&w.resultWindow(), QStringLiteral("Почему ошибка не обнаружена"));
+        // "Почему ошибка не обнаружена"
+        command(&w.resultWindow(), QKeySequence(Qt::CTRL | Qt::Key_E));
         visit({ QStringLiteral("result-explained"),
                 QStringLiteral("why the four errors went undetected: e(x) = q(x)·g(x)"),
                 { &w.resultWindow() } });
         press(&w.resultWindow(), "Button1");
     }
 
-    // The command of that text in the window's context menu.
-    void command(QWidget *window, const QString &text)
+    // The command of the window's context menu with that key, whatever
+    // language its text is in.
+    void command(QWidget *window, const QKeySequence &key)
     {
         if (m_stopped)
             return;
         for (QAction *action : window->actions())
-            if (action->text() == text && action->isEnabled()) {
+            if (action->shortcut() == key && action->isEnabled()) {
                 action->trigger();
                 settle();
                 return;
             }
-        m_problems << QStringLiteral("%1 has no command %2").arg(window->objectName(), text);
+        m_problems << QStringLiteral("%1 has no command %2").arg(window->objectName(), key.toString());
     }
 
     // "Начать опыт" in the code properties window at p, with the default
