@@ -244,6 +244,9 @@ private:
     // number of words and seed, and the wait for its outcome.
     void runExperiment(double p)
     {
+        // A stopped walk presses nothing, so there is nothing to wait for.
+        if (m_stopped)
+            return;
         QWidget *window = &w.codePropertiesWindow();
         if (auto *probability = window->findChild<QDoubleSpinBox *>(QStringLiteral("P")))
             probability->setValue(p);
