@@ -99,6 +99,7 @@ private slots:
     void cancelKeepsTheWindowUsable();
     void closingCancels();
     void anotherCodeClearsTheExperiment();
+    void aRunOfTheLastCodeShowsNothing();
     void accessibleNames();
     void openedFromTheCodeSetupWindow();
     void openedFromTheResultWindow();
@@ -255,6 +256,21 @@ void TestCodeProperties::anotherCodeClearsTheExperiment()
     QCOMPARE(gui::control<QTableWidget>(window, "WeightTable")->rowCount(), 16);
     QCOMPARE(f.text("Measured"), QString());
     QCOMPARE(f.series<QScatterSeries>(QStringLiteral("опыт: доля"))->count(), 0);
+    QCOMPARE(f.series<QLineSeries>(QStringLiteral("опыт: 95 % интервал"))->count(), 0);
+}
+
+// Closed during a run and shown at once for another code, the window does not
+// show the cancelled run's counts as this code's.
+void TestCodeProperties::aRunOfTheLastCodeShowsNothing()
+{
+    Fixture f;
+    CodePropertiesWindow *window = f.open(catalogueCode("m6 t3"));
+    f.setExperiment(1'000'000'000, 0.01, 1);
+    gui::click(gui::button(window, "StartButton"));
+    window->close();
+    f.open(catalogueCode("m3 t1"));
+    QTRY_VERIFY_WITH_TIMEOUT(gui::button(window, "StartButton")->isEnabled(), 5000);
+    QCOMPARE(f.text("Measured"), QString());
     QCOMPARE(f.series<QLineSeries>(QStringLiteral("опыт: 95 % интервал"))->count(), 0);
 }
 
