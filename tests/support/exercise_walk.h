@@ -242,6 +242,8 @@ private:
     // number of words and seed, and the wait for its outcome.
     void runExperiment(double p)
     {
+        if (m_stopped)
+            return;
         QWidget *window = &w.codePropertiesWindow();
         if (auto *probability = window->findChild<QDoubleSpinBox *>(QStringLiteral("P")))
             probability->setValue(p);
