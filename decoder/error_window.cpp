@@ -111,7 +111,6 @@ void ErrorWindow::makeUndetectableError()
 
 void ErrorWindow::FormShow()
 {
-    m_errors = 0;
     m_errorCount->setText(QStringLiteral("0"));
 
     const QPoint opener = this->opener() ? this->opener()->pos() : pos();
@@ -124,8 +123,8 @@ void ErrorWindow::FormShow()
     for (int i = 1; i <= kSymbols; ++i)
         m_symbol[i]->move(m_symbol[i]->x(), kParkedTop);
 
-    m_length = std::clamp(static_cast<int>(exercise.received.size()), 0, kSymbols);
-    const int n = m_length;
+    const int n = std::clamp(static_cast<int>(exercise.received.size()), 0, kSymbols);
+    m_word = exercise.sent.substr(0, n);
     m_sentWord->resize(panelWidth(n), m_sentWord->height());
     // Once widened for a 63-symbol word, the window and its button stay wide.
     if (n > 31) {
@@ -141,13 +140,13 @@ void ErrorWindow::FormShow()
 
 void ErrorWindow::flip(int i)
 {
-    Label *symbol = m_symbol[i];
-    symbol->setText(symbol->text() == QLatin1String("1") ? QStringLiteral("0") : QStringLiteral("1"));
-    if (symbol->text() != symbolOf(m_sentWord->text(), i))
-        ++m_errors;
-    else
-        --m_errors;
-    m_errorCount->setText(QString::number(m_errors));
+    if (i > static_cast<int>(m_word.size()))
+        return;
+    char &bit = m_word[i - 1];
+    bit = bit == '1' ? '0' : '1';
+    m_symbol[i]->setText(QString(QLatin1Char(bit)));
+    const auto errors = flippedPositions(m_windows.exercise.sent, m_word).size();
+    m_errorCount->setText(QString::number(errors));
 }
 
 void ErrorWindow::leave()
@@ -157,8 +156,5 @@ void ErrorWindow::leave()
 
 void ErrorWindow::FormClose()
 {
-    BitString word;
-    for (int i = 1; i <= m_length; ++i)
-        word += m_symbol[i]->text().toStdString();
-    m_windows.exercise.received = word;
+    receive(m_windows.exercise, m_word);
 }

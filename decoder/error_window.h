@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "model/bit_string.h"
 #include "widgets/form.h"
 
 class Label;
@@ -34,8 +35,7 @@ private:
     void makeUndetectableError();
 
     Windows &m_windows;
-    int m_length = 0; // symbols of the word shown
-    int m_errors = 0;
+    BitString m_word; // the symbols as they stand
 
     Panel *m_sentWord = nullptr; // Panel1
     std::array<Label *, kSymbols + 1> m_symbol{}; // Label1 .. Label63 at m_symbol[1] .. [63]

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QPushButton>
 
+#include "model/lab_record.h"
 #include "model/undetectable_error.h"
 #include "shell/windows.h"
 #include "widgets/accessibility.h"
@@ -68,6 +69,7 @@ ResultWindow::ResultWindow(Windows &windows)
     setValueName(m_detectedValue, QStringLiteral("Кратность обнаруживаемой ошибки"));
     setValueName(m_sentWord, QStringLiteral("Посланная последовательность"));
     setValueName(m_receivedWord, QStringLiteral("Принятая последовательность"));
+    addLabRecordCommands(*this, m_windows);
 
     // Below the designed area, so the window looks as designed until asked.
     m_explanation = makeLabel(this, "Explanation",
@@ -87,47 +89,31 @@ ResultWindow::ResultWindow(Windows &windows)
 void ResultWindow::FormShow()
 {
     const Exercise &exercise = m_windows.exercise;
-    const CodeState &state = exercise.code;
-    const QString sent = QString::fromStdString(exercise.sent);
-    const QString received = QString::fromStdString(exercise.received);
+    const DecodingResult result = decodingResult(exercise);
 
-    m_detectedValue->setText(QString::number(state.dmin - 1));
-    m_sentWord->setText(sent);
-    m_receivedWord->setText(received);
+    m_detectedValue->setText(QString::number(result.detectable));
+    m_sentWord->setText(QString::fromStdString(exercise.sent));
+    m_receivedWord->setText(QString::fromStdString(exercise.received));
+    m_correctedValue->setText(QString::number(result.corrected));
+    m_channelValue->setText(QString::number(result.channelErrors));
 
-    int cellsSet = 0;
-    for (char stage : exercise.remainder)
-        cellsSet += stage != '0' ? 1 : 0;
-
-    m_correctedValue->setText(QString::number(state.t));
-
-    int errors = 0;
-    for (int i = 0; i < received.size(); ++i)
-        errors += (i >= sent.size() || received[i] != sent[i]) ? 1 : 0;
-    m_channelValue->setText(QString::number(errors));
-
-    if (errors == 0) {
-        m_verdict->setText(QStringLiteral("Ошибки не было"));
-        m_verdict->setFontColour(m_defaultVerdictColour);
-    } else if (cellsSet > 0 || errors <= state.t) {
-        m_verdict->setText(QStringLiteral("Все ошибки обнаружены"));
-        m_verdict->setFontColour(m_defaultVerdictColour);
-    } else {
-        m_verdict->setText(QStringLiteral("НЕ ВСЕ ОШИБКИ ОБНАРУЖЕНЫ !"));
-        m_verdict->setFontColour(Qt::red);
-    }
+    // The lab record writes the same words.
+    m_verdict->setText(QString::fromStdString(verdictText(result.verdict)));
+    m_verdict->setFontColour(result.verdict == Verdict::NotAllDetected ? QColor(Qt::red)
+                                                                       : m_defaultVerdictColour);
 
     // An error the remainder does not see is a code word: e(x) = q(x) g(x).
     m_explanationText.clear();
-    if (errors > 0 && cellsSet == 0 && exercise.sent.size() == exercise.received.size()) {
+    if (result.verdict == Verdict::NotAllDetected
+        && exercise.sent.size() == exercise.received.size()) {
         std::string error = exercise.sent;
         for (std::size_t i = 0; i < error.size(); ++i)
             error[i] = exercise.sent[i] == exercise.received[i] ? '0' : '1';
-        if (const auto q = UndetectableError::quotient(error, state.g))
+        if (const auto q = UndetectableError::quotient(error, exercise.code.g))
             m_explanationText =
                     QStringLiteral("Ошибка не обнаружена, потому что она сама — кодовое слово: "
                                    "e(x) = q(x)·g(x), где q(x) = %1, g(x) = %2.")
-                            .arg(polynomial(*q), polynomial(state.g));
+                            .arg(polynomial(*q), polynomial(exercise.code.g));
     }
     m_verdict->setToolTip(m_explanationText);
     m_explainCommand->setEnabled(!m_explanationText.isEmpty());

@@ -331,14 +331,9 @@ void CodeSetupWindow::toggleExtraRoot()
 
 void CodeSetupWindow::proceed()
 {
-    const CodeState &state = m_windows.exercise.code;
-    const bool rightLength = m_infoValue->text().size() == state.k;
-    m_infoValue->setFontColour(rightLength ? Qt::black : Qt::red);
-    for (const Panel *panel : { m_mValue, m_nValue, m_tValue, m_dminValue, m_generatorValue,
-                                m_nkValue, m_kValue, m_infoValue })
-        if (panel->text().isEmpty())
-            return;
-    if (!rightLength)
+    const Exercise &exercise = m_windows.exercise;
+    m_infoValue->setFontColour(informationFitsCode(exercise) ? Qt::black : Qt::red);
+    if (!readyToEncode(exercise))
         return;
     hide();
     // The encoder takes the keyboard over from this window.

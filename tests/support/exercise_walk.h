@@ -33,10 +33,9 @@
 #include "shell/code_setup_window.h"
 #include "shell/help_window.h"
 #include "shell/info_entry_window.h"
-#include "shell/m_picker.h"
+#include "shell/parameter_picker.h"
 #include "shell/main_window.h"
 #include "shell/min_function_table.h"
-#include "shell/t_picker.h"
 #include "shell/program_windows.h"
 
 #include "widgets/label.h"
