@@ -81,7 +81,7 @@ ResultWindow::ResultWindow(Windows &windows)
                                   QKeySequence(Qt::CTRL | Qt::Key_E));
     connect(m_explainCommand, &QAction::triggered, this, &ResultWindow::explainUndetectedError);
     QAction *propertiesCommand =
-            addCommand(QStringLiteral("Свойства кода..."), QKeySequence(Qt::CTRL | Qt::Key_K));
+            addCommand(QStringLiteral("Свойства кода…"), QKeySequence(Qt::CTRL | Qt::Key_K));
     connect(propertiesCommand, &QAction::triggered, this,
             [this] { m_windows.window(WindowRole::CodeProperties).open(this); });
 }

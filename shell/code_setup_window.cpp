@@ -178,7 +178,7 @@ CodeSetupWindow::CodeSetupWindow(Windows &windows)
     connect(proceedButton, &QPushButton::clicked, this, &CodeSetupWindow::proceed);
 
     m_propertiesCommand =
-            addCommand(QStringLiteral("Свойства кода..."), QKeySequence(Qt::CTRL | Qt::Key_K));
+            addCommand(QStringLiteral("Свойства кода…"), QKeySequence(Qt::CTRL | Qt::Key_K));
     connect(m_propertiesCommand, &QAction::triggered, this,
             [this] { m_windows.window(WindowRole::CodeProperties).open(this); });
 

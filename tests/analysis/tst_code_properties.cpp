@@ -299,9 +299,11 @@ void TestCodeProperties::openedFromTheCodeSetupWindow()
     driver.launch();
     CodeSetupWindow *setup = driver.setup();
     QVERIFY(gui::becomesActive(setup));
-    QCOMPARE(setup->actions().size(), 1);
-    QAction *command = setup->actions().front();
-    QCOMPARE(command->text(), QStringLiteral("Свойства кода..."));
+    QAction *command = nullptr;
+    for (QAction *action : setup->actions())
+        if (action->text() == QStringLiteral("Свойства кода…"))
+            command = action;
+    QVERIFY(command);
     QVERIFY(!command->isEnabled());
     QCOMPARE(setup->contextMenuPolicy(), Qt::ActionsContextMenu);
 

@@ -536,9 +536,13 @@ std::vector<Action> TestRandomUse::possibleActions()
                                   prefix + "menu " + QLatin1String(item),
                                   5 });
         }
-        // The commands beyond a window's own controls, by their keys.
+        // The commands beyond a window's own controls that open no file or
+        // printer dialog, by their keys.
+        static const QStringList kCommands = { QStringLiteral("Свойства кода…"),
+                                               QStringLiteral("Необнаруживаемая ошибка"),
+                                               QStringLiteral("Почему ошибка не обнаружена") };
         for (QAction *command : window->actions())
-            if (command->isEnabled() && !command->shortcut().isEmpty())
+            if (command->isEnabled() && kCommands.contains(command->text()))
                 found.push_back({ Action::Kind::Key,
                                   window,
                                   nullptr,

@@ -181,7 +181,7 @@ private:
         press(&w.tPicker(), "Button2");
         press(&w.tPicker(), "Button1");
         press(&w.codeSetupWindow(), "Panel9");
-        command(&w.codeSetupWindow(), QStringLiteral("Свойства кода..."));
+        command(&w.codeSetupWindow(), QStringLiteral("Свойства кода…"));
         runExperiment(0.05);
         visit({ QStringLiteral("code-properties"),
                 QStringLiteral("the weights of the (7,3) code, P_ud and 10^6 words at p = 0.05"),
