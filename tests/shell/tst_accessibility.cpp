@@ -83,7 +83,8 @@ void TestAccessibility::everyControlIsNamed()
         }
     });
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
-    QCOMPARE(seen.size(), 14);
+    // The fourteen windows of the exercise and two protocols beside circuits.
+    QCOMPARE(seen.size(), 16);
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char('\n'))));
 }
 

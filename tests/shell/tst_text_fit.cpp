@@ -6,6 +6,8 @@
 
 #include <QAbstractButton>
 #include <QIcon>
+#include <QRadioButton>
+#include <QTableWidget>
 #include <QtTest>
 
 #include "support/circuit_windows.h"
@@ -54,6 +56,16 @@ QStringList clippedTexts(QWidget *window)
             continue;
         const QString where = prefix + label->objectName();
         const QString what = where + QStringLiteral(": ") + label->text();
+        if (label->wordWrap()) {
+            // A text of several lines: all its lines within the label.
+            const QRect lines =
+                    QFontMetrics(label->font())
+                            .boundingRect(label->contentsRect(),
+                                          int(label->alignment()) | Qt::TextWordWrap, label->text());
+            if (lines.height() > label->contentsRect().height())
+                clipped << what + QStringLiteral(" (more lines than its place)");
+            continue;
+        }
         if (!gui::textFits(label))
             clipped << what + QStringLiteral(" (wider than its place)");
         if (QFontMetricsF(label->font()).height() > label->contentsRect().height() + 1)
@@ -67,6 +79,30 @@ QStringList clippedTexts(QWidget *window)
             continue;
         if (!gui::textFits(button))
             clipped << prefix + button->objectName() + QStringLiteral(": ") + button->text();
+    }
+    // A choice: its text beside the round mark the style draws.
+    for (QRadioButton *choice : window->findChildren<QRadioButton *>()) {
+        const QString shown = QString(choice->text()).remove(QLatin1Char('&'));
+        if (choice->isVisibleTo(window) && choice->sizeHint().width() > choice->width())
+            clipped << prefix + choice->objectName() + QStringLiteral(": ") + shown;
+    }
+    // A table: every heading and every cell within its column.
+    for (QTableWidget *table : window->findChildren<QTableWidget *>()) {
+        if (!table->isVisibleTo(window))
+            continue;
+        const QFontMetrics metrics(table->font());
+        for (int c = 0; c < table->columnCount(); ++c) {
+            const auto fits = [&](const QTableWidgetItem *item) {
+                return !item || metrics.horizontalAdvance(item->text()) + 6 <= table->columnWidth(c);
+            };
+            if (!fits(table->horizontalHeaderItem(c)))
+                clipped << prefix + table->objectName() + QStringLiteral(" heading ")
+                                + table->horizontalHeaderItem(c)->text();
+            for (int r = 0; r < table->rowCount(); ++r)
+                if (!fits(table->item(r, c)))
+                    clipped << prefix + table->objectName() + QStringLiteral(" %1, %2: ").arg(r).arg(c)
+                                    + table->item(r, c)->text();
+        }
     }
     return clipped;
 }

@@ -1,11 +1,12 @@
 #pragma once
 
 // Two whole exercises driven by clicks that stop at the moments a student
-// typically sees, so that every one of the fourteen windows is looked at in the
-// middle of its work: the code setup window with a code set and a picker open,
+// typically sees, so that every one of the windows is looked at in the middle
+// of its work: the code setup window with a code set and a picker open,
 // the entry half done, an encoder and a decoder mid-run with a circuit of two
 // rows (odd distance) and of one row (even distance), the error window with a
-// 63-symbol word, a result in the default colour and one with the red verdict.
+// 63-symbol word, a result in the default colour and one with the red verdict,
+// and a protocol beside an encoder and beside a decoder.
 // The accessibility and text tests look at each moment; tools/screenshots
 // renders them. Plain Qt, no Qt Test: the walk reports what went off course.
 
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QString>
 #include <QStringList>
@@ -133,6 +135,11 @@ private:
         visit({ QStringLiteral("encoder-two-rows"),
                 QStringLiteral("the encoder of m = 6, t = 3 at the 11th information symbol"),
                 { encoder } });
+        Form *protocol = openProtocol(encoder, WindowRole::OddEncoder);
+        visit({ QStringLiteral("encoder-protocol"),
+                QStringLiteral("the encoder of m = 6, t = 3 beside its protocol"),
+                { encoder, protocol } });
+        press(protocol, "Close");
         press(encoder, "Button1", 2 * k - 21);
         press(encoder, "Button2", nk);
         press(encoder, "Button3");
@@ -200,11 +207,31 @@ private:
                 QStringLiteral("the decoder of m = 3, t = 1 with the extra root at its 3rd symbol"),
                 { decoder } });
         press(decoder, "Button1", 2 * static_cast<int>(errors.size()) - 5);
+        Form *protocol = openProtocol(decoder, WindowRole::EvenDecoder);
+        press(protocol, "TermsChoice");
+        visit({ QStringLiteral("decoder-protocol"),
+                QStringLiteral("the decoder of m = 3, t = 1 with the extra root beside its "
+                               "protocol, the division in terms"),
+                { decoder, protocol } });
+        press(protocol, "DigitsChoice");
+        press(protocol, "Close");
         press(decoder, "Button2");
         visit({ QStringLiteral("result-undetected"),
                 QStringLiteral("four errors that make another code word"),
                 { &w.resultWindow() } });
         press(&w.resultWindow(), "Button1");
+    }
+
+    // The protocol beside a circuit window, opened by its command (F7).
+    Form *openProtocol(QWidget *circuit, WindowRole role)
+    {
+        auto *command = circuit->findChild<QAction *>(QStringLiteral("OpenProtocol"));
+        if (!command)
+            m_problems << circuit->objectName() + QStringLiteral(" has no protocol command");
+        else if (!m_stopped)
+            command->trigger();
+        settle();
+        return &w.window(Windows::protocolRole(role));
     }
 
     // The information-symbol window's "&1" and "&0", one press per symbol.
