@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QTableWidget>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -79,18 +80,29 @@ void answerFileDialog(const QString &path)
     timer->setInterval(20);
     QObject::connect(timer, &QTimer::timeout, [timer, path, tries = 0]() mutable {
         auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        if (!dialog && ++tries < 250)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        if (!dialog) {
-            qWarning("no file dialog");
-            return;
+        // The dialog takes a name once it is shown; until then, and while it
+        // has not taken it, the answer waits for the next turn.
+        if (dialog && dialog->isVisible()) {
+            if (!dialog->testOption(QFileDialog::DontUseNativeDialog))
+                qWarning("the desktop's own file dialog");
+            // Typed into the name field, as a student would: the dialog puts
+            // its own suggestion back there once it has read the folder.
+            dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(path);
+            // QFileDialog hides accept(), which checks and takes the name, behind QDialog's.
+            static_cast<QDialog *>(dialog)->accept();
+            if (!dialog->isVisible()) {
+                timer->stop();
+                timer->deleteLater();
+                return;
+            }
         }
-        if (!dialog->testOption(QFileDialog::DontUseNativeDialog))
-            qWarning("the desktop's own file dialog");
-        dialog->selectFile(path);
-        static_cast<QDialog *>(dialog)->accept();
+        if (++tries >= 250) {
+            qWarning("no file dialog took %s", qPrintable(path));
+            if (dialog)
+                dialog->reject();
+            timer->stop();
+            timer->deleteLater();
+        }
     });
     timer->start();
 }
@@ -172,6 +184,8 @@ QString faultAfterPress(ProtocolWindow &window, const std::vector<HalfStepRecord
         return QStringLiteral("remainder %1, register %2").arg(shown.c_str(), reg.c_str());
     if (!highlighted(table->item(row, step->column + 2)))
         return QStringLiteral("the remainder of the current step is not marked");
+    if (!table->viewport()->rect().contains(table->visualItemRect(table->item(row, 0)).center()))
+        return QStringLiteral("the remainder of the current step is scrolled out of sight");
     if (!meeting.contains(QStringLiteral("остаток %1 равен содержимому ячеек").arg(reg.c_str())))
         return QStringLiteral("the meeting is not said: ") + meeting;
     return {};
@@ -533,7 +547,10 @@ void TestProtocolWindow::recordFromTheResultWindow()
         gui::click(protocol, pdf ? "SavePdf" : "SaveCsv");
     }
     gui::settle();
-    QVERIFY(QFile::exists(path));
+    QVERIFY2(QFile::exists(path),
+             qPrintable(QDir(folder.path())
+                                .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                                .join(u',')));
 
     const Exercise &exercise = windows.exercise;
     QString text;

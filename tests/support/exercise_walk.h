@@ -17,6 +17,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QScreen>
 #include <QString>
 #include <QStringList>
 
@@ -222,9 +223,13 @@ private:
         press(&w.resultWindow(), "Button1");
     }
 
-    // The protocol beside a circuit window, opened by its command (F7).
+    // The protocol beside a circuit window, opened by its command (F7). The
+    // student has moved the circuit window to the left edge of the screen
+    // first, so that the protocol finds room beside it.
     Form *openProtocol(QWidget *circuit, WindowRole role)
     {
+        if (const QScreen *screen = circuit->screen())
+            circuit->move(screen->availableGeometry().left(), circuit->y());
         auto *command = circuit->findChild<QAction *>(QStringLiteral("OpenProtocol"));
         if (!command)
             m_problems << circuit->objectName() + QStringLiteral(" has no protocol command");
