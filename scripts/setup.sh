@@ -17,10 +17,12 @@ REQUIRED_PACKAGES=(
 if [ "${CMAKE_GENERATOR:-}" = Ninja ]; then
   REQUIRED_PACKAGES+=("ninja-build:/usr/bin/ninja")
 fi
-# What only the tests need on top (the checks of the desktop entry and metainfo).
+# What only the tests need on top (the checks of the desktop entry and metainfo,
+# and of every file's licence).
 TEST_PACKAGES=(
   "desktop-file-utils:/usr/bin/desktop-file-validate"
   "appstream:/usr/bin/appstreamcli"
+  "reuse:/usr/bin/reuse"
 )
 
 missing_packages() {
