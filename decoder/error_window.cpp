@@ -94,17 +94,15 @@ void ErrorWindow::makeUndetectableError()
 {
     const Exercise &exercise = m_windows.exercise;
     const int n = exercise.code.n;
-    if (n == 0 || n != static_cast<int>(m_word.size()) || exercise.sent.size() < m_word.size())
+    if (n == 0 || static_cast<int>(m_word.size()) != n)
         return;
     // A random cyclic shift, so that the word lands anywhere in the received one.
     const int shift = static_cast<int>(QRandomGenerator::global()->bounded(n));
     const std::vector<int> flips = UndetectableError::minimumWeightFlips(n, exercise.code.g, shift);
     if (flips.empty())
         return;
-    // The flips made before are undone: the code word is the whole error.
-    for (int i = 1; i <= n; ++i)
-        if (m_word[i - 1] != exercise.sent[i - 1])
-            flip(i);
+    for (int position : flippedPositions(exercise.sent, m_word))
+        flip(position + 1);
     for (int position : flips)
         flip(position + 1);
 }
