@@ -453,7 +453,8 @@ void TestProtocolWindow::everyCellHasAName()
 void TestProtocolWindow::circuitWindowUnchanged()
 {
     const CatalogueCode &code = catalogueCode("m4 t2 +1");
-    const std::string info = "1011001";
+    const std::string info = "101100";
+    QCOMPARE(int(info.size()), code.k());
     QList<QImage> pictures[2];
     for (const bool withProtocol : { false, true }) {
         ProgramWindows windows;
@@ -476,6 +477,7 @@ void TestProtocolWindow::circuitWindowUnchanged()
         }
         gui::click(encoder, "Button3");
         DecoderWindow *decoder = gui::decoderOf(windows, true);
+        QVERIFY(decoder->isVisible());
         if (withProtocol) {
             QTest::keyClick(decoder, Qt::Key_F7);
             gui::settle();
