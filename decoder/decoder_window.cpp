@@ -4,6 +4,7 @@
 
 #include <QPushButton>
 
+#include "shell/window_offers.h"
 #include "shell/windows.h"
 #include "widgets/accessibility.h"
 #include "widgets/app_look.h"
@@ -144,6 +145,9 @@ DecoderWindow::DecoderWindow(Windows &windows, Parity parity)
     connect(m_encoderButton, &QPushButton::clicked, this, &DecoderWindow::goToEncoder);
     connect(m_repeatButton, &QPushButton::clicked, this, &DecoderWindow::repeatRun);
     connect(m_errorsButton, &QPushButton::clicked, this, &DecoderWindow::setErrors);
+    // Beyond the circuit: how the code would correct the word, once it is all in.
+    offerWindow(windows, *this, WindowRole::Correction, QStringLiteral("CorrectionAction"),
+                QStringLiteral("Исправление ошибок"), Qt::Key_F7, m_resultButton);
 
     // A run starts with the focus on "Шаг >>"; the two small buttons stand in
     // for the title bar's and come last in the tab order.
@@ -265,6 +269,8 @@ void DecoderWindow::step()
         redrawCells();
 
     if (result.finished) {
+        // The whole word is in: the views of the finished run read it here.
+        m_windows.exercise.received = m_engine.receivedWord();
         m_stepButton->setEnabled(false);
         m_resultButton->setEnabled(true);
         m_encoderButton->setEnabled(true);

@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 
+#include "shell/window_offers.h"
 #include "shell/windows.h"
 #include "widgets/accessibility.h"
 #include "widgets/controls.h"
@@ -49,6 +50,9 @@ ResultWindow::ResultWindow(Windows &windows)
     connect(returnButton, &QPushButton::clicked, this, &ResultWindow::returnToDecoder);
     // Escape leaves like "Вернуться", which ends nothing.
     bindKey(Qt::Key_Escape, returnButton);
+    // Beyond the verdict: how the code would correct the word.
+    offerWindow(windows, *this, WindowRole::Correction, QStringLiteral("CorrectionAction"),
+                QStringLiteral("Исправление ошибок"), Qt::Key_F7);
     // What the bare values mean, for assistive technology.
     setValueName(m_correctedValue, QStringLiteral("Кратность исправляемой ошибки"));
     setValueName(m_channelValue, QStringLiteral("Кратность ошибки в канале связи"));

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/program_windows.h"
 
+#include "correction/correction_window.h"
 #include "decoder/decoder_window.h"
 #include "decoder/error_window.h"
 #include "decoder/result_window.h"
@@ -83,6 +84,8 @@ std::unique_ptr<Form> ProgramWindows::build(WindowRole role)
         return std::make_unique<ErrorWindow>(*this);
     case WindowRole::Result:
         return std::make_unique<ResultWindow>(*this);
+    case WindowRole::Correction:
+        return std::make_unique<CorrectionWindow>(*this);
     }
     return nullptr;
 }

@@ -21,8 +21,9 @@ enum class WindowRole {
     Help, // TForm10
     Errors, // TForm11
     Result, // TForm12
+    Correction, // the correction of the received word, step by step
 };
-inline constexpr int kWindowRoleCount = 14;
+inline constexpr int kWindowRoleCount = 15;
 
 // The pages of the help window.
 enum class HelpPage { About = 0, Code = 1, Encoder = 2, Decoder = 3 };
