@@ -5,7 +5,10 @@
 // glyphs and the icons must be drawn anew for the density.
 
 #include <QAbstractButton>
+#include <QHeaderView>
 #include <QIcon>
+#include <QScrollBar>
+#include <QTableWidget>
 #include <QtTest>
 
 #include "support/circuit_windows.h"
@@ -67,6 +70,27 @@ QStringList clippedTexts(QWidget *window)
             continue;
         if (!gui::textFits(button))
             clipped << prefix + button->objectName() + QStringLiteral(": ") + button->text();
+    }
+    // A cell keeps a few pixels each side for its frame and the focus.
+    constexpr int kCellPadding = 8;
+    for (QTableWidget *table : window->findChildren<QTableWidget *>()) {
+        if (!table->isVisibleTo(window))
+            continue;
+        const QString where = prefix + table->objectName();
+        const QHeaderView *header = table->horizontalHeader();
+        for (int column = 0; column < table->columnCount(); ++column) {
+            const int width = header->sectionSize(column);
+            const QString title = table->horizontalHeaderItem(column)->text();
+            if (header->fontMetrics().horizontalAdvance(title) + kCellPadding > width)
+                clipped << where + QStringLiteral(" header: ") + title;
+            for (int row = 0; row < table->rowCount(); ++row) {
+                const QTableWidgetItem *item = table->item(row, column);
+                if (item && table->fontMetrics().horizontalAdvance(item->text()) + kCellPadding > width)
+                    clipped << where + QStringLiteral(": ") + item->text();
+            }
+        }
+        if (!table->horizontalScrollBar()->isHidden() && table->horizontalScrollBar()->maximum() > 0)
+            clipped << where + QStringLiteral(" (wider than its place)");
     }
     return clipped;
 }

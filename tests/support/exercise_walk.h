@@ -1,11 +1,12 @@
 #pragma once
 
 // Two whole exercises driven by clicks that stop at the moments a student
-// typically sees, so that every one of the fourteen windows is looked at in the
+// typically sees, so that every one of the fifteen windows is looked at in the
 // middle of its work: the code setup window with a code set and a picker open,
 // the entry half done, an encoder and a decoder mid-run with a circuit of two
 // rows (odd distance) and of one row (even distance), the error window with a
-// 63-symbol word, a result in the default colour and one with the red verdict.
+// 63-symbol word, a result in the default colour and one with the red verdict,
+// and the correction of each.
 // The accessibility and text tests look at each moment; tools/screenshots
 // renders them. Plain Qt, no Qt Test: the walk reports what went off course.
 
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QString>
 #include <QStringList>
@@ -155,6 +157,14 @@ private:
         visit({ QStringLiteral("result"),
                 QStringLiteral("three errors, all detected"),
                 { &w.resultWindow() } });
+        Form *correction = openCorrection();
+        press(correction, "AllStepsButton");
+        press(correction, "FieldButton");
+        visit({ QStringLiteral("correction"),
+                QStringLiteral("the three errors corrected, the field table open"),
+                { correction } });
+        press(correction, "FieldButton");
+        press(correction, "CloseButton");
         press(&w.resultWindow(), "Button1");
     }
 
@@ -205,7 +215,29 @@ private:
         visit({ QStringLiteral("result-undetected"),
                 QStringLiteral("four errors that make another code word"),
                 { &w.resultWindow() } });
+        Form *correction = openCorrection();
+        press(correction, "AllStepsButton");
+        visit({ QStringLiteral("correction-undetected"),
+                QStringLiteral("the correction of four errors that make another code word"),
+                { correction } });
+        press(correction, "CloseButton");
         press(&w.resultWindow(), "Button1");
+    }
+
+    // The item of the result window's context menu (or its key, F7) opens
+    // the correction window.
+    Form *openCorrection()
+    {
+        if (!m_stopped) {
+            if (auto *item =
+                        w.resultWindow().findChild<QAction *>(QStringLiteral("CorrectionAction")))
+                item->trigger();
+            settle();
+        }
+        Form *correction = w.builtWindow(WindowRole::Correction);
+        if (!m_stopped && (!correction || !correction->isVisible()))
+            m_problems << QStringLiteral("F7 did not open the correction window");
+        return correction ? correction : &w.resultWindow();
     }
 
     // The information-symbol window's "&1" and "&0", one press per symbol.
