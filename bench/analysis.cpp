@@ -136,6 +136,9 @@ void distributions(const std::vector<Code> &codes)
                 small.size(), median(times));
 }
 
+// The best of three runs: on a machine shared with other work a run can only
+// be slowed down, never sped up, so the fastest is the closest to the code's
+// own speed.
 double experimentRate(const Code &code, double p, std::uint64_t words, int threads)
 {
     ChannelExperiment::Settings settings;
@@ -143,15 +146,19 @@ double experimentRate(const Code &code, double p, std::uint64_t words, int threa
     settings.g = code.g;
     settings.p = p;
     settings.words = words;
-    settings.seed = 1;
     settings.threads = threads;
-    const Clock::time_point start = Clock::now();
-    const double cpuStart = threadSeconds();
-    const ChannelExperiment::Result result = ChannelExperiment::run(settings);
-    // One thread: all the work is the calling thread's.
-    const double seconds = threads == 1 ? threadSeconds() - cpuStart : secondsSince(start);
-    g_sink += result.undetected;
-    return static_cast<double>(result.words) / seconds;
+    double best = 0;
+    for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+        settings.seed = seed;
+        const Clock::time_point start = Clock::now();
+        const double cpuStart = threadSeconds();
+        const ChannelExperiment::Result result = ChannelExperiment::run(settings);
+        // One thread: all the work is the calling thread's.
+        const double seconds = threads == 1 ? threadSeconds() - cpuStart : secondsSince(start);
+        g_sink += result.undetected;
+        best = std::max(best, static_cast<double>(result.words) / seconds);
+    }
+    return best;
 }
 
 // The same experiment with the decoder engine as the check: each word encoded,
@@ -186,13 +193,14 @@ double engineRate(const Code &code, double p, std::uint64_t words)
 
 void experiments(const std::vector<Code> &codes, std::uint64_t words)
 {
-    // Geometric gaps at the first two, the bitwise draws at the third.
+    // Geometric gaps at the first two, the drawn patterns at the third.
     const double ps[] = { 1e-3, 0.05, 0.3 };
     const double engineP = 0.05;
     const unsigned cores = std::max(1U, std::thread::hardware_concurrency());
-    std::printf("\nChannel experiment, million words per second (%llu words a measurement, the\n"
-                "engine %llu): one core (thread time) at three p, the same words checked by the\n"
-                "decoder engine at p = %g and the ratio, and all %u cores (wall time) at p = %g\n",
+    std::printf("\nChannel experiment, million words per second, the best of three runs of %llu\n"
+                "words (the engine: one of %llu): one core (thread time) at three p, the same\n"
+                "words checked by the decoder engine at p = %g and the ratio, and all %u cores\n"
+                "(wall time) at p = %g\n",
                 static_cast<unsigned long long>(words),
                 static_cast<unsigned long long>(words / 256), engineP, cores, engineP);
     std::printf("  %-18s %9s %9s %9s %9s %8s %9s\n", "code", "p=1e-3", "p=0.05", "p=0.3", "engine",

@@ -187,7 +187,7 @@ void CorrectionWindow::takeExercise()
     m_code = code;
     m_sent = exercise.sent;
     m_received = exercise.received;
-    m_decoder = BchDecoder::create(code.m, code.t, code.dmin > 0 && code.dmin % 2 == 0);
+    m_decoder = BchDecoder::create(code.m, code.t, exercise.hasExtraRoot());
     m_run = m_decoder ? m_decoder->correct(m_received) : std::nullopt;
     m_comparison.reset();
     if (m_run && m_sent.size() == m_received.size())

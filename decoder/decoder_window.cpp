@@ -52,6 +52,8 @@ const DecoderVariant &variantOf(Parity parity)
 
 // The pointer's left under the first symbol of the received word.
 constexpr int kPointerLeft = 231;
+// Where the result window appears over this one.
+constexpr QPoint kResultOffset(100, 50);
 
 void paintTile(QPainter &painter, int tile)
 {
@@ -129,31 +131,27 @@ DecoderWindow::DecoderWindow(Windows &windows, Parity parity)
 
     addTitleButtons(variant.bitBtn1Left, variant.bitBtn2Left);
     addHelpButton();
+    addProtocolAccess(Windows::protocolRole(Windows::decoderRole(parity)));
     m_errorsButton = makeButton(this, "Button6", { 165, 312, 140, 25 }, QStringLiteral("Ошибки"),
                                 QStringLiteral("Задать ошибки в кодовом слове"));
-    m_stepButton = makeButton(this, "Button1", { 10, 340, 140, 25 }, QStringLiteral("Шаг >>"),
-                              QStringLiteral("Пошаговое выполнение работы"));
-    m_resultButton = makeButton(this, "Button2", { 165, 340, 140, 25 }, QStringLiteral("Результат"),
-                                QStringLiteral("Отображение результата и завершение работы"));
-    m_encoderButton = makeButton(this, "Button3", { 320, 340, 140, 25 }, QStringLiteral("Кодер"),
-                                 QStringLiteral("Вернуться к работе кодера"));
-    m_repeatButton = makeButton(this, "Button4", { 475, 340, 140, 25 }, QStringLiteral("Повторить"),
-                                QStringLiteral("Повторить работу декодера"));
-
+    const ButtonRow row =
+            addButtonRow({ QStringLiteral("Шаг >>"), QStringLiteral("Пошаговое выполнение работы") },
+                         { QStringLiteral("Результат"),
+                           QStringLiteral("Отображение результата и завершение работы") },
+                         { QStringLiteral("Кодер"), QStringLiteral("Вернуться к работе кодера") },
+                         QStringLiteral("Повторить работу декодера"));
+    m_stepButton = row.step;
+    m_resultButton = row.second;
+    m_encoderButton = row.third;
+    m_repeatButton = row.repeat;
     connect(m_stepButton, &QPushButton::clicked, this, &DecoderWindow::step);
     connect(m_resultButton, &QPushButton::clicked, this, &DecoderWindow::showResult);
     connect(m_encoderButton, &QPushButton::clicked, this, &DecoderWindow::goToEncoder);
-    connect(m_repeatButton, &QPushButton::clicked, this, &DecoderWindow::repeatRun);
     connect(m_errorsButton, &QPushButton::clicked, this, &DecoderWindow::setErrors);
     // Beyond the circuit: how the code would correct the word, once it is all in.
     offerWindow(windows, *this, WindowRole::Correction, QStringLiteral("CorrectionAction"),
-                QStringLiteral("Исправление ошибок"), Qt::Key_F7, m_resultButton);
-
-    // A run starts with the focus on "Шаг >>"; the two small buttons stand in
-    // for the title bar's and come last in the tab order.
-    setFirstFocus(m_stepButton);
-    setTabOrder(m_repeatButton, m_minimiseButton);
-    setTabOrder(m_minimiseButton, m_closeButton);
+                QStringLiteral("Исправление ошибок"), QKeySequence(Qt::CTRL | Qt::Key_D),
+                m_resultButton);
     // What the bare values mean, for assistive technology.
     setValueName(m_generatorValue, QStringLiteral("g(x)"));
     setValueName(m_degreeValue, QStringLiteral("n-k"));
@@ -169,14 +167,15 @@ void DecoderWindow::takeReceivedWord()
     if (!m_awaitingErrors)
         return;
     m_awaitingErrors = false;
-    BitString &received = m_windows.exercise.received;
-    m_receivedWord->setText(QString::fromStdString(received));
+    Exercise &exercise = m_windows.exercise;
+    m_receivedWord->setText(QString::fromStdString(exercise.received));
     // Refused only after the first step, when "Ошибки" is off; Label4 then
     // keeps showing the word the register is fed with.
-    if (m_engine.setReceivedWord(received)) {
-        received = m_engine.receivedWord();
-        m_receivedWord->setText(QString::fromStdString(received));
+    if (m_engine.setReceivedWord(exercise.received)) {
+        receive(exercise, m_engine.receivedWord());
+        m_receivedWord->setText(QString::fromStdString(exercise.received));
     }
+    emit runChanged();
 }
 
 void DecoderWindow::FormShow()
@@ -195,9 +194,11 @@ void DecoderWindow::FormShow()
     for (int p = 1; p <= m_variant.placement.slotCount; ++p)
         moveTop(m_slots[p], circuit::kParkedTileTop);
 
-    const Exercise &exercise = m_windows.exercise;
+    Exercise &exercise = m_windows.exercise;
     const bool started = !m_engine.reset(exercise.sent, exercise.code.g);
     m_receivedWord->setText(QString::fromStdString(m_engine.receivedWord()));
+    receive(exercise, m_engine.receivedWord());
+    exercise.remainder.clear();
 
     showPointer(kPointerLeft, 0, false);
     showGenerator();
@@ -213,6 +214,7 @@ void DecoderWindow::FormShow()
 
     if (started)
         buildCircuit();
+    emit runChanged();
 }
 
 void DecoderWindow::buildCircuit()
@@ -252,6 +254,14 @@ void DecoderWindow::redrawCells()
     }
 }
 
+BitString DecoderWindow::stages() const
+{
+    BitString stages;
+    for (int j = 0; j < m_engine.nk(); ++j)
+        stages += m_engine.cells()[j] != 0 ? '1' : '0';
+    return stages;
+}
+
 void DecoderWindow::showTile(TileImage *image, DecoderTile tile, int stage)
 {
     drawTile(image, static_cast<int>(tile), decoderTileName(tile, stage));
@@ -269,13 +279,13 @@ void DecoderWindow::step()
         redrawCells();
 
     if (result.finished) {
-        // The whole word is in: the views of the finished run read it here.
-        m_windows.exercise.received = m_engine.receivedWord();
+        finishDecoding(m_windows.exercise, stages());
         m_stepButton->setEnabled(false);
         m_resultButton->setEnabled(true);
         m_encoderButton->setEnabled(true);
         m_repeatButton->setEnabled(true);
     }
+    emit runChanged();
 }
 
 // The result window reads the run from the exercise: the word this window fed
@@ -283,12 +293,10 @@ void DecoderWindow::step()
 void DecoderWindow::showResult()
 {
     Exercise &exercise = m_windows.exercise;
-    exercise.received = m_engine.receivedWord();
-    exercise.remainder.clear();
-    for (int j = 0; j < m_engine.nk(); ++j)
-        exercise.remainder += m_engine.cells()[j] != 0 ? '1' : '0';
+    receive(exercise, m_engine.receivedWord());
+    finishDecoding(exercise, stages());
     Form &result = m_windows.resultWindow();
-    result.move(pos() + QPoint(100, 50));
+    result.move(pos() + kResultOffset);
     result.open(this);
 }
 
@@ -300,7 +308,7 @@ void DecoderWindow::goToEncoder()
 // The error window flips the symbols of the word this window is fed with.
 void DecoderWindow::setErrors()
 {
-    m_windows.exercise.received = m_engine.receivedWord();
+    receive(m_windows.exercise, m_engine.receivedWord());
     Form &errors = m_windows.errorWindow();
     connect(&errors, &Form::closed, this, &DecoderWindow::takeReceivedWord, Qt::UniqueConnection);
     m_awaitingErrors = true;

@@ -38,6 +38,8 @@ private:
 
     void buildCircuit();
     void redrawCells();
+    // The register's stages as the exercise keeps them, stage 0 first.
+    BitString stages() const;
     void showTile(TileImage *image, DecoderTile tile, int stage = -1);
 
     const DecoderVariant &m_variant;

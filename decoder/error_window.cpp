@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include <QAction>
 #include <QPushButton>
+#include <QRandomGenerator>
 
+#include "model/undetectable_error.h"
 #include "shell/windows.h"
 #include "widgets/accessibility.h"
 #include "widgets/app_look.h"
@@ -81,11 +84,33 @@ ErrorWindow::ErrorWindow(Windows &windows)
     connect(m_returnButton, &QPushButton::clicked, this, &ErrorWindow::leave);
     bindKey(Qt::Key_Escape, m_returnButton);
     setValueName(m_errorCount, QStringLiteral("Кратность ошибки в канале связи"));
+
+    QAction *undetectable =
+            addCommand(QStringLiteral("Необнаруживаемая ошибка"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    connect(undetectable, &QAction::triggered, this, &ErrorWindow::makeUndetectableError);
+}
+
+void ErrorWindow::makeUndetectableError()
+{
+    const QString sent = m_sentWord->text();
+    const int n = m_windows.exercise.code.n;
+    if (n != m_length || n == 0)
+        return;
+    // A random cyclic shift, so that the word lands anywhere in the received one.
+    const int shift = static_cast<int>(QRandomGenerator::global()->bounded(n));
+    const std::vector<int> flips =
+            UndetectableError::minimumWeightFlips(n, m_windows.exercise.code.g, shift);
+    if (flips.empty())
+        return;
+    for (int i = 1; i <= m_length; ++i)
+        if (m_symbol[i]->text() != symbolOf(sent, i))
+            flip(i);
+    for (int position : flips)
+        flip(position + 1);
 }
 
 void ErrorWindow::FormShow()
 {
-    m_errors = 0;
     m_errorCount->setText(QStringLiteral("0"));
 
     const QPoint opener = this->opener() ? this->opener()->pos() : pos();
@@ -98,8 +123,8 @@ void ErrorWindow::FormShow()
     for (int i = 1; i <= kSymbols; ++i)
         m_symbol[i]->move(m_symbol[i]->x(), kParkedTop);
 
-    m_length = std::clamp(static_cast<int>(exercise.received.size()), 0, kSymbols);
-    const int n = m_length;
+    const int n = std::clamp(static_cast<int>(exercise.received.size()), 0, kSymbols);
+    m_word = exercise.sent.substr(0, n);
     m_sentWord->resize(panelWidth(n), m_sentWord->height());
     // Once widened for a 63-symbol word, the window and its button stay wide.
     if (n > 31) {
@@ -115,13 +140,13 @@ void ErrorWindow::FormShow()
 
 void ErrorWindow::flip(int i)
 {
-    Label *symbol = m_symbol[i];
-    symbol->setText(symbol->text() == QLatin1String("1") ? QStringLiteral("0") : QStringLiteral("1"));
-    if (symbol->text() != symbolOf(m_sentWord->text(), i))
-        ++m_errors;
-    else
-        --m_errors;
-    m_errorCount->setText(QString::number(m_errors));
+    if (i > static_cast<int>(m_word.size()))
+        return;
+    char &bit = m_word[i - 1];
+    bit = bit == '1' ? '0' : '1';
+    m_symbol[i]->setText(QString(QLatin1Char(bit)));
+    const auto errors = flippedPositions(m_windows.exercise.sent, m_word).size();
+    m_errorCount->setText(QString::number(errors));
 }
 
 void ErrorWindow::leave()
@@ -131,8 +156,5 @@ void ErrorWindow::leave()
 
 void ErrorWindow::FormClose()
 {
-    BitString word;
-    for (int i = 1; i <= m_length; ++i)
-        word += m_symbol[i]->text().toStdString();
-    m_windows.exercise.received = word;
+    receive(m_windows.exercise, m_word);
 }

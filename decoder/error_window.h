@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "model/bit_string.h"
 #include "widgets/form.h"
 
 class Label;
@@ -29,10 +30,12 @@ protected:
 private:
     void flip(int i); // Label1 .. Label63
     void leave(); // Button1
+    // The symbols of a nonzero code word of least weight flipped, and no
+    // other: an error the decoder cannot detect.
+    void makeUndetectableError();
 
     Windows &m_windows;
-    int m_length = 0; // symbols of the word shown
-    int m_errors = 0;
+    BitString m_word; // the symbols as they stand
 
     Panel *m_sentWord = nullptr; // Panel1
     std::array<Label *, kSymbols + 1> m_symbol{}; // Label1 .. Label63 at m_symbol[1] .. [63]

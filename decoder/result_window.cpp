@@ -1,7 +1,10 @@
 #include "decoder/result_window.h"
 
+#include <QAction>
 #include <QPushButton>
 
+#include "model/lab_record.h"
+#include "model/undetectable_error.h"
 #include "shell/window_offers.h"
 #include "shell/windows.h"
 #include "widgets/accessibility.h"
@@ -10,9 +13,20 @@
 #include "widgets/panel.h"
 #include "widgets/static_text.h"
 
+namespace {
+
+const QSize kDesignedSize(420, 273);
+constexpr int kExplanationMargin = 8;
+
+QString polynomial(const std::string &bits)
+{
+    return QString::fromStdString(UndetectableError::polynomialText(bits));
+}
+
+} // namespace
+
 ResultWindow::ResultWindow(Windows &windows)
-    : Form(QStringLiteral("Результат"), QSize(420, 273), FormBorder::SingleNoButtons),
-      m_windows(windows)
+    : Form(QStringLiteral("Результат"), kDesignedSize, FormBorder::SingleNoButtons), m_windows(windows)
 {
     setObjectName(QStringLiteral("TForm12"));
 
@@ -52,47 +66,74 @@ ResultWindow::ResultWindow(Windows &windows)
     bindKey(Qt::Key_Escape, returnButton);
     // Beyond the verdict: how the code would correct the word.
     offerWindow(windows, *this, WindowRole::Correction, QStringLiteral("CorrectionAction"),
-                QStringLiteral("Исправление ошибок"), Qt::Key_F7);
+                QStringLiteral("Исправление ошибок"), QKeySequence(Qt::CTRL | Qt::Key_D));
     // What the bare values mean, for assistive technology.
     setValueName(m_correctedValue, QStringLiteral("Кратность исправляемой ошибки"));
     setValueName(m_channelValue, QStringLiteral("Кратность ошибки в канале связи"));
     setValueName(m_detectedValue, QStringLiteral("Кратность обнаруживаемой ошибки"));
     setValueName(m_sentWord, QStringLiteral("Посланная последовательность"));
     setValueName(m_receivedWord, QStringLiteral("Принятая последовательность"));
+    addLabRecordCommands(*this, m_windows);
+
+    // Below the designed area, so the window looks as designed until asked.
+    m_explanation = makeLabel(this, "Explanation",
+                              { kExplanationMargin, kDesignedSize.height(),
+                                kDesignedSize.width() - 2 * kExplanationMargin, 0 });
+    m_explanation->setWordWrap(true);
+    m_explanation->hide();
+    m_explainCommand = addCommand(QStringLiteral("Почему ошибка не обнаружена"),
+                                  QKeySequence(Qt::CTRL | Qt::Key_E));
+    connect(m_explainCommand, &QAction::triggered, this, &ResultWindow::explainUndetectedError);
+    QAction *propertiesCommand =
+            addCommand(QStringLiteral("Свойства кода..."), QKeySequence(Qt::CTRL | Qt::Key_K));
+    connect(propertiesCommand, &QAction::triggered, this,
+            [this] { m_windows.window(WindowRole::CodeProperties).open(this); });
 }
 
 void ResultWindow::FormShow()
 {
     const Exercise &exercise = m_windows.exercise;
-    const CodeState &state = exercise.code;
-    const QString sent = QString::fromStdString(exercise.sent);
-    const QString received = QString::fromStdString(exercise.received);
+    const DecodingResult result = decodingResult(exercise);
 
-    m_detectedValue->setText(QString::number(state.dmin - 1));
-    m_sentWord->setText(sent);
-    m_receivedWord->setText(received);
+    m_detectedValue->setText(QString::number(result.detectable));
+    m_sentWord->setText(QString::fromStdString(exercise.sent));
+    m_receivedWord->setText(QString::fromStdString(exercise.received));
+    m_correctedValue->setText(QString::number(result.corrected));
+    m_channelValue->setText(QString::number(result.channelErrors));
 
-    int cellsSet = 0;
-    for (char stage : exercise.remainder)
-        cellsSet += stage != '0' ? 1 : 0;
+    // The lab record writes the same words.
+    m_verdict->setText(QString::fromStdString(verdictText(result.verdict)));
+    m_verdict->setFontColour(result.verdict == Verdict::NotAllDetected ? QColor(Qt::red)
+                                                                       : m_defaultVerdictColour);
 
-    m_correctedValue->setText(QString::number(state.t));
-
-    int errors = 0;
-    for (int i = 0; i < received.size(); ++i)
-        errors += (i >= sent.size() || received[i] != sent[i]) ? 1 : 0;
-    m_channelValue->setText(QString::number(errors));
-
-    if (errors == 0) {
-        m_verdict->setText(QStringLiteral("Ошибки не было"));
-        m_verdict->setFontColour(m_defaultVerdictColour);
-    } else if (cellsSet > 0 || errors <= state.t) {
-        m_verdict->setText(QStringLiteral("Все ошибки обнаружены"));
-        m_verdict->setFontColour(m_defaultVerdictColour);
-    } else {
-        m_verdict->setText(QStringLiteral("НЕ ВСЕ ОШИБКИ ОБНАРУЖЕНЫ !"));
-        m_verdict->setFontColour(Qt::red);
+    // An error the remainder does not see is a code word: e(x) = q(x) g(x).
+    m_explanationText.clear();
+    if (result.verdict == Verdict::NotAllDetected
+        && exercise.sent.size() == exercise.received.size()) {
+        std::string error = exercise.sent;
+        for (std::size_t i = 0; i < error.size(); ++i)
+            error[i] = exercise.sent[i] == exercise.received[i] ? '0' : '1';
+        if (const auto q = UndetectableError::quotient(error, exercise.code.g))
+            m_explanationText =
+                    QStringLiteral("Ошибка не обнаружена, потому что она сама — кодовое слово: "
+                                   "e(x) = q(x)·g(x), где q(x) = %1, g(x) = %2.")
+                            .arg(polynomial(*q), polynomial(exercise.code.g));
     }
+    m_verdict->setToolTip(m_explanationText);
+    m_explainCommand->setEnabled(!m_explanationText.isEmpty());
+    m_explanation->hide();
+    setClientSize(kDesignedSize);
+}
+
+void ResultWindow::explainUndetectedError()
+{
+    if (m_explanationText.isEmpty())
+        return;
+    m_explanation->setText(m_explanationText);
+    const int height = m_explanation->heightForWidth(m_explanation->width());
+    m_explanation->resize(m_explanation->width(), height);
+    m_explanation->show();
+    setClientSize(QSize(kDesignedSize.width(), kDesignedSize.height() + height + kExplanationMargin));
 }
 
 void ResultWindow::finishExercise()

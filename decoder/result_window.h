@@ -6,6 +6,7 @@
 
 class Label;
 class Panel;
+class QAction;
 class QPushButton;
 class StaticText;
 class Windows;
@@ -27,6 +28,8 @@ protected:
 private:
     void finishExercise(); // Button1
     void returnToDecoder(); // Button2
+    // For an undetected error, the line below the buttons that says why.
+    void explainUndetectedError();
 
     Windows &m_windows;
     QColor m_defaultVerdictColour;
@@ -37,4 +40,9 @@ private:
     Panel *m_sentWord = nullptr; // Panel4
     Panel *m_receivedWord = nullptr; // Panel5
     Label *m_verdict = nullptr; // Label1
+    // Why an undetected error escaped: e(x) = q(x) g(x), shown on request
+    // below the window's designed area, and as the verdict's hint.
+    QString m_explanationText;
+    Label *m_explanation = nullptr;
+    QAction *m_explainCommand = nullptr;
 };

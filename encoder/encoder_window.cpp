@@ -129,29 +129,24 @@ EncoderWindow::EncoderWindow(Windows &windows, Parity parity)
     m_lineWord->setTextFormat(Qt::PlainText);
 
     addHelpButton();
-    m_stepButton = makeButton(this, "Button1", { 10, 340, 140, 25 }, QStringLiteral("Шаг >>"),
-                              QStringLiteral("Пошаговое выполнение работы кодера"));
-    m_remainderButton =
-            makeButton(this, "Button2", { 165, 340, 140, 25 }, QStringLiteral("Остаток >>"),
-                       QStringLiteral("Выталкивание остатка (содержимого ячеек) в линию связи"));
-    m_decoderButton =
-            makeButton(this, "Button3", { 320, 340, 140, 25 }, QStringLiteral("Декодер"),
-                       QStringLiteral("Переключиться на работу декодера циклических кодов"));
-    m_repeatButton = makeButton(this, "Button4", { 475, 340, 140, 25 }, QStringLiteral("Повторить"),
-                                QStringLiteral("Повторить работу кодера"));
-
+    addProtocolAccess(Windows::protocolRole(Windows::encoderRole(parity)));
+    const ButtonRow row = addButtonRow(
+            { QStringLiteral("Шаг >>"), QStringLiteral("Пошаговое выполнение работы кодера") },
+            { QStringLiteral("Остаток >>"),
+              QStringLiteral("Выталкивание остатка (содержимого ячеек) в линию связи") },
+            { QStringLiteral("Декодер"),
+              QStringLiteral("Переключиться на работу декодера циклических кодов") },
+            QStringLiteral("Повторить работу кодера"));
+    m_stepButton = row.step;
+    m_remainderButton = row.second;
+    m_decoderButton = row.third;
+    m_repeatButton = row.repeat;
     connect(m_stepButton, &QPushButton::clicked, this, &EncoderWindow::step);
     connect(m_remainderButton, &QPushButton::clicked, this, &EncoderWindow::pushRemainder);
     connect(m_decoderButton, &QPushButton::clicked, this, &EncoderWindow::goToDecoder);
-    connect(m_repeatButton, &QPushButton::clicked, this, &EncoderWindow::repeatRun);
-    // PanelaEnter and PanelaExit are not bound to Panela: it never takes the
-    // focus, so FormShow and "Шаг >>" are their only callers.
-
-    // A run starts with the focus on "Шаг >>"; the two small buttons stand in
-    // for the title bar's and come last in the tab order.
-    setFirstFocus(m_stepButton);
-    setTabOrder(m_repeatButton, m_minimiseButton);
-    setTabOrder(m_minimiseButton, m_closeButton);
+    // startRun and clockIn, the caption strip's enter and exit, are not bound
+    // to it: it never takes the focus, so FormShow and "Шаг >>" are their only
+    // callers.
     // What the bare values mean, for assistive technology.
     setValueName(m_generatorValue, QStringLiteral("g(x)"));
     setValueName(m_degreeValue, QStringLiteral("n-k"));
@@ -227,6 +222,7 @@ void EncoderWindow::step()
     else
         m_engine.step();
     showEngine();
+    emit runChanged();
 }
 
 void EncoderWindow::pushRemainder()
@@ -234,6 +230,7 @@ void EncoderWindow::pushRemainder()
     m_engine.pushRemainder();
     m_windows.exercise.remainderLeft = m_engine.remainderLeft();
     showEngine();
+    emit runChanged();
 }
 
 void EncoderWindow::goToDecoder()
@@ -245,6 +242,7 @@ void EncoderWindow::goToDecoder()
 void EncoderWindow::startRun()
 {
     m_loadError = m_engine.reset(m_windows.exercise.info, m_windows.exercise.code.g);
+    emit runChanged();
 }
 
 void EncoderWindow::clockIn()

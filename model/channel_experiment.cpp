@@ -26,37 +26,33 @@ std::uint64_t splitMix(std::uint64_t &state)
     return z ^ (z >> 31);
 }
 
-// xoshiro256**: a fast generator whose every bit is usable, which the
-// symbol-wise Bernoulli draws below rely on.
+// wyrand: one multiplication per 64 random bits, all of them usable (the
+// pattern draws below use every bit of a word). The runs need at most about
+// 10^10 words of it, far below where it shows any pattern.
 class Random
 {
 public:
     // The stream of block `block` of the run of `seed`: the blocks' starting
-    // states are consecutive outputs of one splitmix stream, so no two blocks
-    // of a run start alike.
+    // states are outputs of a splitmix stream, so no two blocks of a run
+    // start alike.
     Random(std::uint64_t seed, std::uint64_t block)
     {
         std::uint64_t mixer = seed;
-        mixer = splitMix(mixer) + block * 4 * 0x9E3779B97F4A7C15;
-        for (std::uint64_t &word : m_state)
-            word = splitMix(mixer);
+        mixer = splitMix(mixer) + block * 0x9E3779B97F4A7C15;
+        m_state = splitMix(mixer);
     }
 
     std::uint64_t operator()()
     {
-        const std::uint64_t result = std::rotl(m_state[1] * 5, 7) * 9;
-        const std::uint64_t t = m_state[1] << 17;
-        m_state[2] ^= m_state[0];
-        m_state[3] ^= m_state[1];
-        m_state[1] ^= m_state[2];
-        m_state[0] ^= m_state[3];
-        m_state[2] ^= t;
-        m_state[3] = std::rotl(m_state[3], 45);
-        return result;
+        m_state += 0xA0761D6478BD642F;
+        const Wide product = static_cast<Wide>(m_state) * (m_state ^ 0xE7037ED1A0B428DB);
+        return static_cast<std::uint64_t>(product >> 64) ^ static_cast<std::uint64_t>(product);
     }
 
 private:
-    std::uint64_t m_state[4];
+    __extension__ typedef unsigned __int128 Wide;
+
+    std::uint64_t m_state;
 };
 
 // The channel's flips for a chunk of words: one stream of bits, the symbols
@@ -141,58 +137,100 @@ private:
     std::array<std::int32_t, kCells> m_cells{};
 };
 
-// For larger p: 64 symbols at once, each compared with p bit by bit, one
-// random word deciding that bit for every symbol still undecided. Each word
-// settles about half the undecided symbols, so eight to twelve words make 64
-// symbols whatever p is, each flipped with probability p rounded to 64
-// binary places. The words are taken four at a time without a branch, since
-// a test after each would be mispredicted once per 64 symbols anyway.
-class BitwiseErrors
+// For larger p: twelve symbols at a time, their pattern drawn by Walker's
+// alias method from one random word. The top twelve bits of the word pick a
+// pattern; the other 52 keep it or turn it into the pattern's alias, so each
+// of the 4096 patterns comes with its probability p^w (1 - p)^(12 - w) to
+// within 2^-52, whatever p is. Sixteen patterns fill three words of the
+// stream.
+class PatternErrors
 {
 public:
-    explicit BitwiseErrors(double p)
+    explicit PatternErrors(double p)
     {
-        const auto threshold = static_cast<std::uint64_t>(std::ldexp(p, 64));
-        for (int i = 0; i < 64; ++i)
-            m_digits[i] = (threshold >> (63 - i)) & 1 ? ~Word{ 0 } : 0;
+        // Vose's construction: each cell holds its own pattern with the
+        // probability `keep` and its alias otherwise; the cells' shares of the
+        // 4096 equal parts add up to the patterns' probabilities.
+        std::array<long double, kPatterns> share{};
+        const long double q = 1.0L - p;
+        for (std::size_t pattern = 0; pattern < kPatterns; ++pattern) {
+            const int w = std::popcount(pattern);
+            share[pattern] = std::pow(static_cast<long double>(p), w)
+                    * std::pow(q, kPatternSymbols - w) * kPatterns;
+        }
+        std::vector<std::size_t> small;
+        std::vector<std::size_t> large;
+        for (std::size_t pattern = 0; pattern < kPatterns; ++pattern)
+            (share[pattern] < 1 ? small : large).push_back(pattern);
+        std::array<std::size_t, kPatterns> alias{};
+        std::array<long double, kPatterns> keep{};
+        for (std::size_t pattern = 0; pattern < kPatterns; ++pattern) {
+            alias[pattern] = pattern;
+            keep[pattern] = 1;
+        }
+        while (!small.empty() && !large.empty()) {
+            const std::size_t light = small.back();
+            small.pop_back();
+            const std::size_t heavy = large.back();
+            keep[light] = share[light];
+            alias[light] = heavy;
+            share[heavy] -= 1 - share[light];
+            if (share[heavy] < 1) {
+                large.pop_back();
+                small.push_back(heavy);
+            }
+        }
+        // What is left holds its own pattern whole (rounding left it a hair
+        // from 1).
+        const long double scale = static_cast<long double>(kKeepLimit);
+        for (std::size_t pattern = 0; pattern < kPatterns; ++pattern) {
+            const auto limit = static_cast<std::uint64_t>(
+                    std::min(scale - 1, std::max(0.0L, std::round(keep[pattern] * scale))));
+            const std::uint64_t other = keep[pattern] >= 1 ? pattern : alias[pattern];
+            m_cells[pattern] = (limit << kPatternSymbols) | other;
+        }
     }
 
     void start(Random &) { }
 
-    void fill(ErrorStream &stream, std::uint64_t symbols, Random &random)
+    void fill(ErrorStream &stream, std::uint64_t symbols, Random &random) const
     {
-        const std::uint64_t words = (symbols + 63) / 64;
-        for (std::uint64_t i = 0; i < words; ++i)
-            stream[i] = next(random);
-        stream[words] = 0;
+        const std::uint64_t groups = (symbols + 191) / 192;
+        for (std::uint64_t group = 0; group < groups; ++group) {
+            Word p[16];
+            for (Word &pattern : p)
+                pattern = next(random());
+            stream[3 * group] = p[0] | p[1] << 12 | p[2] << 24 | p[3] << 36 | p[4] << 48 | p[5] << 60;
+            stream[3 * group + 1] =
+                    p[5] >> 4 | p[6] << 8 | p[7] << 20 | p[8] << 32 | p[9] << 44 | p[10] << 56;
+            stream[3 * group + 2] =
+                    p[10] >> 8 | p[11] << 4 | p[12] << 16 | p[13] << 28 | p[14] << 40 | p[15] << 52;
+        }
+        stream[3 * groups] = 0;
     }
 
 private:
-    Word next(Random &random) const
+    static constexpr int kPatternSymbols = 12;
+    static constexpr std::size_t kPatterns = std::size_t{ 1 } << kPatternSymbols;
+    static constexpr std::uint64_t kKeepLimit = std::uint64_t{ 1 } << (64 - kPatternSymbols);
+
+    Word next(std::uint64_t draw) const
     {
-        Word below = 0;
-        Word undecided = ~Word{ 0 };
-        int digit = 0;
-        do {
-            for (int i = 0; i < 4; ++i, ++digit) {
-                // Where p's digit is 1, a 0 drawn settles "below", a 1 leaves
-                // the symbol undecided; where it is 0, a 1 settles "not
-                // below" and a 0 leaves it undecided.
-                const Word draw = random();
-                const Word one = m_digits[digit];
-                below |= undecided & ~draw & one;
-                undecided &= ~(draw ^ one);
-            }
-        } while (undecided != 0 && digit < 64);
-        return below;
+        const std::uint64_t cell = m_cells[draw >> (64 - kPatternSymbols)];
+        const std::uint64_t below = draw & (kKeepLimit - 1);
+        const Word own = draw >> (64 - kPatternSymbols);
+        const Word other = cell & (kPatterns - 1);
+        // Chosen by a mask, not a branch: the choice is a coin toss.
+        const Word toOther = Word{ 0 } - static_cast<Word>(below >= (cell >> kPatternSymbols));
+        return own ^ ((own ^ other) & toOther);
     }
 
-    std::array<Word, 64> m_digits{};
+    std::array<std::uint64_t, kPatterns> m_cells{};
 };
 
-// Above this p the eight random words per 64 symbols of the bitwise draws
-// cost less than the geometric gaps' one per flip.
-constexpr double kBitwiseFrom = 0.1;
+// Above this p the patterns' one random word per twelve symbols costs less
+// than the geometric gaps' one per flip.
+constexpr double kPatternsFrom = 0.06;
 
 struct Tally
 {
@@ -211,7 +249,7 @@ struct Code
 // Sends `words` words, a chunk at a time: the chunk's flips first, then each
 // word drawn, encoded, flipped and checked, without a branch that depends on
 // the data.
-template<typename Errors>
+template<int Bytes, typename Errors>
 void sendBlock(const Code &code, Errors &errors, ErrorStream &stream, Random &random,
                std::uint64_t words, Tally &tally)
 {
@@ -224,17 +262,42 @@ void sendBlock(const Code &code, Errors &errors, ErrorStream &stream, Random &ra
         const std::uint64_t chunk = std::min(kChunkWords, words - done);
         errors.fill(stream, chunk * static_cast<std::uint64_t>(code.n), random);
         for (std::uint64_t j = 0; j < chunk; ++j) {
-            const Word sent = code.table.encode(random() & infoMask);
+            const Word sent = code.table.encode<Bytes>(random() & infoMask);
             const Word error = errorOf(stream, j, code.n, symbols);
             const Word received = sent ^ error;
             const bool hit = error != 0;
             corrupted += hit;
-            undetected += hit & (code.table.remainderOf(received) == 0);
+            undetected += hit & (code.table.remainderOf<Bytes>(received) == 0);
         }
     }
     tally.words += words;
     tally.corrupted += corrupted;
     tally.undetected += undetected;
+}
+
+// The block's loop for the code's number of information bytes (1..8).
+template<typename Errors>
+void sendBlock(const Code &code, Errors &errors, ErrorStream &stream, Random &random,
+               std::uint64_t words, Tally &tally)
+{
+    switch (code.table.bytes()) {
+    case 1:
+        return sendBlock<1>(code, errors, stream, random, words, tally);
+    case 2:
+        return sendBlock<2>(code, errors, stream, random, words, tally);
+    case 3:
+        return sendBlock<3>(code, errors, stream, random, words, tally);
+    case 4:
+        return sendBlock<4>(code, errors, stream, random, words, tally);
+    case 5:
+        return sendBlock<5>(code, errors, stream, random, words, tally);
+    case 6:
+        return sendBlock<6>(code, errors, stream, random, words, tally);
+    case 7:
+        return sendBlock<7>(code, errors, stream, random, words, tally);
+    default:
+        return sendBlock<8>(code, errors, stream, random, words, tally);
+    }
 }
 
 } // namespace
@@ -249,7 +312,10 @@ Interval wilsonInterval(std::uint64_t successes, std::uint64_t trials, double z)
     const double centre = (rate + z2 / (2 * count)) / (1 + z2 / count);
     const double half =
             z / (1 + z2 / count) * std::sqrt(rate * (1 - rate) / count + z2 / (4 * count * count));
-    return { std::max(0.0, centre - half), std::min(1.0, centre + half) };
+    // At the ends the bounds are 0 and 1 exactly; the formula would leave
+    // rounding residue there.
+    return { successes == 0 ? 0.0 : std::max(0.0, centre - half),
+             successes == trials ? 1.0 : std::min(1.0, centre + half) };
 }
 
 std::optional<std::string> settingsError(const Settings &settings)
@@ -286,10 +352,8 @@ Result run(const Settings &settings, const std::atomic<bool> *cancel, const Prog
 
     std::atomic<std::uint64_t> nextBlock{ 0 };
     std::atomic<std::uint64_t> sent{ 0 };
-    const bool bitwise = settings.p >= kBitwiseFrom;
-    auto work = [&](Tally &tally, bool reports) {
-        GeometricErrors geometric(settings.p);
-        BitwiseErrors bitwiseErrors(settings.p);
+    const bool patterns = settings.p >= kPatternsFrom;
+    auto sendBlocks = [&](auto &errors, Tally &tally, bool reports) {
         ErrorStream stream;
         for (;;) {
             if (cancel != nullptr && cancel->load(std::memory_order_relaxed))
@@ -299,13 +363,21 @@ Result run(const Settings &settings, const std::atomic<bool> *cancel, const Prog
                 return;
             const std::uint64_t words = std::min(kBlockWords, settings.words - block * kBlockWords);
             Random random(settings.seed, block);
-            if (bitwise)
-                sendBlock(code, bitwiseErrors, stream, random, words, tally);
-            else
-                sendBlock(code, geometric, stream, random, words, tally);
+            sendBlock(code, errors, stream, random, words, tally);
             const std::uint64_t done = sent.fetch_add(words, std::memory_order_relaxed) + words;
             if (reports && progress)
                 progress(done);
+        }
+    };
+    // Each thread builds its own tables: they are small, and no thread waits
+    // for another's.
+    auto work = [&](Tally &tally, bool reports) {
+        if (patterns) {
+            PatternErrors errors(settings.p);
+            sendBlocks(errors, tally, reports);
+        } else {
+            GeometricErrors errors(settings.p);
+            sendBlocks(errors, tally, reports);
         }
     };
 

@@ -75,12 +75,37 @@ public:
         return check;
     }
 
+    // The same for a caller that knows the number of information bytes, so
+    // that the look-ups unroll into straight code.
+    template<int Bytes>
+    Word checkOf(Word info) const
+    {
+        Word check = 0;
+        for (int i = 0; i < Bytes; ++i)
+            check ^= m_table[i][(info >> (8 * i)) & 0xFF];
+        return check;
+    }
+
     // r(x) mod g(x) for a word of degree below nk + infoSymbols.
     Word remainderOf(Word word) const { return (word & m_lowMask) ^ checkOf(word >> m_nk); }
+
+    template<int Bytes>
+    Word remainderOf(Word word) const
+    {
+        return (word & m_lowMask) ^ checkOf<Bytes>(word >> m_nk);
+    }
 
     // The systematic code word of `info`: info first, then its check symbols.
     Word encode(Word info) const { return (info << m_nk) | checkOf(info); }
 
+    template<int Bytes>
+    Word encode(Word info) const
+    {
+        return (info << m_nk) | checkOf<Bytes>(info);
+    }
+
+    // Bytes of information the table reads: (infoSymbols + 7) / 8.
+    int bytes() const { return m_bytes; }
     int nk() const { return m_nk; }
 
 private:

@@ -78,14 +78,54 @@ void appendClockTable(std::string &csv, std::string_view title, const std::vecto
 
 } // namespace
 
-std::vector<int> flippedPositions(std::string_view sent, std::string_view received)
+LabRecord labRecordOf(const Exercise &exercise, const std::vector<HalfStepRecord> *encoderHistory,
+                      const std::vector<HalfStepRecord> *decoderHistory)
 {
-    std::vector<int> positions;
-    const std::size_t length = std::min(sent.size(), received.size());
-    for (std::size_t i = 0; i < length; ++i)
-        if (sent[i] != received[i])
-            positions.push_back(static_cast<int>(i) + 1);
-    return positions;
+    const CodeState &code = exercise.code;
+    LabRecord record;
+    record.m = code.m;
+    record.t = code.t;
+    record.n = code.n;
+    record.k = code.k;
+    record.dmin = code.dmin;
+    record.extraRoot = exercise.hasExtraRoot();
+    // Each t adds one minimal function to g(x): m3 from t = 2 on, m5 at t = 3
+    // (the fields keep an earlier code's functions otherwise).
+    record.m1 = code.m1;
+    if (code.t >= 2)
+        record.m3 = code.m3;
+    if (code.t >= 3)
+        record.m5 = code.m5;
+    record.g = code.g;
+    record.info = exercise.info;
+    record.sent = exercise.sent;
+    record.received = exercise.received;
+    for (int position : exercise.flips)
+        record.flippedPositions.push_back(position + 1);
+    if (!exercise.remainder.empty()) {
+        record.decoderRemainder = BitString(exercise.remainder.rbegin(), exercise.remainder.rend());
+        record.verdict = verdictText(decodingResult(exercise).verdict);
+    } else {
+        record.verdict = "декодирование не закончено";
+    }
+    if (encoderHistory)
+        record.encoderClocks = clockTable(*encoderHistory);
+    if (decoderHistory)
+        record.decoderClocks = clockTable(*decoderHistory);
+    return record;
+}
+
+std::string verdictText(Verdict verdict)
+{
+    switch (verdict) {
+    case Verdict::NoError:
+        return "Ошибки не было";
+    case Verdict::AllDetected:
+        return "Все ошибки обнаружены";
+    case Verdict::NotAllDetected:
+        return "НЕ ВСЕ ОШИБКИ ОБНАРУЖЕНЫ !";
+    }
+    return {};
 }
 
 std::vector<LabField> labRecordFields(const LabRecord &record)

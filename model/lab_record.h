@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/bit_string.h"
+#include "model/exercise.h"
 #include "model/register_history.h"
 
 // Everything a student hands in of one exercise: the code, the words on both
@@ -38,8 +39,15 @@ struct LabRecord
     int nk() const { return n - k; }
 };
 
-// The positions, from 1, where the received word differs from the sent one.
-std::vector<int> flippedPositions(std::string_view sent, std::string_view received);
+// The record of the exercise as it stands: the code, the words and the flips
+// from the exercise, the clock tables from the histories of the two circuits
+// (none: the circuit has not run), and once the decoder's run has ended (its
+// remainder is known) the remainder and the verdict.
+LabRecord labRecordOf(const Exercise &exercise, const std::vector<HalfStepRecord> *encoderHistory,
+                      const std::vector<HalfStepRecord> *decoderHistory);
+
+// The words of the result window's verdict.
+std::string verdictText(Verdict verdict);
 
 // One line of the record's first table. A word or polynomial is `digits`: a
 // spreadsheet would read a bare string of digits as one number and drop its

@@ -46,6 +46,15 @@ LongDivision divide(LongDivision::Entry entry, std::string_view dividend, std::s
     return division;
 }
 
+// A divisor of degree 0 or none divides nothing a register could show.
+LongDivision noDivision(std::string_view dividend, std::string_view g)
+{
+    LongDivision division;
+    division.dividend = BitString(dividend);
+    division.divisor = BitString(g);
+    return division;
+}
+
 BitString rightAligned(std::string_view digits, int width)
 {
     BitString text(static_cast<std::size_t>(width), '0');
@@ -75,8 +84,31 @@ BitString LongDivision::registerAfterClock(int clock) const
     return remainder;
 }
 
+std::vector<DivisionLine> divisionLines(const LongDivision &division, int clocks)
+{
+    using Role = DivisionLine::Role;
+    int done = 0;
+    while (done < static_cast<int>(division.steps.size())
+           && division.steps[static_cast<std::size_t>(done)].clock <= clocks)
+        ++done;
+    std::vector<DivisionLine> lines;
+    lines.reserve(2 + 3 * static_cast<std::size_t>(done));
+    lines.push_back({ Role::Dividend, -1, 0, division.dividend });
+    lines.push_back({ Role::Quotient, -1, division.nk(),
+                      division.quotient.substr(0, static_cast<std::size_t>(done)) });
+    for (int i = 0; i < done; ++i) {
+        const DivisionStep &step = division.steps[static_cast<std::size_t>(i)];
+        lines.push_back({ Role::Window, i, step.column, step.window });
+        lines.push_back({ Role::Subtracted, i, step.column, step.subtracted });
+        lines.push_back({ Role::Remainder, i, step.column + 1, step.remainder });
+    }
+    return lines;
+}
+
 LongDivision encoderDivision(std::string_view info, std::string_view g)
 {
+    if (g.size() < 2)
+        return noDivision(info, g);
     const int nk = static_cast<int>(g.size()) - 1;
     const BitString dividend = BitString(info) + BitString(static_cast<std::size_t>(nk), '0');
     return divide(LongDivision::Entry::Head, dividend, g, 0, static_cast<int>(info.size()),
@@ -85,6 +117,8 @@ LongDivision encoderDivision(std::string_view info, std::string_view g)
 
 LongDivision decoderDivision(std::string_view received, std::string_view g)
 {
+    if (g.size() < 2)
+        return noDivision(received, g);
     const int nk = static_cast<int>(g.size()) - 1;
     const int length = static_cast<int>(received.size());
     const int loadClocks = std::min(nk, length);

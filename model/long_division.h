@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,7 +56,7 @@ struct LongDivision
     BitString quotient; // one digit per step, leading zeros kept; empty without steps
     BitString remainder; // nk digits
 
-    int nk() const { return static_cast<int>(divisor.size()) - 1; }
+    int nk() const { return std::max(0, static_cast<int>(divisor.size()) - 1); }
     // The power of x that column `column` of the dividend stands for.
     int powerOfColumn(int column) const { return static_cast<int>(dividend.size()) - 1 - column; }
     // The step whose remainder the register holds after clock `clock`; none
@@ -69,11 +70,37 @@ struct LongDivision
     BitString registerAfterClock(int clock) const;
 };
 
+// One line of the division as it is written out after some clocks: its digits
+// start under column `firstColumn` of the dividend.
+struct DivisionLine
+{
+    enum class Role {
+        Dividend,
+        Quotient, // quotient digit i stands over the last column of step i's window
+        Window, // the digits a step works on
+        Subtracted, // the multiple of g(x) a step takes away
+        Remainder, // the partial remainder a step leaves
+    };
+    Role role = Role::Dividend;
+    int step = -1; // the step of a window, multiple or remainder, from 0
+    int firstColumn = 0;
+    BitString digits;
+
+    bool operator==(const DivisionLine &) const = default;
+};
+
+// The division as far as `clocks` clocks have carried it: the dividend, the
+// quotient digits found so far, and the window, multiple and remainder of
+// every step done, in the order they are written.
+std::vector<DivisionLine> divisionLines(const LongDivision &division, int clocks);
+
 // x^nk·i(x) divided by g(x), for the information word `info` (first symbol
-// first, the coefficient of the highest power) and g(x) of degree nk >= 1.
+// first, the coefficient of the highest power) and g(x) of degree nk >= 1; a
+// g(x) of degree 0, or none, gives a division without steps.
 LongDivision encoderDivision(std::string_view info, std::string_view g);
 
-// The received word r(x) (first symbol first) divided by g(x) of degree nk >= 1.
+// The received word r(x) (first symbol first) divided by g(x) of degree nk >= 1;
+// as above for any other g(x).
 LongDivision decoderDivision(std::string_view received, std::string_view g);
 
 // The register's stages (stage j the coefficient of x^j) as a polynomial of

@@ -12,15 +12,21 @@ REQUIRED_PACKAGES=(
   "cmake:/usr/bin/cmake"
   "qt6-base-dev:/usr/lib/x86_64-linux-gnu/cmake/Qt6Widgets/Qt6WidgetsConfig.cmake"
   "fonts-liberation2:/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf"
+  # The plot of the code properties window; Qt Charts needs Qt's OpenGL module
+  # to configure, whose CMake files Debian ships apart from qt6-base-dev.
+  "qt6-charts-dev:/usr/lib/x86_64-linux-gnu/cmake/Qt6Charts/Qt6ChartsConfig.cmake"
+  "libqt6opengl6-dev:/usr/lib/x86_64-linux-gnu/cmake/Qt6OpenGL/Qt6OpenGLConfig.cmake"
 )
 # CMake takes its generator from CMAKE_GENERATOR; Ninja is Debian's ninja-build.
 if [ "${CMAKE_GENERATOR:-}" = Ninja ]; then
   REQUIRED_PACKAGES+=("ninja-build:/usr/bin/ninja")
 fi
-# What only the tests need on top (the checks of the desktop entry and metainfo).
+# What only the tests need on top (the checks of the desktop entry and metainfo,
+# and reading back the saved lab record).
 TEST_PACKAGES=(
   "desktop-file-utils:/usr/bin/desktop-file-validate"
   "appstream:/usr/bin/appstreamcli"
+  "poppler-utils:/usr/bin/pdftotext"
 )
 
 missing_packages() {

@@ -1,5 +1,6 @@
 #include "shell/circuit_window.h"
 
+#include <QAction>
 #include <QPushButton>
 
 #include "shell/windows.h"
@@ -14,6 +15,10 @@ namespace {
 
 constexpr int kClientHeight = 367;
 constexpr int kDigitWidth = 6;
+// The row of buttons under the circuit.
+constexpr int kRowTop = 340;
+constexpr int kRowLefts[4] = { 10, 165, 320, 475 };
+constexpr QSize kRowButtonSize(140, 25);
 
 } // namespace
 
@@ -47,6 +52,35 @@ void CircuitWindow::addHelpButton()
     m_helpButton = makeButton(this, "Button5", { 10, 312, 140, 25 }, QStringLiteral("Помощь"),
                               QStringLiteral("Описание работы с программой"));
     connect(m_helpButton, &QPushButton::clicked, this, &CircuitWindow::showHelp);
+}
+
+CircuitWindow::ButtonRow CircuitWindow::addButtonRow(const RowButton &step, const RowButton &second,
+                                                     const RowButton &third, const QString &repeatHint)
+{
+    const RowButton repeat{ QStringLiteral("Повторить"), repeatHint };
+    const RowButton *buttons[] = { &step, &second, &third, &repeat };
+    QPushButton *made[4] = {};
+    for (int i = 0; i < 4; ++i)
+        made[i] = makeButton(this, QStringLiteral("Button%1").arg(i + 1),
+                             { kRowLefts[i], kRowTop, kRowButtonSize.width(), kRowButtonSize.height() },
+                             buttons[i]->caption, buttons[i]->hint);
+    connect(made[3], &QPushButton::clicked, this, &CircuitWindow::repeatRun);
+    setFirstFocus(made[0]);
+    setTabOrder(made[3], m_minimiseButton);
+    setTabOrder(m_minimiseButton, m_closeButton);
+    return { made[0], made[1], made[2], made[3] };
+}
+
+void CircuitWindow::addProtocolAccess(WindowRole protocolRole)
+{
+    auto *action = new QAction(QStringLiteral("Протокол: такты и деление"), this);
+    action->setObjectName(QStringLiteral("OpenProtocol"));
+    action->setShortcut(QKeySequence(Qt::Key_F7));
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this,
+            [this, protocolRole] { m_windows.window(protocolRole).open(this); });
+    addAction(action);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 Panel *CircuitWindow::makeSymbolBox(const QString &name)

@@ -20,6 +20,10 @@ class Windows;
 class CircuitWindow : public Form
 {
     Q_OBJECT
+signals:
+    // The run changed: a press, or a new run when the window was shown.
+    void runChanged();
+
 protected:
     CircuitWindow(Windows &windows, const QString &caption, int clientWidth, HelpPage helpPage,
                   circuit::TileSet::Painter paintTile);
@@ -28,6 +32,28 @@ protected:
     void addCaptionStrip(); // Panela
     void addTitleButtons(int minimiseLeft, int closeLeft); // BitBtn1, BitBtn2
     void addHelpButton(); // Button5
+
+    // The row of buttons under the circuit, Button1 .. Button4 from the left:
+    // the step, two of the window's own and "Повторить", which restarts the
+    // run. A run starts with the focus on the step; the two small buttons of
+    // the title strip come after the row in the tab order.
+    struct RowButton
+    {
+        QString caption;
+        QString hint;
+    };
+    struct ButtonRow
+    {
+        QPushButton *step;
+        QPushButton *second;
+        QPushButton *third;
+        QPushButton *repeat;
+    };
+    ButtonRow addButtonRow(const RowButton &step, const RowButton &second, const RowButton &third,
+                           const QString &repeatHint);
+    // The protocol window beside this one, opened by F7 or from the menu of
+    // the right mouse button: no control of the window moves or changes.
+    void addProtocolAccess(WindowRole protocolRole);
     // An input or output box of the circuit, parked.
     Panel *makeSymbolBox(const QString &name);
 

@@ -1,5 +1,6 @@
 #include "shell/code_setup_window.h"
 
+#include <QAction>
 #include <QMouseEvent>
 #include <QPushButton>
 
@@ -176,6 +177,11 @@ CodeSetupWindow::CodeSetupWindow(Windows &windows)
     connect(m_dminValue, &Panel::clicked, this, &CodeSetupWindow::toggleExtraRoot);
     connect(proceedButton, &QPushButton::clicked, this, &CodeSetupWindow::proceed);
 
+    m_propertiesCommand =
+            addCommand(QStringLiteral("Свойства кода..."), QKeySequence(Qt::CTRL | Qt::Key_K));
+    connect(m_propertiesCommand, &QAction::triggered, this,
+            [this] { m_windows.window(WindowRole::CodeProperties).open(this); });
+
     centreOnScreen();
 }
 
@@ -235,6 +241,8 @@ void CodeSetupWindow::FormActivate()
         m_nkValue->setText(number(state.nk));
         m_kValue->setText(number(state.k));
     }
+    // The properties are those of a chosen code.
+    m_propertiesCommand->setEnabled(state.m != 0 && state.t != 0 && !state.g.empty());
 }
 
 void CodeSetupWindow::FormClose()
@@ -323,14 +331,9 @@ void CodeSetupWindow::toggleExtraRoot()
 
 void CodeSetupWindow::proceed()
 {
-    const CodeState &state = m_windows.exercise.code;
-    const bool rightLength = m_infoValue->text().size() == state.k;
-    m_infoValue->setFontColour(rightLength ? Qt::black : Qt::red);
-    for (const Panel *panel : { m_mValue, m_nValue, m_tValue, m_dminValue, m_generatorValue,
-                                m_nkValue, m_kValue, m_infoValue })
-        if (panel->text().isEmpty())
-            return;
-    if (!rightLength)
+    const Exercise &exercise = m_windows.exercise;
+    m_infoValue->setFontColour(informationFitsCode(exercise) ? Qt::black : Qt::red);
+    if (!readyToEncode(exercise))
         return;
     hide();
     // The encoder takes the keyboard over from this window.

@@ -6,6 +6,7 @@
 #include "widgets/form.h"
 
 class Panel;
+class QAction;
 class QPushButton;
 class Windows;
 
@@ -67,4 +68,5 @@ private:
     Panel *m_m5Value; // Panel18
     Panel *m_infoValue; // Pane20
     QPushButton *m_tableButton; // Button5
+    QAction *m_propertiesCommand = nullptr; // opens the code properties window
 };

@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 
+#include "model/exercise.h"
 #include "shell/windows.h"
 #include "widgets/accessibility.h"
 #include "widgets/app_look.h"
@@ -87,15 +88,15 @@ void InfoEntryWindow::showCounts()
 // Every showing starts a fresh entry; what was stored before is not shown here.
 void InfoEntryWindow::FormShow()
 {
-    const int k = m_windows.exercise.code.k;
+    const int k = symbolsToEnter(m_windows.exercise);
     m_remaining = k;
     m_entered = 0;
     showCounts();
     m_symbols->clear();
     m_storeButton->setEnabled(false);
     m_eraseButton->setEnabled(false);
-    m_oneButton->setEnabled(k != 0);
-    m_zeroButton->setEnabled(k != 0);
+    m_oneButton->setEnabled(k > 0);
+    m_zeroButton->setEnabled(k > 0);
     m_totalLabel->setText(totalText(k));
 }
 

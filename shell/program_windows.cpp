@@ -2,19 +2,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/program_windows.h"
 
+#include "analysis/code_properties_window.h"
 #include "correction/correction_window.h"
 #include "decoder/decoder_window.h"
 #include "decoder/error_window.h"
 #include "decoder/result_window.h"
 #include "encoder/encoder_window.h"
+#include "model/lab_record.h"
+#include "model/long_division.h"
+#include "protocol/lab_report.h"
+#include "protocol/protocol_window.h"
 #include "shell/author_dialog.h"
 #include "shell/code_setup_window.h"
 #include "shell/help_window.h"
 #include "shell/info_entry_window.h"
-#include "shell/m_picker.h"
 #include "shell/main_window.h"
 #include "shell/min_function_table.h"
-#include "shell/t_picker.h"
+#include "shell/parameter_picker.h"
 
 ProgramWindows::ProgramWindows() = default;
 
@@ -57,13 +61,13 @@ std::unique_ptr<Form> ProgramWindows::build(WindowRole role)
         return entry;
     }
     case WindowRole::MPicker: {
-        auto picker = std::make_unique<MPicker>(*this);
+        auto picker = std::make_unique<ParameterPicker>(*this, ParameterPicker::Parameter::M);
         QObject::connect(picker.get(), &Form::closed, picker.get(),
                          [this] { codeSetupWindow().showMPickerValues(); });
         return picker;
     }
     case WindowRole::TPicker: {
-        auto picker = std::make_unique<TPicker>(*this);
+        auto picker = std::make_unique<ParameterPicker>(*this, ParameterPicker::Parameter::T);
         QObject::connect(picker.get(), &Form::closed, picker.get(),
                          [this] { codeSetupWindow().showTPickerValues(); });
         return picker;
@@ -84,10 +88,72 @@ std::unique_ptr<Form> ProgramWindows::build(WindowRole role)
         return std::make_unique<ErrorWindow>(*this);
     case WindowRole::Result:
         return std::make_unique<ResultWindow>(*this);
+    case WindowRole::OddEncoderProtocol:
+        return buildProtocol(WindowRole::OddEncoder);
+    case WindowRole::EvenEncoderProtocol:
+        return buildProtocol(WindowRole::EvenEncoder);
+    case WindowRole::OddDecoderProtocol:
+        return buildProtocol(WindowRole::OddDecoder);
+    case WindowRole::EvenDecoderProtocol:
+        return buildProtocol(WindowRole::EvenDecoder);
+    case WindowRole::CodeProperties:
+        return std::make_unique<CodePropertiesWindow>(*this);
     case WindowRole::Correction:
         return std::make_unique<CorrectionWindow>(*this);
     }
     return nullptr;
+}
+
+// A protocol shows its circuit window's run and the division of the word that
+// run takes in, anew at every change of the run.
+std::unique_ptr<Form> ProgramWindows::buildProtocol(WindowRole circuit)
+{
+    auto &circuitWindow = static_cast<CircuitWindow &>(window(circuit));
+    auto protocol = std::make_unique<ProtocolWindow>(*this, circuit, circuitWindow);
+    if (circuit == WindowRole::OddEncoder || circuit == WindowRole::EvenEncoder) {
+        auto *encoder = static_cast<EncoderWindow *>(&circuitWindow);
+        protocol->setRunSource([this, encoder] {
+            return CircuitRun{ &encoder->engine().history(),
+                               encoderDivision(exercise.info, exercise.code.g) };
+        });
+    } else {
+        auto *decoder = static_cast<DecoderWindow *>(&circuitWindow);
+        protocol->setRunSource([this, decoder] {
+            return CircuitRun{ &decoder->engine().history(),
+                               decoderDivision(exercise.received, exercise.code.g) };
+        });
+    }
+    QObject::connect(&circuitWindow, &CircuitWindow::runChanged, protocol.get(),
+                     &ProtocolWindow::refresh);
+    return protocol;
+}
+
+// The record of the exercise as far as it has gone, with the circuits of its
+// parity that have been built.
+void ProgramWindows::useLabRecord(LabRecordAction action, QWidget *parent)
+{
+    const Parity parity = exercise.parity();
+    auto *encoder = static_cast<EncoderWindow *>(builtWindow(encoderRole(parity)));
+    auto *decoder = static_cast<DecoderWindow *>(builtWindow(decoderRole(parity)));
+    const LabRecord record = labRecordOf(exercise, encoder ? &encoder->engine().history() : nullptr,
+                                         decoder ? &decoder->engine().history() : nullptr);
+    QList<CircuitPicture> pictures;
+    if (encoder)
+        pictures.append({ QStringLiteral("Схема кодера"), encoder->grab().toImage() });
+    if (decoder)
+        pictures.append({ QStringLiteral("Схема декодера"), decoder->grab().toImage() });
+
+    switch (action) {
+    case LabRecordAction::SaveCsv:
+        saveLabRecordAs(parent, LabRecordFormat::Csv, record, pictures);
+        break;
+    case LabRecordAction::SavePdf:
+        saveLabRecordAs(parent, LabRecordFormat::Pdf, record, pictures);
+        break;
+    case LabRecordAction::Print:
+        printLabRecord(parent, record, pictures);
+        break;
+    }
 }
 
 void ProgramWindows::openHelp(HelpPage page, QWidget *opener)
@@ -115,14 +181,14 @@ InfoEntryWindow &ProgramWindows::infoEntryWindow()
     return static_cast<InfoEntryWindow &>(window(WindowRole::InfoEntry));
 }
 
-MPicker &ProgramWindows::mPicker()
+ParameterPicker &ProgramWindows::mPicker()
 {
-    return static_cast<MPicker &>(window(WindowRole::MPicker));
+    return static_cast<ParameterPicker &>(window(WindowRole::MPicker));
 }
 
-TPicker &ProgramWindows::tPicker()
+ParameterPicker &ProgramWindows::tPicker()
 {
-    return static_cast<TPicker &>(window(WindowRole::TPicker));
+    return static_cast<ParameterPicker &>(window(WindowRole::TPicker));
 }
 
 MinFunctionTable &ProgramWindows::minFunctionTable()
@@ -153,4 +219,14 @@ ErrorWindow &ProgramWindows::errorWindow()
 ResultWindow &ProgramWindows::resultWindow()
 {
     return static_cast<ResultWindow &>(window(WindowRole::Result));
+}
+
+ProtocolWindow &ProgramWindows::protocolWindow(WindowRole circuit)
+{
+    return static_cast<ProtocolWindow &>(window(protocolRole(circuit)));
+}
+
+CodePropertiesWindow &ProgramWindows::codePropertiesWindow()
+{
+    return static_cast<CodePropertiesWindow &>(window(WindowRole::CodeProperties));
 }

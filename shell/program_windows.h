@@ -9,6 +9,7 @@
 #include "shell/windows.h"
 
 class AuthorDialog;
+class CodePropertiesWindow;
 class CodeSetupWindow;
 class DecoderWindow;
 class EncoderWindow;
@@ -17,9 +18,9 @@ class HelpWindow;
 class InfoEntryWindow;
 class MainWindow;
 class MinFunctionTable;
-class MPicker;
+class ParameterPicker;
+class ProtocolWindow;
 class ResultWindow;
-class TPicker;
 
 // The registry of the program: it knows every window class, builds each window
 // the first time its role is asked for, connects it to the windows it reports
@@ -34,22 +35,26 @@ public:
     Form &window(WindowRole role) override;
     Form *builtWindow(WindowRole role) const override;
     void openHelp(HelpPage page, QWidget *opener) override;
+    void useLabRecord(LabRecordAction action, QWidget *parent) override;
 
     MainWindow &mainWindow();
     AuthorDialog &authorDialog();
     CodeSetupWindow &codeSetupWindow();
     InfoEntryWindow &infoEntryWindow();
-    MPicker &mPicker();
-    TPicker &tPicker();
+    ParameterPicker &mPicker();
+    ParameterPicker &tPicker();
     MinFunctionTable &minFunctionTable();
     EncoderWindow &encoderWindow(Parity parity);
     DecoderWindow &decoderWindow(Parity parity);
     HelpWindow &helpWindow();
     ErrorWindow &errorWindow();
     ResultWindow &resultWindow();
+    ProtocolWindow &protocolWindow(WindowRole circuit);
+    CodePropertiesWindow &codePropertiesWindow();
 
 private:
     std::unique_ptr<Form> build(WindowRole role);
+    std::unique_ptr<Form> buildProtocol(WindowRole circuit);
 
     std::array<Form *, kWindowRoleCount> m_byRole{};
     // In the order they were built; they go in the reverse order.

@@ -36,12 +36,8 @@ private:
 QAction *offerWindow(Windows &windows, Form &window, WindowRole role, const QString &objectName,
                      const QString &text, const QKeySequence &key, QWidget *enabledWith)
 {
-    auto *action = new QAction(text, &window);
+    QAction *action = window.addCommand(text, key);
     action->setObjectName(objectName);
-    action->setShortcut(key);
-    action->setShortcutContext(Qt::WindowShortcut);
-    window.addAction(action);
-    window.setContextMenuPolicy(Qt::ActionsContextMenu);
     if (enabledWith)
         new EnabledFollower(action, enabledWith);
     QObject::connect(action, &QAction::triggered, &window,

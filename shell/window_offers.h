@@ -11,8 +11,8 @@ class QAction;
 class QWidget;
 
 // Opens the window of `role` from `window` without a control of its own, so
-// the window looks exactly as before: by the key, and by an item of the
-// window's context menu (a right click anywhere in it, or the menu key). With
+// the window looks exactly as before: a command of the window (Form::addCommand),
+// run by its key or from the window's context menu. With
 // `enabledWith`, the way is open only while that control of the window is
 // enabled, as when a step of the exercise has to be finished first. The action
 // is named `objectName` so that tests find it.

@@ -1,4 +1,38 @@
 #include "shell/windows.h"
 
+#include <QAction>
+#include <QWidget>
+
 // Out of line, so that the registry's virtual table has one home.
 Windows::~Windows() = default;
+
+void addLabRecordCommands(QWidget &window, Windows &windows)
+{
+    struct Command
+    {
+        const char *name;
+        QString text;
+        QKeySequence key;
+        LabRecordAction action;
+    };
+    const Command commands[] = {
+        { "SaveRecordCsv", QStringLiteral("Сохранить протокол в CSV…"),
+          QKeySequence(Qt::CTRL | Qt::Key_S), LabRecordAction::SaveCsv },
+        { "SaveRecordPdf", QStringLiteral("Сохранить протокол в PDF…"),
+          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), LabRecordAction::SavePdf },
+        { "PrintRecord", QStringLiteral("Напечатать протокол…"), QKeySequence(Qt::CTRL | Qt::Key_P),
+          LabRecordAction::Print },
+    };
+    for (const Command &command : commands) {
+        auto *action = new QAction(command.text, &window);
+        action->setObjectName(QString::fromLatin1(command.name));
+        action->setShortcut(command.key);
+        action->setShortcutContext(Qt::WindowShortcut);
+        QObject::connect(action, &QAction::triggered, &window,
+                         [&windows, &window, which = command.action] {
+                             windows.useLabRecord(which, &window);
+                         });
+        window.addAction(action);
+    }
+    window.setContextMenuPolicy(Qt::ActionsContextMenu);
+}

@@ -21,9 +21,17 @@ enum class WindowRole {
     Help, // TForm10
     Errors, // TForm11
     Result, // TForm12
+    OddEncoderProtocol, // the protocol beside each circuit window
+    EvenEncoderProtocol,
+    OddDecoderProtocol,
+    EvenDecoderProtocol,
+    CodeProperties, // what the code can do: weights, P_ud, the channel experiment
     Correction, // the correction of the received word, step by step
 };
-inline constexpr int kWindowRoleCount = 15;
+inline constexpr int kWindowRoleCount = 20;
+
+// What the student can do with the lab record of the exercise.
+enum class LabRecordAction { SaveCsv, SavePdf, Print };
 
 // The pages of the help window.
 enum class HelpPage { About = 0, Code = 1, Encoder = 2, Decoder = 3 };
@@ -49,6 +57,9 @@ public:
     virtual Form *builtWindow(WindowRole role) const = 0;
     // Turns the help window to the page and shows it modally over `opener`.
     virtual void openHelp(HelpPage page, QWidget *opener) = 0;
+    // Saves or prints the lab record of the exercise as it stands, asking
+    // over `parent` for the file or the printer.
+    virtual void useLabRecord(LabRecordAction action, QWidget *parent) = 0;
 
     Form &mainWindow() { return window(WindowRole::Main); }
     Form &authorDialog() { return window(WindowRole::Author); }
@@ -71,4 +82,23 @@ public:
     {
         return parity == Parity::Odd ? WindowRole::OddDecoder : WindowRole::EvenDecoder;
     }
+    // The protocol window of a circuit window.
+    static WindowRole protocolRole(WindowRole circuit)
+    {
+        switch (circuit) {
+        case WindowRole::EvenEncoder:
+            return WindowRole::EvenEncoderProtocol;
+        case WindowRole::OddDecoder:
+            return WindowRole::OddDecoderProtocol;
+        case WindowRole::EvenDecoder:
+            return WindowRole::EvenDecoderProtocol;
+        default:
+            return WindowRole::OddEncoderProtocol;
+        }
+    }
 };
+
+// The lab record's commands in the window's menu of the right mouse button,
+// each with its key: Ctrl+S saves it as CSV, Ctrl+Shift+S as PDF, Ctrl+P
+// prints it.
+void addLabRecordCommands(QWidget &window, Windows &windows);

@@ -1,6 +1,7 @@
 #include "widgets/form.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -54,6 +55,16 @@ void Form::centreOnScreen()
 void Form::bindKey(Qt::Key key, QAbstractButton *button)
 {
     m_keys.insert(key, button);
+}
+
+QAction *Form::addCommand(const QString &text, const QKeySequence &key)
+{
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto *command = new QAction(text, this);
+    command->setShortcut(key);
+    command->setShortcutContext(Qt::WindowShortcut);
+    addAction(command);
+    return command;
 }
 
 void Form::setFirstFocus(QWidget *control)

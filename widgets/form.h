@@ -7,6 +7,8 @@
 #include <QWidget>
 
 class QAbstractButton;
+class QAction;
+class QKeySequence;
 
 // The frames a window of this program can have.
 enum class FormBorder {
@@ -56,6 +58,11 @@ public:
     // The key presses the button, as a click does, wherever the focus is in
     // the window, unless the focused control uses that key itself.
     void bindKey(Qt::Key key, QAbstractButton *button);
+
+    // A command beyond the window's own controls, which stay as they are: it
+    // is offered in the window's context menu (a right click anywhere in the
+    // window, or the menu key) and run by its key from anywhere in the window.
+    QAction *addCommand(const QString &text, const QKeySequence &key);
 
     // The control that has the focus each time the window is shown, when it is
     // enabled; else the focus goes to the first control in the tab order.

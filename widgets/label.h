@@ -1,10 +1,9 @@
 #pragma once
 
-#include <QColor>
-#include <QLabel>
+#include "widgets/clickable_text.h"
 
 // A text without a frame. Sized to its text unless a fixed size is given.
-class Label : public QLabel
+class Label : public ClickableText
 {
     Q_OBJECT
 public:
@@ -16,23 +15,9 @@ public:
     bool autoSize() const { return m_autoSize; }
 
     void setText(const QString &text);
-    void setFontColour(const QColor &colour);
-    QColor fontColour() const;
-    void setBackground(const QColor &colour);
-
-    // A label that acts on a click (something is connected to clicked) is a
-    // control like a button: Tab reaches it and Space, Enter or Return press it.
-    bool isClickable() const;
-    void click();
-
-signals:
-    void clicked();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void connectNotify(const QMetaMethod &signal) override;
 
 private:
     bool m_autoSize = false;

@@ -1,12 +1,6 @@
 #include "widgets/panel.h"
 
-#include <QKeyEvent>
-#include <QMetaMethod>
-#include <QMouseEvent>
 #include <QPainter>
-
-#include "widgets/accessibility.h"
-#include "widgets/controls.h"
 
 namespace {
 
@@ -29,12 +23,11 @@ void drawBevel(QPainter &painter, QRect rect, Panel::Bevel bevel, const QPalette
 
 } // namespace
 
-Panel::Panel(QWidget *parent, const QString &text) : QLabel(text, parent)
+Panel::Panel(QWidget *parent, const QString &text) : ClickableText(text, parent)
 {
     setAlignment(Qt::AlignCenter);
     setAutoFillBackground(true);
     updateMargins();
-    useControlAccessibility();
 }
 
 void Panel::setBevels(Bevel outer, Bevel inner)
@@ -43,21 +36,6 @@ void Panel::setBevels(Bevel outer, Bevel inner)
     m_inner = inner;
     updateMargins();
     update();
-}
-
-void Panel::setBackground(const QColor &colour)
-{
-    ::setBackground(this, colour);
-}
-
-void Panel::setFontColour(const QColor &colour)
-{
-    ::setFontColour(this, colour);
-}
-
-QColor Panel::fontColour() const
-{
-    return ::fontColour(this);
 }
 
 void Panel::setHandPointer(bool hand)
@@ -84,44 +62,7 @@ void Panel::paintEvent(QPaintEvent *event)
         rect.adjust(1, 1, -1, -1);
     drawBevel(painter, rect, m_inner, palette());
     painter.end();
-    if (hasFocus()) {
-        if (m_inner != Bevel::None)
-            rect.adjust(1, 1, -1, -1);
-        paintFocusFrame(this, rect.adjusted(0, 0, 1, 1));
-    }
-}
-
-bool Panel::isClickable() const
-{
-    return isSignalConnected(QMetaMethod::fromSignal(&Panel::clicked));
-}
-
-void Panel::click()
-{
-    emit clicked();
-}
-
-void Panel::keyPressEvent(QKeyEvent *event)
-{
-    if (isClickable() && isPressKey(event)) {
-        click();
-        return;
-    }
-    QLabel::keyPressEvent(event);
-}
-
-// Only the keyboard moves the focus to a panel: a click acts without leaving a
-// focus frame behind.
-void Panel::connectNotify(const QMetaMethod &signal)
-{
-    QLabel::connectNotify(signal);
-    if (signal == QMetaMethod::fromSignal(&Panel::clicked))
-        setFocusPolicy(Qt::TabFocus);
-}
-
-void Panel::mouseReleaseEvent(QMouseEvent *event)
-{
-    QLabel::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit clicked();
+    if (m_inner != Bevel::None)
+        rect.adjust(1, 1, -1, -1);
+    paintFocus(rect.adjusted(0, 0, 1, 1));
 }

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <QColor>
-#include <QLabel>
+#include "widgets/clickable_text.h"
 
 // A one-line text area with up to two bevels, the outer one at the edge and
 // the inner one just inside it, as the windows' panels are designed.
-class Panel : public QLabel
+class Panel : public ClickableText
 {
     Q_OBJECT
 public:
@@ -17,26 +16,11 @@ public:
     Bevel outerBevel() const { return m_outer; }
     Bevel innerBevel() const { return m_inner; }
 
-    void setBackground(const QColor &colour);
-    void setFontColour(const QColor &colour);
-    QColor fontColour() const;
-
     // The hand pointer that tells the student the panel reacts to a click.
     void setHandPointer(bool hand);
 
-    // A panel that acts on a click (something is connected to clicked) is a
-    // control like a button: Tab reaches it and Space, Enter or Return press it.
-    bool isClickable() const;
-    void click();
-
-signals:
-    void clicked();
-
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void connectNotify(const QMetaMethod &signal) override;
 
 private:
     void updateMargins();

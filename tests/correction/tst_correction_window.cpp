@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The correction window, reached as a student reaches it: the symbols flipped
-// in the error window, the decoder run to its end, then F7 in the decoder or
+// in the error window, the decoder run to its end, then Ctrl+D in the decoder or
 // the result window. The table is stepped by its buttons and keys.
 
 #include <QAction>
@@ -51,12 +51,12 @@ bool correctionShown(ProgramWindows &windows)
     return window && window->isVisible();
 }
 
-// The decoder run to its end, then F7 there.
+// The decoder run to its end, then Ctrl+D there.
 CorrectionWindow *openedAfterRun(ProgramWindows &windows, const CatalogueCode &code,
                                  const QList<int> &flips)
 {
     DecoderWindow *decoder = decodedWithFlips(windows, code, flips);
-    QTest::keyClick(decoder, Qt::Key_F7);
+    QTest::keyClick(decoder, Qt::Key_D, Qt::ControlModifier);
     gui::settle();
     return correctionWindow(windows);
 }
@@ -131,10 +131,10 @@ void TestCorrectionWindow::opensFromTheResultWindow()
     QVERIFY(action);
     QVERIFY(result->actions().contains(action));
     QCOMPARE(action->text(), QStringLiteral("Исправление ошибок"));
-    QCOMPARE(action->shortcut(), QKeySequence(Qt::Key_F7));
+    QCOMPARE(action->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
     QVERIFY(action->isEnabled());
 
-    QTest::keyClick(result, Qt::Key_F7);
+    QTest::keyClick(result, Qt::Key_D, Qt::ControlModifier);
     gui::settle();
     QVERIFY(correctionShown(windows));
     QCOMPARE(gui::text(correctionWindow(windows), "Syndromes").left(10), QStringLiteral("Синдромы: "));
@@ -155,13 +155,13 @@ void TestCorrectionWindow::opensFromTheDecoderOnceItsRunIsOver()
     injectErrors(decoder, windows, { 2, 11 });
     gui::click(gui::button(decoder, "Button1"));
     QVERIFY(!action->isEnabled());
-    QTest::keyClick(decoder, Qt::Key_F7);
+    QTest::keyClick(decoder, Qt::Key_D, Qt::ControlModifier);
     gui::settle();
     QVERIFY(!correctionShown(windows));
 
     runToEnd(decoder);
     QVERIFY(action->isEnabled());
-    QTest::keyClick(decoder, Qt::Key_F7);
+    QTest::keyClick(decoder, Qt::Key_D, Qt::ControlModifier);
     gui::settle();
     QVERIFY(correctionShown(windows));
 
@@ -340,7 +340,7 @@ void TestCorrectionWindow::followsTheNextRun()
     gui::click(gui::button(decoder, "Button4"));
     injectErrors(decoder, windows, { 10, 30 });
     runToEnd(decoder);
-    QTest::keyClick(decoder, Qt::Key_F7);
+    QTest::keyClick(decoder, Qt::Key_D, Qt::ControlModifier);
     gui::settle();
     QCOMPARE(table(window)->rowCount(), 2);
     gui::click(gui::button(window, "AllStepsButton"));

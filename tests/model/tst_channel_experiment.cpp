@@ -93,7 +93,8 @@ void TestChannelExperiment::wilsonInterval()
 // corrupted words brackets 1 - (1 - p)^n, which checks the channel apart from
 // the code. The test's intervals are at 99.9 %, wider than the window's 95 %,
 // so that a sound experiment misses one about once in a thousand rows, not
-// once in twenty. Rows on both sides of the switch between the geometric gaps and the bitwise draws.
+// once in twenty. Rows on both sides of the switch between the geometric gaps
+// and the drawn twelve-symbol patterns.
 void TestChannelExperiment::agreesWithTheDistribution_data()
 {
     QTest::addColumn<QString>("name");
@@ -150,7 +151,7 @@ void TestChannelExperiment::sameSeedSameCounts_data()
 {
     QTest::addColumn<double>("p");
     QTest::newRow("geometric gaps") << 0.004;
-    QTest::newRow("bitwise draws") << 0.1;
+    QTest::newRow("drawn patterns") << 0.1;
 }
 
 void TestChannelExperiment::sameSeedSameCounts()

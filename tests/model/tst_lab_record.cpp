@@ -16,6 +16,7 @@
 #include "oracle/gf2.h"
 #include "support/bit_words.h"
 #include "support/catalogue_codes.h"
+#include "support/lab_exercise.h"
 
 namespace {
 
@@ -77,6 +78,28 @@ std::string oracleWindow(const std::string &before, char incoming, const std::st
     return gf2::toBits(window, nk + 1);
 }
 
+// The division as written out after `clock` clocks ends with the partial
+// remainder that the register holds, under the columns the step leaves it in.
+// Returns what is wrong, or nothing.
+QString writtenLinesFault(const LongDivision &division, int clock, const std::string &reg)
+{
+    const int done = std::clamp(clock - division.loadClocks, 0, int(division.steps.size()));
+    const std::vector<DivisionLine> lines = divisionLines(division, clock);
+    if (int(lines.size()) != 2 + 3 * done)
+        return QStringLiteral("%1 lines after %2 steps").arg(lines.size()).arg(done);
+    if (lines[1].digits.size() != std::size_t(done))
+        return QStringLiteral("%1 quotient digits after %2 steps").arg(lines[1].digits.size()).arg(done);
+    if (done == 0)
+        return {};
+    const DivisionLine &last = lines.back();
+    if (last.role != DivisionLine::Role::Remainder || last.firstColumn != done || last.digits != reg)
+        return QStringLiteral("last line %1 at column %2, register %3")
+                .arg(Q(last.digits))
+                .arg(last.firstColumn)
+                .arg(Q(reg));
+    return {};
+}
+
 // A small RFC 4180 reader: fields, quoted or not, lines ended by CR LF.
 std::vector<std::vector<std::string>> readCsv(const std::string &text)
 {
@@ -123,63 +146,7 @@ std::string withoutSpaces(std::string text)
     return text;
 }
 
-// One exercise as a student runs it: encode, flip, decode; `encoderPresses`
-// and `decoderPresses` stop either run early (-1: to the end).
-struct Exercise
-{
-    const CatalogueCode *code = nullptr;
-    std::string info;
-    std::vector<int> flips; // from 1
-    int encoderPresses = -1;
-    int decoderPresses = -1;
-
-    LabRecord run() const
-    {
-        EncoderEngine encoder;
-        if (encoder.reset(info, code->g))
-            qFatal("the encoder refused the exercise");
-        int presses = encoderPresses < 0 ? 2 * code->k() + code->nk() : encoderPresses;
-        for (int p = 0; p < presses; ++p) {
-            if (encoder.phase() == EncoderEngine::Phase::RemainderPhase)
-                encoder.pushRemainder();
-            else
-                encoder.step();
-        }
-        const std::string sent = gf2::encode(info, code->g);
-        std::string received = sent;
-        for (int position : flips)
-            received[position - 1] = received[position - 1] == '1' ? '0' : '1';
-        DecoderEngine decoder;
-        if (decoder.reset(received, code->g))
-            qFatal("the decoder refused the exercise");
-        presses = decoderPresses < 0 ? 2 * code->n() : decoderPresses;
-        for (int p = 0; p < presses; ++p)
-            decoder.step();
-
-        LabRecord record;
-        record.m = code->m;
-        record.t = code->t;
-        record.n = code->n();
-        record.k = code->k();
-        record.dmin = code->dmin();
-        record.extraRoot = code->even;
-        record.g = code->g;
-        record.info = info;
-        record.sent = sent;
-        record.flippedPositions = flippedPositions(sent, received);
-        record.received = received;
-        record.decoderRemainder = registerPolynomial(
-                std::vector<int>(decoder.cells().begin(), decoder.cells().begin() + code->nk()));
-        record.verdict = flips.empty() ? "Ошибки не было" : "НЕ ВСЕ ОШИБКИ ОБНАРУЖЕНЫ !";
-        record.encoderClocks = clockTable(encoder.history());
-        record.decoderClocks = clockTable(decoder.history());
-        return record;
-    }
-};
-
 } // namespace
-
-Q_DECLARE_METATYPE(Exercise)
 
 class TestLabRecord : public QObject
 {
@@ -277,8 +244,10 @@ void TestLabRecord::encoderRecordAgainstGf2()
         if (press > 2 * k)
             continue;
         const int clock = press / 2;
-        QCOMPARE(division.registerAfterClock(clock),
-                 registerPolynomial(std::vector<int>(e.cells().begin(), e.cells().begin() + nk)));
+        const std::string reg =
+                registerPolynomial(std::vector<int>(e.cells().begin(), e.cells().begin() + nk));
+        QCOMPARE(division.registerAfterClock(clock), reg);
+        QCOMPARE(writtenLinesFault(division, clock, reg), QString());
         if (const DivisionStep *step = division.stepAtClock(clock)) {
             QCOMPARE(step->quotientDigit, table[clock - 1].feedback);
             QCOMPARE(step->incomingColumn, clock - 1);
@@ -357,8 +326,10 @@ void TestLabRecord::decoderRecordAgainstGf2()
         }
 
         const int clock = press / 2;
-        QCOMPARE(division.registerAfterClock(clock),
-                 registerPolynomial(std::vector<int>(d.cells().begin(), d.cells().begin() + nk)));
+        const std::string reg =
+                registerPolynomial(std::vector<int>(d.cells().begin(), d.cells().begin() + nk));
+        QCOMPARE(division.registerAfterClock(clock), reg);
+        QCOMPARE(writtenLinesFault(division, clock, reg), QString());
         const DivisionStep *step = division.stepAtClock(clock);
         QCOMPARE(step != nullptr, clock > nk);
         if (step) {
@@ -544,12 +515,12 @@ void TestLabRecord::csvFields()
 
 void TestLabRecord::csvReadsBack_data()
 {
-    QTest::addColumn<Exercise>("exercise");
+    QTest::addColumn<LabExercise>("exercise");
 
     const auto exercise = [](const char *name, std::string info, std::vector<int> flips,
                              int encoderPresses = -1, int decoderPresses = -1) {
-        return Exercise{ &catalogueCode(name), std::move(info), std::move(flips), encoderPresses,
-                         decoderPresses };
+        return LabExercise{ &catalogueCode(name), std::move(info), std::move(flips), encoderPresses,
+                            decoderPresses };
     };
     QTest::newRow("m3 t1, leading zeros, no error") << exercise("m3 t1", "0110", {});
     QTest::newRow("m3 t1 +1, two flips") << exercise("m3 t1 +1", "011", { 1, 7 });
@@ -563,7 +534,7 @@ void TestLabRecord::csvReadsBack_data()
 // zeros, and a field with a comma in one piece.
 void TestLabRecord::csvReadsBack()
 {
-    QFETCH(Exercise, exercise);
+    QFETCH(LabExercise, exercise);
     const LabRecord record = exercise.run();
     const std::string csv = labRecordCsv(record);
 

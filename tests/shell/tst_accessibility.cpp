@@ -83,7 +83,8 @@ void TestAccessibility::everyControlIsNamed()
         }
     });
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
-    QCOMPARE(seen.size(), 14);
+    // Every window of the program.
+    QCOMPARE(seen.size(), kWindowRoleCount);
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char('\n'))));
 }
 

@@ -50,6 +50,7 @@ private slots:
     void reopeningWhileOpenOnlyMoves();
     void closingAfterTheSetupWindowLeft_data();
     void closingAfterTheSetupWindowLeft();
+    void noPositiveK();
 };
 
 void TestInfoEntry::layout_data()
@@ -222,6 +223,50 @@ void TestInfoEntry::total()
     gui::click(d.setup(), "Button3");
     QCOMPARE(gui::text(d.entry(), "Label2"), total);
     QCOMPARE(gui::text(d.entry(), "Label31"), QString::number(k));
+}
+
+// The extra root kept while the m picker, still open, goes down to m = 2: the
+// setup window derives k = -1 from g of m = 3 with the root and n = 3. The
+// entry then takes no symbol, and the encoder stays out of reach.
+void TestInfoEntry::noPositiveK()
+{
+    ProgramWindows w;
+    SetupDriver d(w);
+    gui::MessageBoxRecorder boxes;
+    d.launch();
+    d.run(QStringLiteral("m3 t1 root"));
+    QCOMPARE(w.exercise.code.dmin, 4);
+    gui::click(d.setup(), "Button1");
+    gui::click(d.mPicker(), "Button2");
+    d.setup()->activateWindow();
+    QVERIFY(gui::becomesActive(d.setup()));
+    gui::settle();
+    QVERIFY(d.mPicker()->isVisible());
+    QCOMPARE(w.exercise.code.k, -1);
+    QCOMPARE(gui::text(d.setup(), "Panel15"), QStringLiteral("-1"));
+
+    gui::click(d.setup(), "Button3");
+    InfoEntryWindow *entry = d.entry();
+    QVERIFY(entry->isVisible());
+    QCOMPARE(gui::text(entry, "Label2"), QStringLiteral("Всего 0 символов"));
+    QCOMPARE(gui::text(entry, "Label31"), QStringLiteral("0"));
+    QCOMPARE(enabling(entry), QStringLiteral("----+"));
+    QTest::keyClick(entry, Qt::Key_1);
+    QTest::keyClick(entry, Qt::Key_0);
+    QTest::keyClick(entry, Qt::Key_1, Qt::AltModifier);
+    gui::settle();
+    QCOMPARE(gui::text(entry, "Panel1"), QString());
+    QCOMPARE(enabling(entry), QStringLiteral("----+"));
+    gui::click(entry, "Button5");
+    QVERIFY(!entry->isVisible());
+
+    gui::click(d.setup(), "Button4");
+    QVERIFY(d.setup()->isVisible());
+    QCOMPARE(gui::control<Panel>(d.setup(), "Pane20")->fontColour(), QColor(Qt::red));
+    for (Parity parity : { Parity::Odd, Parity::Even })
+        if (Form *encoder = w.builtWindow(Windows::encoderRole(parity)))
+            QVERIFY(!encoder->isVisible());
+    QVERIFY(w.exercise.info.empty());
 }
 
 // "&Продолжить" stores the symbols first symbol first, shows them black in the

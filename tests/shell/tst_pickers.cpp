@@ -195,7 +195,7 @@ void TestPickers::tPicker()
     const int tBefore = w.exercise.code.t;
 
     gui::click(d.setup(), "Panel7");
-    TPicker *picker = d.tPicker();
+    ParameterPicker *picker = d.tPicker();
     QVERIFY(picker->isVisible());
     QCOMPARE(gui::text(picker, "Label1") + QLatin1Char('/') + gui::text(picker, "Label2"), labels);
     QString digits;

@@ -3,7 +3,9 @@
 // the modal one while a modal window is open): a click on an enabled button or
 // a clickable panel or label, a close box, restoring a minimised window, Tab,
 // Enter, Space and Escape to the focused control, Ctrl+G and F10, a main-menu
-// item, an "&" accelerator. Message boxes are answered by the recorder, the
+// item, an "&" accelerator, the key of a window's command (Ctrl+K opens the
+// code properties, whose experiments of 10^6 words take a moment). Message
+// boxes are answered by the recorder, the
 // exit question with a random yes or no; when the program ends, it starts
 // again. After every action (and after every change of the
 // active window that comes before a click) the shared state, the four engines
@@ -51,10 +53,9 @@
 #include "shell/code_setup_window.h"
 #include "shell/help_window.h"
 #include "shell/info_entry_window.h"
-#include "shell/m_picker.h"
+#include "shell/parameter_picker.h"
 #include "shell/main_window.h"
 #include "shell/min_function_table.h"
-#include "shell/t_picker.h"
 #include "shell/program_windows.h"
 #include "support/gui_support.h"
 #include "support/random_pick.h"
@@ -535,6 +536,16 @@ std::vector<Action> TestRandomUse::possibleActions()
                                   prefix + "menu " + QLatin1String(item),
                                   5 });
         }
+        // The commands beyond a window's own controls, by their keys.
+        for (QAction *command : window->actions())
+            if (command->isEnabled() && !command->shortcut().isEmpty())
+                found.push_back({ Action::Kind::Key,
+                                  window,
+                                  nullptr,
+                                  command->shortcut()[0],
+                                  {},
+                                  prefix + command->shortcut().toString(),
+                                  20 });
     }
     return found;
 }
@@ -858,6 +869,9 @@ void TestRandomUse::walk()
 
         if (const QString rule = perform(action); !rule.isEmpty())
             QFAIL(qPrintable(failure(rule)));
+        if (const Form *properties = m_windows->builtWindow(WindowRole::CodeProperties);
+            properties && properties->isVisible())
+            ++m_counts["actions with the code properties shown"];
     }
 
     QStringList counts;
@@ -870,6 +884,7 @@ void TestRandomUse::walk()
         QVERIFY(m_counts["decoder runs to the result"] > 0);
         QVERIFY(m_counts["received symbols flipped"] > 0);
         QVERIFY(m_counts["program ended and started again"] > 0);
+        QVERIFY(m_counts["actions with the code properties shown"] > 0);
     }
 }
 

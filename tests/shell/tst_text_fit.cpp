@@ -5,10 +5,11 @@
 // glyphs and the icons must be drawn anew for the density.
 
 #include <QAbstractButton>
-#include <QHeaderView>
-#include <QIcon>
-#include <QScrollBar>
+#include <QAbstractSpinBox>
+#include <QLineEdit>
+#include <QStyle>
 #include <QTableWidget>
+#include <QIcon>
 #include <QtTest>
 
 #include "support/circuit_windows.h"
@@ -57,6 +58,16 @@ QStringList clippedTexts(QWidget *window)
             continue;
         const QString where = prefix + label->objectName();
         const QString what = where + QStringLiteral(": ") + label->text();
+        if (label->wordWrap()) {
+            // Lines broken at its width must fit its height.
+            const QRect lines =
+                    QFontMetrics(label->font())
+                            .boundingRect(label->contentsRect(),
+                                          Qt::TextWordWrap | int(label->alignment()), label->text());
+            if (lines.height() > label->contentsRect().height())
+                clipped << what + QStringLiteral(" (more lines than its place holds)");
+            continue;
+        }
         if (!gui::textFits(label))
             clipped << what + QStringLiteral(" (wider than its place)");
         if (QFontMetricsF(label->font()).height() > label->contentsRect().height() + 1)
@@ -71,26 +82,31 @@ QStringList clippedTexts(QWidget *window)
         if (!gui::textFits(button))
             clipped << prefix + button->objectName() + QStringLiteral(": ") + button->text();
     }
-    // A cell keeps a few pixels each side for its frame and the focus.
-    constexpr int kCellPadding = 8;
+    // A value in a spin box, whose field leaves room for the arrows.
+    for (QAbstractSpinBox *box : window->findChildren<QAbstractSpinBox *>()) {
+        if (!box->isVisibleTo(window))
+            continue;
+        const QLineEdit *field = box->findChild<QLineEdit *>();
+        if (field && field->fontMetrics().horizontalAdvance(box->text()) + 4 > field->width())
+            clipped << prefix + box->objectName() + QStringLiteral(": ") + box->text();
+    }
+    // The headings and cells of a table, each in its column.
     for (QTableWidget *table : window->findChildren<QTableWidget *>()) {
         if (!table->isVisibleTo(window))
             continue;
-        const QString where = prefix + table->objectName();
-        const QHeaderView *header = table->horizontalHeader();
+        const int margin = 2 * table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 4;
         for (int column = 0; column < table->columnCount(); ++column) {
-            const int width = header->sectionSize(column);
-            const QString title = table->horizontalHeaderItem(column)->text();
-            if (header->fontMetrics().horizontalAdvance(title) + kCellPadding > width)
-                clipped << where + QStringLiteral(" header: ") + title;
-            for (int row = 0; row < table->rowCount(); ++row) {
-                const QTableWidgetItem *item = table->item(row, column);
-                if (item && table->fontMetrics().horizontalAdvance(item->text()) + kCellPadding > width)
-                    clipped << where + QStringLiteral(": ") + item->text();
-            }
+            const int width = table->columnWidth(column);
+            QStringList texts;
+            if (const QTableWidgetItem *heading = table->horizontalHeaderItem(column))
+                texts << heading->text();
+            for (int row = 0; row < table->rowCount(); ++row)
+                if (const QTableWidgetItem *cell = table->item(row, column))
+                    texts << cell->text();
+            for (const QString &text : texts)
+                if (table->fontMetrics().horizontalAdvance(text) + margin > width)
+                    clipped << prefix + table->objectName() + QStringLiteral(": ") + text;
         }
-        if (!table->horizontalScrollBar()->isHidden() && table->horizontalScrollBar()->maximum() > 0)
-            clipped << where + QStringLiteral(" (wider than its place)");
     }
     return clipped;
 }

@@ -8,10 +8,9 @@
 #include "shell/code_setup_window.h"
 #include "shell/help_window.h"
 #include "shell/info_entry_window.h"
-#include "shell/m_picker.h"
+#include "shell/parameter_picker.h"
 #include "shell/main_window.h"
 #include "shell/min_function_table.h"
-#include "shell/t_picker.h"
 #include "shell/program_windows.h"
 #include "support/gui_support.h"
 
@@ -22,8 +21,8 @@ public:
 
     CodeSetupWindow *setup() const { return &w.codeSetupWindow(); }
     InfoEntryWindow *entry() const { return &w.infoEntryWindow(); }
-    MPicker *mPicker() const { return &w.mPicker(); }
-    TPicker *tPicker() const { return &w.tPicker(); }
+    ParameterPicker *mPicker() const { return &w.mPicker(); }
+    ParameterPicker *tPicker() const { return &w.tPicker(); }
     MinFunctionTable *table() const { return &w.minFunctionTable(); }
 
     // The program as it starts, then "&Запуск" in the main window.

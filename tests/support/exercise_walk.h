@@ -1,12 +1,13 @@
 #pragma once
 
 // Two whole exercises driven by clicks that stop at the moments a student
-// typically sees, so that every one of the fifteen windows is looked at in the
+// typically sees, so that every one of the windows is looked at in the
 // middle of its work: the code setup window with a code set and a picker open,
 // the entry half done, an encoder and a decoder mid-run with a circuit of two
 // rows (odd distance) and of one row (even distance), the error window with a
-// 63-symbol word, a result in the default colour and one with the red verdict,
-// and the correction of each.
+// 63-symbol word, a result in the default colour and one with the red verdict
+// and the reason why, and the correction of each; and the properties of the
+// code with an experiment run.
 // The accessibility and text tests look at each moment; tools/screenshots
 // renders them. Plain Qt, no Qt Test: the walk reports what went off course.
 
@@ -17,9 +18,13 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDoubleSpinBox>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QString>
 #include <QStringList>
 
+#include "analysis/code_properties_window.h"
 #include "decoder/decoder_window.h"
 
 #include "decoder/error_window.h"
@@ -29,10 +34,9 @@
 #include "shell/code_setup_window.h"
 #include "shell/help_window.h"
 #include "shell/info_entry_window.h"
-#include "shell/m_picker.h"
+#include "shell/parameter_picker.h"
 #include "shell/main_window.h"
 #include "shell/min_function_table.h"
-#include "shell/t_picker.h"
 #include "shell/program_windows.h"
 
 #include "widgets/label.h"
@@ -186,6 +190,12 @@ private:
         press(&w.tPicker(), "Button2");
         press(&w.tPicker(), "Button1");
         press(&w.codeSetupWindow(), "Panel9");
+        command(&w.codeSetupWindow(), QStringLiteral("Свойства кода..."));
+        runExperiment(0.05);
+        visit({ QStringLiteral("code-properties"),
+                QStringLiteral("the weights of the (7,3) code, P_ud and 10^6 words at p = 0.05"),
+                { &w.codePropertiesWindow() } });
+        press(&w.codePropertiesWindow(), "CloseButton");
         press(&w.codeSetupWindow(), "Button3");
         enter(info);
         press(&w.infoEntryWindow(), "Button1");
@@ -221,23 +231,56 @@ private:
                 QStringLiteral("the correction of four errors that make another code word"),
                 { correction } });
         press(correction, "CloseButton");
+        command(&w.resultWindow(), QStringLiteral("Почему ошибка не обнаружена"));
+        visit({ QStringLiteral("result-explained"),
+                QStringLiteral("why the four errors went undetected: e(x) = q(x)·g(x)"),
+                { &w.resultWindow() } });
         press(&w.resultWindow(), "Button1");
     }
 
-    // The item of the result window's context menu (or its key, F7) opens
-    // the correction window.
+    // The command of that text in the window's context menu.
+    void command(QWidget *window, const QString &text)
+    {
+        if (m_stopped)
+            return;
+        for (QAction *action : window->actions())
+            if (action->text() == text && action->isEnabled()) {
+                action->trigger();
+                settle();
+                return;
+            }
+        m_problems << QStringLiteral("%1 has no command %2").arg(window->objectName(), text);
+    }
+
+    // "Исправление ошибок" in the result window's context menu (or its key,
+    // Ctrl+D) opens the correction window.
     Form *openCorrection()
     {
-        if (!m_stopped) {
-            if (auto *item =
-                        w.resultWindow().findChild<QAction *>(QStringLiteral("CorrectionAction")))
-                item->trigger();
-            settle();
-        }
+        command(&w.resultWindow(), QStringLiteral("Исправление ошибок"));
         Form *correction = w.builtWindow(WindowRole::Correction);
         if (!m_stopped && (!correction || !correction->isVisible()))
-            m_problems << QStringLiteral("F7 did not open the correction window");
+            m_problems << QStringLiteral("the correction window did not open");
         return correction ? correction : &w.resultWindow();
+    }
+
+    // "Начать опыт" in the code properties window at p, with the default
+    // number of words and seed, and the wait for its outcome.
+    void runExperiment(double p)
+    {
+        QWidget *window = &w.codePropertiesWindow();
+        if (auto *probability = window->findChild<QDoubleSpinBox *>(QStringLiteral("P")))
+            probability->setValue(p);
+        press(window, "StartButton");
+        auto *start = window->findChild<QAbstractButton *>(QStringLiteral("StartButton"));
+        QElapsedTimer waited;
+        waited.start();
+        while (start && !start->isEnabled() && waited.elapsed() < 30000) {
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+            QThread::msleep(5);
+        }
+        if (!start || !start->isEnabled())
+            m_problems << QStringLiteral("the experiment did not end");
+        settle();
     }
 
     // The information-symbol window's "&1" and "&0", one press per symbol.

@@ -1,0 +1,404 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "analysis/code_properties_window.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QDoubleSpinBox>
+#include <QHeaderView>
+#include <QLineSeries>
+#include <QLocale>
+#include <QLogValueAxis>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScatterSeries>
+#include <QSpinBox>
+#include <QTableWidget>
+
+#include <cmath>
+
+#include "analysis/experiment_runner.h"
+#include "model/undetectable_error.h"
+#include "shell/windows.h"
+#include "widgets/controls.h"
+#include "widgets/label.h"
+
+namespace {
+
+constexpr double kLowestP = 1e-6;
+constexpr double kHighestP = 0.5;
+constexpr int kCurvePoints = 241;
+
+const QLocale &russian()
+{
+    static const QLocale locale(QLocale::Russian, QLocale::Russia);
+    return locale;
+}
+
+QString count(std::uint64_t value)
+{
+    return russian().toString(static_cast<qulonglong>(value));
+}
+
+QString superscript(int value)
+{
+    static const QString digits = QStringLiteral("⁰¹²³⁴⁵⁶⁷⁸⁹");
+    QString text;
+    for (QChar c : QString::number(value))
+        text += c == QLatin1Char('-') ? QStringLiteral("⁻") : QString(digits[c.digitValue()]);
+    return text;
+}
+
+// Three significant digits with a decimal comma, a power of ten for what is
+// not between 0.01 and 1: "0,0123", "1,27·10⁻⁵".
+QString probability(double value)
+{
+    if (value == 0)
+        return QStringLiteral("0");
+    int exponent = static_cast<int>(std::floor(std::log10(value)));
+    double mantissa = value / std::pow(10.0, exponent);
+    if (std::round(mantissa * 100) >= 1000) {
+        mantissa /= 10;
+        ++exponent;
+    }
+    if (exponent >= -2 && exponent <= 0)
+        return russian().toString(value, 'g', 3);
+    return russian().toString(mantissa, 'f', 2) + QStringLiteral("·10") + superscript(exponent);
+}
+
+// The channel's p as the student typed it: "0,01", "1·10⁻⁶".
+QString channelP(double p)
+{
+    return p >= 1e-3 ? russian().toString(p, 'g', 6) : probability(p);
+}
+
+QString polynomial(const BitString &bits)
+{
+    return QString::fromStdString(UndetectableError::polynomialText(bits));
+}
+
+} // namespace
+
+CodePropertiesWindow::CodePropertiesWindow(Windows &windows)
+    : Form(QStringLiteral("Свойства кода"), QSize(860, 617), FormBorder::Single),
+      m_windows(windows),
+      m_runner(new ExperimentRunner(this))
+{
+    setObjectName(QStringLiteral("CodePropertiesWindow"));
+
+    m_codeLine = makeLabel(this, "CodeLine", { 8, 8, 844, 17 });
+    m_generatorLine = makeLabel(this, "GeneratorLine", { 8, 28, 844, 17 });
+    m_distanceLine = makeLabel(this, "DistanceLine", { 8, 48, 844, 17 });
+
+    m_tableCaption = makeLabel(this, "TableCaption", { 8, 76, 300, 17 },
+                               QStringLiteral("Распределение весов кодовых слов"));
+    setBold(m_tableCaption);
+    m_table = new QTableWidget(this);
+    m_table->setObjectName(QStringLiteral("WeightTable"));
+    m_table->setGeometry(8, 96, 300, 300);
+    m_table->setColumnCount(2);
+    m_table->setHorizontalHeaderLabels({ QStringLiteral("Вес w"), QStringLiteral("Число слов A_w") });
+    m_table->verticalHeader()->hide();
+    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 4);
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setTabKeyNavigation(false);
+    m_table->setAccessibleName(QStringLiteral("Распределение весов кодовых слов"));
+    m_tableNote = makeLabel(this, "TableNote", { 8, 400, 300, 17 },
+                            QStringLiteral("Ошибка веса w не обнаруживается в A_w случаях"));
+
+    m_chart = new QChart;
+    m_chart->setTitle(QStringLiteral("Вероятность необнаруженной ошибки P_но(p)"));
+    m_axisP = new QLogValueAxis;
+    m_axisP->setBase(10);
+    m_axisP->setLabelFormat(QStringLiteral("%.0e"));
+    m_axisP->setTitleText(QStringLiteral("Вероятность искажения символа p"));
+    m_axisP->setRange(kLowestP, kHighestP);
+    m_axisProbability = new QLogValueAxis;
+    m_axisProbability->setBase(10);
+    m_axisProbability->setLabelFormat(QStringLiteral("%.0e"));
+    m_chart->addAxis(m_axisP, Qt::AlignBottom);
+    m_chart->addAxis(m_axisProbability, Qt::AlignLeft);
+    m_curve = new QLineSeries;
+    m_curve->setName(QStringLiteral("P_но(p)"));
+    m_reference = new QLineSeries;
+    m_interval = new QLineSeries;
+    m_interval->setName(QStringLiteral("опыт: 95 % интервал"));
+    m_point = new QScatterSeries;
+    m_point->setName(QStringLiteral("опыт: доля"));
+    m_point->setMarkerSize(9);
+    m_chart->addSeries(m_curve);
+    m_chart->addSeries(m_reference);
+    m_chart->addSeries(m_interval);
+    m_chart->addSeries(m_point);
+    for (QAbstractSeries *series : m_chart->series()) {
+        series->attachAxis(m_axisP);
+        series->attachAxis(m_axisProbability);
+    }
+    QPen intervalPen(Qt::darkGreen, 3);
+    m_interval->setPen(intervalPen);
+    m_point->setColor(Qt::darkGreen);
+    QPen referencePen(Qt::gray, 1, Qt::DashLine);
+    m_reference->setPen(referencePen);
+    m_chartView = new QChartView(m_chart, this);
+    m_chartView->setObjectName(QStringLiteral("ChartView"));
+    m_chartView->setGeometry(316, 76, 536, 340);
+    m_chartView->setRenderHint(QPainter::Antialiasing);
+    m_chartView->setAccessibleName(QStringLiteral("График вероятности необнаруженной ошибки"));
+
+    m_experimentCaption = makeLabel(
+            this, "ExperimentCaption", { 8, 430, 844, 17 },
+            QStringLiteral("Опыт: N случайных информационных слов кодируются, проходят двоичный "
+                           "симметричный канал и проверяются остатком"));
+    setBold(m_experimentCaption);
+    m_wordsLabel = makeLabel(this, "WordsLabel", { 8, 456, 96, 17 }, QStringLiteral("Число слов N:"));
+    m_words = new QSpinBox(this);
+    m_words->setObjectName(QStringLiteral("Words"));
+    m_words->setGeometry(104, 453, 124, 22);
+    m_words->setRange(1000, 1'000'000'000);
+    m_words->setSingleStep(1000);
+    m_words->setGroupSeparatorShown(true);
+    m_words->setLocale(russian());
+    m_words->setValue(static_cast<int>(ChannelExperiment::kDefaultWords));
+    m_words->setAccessibleName(QStringLiteral("Число слов N"));
+    m_pLabel = makeLabel(this, "PLabel", { 240, 456, 20, 17 }, QStringLiteral("p:"));
+    m_p = new QDoubleSpinBox(this);
+    m_p->setObjectName(QStringLiteral("P"));
+    m_p->setGeometry(262, 453, 100, 22);
+    m_p->setDecimals(6);
+    m_p->setLocale(russian());
+    m_p->setRange(kLowestP, kHighestP);
+    m_p->setSingleStep(0.001);
+    m_p->setValue(0.01);
+    m_p->setAccessibleName(QStringLiteral("Вероятность искажения символа p"));
+    m_seedLabel = makeLabel(this, "SeedLabel", { 374, 456, 50, 17 }, QStringLiteral("Зерно:"));
+    m_seed = new QSpinBox(this);
+    m_seed->setObjectName(QStringLiteral("Seed"));
+    m_seed->setGeometry(426, 453, 104, 22);
+    m_seed->setRange(0, 2'000'000'000);
+    m_seed->setValue(1);
+    m_seed->setAccessibleName(QStringLiteral("Зерно случайных чисел"));
+    m_start = makeButton(this, "StartButton", { 542, 451, 150, 25 }, QStringLiteral("&Начать опыт"),
+                         QStringLiteral("Отправить N слов через канал"));
+    m_cancel = makeButton(this, "CancelButton", { 702, 451, 150, 25 }, QStringLiteral("&Прервать"),
+                          QStringLiteral("Остановить опыт"));
+    m_progress = new QProgressBar(this);
+    m_progress->setObjectName(QStringLiteral("Progress"));
+    m_progress->setGeometry(8, 484, 844, 18);
+    m_progress->setRange(0, 1000);
+    m_progress->setValue(0);
+    m_progress->setTextVisible(false);
+    m_progress->setAccessibleName(QStringLiteral("Ход опыта"));
+    m_measured = makeLabel(this, "Measured", { 8, 510, 844, 17 });
+    m_interval95 = makeLabel(this, "Interval", { 8, 530, 844, 17 });
+    m_exact = makeLabel(this, "Exact", { 8, 550, 844, 17 });
+    m_close = makeButton(this, "CloseButton", { 702, 584, 150, 25 }, QStringLiteral("Закрыть"),
+                         QStringLiteral("Закрыть окно свойств кода"));
+
+    connect(m_start, &QPushButton::clicked, this, &CodePropertiesWindow::startExperiment);
+    connect(m_cancel, &QPushButton::clicked, m_runner, &ExperimentRunner::cancel);
+    connect(m_close, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_runner, &ExperimentRunner::progressed, this, &CodePropertiesWindow::showProgress);
+    connect(m_runner, &ExperimentRunner::finished, this, &CodePropertiesWindow::showOutcome);
+    bindKey(Qt::Key_Escape, m_close);
+    setFirstFocus(m_start);
+    setRunning(false);
+}
+
+CodePropertiesWindow::~CodePropertiesWindow() = default;
+
+CodePropertiesWindow::Code CodePropertiesWindow::currentCode() const
+{
+    const CodeState &state = m_windows.exercise.code;
+    return { state.n, state.k, state.dmin, state.g };
+}
+
+void CodePropertiesWindow::FormShow()
+{
+    const Code code = currentCode();
+    if (code == m_code && m_distribution)
+        return;
+    m_runner->cancel();
+    showCode(code);
+}
+
+void CodePropertiesWindow::FormClose()
+{
+    m_runner->cancel();
+}
+
+void CodePropertiesWindow::showCode(const Code &code)
+{
+    m_code = code;
+    m_outcome.reset();
+    m_distribution = weightDistribution(code.n, code.g);
+    m_measured->setText(QString());
+    m_interval95->setText(QString());
+    m_exact->setText(QString());
+    m_progress->setValue(0);
+    if (!m_distribution) {
+        m_codeLine->setText(QStringLiteral("Код не выбран"));
+        m_generatorLine->setText(QString());
+        m_distanceLine->setText(QString());
+    } else {
+        m_codeLine->setText(QStringLiteral("Код (%1, %2): длина n = %1, информационных символов "
+                                           "k = %2, проверочных n − k = %3")
+                                    .arg(code.n)
+                                    .arg(code.k)
+                                    .arg(code.n - code.k));
+        m_generatorLine->setText(QStringLiteral("Генераторный многочлен g(x) = ") + polynomial(code.g));
+        m_distanceLine->setText(
+                QStringLiteral("Кодовое расстояние: заданное dmin = %1, истинное dmin = %2")
+                        .arg(code.designedDistance)
+                        .arg(m_distribution->minimumDistance()));
+    }
+    fillTable();
+    plotCurve();
+    plotExperiment();
+    setRunning(false);
+}
+
+void CodePropertiesWindow::fillTable()
+{
+    m_table->clearContents();
+    const int rows = m_distribution ? m_code.n + 1 : 0;
+    m_table->setRowCount(rows);
+    for (int w = 0; w < rows; ++w) {
+        const std::uint64_t a = m_distribution->counts[w];
+        auto *weight = new QTableWidgetItem(QString::number(w));
+        auto *number = new QTableWidgetItem(count(a));
+        const QString spoken = QStringLiteral("w = %1, A_w = %2").arg(w).arg(count(a));
+        for (QTableWidgetItem *item : { weight, number }) {
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            item->setData(Qt::AccessibleTextRole, spoken);
+            if (a == 0)
+                item->setForeground(Qt::gray);
+        }
+        m_table->setItem(w, 0, weight);
+        m_table->setItem(w, 1, number);
+    }
+}
+
+void CodePropertiesWindow::plotCurve()
+{
+    m_curve->clear();
+    m_reference->clear();
+    if (!m_distribution)
+        return;
+    QList<QPointF> points;
+    double lowest = 1;
+    for (int i = 0; i < kCurvePoints; ++i) {
+        const double p = kLowestP
+                * std::pow(kHighestP / kLowestP, static_cast<double>(i) / (kCurvePoints - 1));
+        const double value = m_distribution->undetectedErrorProbability(p);
+        if (value <= 0)
+            continue;
+        points.append({ p, value });
+        lowest = std::min(lowest, value);
+    }
+    m_curve->replace(points);
+    const double reference = std::ldexp(1.0, m_code.k - m_code.n);
+    m_reference->setName(QStringLiteral("2^-(n−k) = 2^-%1").arg(m_code.n - m_code.k));
+    m_reference->replace({ { kLowestP, reference }, { kHighestP, reference } });
+    // A label per power of ten would crowd the axis when the curve falls by
+    // forty of them; a tick every few powers keeps about eight.
+    const int decades = static_cast<int>(std::ceil(-std::log10(lowest)));
+    const int step = std::max(1, (decades + 7) / 8);
+    m_axisProbability->setBase(std::pow(10.0, step));
+    m_axisProbability->setRange(std::pow(10.0, -step * ((decades + step - 1) / step)), 1);
+    m_axisProbability->setTitleText(QStringLiteral("P_но(p)"));
+    m_chartView->setAccessibleDescription(
+            QStringLiteral("P_но(p) от %1 при p = 10⁻⁶ до %2 при p = 0,5")
+                    .arg(probability(points.isEmpty() ? 0 : points.front().y()),
+                         probability(points.isEmpty() ? 0 : points.back().y())));
+}
+
+void CodePropertiesWindow::plotExperiment()
+{
+    m_point->clear();
+    m_interval->clear();
+    if (!m_outcome || m_outcome->words == 0)
+        return;
+    const ChannelExperiment::Interval interval =
+            ChannelExperiment::wilsonInterval(m_outcome->undetected, m_outcome->words);
+    const double bottom = m_axisProbability->min();
+    m_interval->replace({ { m_ran.p, std::max(interval.low, bottom) }, { m_ran.p, interval.high } });
+    if (m_outcome->undetected > 0)
+        m_point->append(m_ran.p, m_outcome->rate());
+}
+
+void CodePropertiesWindow::startExperiment()
+{
+    if (!m_distribution || m_runner->isRunning())
+        return;
+    ChannelExperiment::Settings settings;
+    settings.n = m_code.n;
+    settings.g = m_code.g;
+    settings.words = static_cast<std::uint64_t>(m_words->value());
+    settings.p = m_p->value();
+    settings.seed = static_cast<std::uint64_t>(m_seed->value());
+    if (!m_runner->start(settings))
+        return;
+    m_ran = settings;
+    m_outcome.reset();
+    plotExperiment();
+    m_measured->setText(QStringLiteral("Опыт идёт: отправлено 0 слов из %1").arg(count(settings.words)));
+    m_interval95->setText(QString());
+    m_exact->setText(QString());
+    m_progress->setValue(0);
+    setRunning(true);
+}
+
+void CodePropertiesWindow::showProgress(std::uint64_t sent, std::uint64_t words)
+{
+    if (words == 0)
+        return;
+    m_progress->setValue(static_cast<int>(1000 * static_cast<double>(sent) / words));
+    if (!m_outcome)
+        m_measured->setText(
+                QStringLiteral("Опыт идёт: отправлено %1 слов из %2").arg(count(sent), count(words)));
+}
+
+void CodePropertiesWindow::showOutcome(const ChannelExperiment::Result &result)
+{
+    setRunning(false);
+    m_outcome = result;
+    const QString p = channelP(m_ran.p);
+    if (result.words == 0) {
+        m_measured->setText(QStringLiteral("Опыт прерван до отправки первых слов"));
+        m_interval95->setText(QString());
+        m_exact->setText(QString());
+        plotExperiment();
+        return;
+    }
+    const QString sent = result.cancelled
+            ? QStringLiteral("Опыт прерван: отправлено %1 слов из %2")
+                      .arg(count(result.words), count(m_ran.words))
+            : QStringLiteral("Отправлено %1 слов").arg(count(result.words));
+    m_measured->setText(sent
+                        + QStringLiteral(", искажено %1, из них не обнаружено %2: доля %3")
+                                  .arg(count(result.corrupted), count(result.undetected),
+                                       probability(result.rate())));
+    const ChannelExperiment::Interval interval =
+            ChannelExperiment::wilsonInterval(result.undetected, result.words);
+    m_interval95->setText(QStringLiteral("95 %-й доверительный интервал (Уилсона): от %1 до %2")
+                                  .arg(probability(interval.low), probability(interval.high)));
+    const double exact = m_distribution->undetectedErrorProbability(m_ran.p);
+    const bool inside = interval.low <= exact && exact <= interval.high;
+    m_exact->setText(QStringLiteral("Точное значение P_но(%1) = %2 — %3")
+                             .arg(p, probability(exact),
+                                  inside ? QStringLiteral("внутри интервала")
+                                         : QStringLiteral("вне интервала")));
+    plotExperiment();
+}
+
+void CodePropertiesWindow::setRunning(bool running)
+{
+    const bool ready = m_distribution.has_value();
+    m_start->setEnabled(ready && !running);
+    m_cancel->setEnabled(running);
+    m_words->setEnabled(!running);
+    m_p->setEnabled(!running);
+    m_seed->setEnabled(!running);
+}

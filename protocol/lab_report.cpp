@@ -1,0 +1,230 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "protocol/lab_report.h"
+
+#include <algorithm>
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
+#include <QUrl>
+
+#include "widgets/message_boxes.h"
+
+namespace {
+
+QString Q(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+QString cell(const QString &text)
+{
+    return QStringLiteral("<td>%1</td>").arg(text.toHtmlEscaped());
+}
+
+// A clock table with the stages under one heading, numbered as the drawing
+// numbers its cells, so that 19 of them fit across the page. Its columns have
+// fixed shares of the width: left to itself the layout squeezes the first
+// ones until "обратная" breaks inside the word.
+void insertClockTable(QTextCursor &cursor, const QString &title, const std::vector<ClockRow> &rows,
+                      bool encoder, int stages)
+{
+    cursor.insertHtml(QStringLiteral("<h3>%1</h3>").arg(title.toHtmlEscaped()));
+    const std::vector<std::string> headings = clockTableHeadings(encoder, stages);
+    const int fixed = encoder ? 4 : 3;
+    const int columns = static_cast<int>(headings.size());
+    const int lines = 2 + std::max<int>(1, static_cast<int>(rows.size()));
+
+    const auto share = [](double percent) {
+        return QTextLength(QTextLength::PercentageLength, percent);
+    };
+    QList<QTextLength> widths{ share(5), share(6), share(12) };
+    if (encoder)
+        widths << share(13);
+    const double taken = encoder ? 43 : 30;
+    for (int j = 0; j < stages; ++j)
+        widths << share((100 - taken) / std::max(1, stages));
+    widths << share(7);
+
+    QTextTableFormat format;
+    format.setBorder(1);
+    format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    format.setBorderBrush(Qt::black);
+    format.setBorderCollapse(true);
+    format.setCellPadding(1);
+    format.setCellSpacing(0);
+    format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+    format.setColumnWidthConstraints(widths);
+    format.setHeaderRowCount(2);
+    QTextTable *table = cursor.insertTable(lines, columns, format);
+
+    QTextCharFormat plain;
+    plain.setFontPointSize(7.5);
+    QTextCharFormat bold = plain;
+    bold.setFontWeight(QFont::Bold);
+    QTextBlockFormat centred;
+    centred.setAlignment(Qt::AlignHCenter);
+    const auto put = [&](int line, int column, const QString &text, bool heading) {
+        QTextCursor at = table->cellAt(line, column).firstCursorPosition();
+        at.setBlockFormat(centred);
+        at.insertText(text, heading ? bold : plain);
+    };
+    for (int c = 0; c < fixed; ++c) {
+        put(0, c, Q(headings[static_cast<std::size_t>(c)]), true);
+        table->mergeCells(0, c, 2, 1);
+    }
+    put(0, fixed, QStringLiteral("Ячейки"), true);
+    table->mergeCells(0, fixed, 1, stages);
+    for (int j = 0; j < stages; ++j)
+        put(1, fixed + j, QString::number(j), true);
+    put(0, columns - 1, Q(headings.back()), true);
+    table->mergeCells(0, columns - 1, 2, 1);
+
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const std::vector<std::string> cells = clockTableCells(rows[r], encoder);
+        for (int c = 0; c < columns; ++c)
+            put(static_cast<int>(r) + 2, c, Q(cells[static_cast<std::size_t>(c)]), false);
+    }
+    if (rows.empty()) {
+        put(2, 0, QStringLiteral("Схема не запускалась"), false);
+        table->mergeCells(2, 0, 1, columns);
+    }
+    cursor.movePosition(QTextCursor::End);
+}
+
+// Why a save failed, in the student's words, with the system's own reason.
+QString failureText(const QString &path, const QSaveFile &file)
+{
+    QString what;
+    switch (file.error()) {
+    case QFileDevice::OpenError:
+    case QFileDevice::PermissionsError:
+        what = QStringLiteral("в этой папке нельзя создать файл");
+        break;
+    case QFileDevice::WriteError:
+    case QFileDevice::ResourceError:
+        what = QStringLiteral("запись прервалась, возможно, диск заполнен");
+        break;
+    default:
+        what = QStringLiteral("файл не удалось записать");
+        break;
+    }
+    return QStringLiteral("Протокол не сохранён: %1.\n%2\n(%3)")
+            .arg(what, QDir::toNativeSeparators(path), file.errorString());
+}
+
+} // namespace
+
+std::unique_ptr<QTextDocument> labReportDocument(const LabRecord &record,
+                                                 const QList<CircuitPicture> &pictures)
+{
+    auto document = std::make_unique<QTextDocument>();
+    // In points: a font sized in pixels would shrink to nothing on a printer's
+    // thousand dots an inch.
+    QFont font = QApplication::font();
+    font.setPointSizeF(9);
+    document->setDefaultFont(font);
+
+    QString html = QStringLiteral("<h2>Протокол лабораторной работы</h2>"
+                                  "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" "
+                                  "width=\"100%\">");
+    for (const LabField &field : labRecordFields(record))
+        html += QStringLiteral("<tr>") + cell(Q(field.name)) + cell(Q(field.value))
+                + QStringLiteral("</tr>");
+    html += QStringLiteral("</table>");
+    for (int i = 0; i < pictures.size(); ++i) {
+        const QUrl name(QStringLiteral("circuit%1.png").arg(i));
+        document->addResource(QTextDocument::ImageResource, name, pictures[i].image);
+        html += QStringLiteral("<h3>%1</h3><p><img src=\"%2\" width=\"%3\"></p>")
+                        .arg(pictures[i].caption.toHtmlEscaped(), name.toString())
+                        .arg(pictures[i].image.width());
+    }
+    document->setHtml(html);
+
+    QTextCursor cursor(document.get());
+    cursor.movePosition(QTextCursor::End);
+    insertClockTable(cursor, QStringLiteral("Такты кодера"), record.encoderClocks, true, record.nk());
+    insertClockTable(cursor, QStringLiteral("Такты декодера"), record.decoderClocks, false,
+                     record.nk());
+    return document;
+}
+
+QString saveLabRecordCsv(const QString &path, const LabRecord &record)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return failureText(path, file);
+    const std::string csv = labRecordCsv(record);
+    file.write(csv.data(), static_cast<qint64>(csv.size()));
+    if (!file.commit())
+        return failureText(path, file);
+    return {};
+}
+
+QString saveLabRecordPdf(const QString &path, const LabRecord &record,
+                         const QList<CircuitPicture> &pictures)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return failureText(path, file);
+    {
+        QPdfWriter writer(&file);
+        writer.setTitle(QStringLiteral("Протокол лабораторной работы"));
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                         QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
+        labReportDocument(record, pictures)->print(&writer);
+    }
+    if (!file.commit())
+        return failureText(path, file);
+    return {};
+}
+
+bool saveLabRecordAs(QWidget *parent, LabRecordFormat format, const LabRecord &record,
+                     const QList<CircuitPicture> &pictures)
+{
+    const bool csv = format == LabRecordFormat::Csv;
+    QFileDialog dialog(parent,
+                       csv ? QStringLiteral("Сохранить протокол (CSV)")
+                           : QStringLiteral("Сохранить протокол (PDF)"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(csv ? QStringLiteral("Таблица CSV (*.csv)")
+                             : QStringLiteral("Документ PDF (*.pdf)"));
+    dialog.setDefaultSuffix(csv ? QStringLiteral("csv") : QStringLiteral("pdf"));
+    dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    dialog.selectFile(csv ? QStringLiteral("протокол.csv") : QStringLiteral("протокол.pdf"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+
+    const QString path = dialog.selectedFiles().constFirst();
+    const QString failure =
+            csv ? saveLabRecordCsv(path, record) : saveLabRecordPdf(path, record, pictures);
+    if (!failure.isEmpty()) {
+        showPlainMessage(parent, failure);
+        return false;
+    }
+    return true;
+}
+
+void printLabRecord(QWidget *parent, const LabRecord &record, const QList<CircuitPicture> &pictures)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setDocName(QStringLiteral("Протокол лабораторной работы"));
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QStringLiteral("Печать протокола"));
+    if (dialog.exec() == QDialog::Accepted)
+        labReportDocument(record, pictures)->print(&printer);
+}

@@ -1,0 +1,42 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+#include "model/lab_record.h"
+
+class QTextDocument;
+class QWidget;
+
+// A circuit window as the record shows it: its drawing and what it is.
+struct CircuitPicture
+{
+    QString caption;
+    QImage image;
+};
+
+// The record as a document for the PDF and the printer: the code and the
+// exercise, the circuit drawings, both clock tables.
+std::unique_ptr<QTextDocument> labReportDocument(const LabRecord &record,
+                                                 const QList<CircuitPicture> &pictures);
+
+// Each writes the whole file through QSaveFile, so that a failed write leaves
+// no file behind, and returns why it failed; an empty text when it did not.
+QString saveLabRecordCsv(const QString &path, const LabRecord &record);
+QString saveLabRecordPdf(const QString &path, const LabRecord &record,
+                         const QList<CircuitPicture> &pictures);
+
+enum class LabRecordFormat { Csv, Pdf };
+
+// Asks for a file name in Qt's own file dialog, writes the record there and
+// says in a message box why, when it could not. Returns whether it was saved.
+bool saveLabRecordAs(QWidget *parent, LabRecordFormat format, const LabRecord &record,
+                     const QList<CircuitPicture> &pictures);
+
+// Prints the record through the print dialog.
+void printLabRecord(QWidget *parent, const LabRecord &record, const QList<CircuitPicture> &pictures);

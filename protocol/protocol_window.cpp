@@ -1,0 +1,480 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "protocol/protocol_window.h"
+
+#include <algorithm>
+
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTableWidget>
+#include <QTimer>
+
+#include "model/lab_record.h"
+#include "widgets/controls.h"
+#include "widgets/label.h"
+
+namespace {
+
+constexpr QSize kClientSize{ 640, 480 };
+constexpr int kMargin = 8;
+constexpr int kGap = 8; // between the circuit window and this one
+
+const QColor kCurrentRow{ 255, 244, 170 };
+const QColor kMeetingCell{ 190, 235, 190 };
+
+QString Q(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+QString termOf(int power)
+{
+    if (power == 0)
+        return QStringLiteral("1");
+    if (power == 1)
+        return QStringLiteral("x");
+    return QStringLiteral("x^%1").arg(power);
+}
+
+// The clocks of the run that are done, and whether a symbol waits at the
+// input for the next one.
+struct RunPoint
+{
+    int clocks = 0;
+    bool pending = false;
+};
+
+RunPoint runPoint(const std::vector<HalfStepRecord> &history)
+{
+    RunPoint point;
+    for (const HalfStepRecord &record : history) {
+        point.pending = record.kind == HalfStepRecord::Kind::Input;
+        if (!point.pending)
+            point.clocks = record.clock;
+    }
+    return point;
+}
+
+// The stages in the order the division writes them, highest power first.
+ProtocolWindow::Circuit circuitOf(WindowRole role)
+{
+    return role == WindowRole::OddEncoder || role == WindowRole::EvenEncoder
+            ? ProtocolWindow::Circuit::Encoder
+            : ProtocolWindow::Circuit::Decoder;
+}
+
+QString stagesHighestFirst(int stages)
+{
+    if (stages == 1)
+        return QStringLiteral("ячейка 0");
+    return QStringLiteral("от ячейки %1 к ячейке 0").arg(stages - 1);
+}
+
+} // namespace
+
+ProtocolWindow::ProtocolWindow(Windows &windows, WindowRole circuitRole, Form &circuitWindow)
+    : Form(circuitOf(circuitRole) == Circuit::Encoder ? QStringLiteral("Протокол работы кодера")
+                                                      : QStringLiteral("Протокол работы декодера"),
+           kClientSize, FormBorder::Single),
+      m_windows(windows),
+      m_circuitWindow(circuitWindow),
+      m_circuit(circuitOf(circuitRole))
+{
+    setObjectName(circuitWindow.objectName() + QStringLiteral("Protocol"));
+    // It follows its circuit window out.
+    m_circuitWindow.installEventFilter(this);
+    const int width = kClientSize.width() - 2 * kMargin;
+
+    m_clockCaption = makeLabel(this, QStringLiteral("ClockCaption"), { kMargin, 6, width, 16 },
+                               QStringLiteral("Такты схемы: ячейки пронумерованы слева направо, "
+                                              "как на схеме"));
+    m_clockTable = new QTableWidget(this);
+    m_clockTable->setObjectName(QStringLiteral("ClockTable"));
+    m_clockTable->setGeometry(kMargin, 24, width, 170);
+    m_clockTable->setAccessibleName(QStringLiteral("Таблица тактов"));
+    m_clockTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_clockTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_clockTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_clockTable->verticalHeader()->hide();
+    m_clockTable->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    m_clockTable->horizontalHeader()->setMinimumSectionSize(18);
+
+    m_divisionCaption = makeLabel(this, QStringLiteral("DivisionCaption"), { kMargin, 202, 380, 16 });
+    m_bits = new QRadioButton(QStringLiteral("&Символы"), this);
+    m_bits->setObjectName(QStringLiteral("DigitsChoice"));
+    m_bits->setGeometry(400, 200, 100, 20);
+    m_bits->setChecked(true);
+    m_terms = new QRadioButton(QStringLiteral("&Многочлены"), this);
+    m_terms->setObjectName(QStringLiteral("TermsChoice"));
+    m_terms->setGeometry(505, 200, 127, 20);
+    m_bits->setToolTip(QStringLiteral("Деление записано двоичными символами"));
+    m_terms->setToolTip(QStringLiteral("Деление записано членами многочленов"));
+
+    m_divisionTable = new QTableWidget(this);
+    m_divisionTable->setObjectName(QStringLiteral("DivisionTable"));
+    m_divisionTable->setGeometry(kMargin, 222, width, 170);
+    m_divisionTable->setAccessibleName(QStringLiteral("Деление многочленов"));
+    m_divisionTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_divisionTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_divisionTable->verticalHeader()->hide();
+    m_divisionTable->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    m_divisionTable->horizontalHeader()->setMinimumSectionSize(14);
+    m_divisionTable->horizontalHeader()->setToolTip(
+            QStringLiteral("Степень x, которой соответствует столбец"));
+
+    m_meeting = makeLabel(this, QStringLiteral("Meeting"), { kMargin, 398, width, 44 });
+    m_meeting->setWordWrap(true);
+    m_meeting->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    const int buttonWidth = (width - 3 * kMargin) / 4;
+    const auto buttonAt = [&](int index) {
+        return QRect(kMargin + index * (buttonWidth + kMargin), 448, buttonWidth, 25);
+    };
+    m_saveCsv = makeButton(this, QStringLiteral("SaveCsv"), buttonAt(0),
+                           QStringLiteral("Сохранить &CSV"),
+                           QStringLiteral("Сохранить протокол всей работы таблицей CSV"));
+    m_savePdf = makeButton(this, QStringLiteral("SavePdf"), buttonAt(1),
+                           QStringLiteral("Сохранить &PDF"),
+                           QStringLiteral("Сохранить протокол всей работы документом PDF"));
+    m_print = makeButton(this, QStringLiteral("Print"), buttonAt(2), QStringLiteral("П&ечать"),
+                         QStringLiteral("Напечатать протокол всей работы"));
+    m_close = makeButton(this, QStringLiteral("Close"), buttonAt(3), QStringLiteral("&Закрыть"),
+                         QStringLiteral("Закрыть протокол"));
+    bindKey(Qt::Key_Escape, m_close);
+
+    connect(m_bits, &QRadioButton::toggled, this, [this] { showDivision(); });
+    connect(m_saveCsv, &QPushButton::clicked, this,
+            [this] { m_windows.useLabRecord(LabRecordAction::SaveCsv, this); });
+    connect(m_savePdf, &QPushButton::clicked, this,
+            [this] { m_windows.useLabRecord(LabRecordAction::SavePdf, this); });
+    connect(m_print, &QPushButton::clicked, this,
+            [this] { m_windows.useLabRecord(LabRecordAction::Print, this); });
+    connect(m_close, &QPushButton::clicked, this, &QWidget::close);
+}
+
+bool ProtocolWindow::showsTerms() const
+{
+    return m_terms->isChecked();
+}
+
+void ProtocolWindow::showRun(const std::vector<HalfStepRecord> &history, const LongDivision &division)
+{
+    m_history = history;
+    m_division = division;
+    const RunPoint point = runPoint(history);
+    const int lastDivisionClock =
+            m_division.steps.empty() ? m_division.loadClocks : m_division.steps.back().clock;
+    m_divisionClocks = std::min(point.clocks, lastDivisionClock);
+
+    m_divisionCaption->setText(m_circuit == Circuit::Encoder
+                                       ? QStringLiteral("Деление x^%1·i(x) на g(x)").arg(m_division.nk())
+                                       : QStringLiteral("Деление r(x) на g(x)"));
+    m_divisionCaption->setToolTip(
+            QStringLiteral("g(x) = %1").arg(Q(polynomialTerms(m_division.divisor))));
+    showClockTable(clockTable(history));
+    showDivision();
+    showMeeting();
+}
+
+void ProtocolWindow::showClockTable(const std::vector<ClockRow> &rows)
+{
+    const bool encoder = m_circuit == Circuit::Encoder;
+    const int stages = m_division.nk();
+    const std::vector<std::string> headings = clockTableHeadings(encoder, stages);
+    const int firstStage = encoder ? 4 : 3;
+
+    // Rows only grow during a run: the rows already shown stay, but for the
+    // last one, which a clock completes. Anything else is a new run.
+    const bool continues = m_clockTable->columnCount() == static_cast<int>(headings.size())
+            && m_rows.size() <= rows.size()
+            && std::equal(m_rows.begin(), m_rows.end() - (m_rows.empty() ? 0 : 1), rows.begin());
+    if (!continues) {
+        m_clockTable->clear();
+        m_clockTable->setRowCount(0);
+        m_clockTable->setColumnCount(static_cast<int>(headings.size()));
+        const QFontMetrics metrics(m_clockTable->font());
+        for (int c = 0; c < static_cast<int>(headings.size()); ++c) {
+            const bool stage = c >= firstStage && c < firstStage + stages;
+            auto *heading = new QTableWidgetItem(stage ? QString::number(c - firstStage)
+                                                       : Q(headings[static_cast<std::size_t>(c)]));
+            heading->setToolTip(Q(headings[static_cast<std::size_t>(c)]));
+            heading->setData(Qt::AccessibleTextRole, Q(headings[static_cast<std::size_t>(c)]));
+            m_clockTable->setHorizontalHeaderItem(c, heading);
+            // As wide as the widest text the column will hold, once for the
+            // run: measuring every cell at every press would cost more than
+            // the rest of the press.
+            const QString widest =
+                    encoder && c == 3 ? QStringLiteral("обратная связь") : QStringLiteral("000");
+            m_clockTable->setColumnWidth(c,
+                                         std::max(metrics.horizontalAdvance(heading->text()),
+                                                  metrics.horizontalAdvance(widest))
+                                                 + 12);
+        }
+        m_rows.clear();
+    }
+    const int from = m_rows.empty() ? 0 : static_cast<int>(m_rows.size()) - 1;
+    m_clockTable->setRowCount(static_cast<int>(rows.size()));
+    const int last = static_cast<int>(rows.size()) - 1;
+    for (int line = from; line <= last; ++line)
+        fillClockRow(line, rows[static_cast<std::size_t>(line)], line == last);
+    // The row that was current before is plain again.
+    if (from > 0 && from - 1 < last)
+        fillClockRow(from - 1, rows[static_cast<std::size_t>(from - 1)], false);
+    m_rows = rows;
+    if (!rows.empty()) {
+        // Current for the keyboard, but not selected: the selection's colour
+        // would hide the colour of the current clock.
+        m_clockTable->setCurrentCell(static_cast<int>(rows.size()) - 1, 0,
+                                     QItemSelectionModel::NoUpdate);
+        m_clockTable->scrollToItem(m_clockTable->item(static_cast<int>(rows.size()) - 1, 0));
+    }
+}
+
+void ProtocolWindow::fillClockRow(int line, const ClockRow &row, bool current)
+{
+    const bool encoder = m_circuit == Circuit::Encoder;
+    const std::vector<std::string> headings = clockTableHeadings(encoder, m_division.nk());
+    const std::vector<std::string> cells = clockTableCells(row, encoder);
+    for (int c = 0; c < static_cast<int>(cells.size()); ++c) {
+        const QString text = Q(cells[static_cast<std::size_t>(c)]);
+        auto *item = new QTableWidgetItem(text);
+        item->setTextAlignment(Qt::AlignCenter);
+        item->setData(Qt::AccessibleTextRole,
+                      QStringLiteral("Такт %1, %2: %3")
+                              .arg(row.clock)
+                              .arg(Q(headings[static_cast<std::size_t>(c)]).toLower(),
+                                   text.isEmpty() ? QStringLiteral("нет") : text));
+        if (current)
+            item->setBackground(kCurrentRow);
+        m_clockTable->setItem(line, c, item);
+    }
+}
+
+QString ProtocolWindow::divisionCellText(char digit, int power) const
+{
+    if (!showsTerms())
+        return QString(QLatin1Char(digit));
+    return digit == '1' ? termOf(power) : QString();
+}
+
+QString ProtocolWindow::divisionLabel(const DivisionLine &line) const
+{
+    using Role = DivisionLine::Role;
+    switch (line.role) {
+    case Role::Dividend:
+        return m_circuit == Circuit::Encoder ? QStringLiteral("Делимое") : QStringLiteral("r(x)");
+    case Role::Quotient:
+        return QStringLiteral("Частное");
+    case Role::Window:
+        return QStringLiteral("Шаг %1").arg(line.step + 1);
+    case Role::Subtracted: {
+        if (line.digits.find('1') == std::string::npos)
+            return QStringLiteral("− 0");
+        const int shift = m_division.powerOfColumn(line.firstColumn + m_division.nk());
+        return shift == 0 ? QStringLiteral("− g(x)") : QStringLiteral("− %1·g(x)").arg(termOf(shift));
+    }
+    case Role::Remainder:
+        return QStringLiteral("Остаток %1").arg(line.step + 1);
+    }
+    return {};
+}
+
+void ProtocolWindow::fillDivisionLine(int row, const DivisionLine &line)
+{
+    const QString label = divisionLabel(line);
+    auto *head = new QTableWidgetItem(label);
+    head->setData(Qt::AccessibleTextRole, label);
+    m_divisionTable->setItem(row, 0, head);
+    bool anyTerm = false;
+    for (int d = 0; d < static_cast<int>(line.digits.size()); ++d) {
+        const int column = line.firstColumn + d;
+        const int power = m_division.powerOfColumn(column);
+        const char digitChar = line.digits[static_cast<std::size_t>(d)];
+        QString text = divisionCellText(digitChar, power);
+        anyTerm = anyTerm || !text.isEmpty();
+        // A zero remainder in terms is written as 0 in its last place.
+        if (showsTerms() && !anyTerm && d + 1 == static_cast<int>(line.digits.size())
+            && line.role == DivisionLine::Role::Remainder)
+            text = QStringLiteral("0");
+        auto *item = new QTableWidgetItem(text);
+        item->setTextAlignment(Qt::AlignCenter);
+        item->setData(Qt::AccessibleTextRole,
+                      QStringLiteral("%1, %2: %3").arg(label, termOf(power), QChar(digitChar)));
+        m_divisionTable->setItem(row, column + 1, item);
+    }
+}
+
+void ProtocolWindow::markDivisionRow(int row, int columns, const QBrush &brush)
+{
+    for (int c = 0; c < columns; ++c)
+        if (QTableWidgetItem *item = m_divisionTable->item(row, c))
+            item->setBackground(brush);
+}
+
+void ProtocolWindow::showDivision()
+{
+    const std::vector<DivisionLine> lines = divisionLines(m_division, m_divisionClocks);
+    const int columns = static_cast<int>(m_division.dividend.size()) + 1;
+    const DivisionStep *current = m_division.stepAtClock(m_divisionClocks);
+    const int currentStep = current ? current->column : -1;
+    const int loaded = !current && m_divisionClocks <= m_division.loadClocks ? m_divisionClocks : 0;
+
+    // During a run the division only grows: the lines shown stay, the new
+    // ones are added and the quotient written anew. Another division, the
+    // other way of writing it, or a run begun again is written from the start.
+    const bool rebuild = m_divisionTable->columnCount() != columns
+            || m_shownDividend != m_division.dividend || m_shownDivisor != m_division.divisor
+            || m_shownInTerms != showsTerms() || static_cast<int>(lines.size()) < m_divisionRows;
+    if (rebuild) {
+        m_divisionTable->clear();
+        m_divisionTable->setRowCount(0);
+        m_divisionTable->setColumnCount(columns);
+        m_divisionTable->setHorizontalHeaderItem(0, new QTableWidgetItem(QString()));
+        const QFontMetrics metrics(m_divisionTable->font());
+        const int lastPower = static_cast<int>(m_division.dividend.size()) - 1;
+        const int cellWidth = metrics.horizontalAdvance(showsTerms() ? termOf(std::max(lastPower, 2))
+                                                                     : QString::number(lastPower))
+                + 8;
+        for (int c = 1; c < columns; ++c) {
+            const int power = m_division.powerOfColumn(c - 1);
+            auto *heading = new QTableWidgetItem(QString::number(power));
+            heading->setData(Qt::AccessibleTextRole, termOf(power));
+            m_divisionTable->setHorizontalHeaderItem(c, heading);
+            m_divisionTable->setColumnWidth(c, cellWidth);
+        }
+        m_divisionTable->setColumnWidth(
+                0, metrics.horizontalAdvance(QStringLiteral("− %1·g(x)").arg(termOf(lastPower))) + 12);
+        m_shownDividend = m_division.dividend;
+        m_shownDivisor = m_division.divisor;
+        m_shownInTerms = showsTerms();
+        m_divisionRows = 0;
+        m_markedStep = -1;
+        m_markedLoad = 0;
+    }
+
+    m_divisionTable->setRowCount(static_cast<int>(lines.size()));
+    for (int r = 0; r < static_cast<int>(lines.size()); ++r)
+        if (r >= m_divisionRows || lines[static_cast<std::size_t>(r)].role == DivisionLine::Role::Quotient)
+            fillDivisionLine(r, lines[static_cast<std::size_t>(r)]);
+    m_divisionRows = static_cast<int>(lines.size());
+
+    // The step of the current clock is marked, its remainder, which the
+    // register holds, in the colour of the meeting; while the register only
+    // takes in digits, the digits it holds.
+    const auto stepRow = [](int step) { return 2 + 3 * step; };
+    if (m_markedStep >= 0 && m_markedStep != currentStep && stepRow(m_markedStep) + 2 < m_divisionRows)
+        for (int r = 0; r < 3; ++r)
+            markDivisionRow(stepRow(m_markedStep) + r, columns, QBrush());
+    if (currentStep >= 0) {
+        markDivisionRow(stepRow(currentStep), columns, kCurrentRow);
+        markDivisionRow(stepRow(currentStep) + 1, columns, kCurrentRow);
+        markDivisionRow(stepRow(currentStep) + 2, columns, kMeetingCell);
+    }
+    m_markedStep = currentStep;
+    if (m_markedLoad != loaded) {
+        for (int c = 1; c <= std::max(m_markedLoad, loaded); ++c)
+            if (QTableWidgetItem *item = m_divisionTable->item(0, c))
+                item->setBackground(c <= loaded ? QBrush(kMeetingCell) : QBrush());
+        m_markedLoad = loaded;
+    }
+
+    if (current) {
+        // Scrolling needs the new rows laid out, which Qt would leave for later.
+        m_divisionTable->doItemsLayout();
+        m_divisionTable->scrollToItem(m_divisionTable->item(stepRow(currentStep) + 2, 0),
+                                      QAbstractItemView::PositionAtCenter);
+    }
+}
+
+void ProtocolWindow::showMeeting()
+{
+    const RunPoint point = runPoint(m_history);
+    const int stages = m_division.nk();
+    const bool encoder = m_circuit == Circuit::Encoder;
+    QString text;
+    const int lastClock =
+            m_division.steps.empty() ? m_division.loadClocks : m_division.steps.back().clock;
+    if (const DivisionStep *step = m_division.stepAtClock(point.clocks)) {
+        text = QStringLiteral("Такт %1 — шаг %2 деления: цифра частного %3, остаток %4 равен "
+                              "содержимому ячеек после такта, прочитанных %5.")
+                       .arg(point.clocks)
+                       .arg(step->column + 1)
+                       .arg(step->quotientDigit)
+                       .arg(Q(step->remainder), stagesHighestFirst(stages));
+        if (point.clocks == lastClock)
+            text += encoder ? QStringLiteral(" Это проверочные символы.")
+                            : QStringLiteral(" Это остаток от деления r(x) на g(x).");
+    } else if (point.clocks > 0 && point.clocks <= m_division.loadClocks) {
+        text = QStringLiteral("Такт %1: в ячейки вошли первые символы r(x) (%2 из %3); деление "
+                              "начнётся с такта %4.")
+                       .arg(point.clocks)
+                       .arg(point.clocks)
+                       .arg(stages)
+                       .arg(stages + 1);
+    } else if (point.clocks > lastClock) {
+        text = QStringLiteral("Деление закончено: остаток %1 выталкивается в линию, старшим "
+                              "символом вперёд (такт %2).")
+                       .arg(Q(m_division.remainder))
+                       .arg(point.clocks);
+    } else {
+        text = QStringLiteral("Схема ещё не сделала ни одного такта.");
+    }
+    if (point.pending)
+        text += QStringLiteral(" Символ на входе войдёт в схему на такте %1.").arg(point.clocks + 1);
+    m_meeting->setText(text);
+}
+
+void ProtocolWindow::placeBeside(const QWidget &circuitWindow)
+{
+    const QScreen *screen =
+            circuitWindow.screen() ? circuitWindow.screen() : QGuiApplication::primaryScreen();
+    const QRect circuit = circuitWindow.frameGeometry();
+    move(besidePosition(circuit, frameGeometry().size(),
+                        screen ? screen->availableGeometry() : QRect(circuit.topLeft(), size())));
+}
+
+QPoint ProtocolWindow::besidePosition(QRect circuit, QSize size, QRect area)
+{
+    QPoint at(circuit.right() + 1 + kGap, circuit.top());
+    if (at.x() + size.width() > area.right() + 1 && circuit.left() - kGap - size.width() >= area.left())
+        at.setX(circuit.left() - kGap - size.width());
+    at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - size.width())));
+    at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height())));
+    return at;
+}
+
+void ProtocolWindow::FormShow()
+{
+    placeBeside(m_circuitWindow);
+    showCurrentRun();
+}
+
+void ProtocolWindow::refresh()
+{
+    if (isVisible())
+        showCurrentRun();
+}
+
+void ProtocolWindow::showCurrentRun()
+{
+    if (!m_runSource)
+        return;
+    const CircuitRun run = m_runSource();
+    showRun(*run.history, run.division);
+}
+
+bool ProtocolWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // "Повторить" hides the circuit window and shows it again at once: only a
+    // window still hidden once that is done has gone.
+    if (watched == &m_circuitWindow && event->type() == QEvent::Hide && !event->spontaneous())
+        QTimer::singleShot(0, this, [this] {
+            if (!m_circuitWindow.isVisible())
+                hide();
+        });
+    return Form::eventFilter(watched, event);
+}

@@ -1,0 +1,151 @@
+#include "shell/parameter_picker.h"
+
+#include <QPushButton>
+
+#include "shell/pop_ups.h"
+#include "shell/windows.h"
+#include "widgets/controls.h"
+#include "widgets/label.h"
+#include "widgets/panel.h"
+
+// What tells the two pickers apart.
+struct PickerVariant
+{
+    const char *name;
+    const char *title;
+    bool raisedTitle; // in the frame colour of an active window, raised
+    int firstDigit;
+    int digitCount;
+    int digitWidth;
+    int digitLefts[5];
+    const char *valueText; // the labels under the digits
+    const char *consequenceText;
+    QRect returnGeometry;
+    const char *returnCaption;
+    PickerValues (*pick)(CodeState &code, int digit);
+    std::optional<PickerValues> (*opening)(const CodeState &code);
+    int (*digitsOffered)(const CodeState &code);
+    void (*close)(CodeState &code, PickerValues shown);
+};
+
+namespace {
+
+// The frame colour of an active window on the desktop the pickers were drawn for.
+const QColor kActiveBorder(180, 180, 180);
+
+constexpr QSize kClientSize(250, 118);
+constexpr int kDigitTop = 32;
+constexpr int kDigitHeight = 25;
+
+const PickerVariant kMPicker{
+    .name = "TForm5",
+    .title = "Задайте \"m\"",
+    .raisedTitle = true,
+    .firstDigit = 2,
+    .digitCount = 5,
+    .digitWidth = 30,
+    .digitLefts = { 10, 60, 110, 160, 210 },
+    .valueText = "m = %1",
+    .consequenceText = "n = %1",
+    .returnGeometry = { 16, 88, 223, 25 },
+    .returnCaption = "Возврат ",
+    .pick = pickM,
+    .opening = mPickerOpening,
+    .digitsOffered = mDigitsOffered,
+    .close = closeMPicker,
+};
+
+const PickerVariant kTPicker{
+    .name = "TForm6",
+    .title = "Задайте \"t\"",
+    .raisedTitle = false,
+    .firstDigit = 1,
+    .digitCount = 3,
+    .digitWidth = 75,
+    .digitLefts = { 8, 88, 168 },
+    .valueText = "t = %1",
+    .consequenceText = "d min = %1",
+    .returnGeometry = { 8, 88, 233, 25 },
+    .returnCaption = "Возврат",
+    .pick = pickT,
+    .opening = tPickerOpening,
+    .digitsOffered = tDigitsOffered,
+    .close = closeTPicker,
+};
+
+} // namespace
+
+ParameterPicker::ParameterPicker(Windows &windows, Parameter parameter)
+    : Form(QString(), kClientSize, FormBorder::None),
+      m_windows(windows),
+      m_variant(parameter == Parameter::M ? kMPicker : kTPicker)
+{
+    const PickerVariant &variant = m_variant;
+    const QString title = QString::fromUtf8(variant.title);
+    setObjectName(QString::fromLatin1(variant.name));
+    usePopUpLook(*this, title);
+
+    Panel *heading = makePanel(this, "Panel1", { 0, 0, kClientSize.width(), 25 }, title);
+    if (variant.raisedTitle) {
+        heading->setBevels(Panel::Bevel::Raised, Panel::Bevel::Raised);
+        heading->setBackground(kActiveBorder);
+    }
+    setBold(heading);
+    for (int i = 0; i < variant.digitCount; ++i) {
+        const int digit = variant.firstDigit + i;
+        QPushButton *button =
+                makeButton(this, QStringLiteral("Button%1").arg(i + 2),
+                           { variant.digitLefts[i], kDigitTop, variant.digitWidth, kDigitHeight },
+                           QString::number(digit));
+        connect(button, &QPushButton::clicked, this, [this, digit] { pick(digit); });
+        m_digits.push_back(button);
+    }
+    m_valueLabel = makeValueLabel(this, "Label1", { 0, 64, 125, 13 },
+                                  QString::fromUtf8(variant.valueText).arg(0));
+    m_consequenceLabel = makeValueLabel(this, "Label2", { 126, 64, 125, 13 },
+                                        QString::fromUtf8(variant.consequenceText).arg(0));
+    QPushButton *returnButton = makeButton(this, "Button1", variant.returnGeometry,
+                                           QString::fromUtf8(variant.returnCaption));
+    connect(returnButton, &QPushButton::clicked, this, &ParameterPicker::leave);
+
+    // A digit key picks like its button; "Возврат" has the focus whenever the
+    // picker opens, so Enter leaves, and so does Escape.
+    for (int i = 0; i < variant.digitCount; ++i)
+        bindKey(Qt::Key(Qt::Key_0 + variant.firstDigit + i), m_digits[i]);
+    bindKey(Qt::Key_Escape, returnButton);
+    setFirstFocus(returnButton);
+}
+
+// Only the digits the code allows are offered. The labels may show what the
+// code forces, but the code changes only by a pick or on closing.
+void ParameterPicker::FormShow()
+{
+    const CodeState &code = m_windows.exercise.code;
+    const int offered = m_variant.digitsOffered(code);
+    for (int i = 0; i < m_variant.digitCount; ++i)
+        m_digits[i]->setEnabled(i < offered);
+    if (const auto opening = m_variant.opening(code))
+        show(*opening);
+}
+
+void ParameterPicker::pick(int digit)
+{
+    show(m_variant.pick(m_windows.exercise.code, digit));
+}
+
+void ParameterPicker::show(PickerValues values)
+{
+    m_shown = values;
+    m_valueLabel->setText(QString::fromUtf8(m_variant.valueText).arg(values.value));
+    m_consequenceLabel->setText(QString::fromUtf8(m_variant.consequenceText).arg(values.consequence));
+}
+
+void ParameterPicker::leave()
+{
+    close();
+}
+
+void ParameterPicker::FormClose()
+{
+    m_variant.close(m_windows.exercise.code, m_shown);
+}

@@ -1,0 +1,320 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The code properties window: the weight distribution it shows, the
+// experiment it runs beside the window's work and how it stops, and how the
+// code setup window and the result window open it.
+
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QChartView>
+#include <QDoubleSpinBox>
+#include <QLineSeries>
+#include <QProgressBar>
+#include <QScatterSeries>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QtTest>
+
+#include "analysis/code_properties_window.h"
+#include "decoder/result_window.h"
+#include "model/channel_experiment.h"
+#include "model/weight_distribution.h"
+#include "support/catalogue_codes.h"
+#include "support/circuit_windows.h"
+#include "support/code_setup_driver.h"
+#include "support/gui_support.h"
+
+Q_DECLARE_METATYPE(std::vector<std::uint64_t>)
+
+namespace {
+
+using Counts = std::vector<std::uint64_t>;
+
+// Russian digit groups, as the window writes counts: "1 000 000".
+QString grouped(std::uint64_t value)
+{
+    return QLocale(QLocale::Russian, QLocale::Russia).toString(static_cast<qulonglong>(value));
+}
+
+class Fixture
+{
+public:
+    // The properties window shown for a code of the catalogue.
+    CodePropertiesWindow *open(const CatalogueCode &code)
+    {
+        gui::setCode(windows.exercise, code, std::string(code.k(), '1'));
+        CodePropertiesWindow *window = &windows.codePropertiesWindow();
+        window->open(nullptr);
+        gui::settle();
+        return window;
+    }
+
+    void setExperiment(std::uint64_t words, double p, int seed)
+    {
+        QWidget *window = &windows.codePropertiesWindow();
+        gui::control<QSpinBox>(window, "Words")->setValue(static_cast<int>(words));
+        gui::control<QDoubleSpinBox>(window, "P")->setValue(p);
+        gui::control<QSpinBox>(window, "Seed")->setValue(seed);
+    }
+
+    // "Начать опыт", and the wait until the outcome is shown.
+    bool runExperiment()
+    {
+        QWidget *window = &windows.codePropertiesWindow();
+        QPushButton *start = gui::button(window, "StartButton");
+        gui::click(start);
+        if (start->isEnabled())
+            return false;
+        return QTest::qWaitFor([start] { return start->isEnabled(); }, 20000);
+    }
+
+    QString text(const char *name) { return gui::text(&windows.codePropertiesWindow(), name); }
+
+    template<typename Series>
+    Series *series(const QString &name)
+    {
+        for (QAbstractSeries *s :
+             gui::control<QChartView>(&windows.codePropertiesWindow(), "ChartView")->chart()->series())
+            if (s->name() == name)
+                return qobject_cast<Series *>(s);
+        return nullptr;
+    }
+
+    ProgramWindows windows;
+};
+
+} // namespace
+
+class TestCodeProperties : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { gui::useApplicationLook(); }
+
+    void distribution_data();
+    void distribution();
+    void experimentAgreesWithTheModel();
+    void cancelKeepsTheWindowUsable();
+    void closingCancels();
+    void anotherCodeClearsTheExperiment();
+    void accessibleNames();
+    void openedFromTheCodeSetupWindow();
+    void openedFromTheResultWindow();
+};
+
+void TestCodeProperties::distribution_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<Counts>("counts"); // empty: as the model computes them
+    QTest::addColumn<QString>("distance");
+    QTest::newRow("(7,4)") << "m3 t1" << Counts{ 1, 0, 0, 7, 7, 0, 0, 1 }
+                           << "Кодовое расстояние: заданное dmin = 3, истинное dmin = 3";
+    QTest::newRow("(15,7)") << "m4 t2"
+                            << Counts{ 1, 0, 0, 0, 0, 18, 30, 15, 15, 30, 18, 0, 0, 0, 0, 1 }
+                            << "Кодовое расстояние: заданное dmin = 5, истинное dmin = 5";
+    QTest::newRow("(63,44) with the extra root")
+            << "m6 t3 +1" << Counts{} << "Кодовое расстояние: заданное dmin = 8, истинное dmin = 8";
+}
+
+// The table holds a row per weight 0..n with A_w in digit groups, and the
+// plot a curve of P_ud over the whole range of p with the line 2^-(n-k).
+void TestCodeProperties::distribution()
+{
+    QFETCH(QString, name);
+    QFETCH(Counts, counts);
+    QFETCH(QString, distance);
+    const CatalogueCode &code = catalogueCode(name.toStdString());
+    if (counts.empty())
+        counts = weightDistribution(code.n(), code.g)->counts;
+    Fixture f;
+    CodePropertiesWindow *window = f.open(code);
+    QCOMPARE(f.text("DistanceLine"), distance);
+    QVERIFY(f.text("CodeLine").startsWith(QStringLiteral("Код (%1, %2)").arg(code.n()).arg(code.k())));
+
+    auto *table = gui::control<QTableWidget>(window, "WeightTable");
+    QCOMPARE(table->rowCount(), code.n() + 1);
+    for (int w = 0; w <= code.n(); ++w) {
+        QCOMPARE(table->item(w, 0)->text(), QString::number(w));
+        QCOMPARE(table->item(w, 1)->text(), grouped(counts[w]));
+        QCOMPARE(table->item(w, 1)->data(Qt::AccessibleTextRole).toString(),
+                 QStringLiteral("w = %1, A_w = %2").arg(w).arg(grouped(counts[w])));
+    }
+
+    const auto *curve = f.series<QLineSeries>(QStringLiteral("P_но(p)"));
+    QVERIFY(curve && curve->count() > 100);
+    QCOMPARE(curve->at(0).x(), 1e-6);
+    QCOMPARE(curve->at(curve->count() - 1).x(), 0.5);
+    const auto *reference = f.series<QLineSeries>(QStringLiteral("2^-(n−k) = 2^-%1").arg(code.nk()));
+    QVERIFY(reference && reference->count() == 2);
+    QCOMPARE(reference->at(0).y(), std::ldexp(1.0, -code.nk()));
+}
+
+// The window's run is the model's run of the same settings, shown with the
+// Wilson interval and the exact P_ud, and drawn on the plot; the same seed
+// gives the same texts again.
+void TestCodeProperties::experimentAgreesWithTheModel()
+{
+    const CatalogueCode &code = catalogueCode("m3 t1");
+    Fixture f;
+    f.open(code);
+    f.setExperiment(20000, 0.2, 7);
+    QVERIFY(f.runExperiment());
+
+    ChannelExperiment::Settings settings;
+    settings.n = code.n();
+    settings.g = code.g;
+    settings.words = 20000;
+    settings.p = 0.2;
+    settings.seed = 7;
+    const ChannelExperiment::Result expected = ChannelExperiment::run(settings);
+    QCOMPARE(f.text("Measured"),
+             QStringLiteral("Отправлено %1 слов, искажено %2, из них не обнаружено %3: доля ")
+                             .arg(grouped(20000), grouped(expected.corrupted),
+                                  grouped(expected.undetected))
+                     + f.text("Measured").section(QStringLiteral("доля "), 1));
+    QVERIFY(f.text("Interval").startsWith(QStringLiteral("95 %-й доверительный интервал (Уилсона)")));
+    const double exact = weightDistribution(code.n(), code.g)->undetectedErrorProbability(0.2);
+    const ChannelExperiment::Interval interval =
+            ChannelExperiment::wilsonInterval(expected.undetected, expected.words);
+    const bool inside = interval.low <= exact && exact <= interval.high;
+    QVERIFY2(f.text("Exact").startsWith(QStringLiteral("Точное значение P_но(0,2) = ")),
+             qPrintable(f.text("Exact")));
+    QVERIFY(f.text("Exact").endsWith(inside ? QStringLiteral("внутри интервала")
+                                            : QStringLiteral("вне интервала")));
+
+    const auto *point = f.series<QScatterSeries>(QStringLiteral("опыт: доля"));
+    QVERIFY(point && point->count() == 1);
+    QCOMPARE(point->at(0), QPointF(0.2, expected.rate()));
+    const auto *bar = f.series<QLineSeries>(QStringLiteral("опыт: 95 % интервал"));
+    QVERIFY(bar && bar->count() == 2);
+    QCOMPARE(bar->at(1).y(), interval.high);
+
+    const QString first = f.text("Measured") + f.text("Interval") + f.text("Exact");
+    QVERIFY(f.runExperiment());
+    QCOMPARE(f.text("Measured") + f.text("Interval") + f.text("Exact"), first);
+}
+
+// A run of 10^9 words goes on beside the window: the progress bar moves while
+// the window's events are handled. "Прервать" stops it within moments; the
+// counts of what was sent stay, and the next run goes as usual.
+void TestCodeProperties::cancelKeepsTheWindowUsable()
+{
+    Fixture f;
+    CodePropertiesWindow *window = f.open(catalogueCode("m6 t3"));
+    f.setExperiment(1'000'000'000, 0.01, 1);
+    QPushButton *start = gui::button(window, "StartButton");
+    QPushButton *cancel = gui::button(window, "CancelButton");
+    gui::click(start);
+    QVERIFY(!start->isEnabled() && cancel->isEnabled());
+    QVERIFY(!gui::control<QSpinBox>(window, "Words")->isEnabled());
+    auto *progress = gui::control<QProgressBar>(window, "Progress");
+    QTRY_VERIFY(progress->value() > 0);
+    QVERIFY(f.text("Measured").startsWith(QStringLiteral("Опыт идёт: отправлено ")));
+
+    gui::click(cancel);
+    QTRY_VERIFY_WITH_TIMEOUT(start->isEnabled(), 5000);
+    QVERIFY(!cancel->isEnabled());
+    QVERIFY2(f.text("Measured").startsWith(QStringLiteral("Опыт прерван: отправлено ")),
+             qPrintable(f.text("Measured")));
+    QVERIFY(progress->value() < progress->maximum());
+
+    f.setExperiment(1000, 0.01, 1);
+    QVERIFY(f.runExperiment());
+    QVERIFY2(f.text("Measured").startsWith(QStringLiteral("Отправлено %1 слов").arg(grouped(1000))),
+             qPrintable(f.text("Measured")));
+    QCOMPARE(progress->value(), progress->maximum());
+}
+
+// Escape closes the window and cancels its run, which no one would watch.
+void TestCodeProperties::closingCancels()
+{
+    Fixture f;
+    CodePropertiesWindow *window = f.open(catalogueCode("m6 t2 +1"));
+    f.setExperiment(1'000'000'000, 0.3, 2);
+    gui::click(gui::button(window, "StartButton"));
+    QTest::keyClick(window, Qt::Key_Escape);
+    gui::settle();
+    QVERIFY(!window->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(gui::button(window, "StartButton")->isEnabled(), 5000);
+    QVERIFY(f.text("Measured").startsWith(QStringLiteral("Опыт прерван")));
+}
+
+// Shown again for another code, the window shows that code and no experiment
+// of the last one.
+void TestCodeProperties::anotherCodeClearsTheExperiment()
+{
+    Fixture f;
+    CodePropertiesWindow *window = f.open(catalogueCode("m3 t1"));
+    f.setExperiment(1000, 0.3, 1);
+    QVERIFY(f.runExperiment());
+    QVERIFY(!f.text("Measured").isEmpty());
+    window->close();
+    f.open(catalogueCode("m4 t2"));
+    QCOMPARE(gui::control<QTableWidget>(window, "WeightTable")->rowCount(), 16);
+    QCOMPARE(f.text("Measured"), QString());
+    QCOMPARE(f.series<QScatterSeries>(QStringLiteral("опыт: доля"))->count(), 0);
+    QCOMPARE(f.series<QLineSeries>(QStringLiteral("опыт: 95 % интервал"))->count(), 0);
+}
+
+void TestCodeProperties::accessibleNames()
+{
+    Fixture f;
+    CodePropertiesWindow *window = f.open(catalogueCode("m4 t1"));
+    QStringList unnamed;
+    for (QWidget *control : window->findChildren<QWidget *>()) {
+        const bool needsName = qobject_cast<QAbstractSpinBox *>(control)
+                || qobject_cast<QProgressBar *>(control) || qobject_cast<QTableWidget *>(control)
+                || qobject_cast<QChartView *>(control);
+        if (needsName && control->accessibleName().isEmpty())
+            unnamed << control->objectName();
+    }
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
+    QVERIFY(!gui::control<QChartView>(window, "ChartView")->accessibleDescription().isEmpty());
+}
+
+// The command waits for a code: before m and t are chosen it is disabled;
+// then Ctrl+K opens the window on the chosen code.
+void TestCodeProperties::openedFromTheCodeSetupWindow()
+{
+    ProgramWindows windows;
+    SetupDriver driver(windows);
+    driver.launch();
+    CodeSetupWindow *setup = driver.setup();
+    QVERIFY(gui::becomesActive(setup));
+    QCOMPARE(setup->actions().size(), 1);
+    QAction *command = setup->actions().front();
+    QCOMPARE(command->text(), QStringLiteral("Свойства кода..."));
+    QVERIFY(!command->isEnabled());
+    QCOMPARE(setup->contextMenuPolicy(), Qt::ActionsContextMenu);
+
+    driver.pickM(4);
+    driver.pickT(2);
+    QVERIFY(gui::becomesActive(setup));
+    QVERIFY(command->isEnabled());
+    QTest::keyClick(setup, Qt::Key_K, Qt::ControlModifier);
+    gui::settle();
+    CodePropertiesWindow &properties = windows.codePropertiesWindow();
+    QVERIFY(properties.isVisible());
+    QVERIFY(gui::text(&properties, "CodeLine").startsWith(QStringLiteral("Код (15, 7)")));
+    properties.close();
+}
+
+void TestCodeProperties::openedFromTheResultWindow()
+{
+    ProgramWindows windows;
+    gui::setCode(windows.exercise, catalogueCode("m5 t2"), std::string(21, '0'));
+    windows.exercise.received = windows.exercise.sent;
+    windows.exercise.remainder = std::string(10, '0');
+    Form &result = windows.resultWindow();
+    result.open(nullptr);
+    QVERIFY(gui::becomesActive(&result));
+    QTest::keyClick(&result, Qt::Key_K, Qt::ControlModifier);
+    gui::settle();
+    QVERIFY(windows.codePropertiesWindow().isVisible());
+    QVERIFY(gui::text(&windows.codePropertiesWindow(), "CodeLine").startsWith(QStringLiteral("Код (31, 21)")));
+}
+
+QTEST_MAIN(TestCodeProperties)
+#include "tst_code_properties.moc"
