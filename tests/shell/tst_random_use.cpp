@@ -872,6 +872,9 @@ void TestRandomUse::walk()
         if (const Form *properties = m_windows->builtWindow(WindowRole::CodeProperties);
             properties && properties->isVisible())
             ++m_counts["actions with the code properties shown"];
+        if (const Form *correction = m_windows->builtWindow(WindowRole::Correction);
+            correction && correction->isVisible())
+            ++m_counts["actions with the correction shown"];
     }
 
     QStringList counts;
@@ -885,6 +888,7 @@ void TestRandomUse::walk()
         QVERIFY(m_counts["received symbols flipped"] > 0);
         QVERIFY(m_counts["program ended and started again"] > 0);
         QVERIFY(m_counts["actions with the code properties shown"] > 0);
+        QVERIFY(m_counts["actions with the correction shown"] > 0);
     }
 }
 
