@@ -7,6 +7,7 @@
 //
 //   bench_handlers [repetitions]      (default 2000)
 
+#include <QAction>
 #include <QElapsedTimer>
 
 #include <cstdio>
@@ -113,6 +114,37 @@ int main(int argc, char *argv[])
         bench::press(encoder, "Button4"); // "Повторить"
     }
 
+    // The same presses with the protocol open beside the encoder (F7), and
+    // the decoder's presses of n = 63 with its protocol: each press also adds
+    // a row to the clock table and a step to the division.
+    encoder->findChild<QAction *>(QStringLiteral("OpenProtocol"))->trigger();
+    bench::settle();
+    Timing protocolStep, protocolPush;
+    while (static_cast<int>(protocolStep.call.size()) < repetitions) {
+        for (int i = 0; i < 2 * 45; ++i)
+            timeOnce(protocolStep, nothing, [&] { bench::press(encoder, "Button1"); });
+        for (int i = 0; i < 18; ++i)
+            timeOnce(protocolPush, nothing, [&] { bench::press(encoder, "Button2"); });
+        bench::press(encoder, "Button4");
+    }
+    encoder->hide();
+    bench::setCode(w.exercise, 6, 3, true, randomWord(random, 44));
+    EncoderWindow *evenEncoder = &w.encoderWindow(Parity::Even);
+    evenEncoder->show();
+    for (int i = 0; i < 2 * 44; ++i)
+        bench::press(evenEncoder, "Button1");
+    for (int i = 0; i < 19; ++i)
+        bench::press(evenEncoder, "Button2");
+    bench::press(evenEncoder, "Button3");
+    bench::settle();
+    decoder->findChild<QAction *>(QStringLiteral("OpenProtocol"))->trigger();
+    bench::settle();
+    Timing protocolDecoderStep;
+    while (static_cast<int>(protocolDecoderStep.call.size()) < repetitions) {
+        for (int i = 0; i < 2 * 63; ++i)
+            timeOnce(protocolDecoderStep, nothing, [&] { bench::press(decoder, "Button1"); });
+        bench::press(decoder, "Button4");
+    }
     // The correction window for m = 6, t = 3 (n = 63), opened from the result
     // window with three symbols flipped, a new received word each time, so
     // that every showing corrects it anew; then "Все шаги".
@@ -151,6 +183,9 @@ int main(int argc, char *argv[])
     report("show TForm11, n = 63 (\"Ошибки\")", showErrors);
     report("encoder press \"Шаг >>\", nk = 18", step);
     report("encoder press \"Остаток >>\", nk = 18", push);
+    report("the same \"Шаг >>\", protocol open", protocolStep);
+    report("the same \"Остаток >>\", protocol open", protocolPush);
+    report("decoder press \"Шаг >>\", n = 63, protocol open", protocolDecoderStep);
     report("show the correction window, n = 63, t = 3", showCorrection);
     report("correction \"Все шаги\", n = 63, t = 3", correctAll);
     std::printf("  (target: every handler under 2 ms)\n");

@@ -22,11 +22,12 @@ if [ "${CMAKE_GENERATOR:-}" = Ninja ]; then
   REQUIRED_PACKAGES+=("ninja-build:/usr/bin/ninja")
 fi
 # What only the tests need on top (the checks of the desktop entry and metainfo,
-# and reading back the saved lab record).
+# reading back the saved lab record, and every file's licence).
 TEST_PACKAGES=(
   "desktop-file-utils:/usr/bin/desktop-file-validate"
   "appstream:/usr/bin/appstreamcli"
   "poppler-utils:/usr/bin/pdftotext"
+  "reuse:/usr/bin/reuse"
 )
 
 missing_packages() {

@@ -2,10 +2,12 @@
 
 #include "shell/main_window.h"
 #include "shell/program_windows.h"
+#include "shell/platform_choice.h"
 #include "widgets/app_look.h"
 
 int main(int argc, char *argv[])
 {
+    choosePlatform(argc, argv); // XWayland on a Wayland session, where windows can place themselves
     QApplication app(argc, argv);
     applyApplicationLook(app);
     // Only the main window ends the program; the others are hidden, never closed

@@ -24,6 +24,11 @@ expected=(
   usr/share/applications/tarvelin.desktop
   usr/share/metainfo/org.example.tarvelin.metainfo.xml
   usr/share/icons/hicolor/scalable/apps/tarvelin.svg
+  usr/share/man/man1/tarvelin.1.gz
+  usr/share/man/ru/man1/tarvelin.1.gz
+  usr/share/doc/tarvelin/copyright
+  usr/share/doc/tarvelin/changelog.Debian.gz
+  usr/share/lintian/overrides/tarvelin
 )
 for size in "${sizes[@]}"; do
   expected+=("usr/share/icons/hicolor/${size}x${size}/apps/tarvelin.png")

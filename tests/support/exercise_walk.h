@@ -1,13 +1,13 @@
 #pragma once
 
 // Two whole exercises driven by clicks that stop at the moments a student
-// typically sees, so that every one of the windows is looked at in the
-// middle of its work: the code setup window with a code set and a picker open,
+// typically sees, so that every one of the windows is looked at in the middle
+// of its work: the code setup window with a code set and a picker open,
 // the entry half done, an encoder and a decoder mid-run with a circuit of two
 // rows (odd distance) and of one row (even distance), the error window with a
 // 63-symbol word, a result in the default colour and one with the red verdict
-// and the reason why, and the correction of each; and the properties of the
-// code with an experiment run.
+// and the reason why, and the correction of each; the properties of the code
+// with an experiment run; and a protocol beside an encoder and beside a decoder.
 // The accessibility and text tests look at each moment; tools/screenshots
 // renders them. Plain Qt, no Qt Test: the walk reports what went off course.
 
@@ -21,6 +21,7 @@
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QThread>
+#include <QScreen>
 #include <QString>
 #include <QStringList>
 
@@ -140,6 +141,11 @@ private:
         visit({ QStringLiteral("encoder-two-rows"),
                 QStringLiteral("the encoder of m = 6, t = 3 at the 11th information symbol"),
                 { encoder } });
+        Form *protocol = openProtocol(encoder, WindowRole::OddEncoder);
+        visit({ QStringLiteral("encoder-protocol"),
+                QStringLiteral("the encoder of m = 6, t = 3 beside its protocol"),
+                { encoder, protocol } });
+        press(protocol, "Close");
         press(encoder, "Button1", 2 * k - 21);
         press(encoder, "Button2", nk);
         press(encoder, "Button3");
@@ -221,6 +227,14 @@ private:
                 QStringLiteral("the decoder of m = 3, t = 1 with the extra root at its 3rd symbol"),
                 { decoder } });
         press(decoder, "Button1", 2 * static_cast<int>(errors.size()) - 5);
+        Form *protocol = openProtocol(decoder, WindowRole::EvenDecoder);
+        press(protocol, "TermsChoice");
+        visit({ QStringLiteral("decoder-protocol"),
+                QStringLiteral("the decoder of m = 3, t = 1 with the extra root beside its "
+                               "protocol, the division in terms"),
+                { decoder, protocol } });
+        press(protocol, "DigitsChoice");
+        press(protocol, "Close");
         press(decoder, "Button2");
         visit({ QStringLiteral("result-undetected"),
                 QStringLiteral("four errors that make another code word"),
@@ -281,6 +295,22 @@ private:
         if (!start || !start->isEnabled())
             m_problems << QStringLiteral("the experiment did not end");
         settle();
+    }
+
+    // The protocol beside a circuit window, opened by its command (F7). The
+    // student has moved the circuit window to the left edge of the screen
+    // first, so that the protocol finds room beside it.
+    Form *openProtocol(QWidget *circuit, WindowRole role)
+    {
+        if (const QScreen *screen = circuit->screen())
+            circuit->move(screen->availableGeometry().left(), circuit->y());
+        auto *command = circuit->findChild<QAction *>(QStringLiteral("OpenProtocol"));
+        if (!command)
+            m_problems << circuit->objectName() + QStringLiteral(" has no protocol command");
+        else if (!m_stopped)
+            command->trigger();
+        settle();
+        return &w.window(Windows::protocolRole(role));
     }
 
     // The information-symbol window's "&1" and "&0", one press per symbol.
