@@ -1,7 +1,8 @@
 // The slowest handlers of the program, timed call by call on the real windows:
 // showing the even decoder window for the longest generator (nk = 19), showing
-// the error injection window for a 63-symbol word, and one press of the
-// encoder's buttons for nk = 18. Prints the median and the 99th percentile per
+// the error injection window for a 63-symbol word, one press of the encoder's
+// buttons for nk = 18, and showing the correction window for n = 63, t = 3 and
+// its "Все шаги". Prints the median and the 99th percentile per
 // call, each with and without the events the call leaves behind (repaints).
 //
 //   bench_handlers [repetitions]      (default 2000)
@@ -14,6 +15,7 @@
 #include <random>
 
 #include "bench_support.h"
+#include "model/cyclic_word.h"
 #include "decoder/decoder_window.h"
 #include "decoder/error_window.h"
 #include "encoder/encoder_window.h"
@@ -143,6 +145,37 @@ int main(int argc, char *argv[])
             timeOnce(protocolDecoderStep, nothing, [&] { bench::press(decoder, "Button1"); });
         bench::press(decoder, "Button4");
     }
+    // The correction window for m = 6, t = 3 (n = 63), opened from the result
+    // window with three symbols flipped, a new received word each time, so
+    // that every showing corrects it anew; then "Все шаги".
+    bench::setCode(w.exercise, 6, 3, false, randomWord(random, 45));
+    {
+        CyclicWord::Word info = 0, g = 0;
+        CyclicWord::fromBits(w.exercise.info, info);
+        CyclicWord::fromBits(w.exercise.code.g, g);
+        const CyclicWord::Word shifted = info << w.exercise.code.nk;
+        w.exercise.sent = CyclicWord::toBits(shifted ^ CyclicWord::divide(shifted, g).remainder, 63);
+    }
+    Form *result = &w.resultWindow();
+    result->show();
+    Form *correction = &w.window(WindowRole::Correction);
+    Timing showCorrection, correctAll;
+    for (int i = 0; i < repetitions; ++i) {
+        timeOnce(
+                showCorrection,
+                [&] {
+                    correction->hide();
+                    w.exercise.received = w.exercise.sent;
+                    for (int flip = 0; flip < 3; ++flip) {
+                        char &symbol = w.exercise.received[random() % 63];
+                        symbol = symbol == '1' ? '0' : '1';
+                    }
+                },
+                [&] { correction->open(result); });
+        timeOnce(correctAll, nothing, [&] { bench::press(correction, "AllStepsButton"); });
+    }
+    correction->hide();
+    result->hide();
 
     std::printf("Handlers on the offscreen platform, %d calls or more each:\n", repetitions);
     std::printf("  %-44s %11s %11s %13s %11s\n", "", "median", "99th pct", "+ repaint", "99th pct");
@@ -153,6 +186,8 @@ int main(int argc, char *argv[])
     report("the same \"Шаг >>\", protocol open", protocolStep);
     report("the same \"Остаток >>\", protocol open", protocolPush);
     report("decoder press \"Шаг >>\", n = 63, protocol open", protocolDecoderStep);
+    report("show the correction window, n = 63, t = 3", showCorrection);
+    report("correction \"Все шаги\", n = 63, t = 3", correctAll);
     std::printf("  (target: every handler under 2 ms)\n");
     return 0;
 }

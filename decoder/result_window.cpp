@@ -5,6 +5,7 @@
 
 #include "model/lab_record.h"
 #include "model/undetectable_error.h"
+#include "shell/window_offers.h"
 #include "shell/windows.h"
 #include "widgets/accessibility.h"
 #include "widgets/controls.h"
@@ -63,6 +64,9 @@ ResultWindow::ResultWindow(Windows &windows)
     connect(returnButton, &QPushButton::clicked, this, &ResultWindow::returnToDecoder);
     // Escape leaves like "Вернуться", which ends nothing.
     bindKey(Qt::Key_Escape, returnButton);
+    // Beyond the verdict: how the code would correct the word.
+    offerWindow(windows, *this, WindowRole::Correction, QStringLiteral("CorrectionAction"),
+                QStringLiteral("Исправление ошибок"), QKeySequence(Qt::CTRL | Qt::Key_D));
     // What the bare values mean, for assistive technology.
     setValueName(m_correctedValue, QStringLiteral("Кратность исправляемой ошибки"));
     setValueName(m_channelValue, QStringLiteral("Кратность ошибки в канале связи"));

@@ -3,6 +3,7 @@
 #include "shell/program_windows.h"
 
 #include "analysis/code_properties_window.h"
+#include "correction/correction_window.h"
 #include "decoder/decoder_window.h"
 #include "decoder/error_window.h"
 #include "decoder/result_window.h"
@@ -97,6 +98,8 @@ std::unique_ptr<Form> ProgramWindows::build(WindowRole role)
         return buildProtocol(WindowRole::EvenDecoder);
     case WindowRole::CodeProperties:
         return std::make_unique<CodePropertiesWindow>(*this);
+    case WindowRole::Correction:
+        return std::make_unique<CorrectionWindow>(*this);
     }
     return nullptr;
 }

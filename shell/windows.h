@@ -26,8 +26,9 @@ enum class WindowRole {
     OddDecoderProtocol,
     EvenDecoderProtocol,
     CodeProperties, // what the code can do: weights, P_ud, the channel experiment
+    Correction, // the correction of the received word, step by step
 };
-inline constexpr int kWindowRoleCount = 19;
+inline constexpr int kWindowRoleCount = 20;
 
 // What the student can do with the lab record of the exercise.
 enum class LabRecordAction { SaveCsv, SavePdf, Print };

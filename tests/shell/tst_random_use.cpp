@@ -941,6 +941,9 @@ void TestRandomUse::walk()
         if (const Form *properties = m_windows->builtWindow(WindowRole::CodeProperties);
             properties && properties->isVisible())
             ++m_counts["actions with the code properties shown"];
+        if (const Form *correction = m_windows->builtWindow(WindowRole::Correction);
+            correction && correction->isVisible())
+            ++m_counts["actions with the correction shown"];
     }
 
     QStringList counts;
@@ -956,6 +959,7 @@ void TestRandomUse::walk()
         QVERIFY(m_counts["actions with the code properties shown"] > 0);
         QVERIFY(m_counts["protocols opened"] > 0);
         QVERIFY(m_counts["actions in a protocol"] > 0);
+        QVERIFY(m_counts["actions with the correction shown"] > 0);
     }
 }
 

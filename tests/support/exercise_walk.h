@@ -6,8 +6,8 @@
 // the entry half done, an encoder and a decoder mid-run with a circuit of two
 // rows (odd distance) and of one row (even distance), the error window with a
 // 63-symbol word, a result in the default colour and one with the red verdict
-// and the reason why; the properties of the code with an experiment run; and a
-// protocol beside an encoder and beside a decoder.
+// and the reason why, and the correction of each; the properties of the code
+// with an experiment run; and a protocol beside an encoder and beside a decoder.
 // The accessibility and text tests look at each moment; tools/screenshots
 // renders them. Plain Qt, no Qt Test: the walk reports what went off course.
 
@@ -167,6 +167,14 @@ private:
         visit({ QStringLiteral("result"),
                 QStringLiteral("three errors, all detected"),
                 { &w.resultWindow() } });
+        Form *correction = openCorrection();
+        press(correction, "AllStepsButton");
+        press(correction, "FieldButton");
+        visit({ QStringLiteral("correction"),
+                QStringLiteral("the three errors corrected, the field table open"),
+                { correction } });
+        press(correction, "FieldButton");
+        press(correction, "CloseButton");
         press(&w.resultWindow(), "Button1");
     }
 
@@ -231,6 +239,12 @@ private:
         visit({ QStringLiteral("result-undetected"),
                 QStringLiteral("four errors that make another code word"),
                 { &w.resultWindow() } });
+        Form *correction = openCorrection();
+        press(correction, "AllStepsButton");
+        visit({ QStringLiteral("correction-undetected"),
+                QStringLiteral("the correction of four errors that make another code word"),
+                { correction } });
+        press(correction, "CloseButton");
         command(&w.resultWindow(), QStringLiteral("Почему ошибка не обнаружена"));
         visit({ QStringLiteral("result-explained"),
                 QStringLiteral("why the four errors went undetected: e(x) = q(x)·g(x)"),
@@ -250,6 +264,17 @@ private:
                 return;
             }
         m_problems << QStringLiteral("%1 has no command %2").arg(window->objectName(), text);
+    }
+
+    // "Исправление ошибок" in the result window's context menu (or its key,
+    // Ctrl+D) opens the correction window.
+    Form *openCorrection()
+    {
+        command(&w.resultWindow(), QStringLiteral("Исправление ошибок"));
+        Form *correction = w.builtWindow(WindowRole::Correction);
+        if (!m_stopped && (!correction || !correction->isVisible()))
+            m_problems << QStringLiteral("the correction window did not open");
+        return correction ? correction : &w.resultWindow();
     }
 
     // "Начать опыт" in the code properties window at p, with the default
