@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The slowest handlers of the program, timed call by call on the real windows:
 // showing the even decoder window for the longest generator (nk = 19), showing
 // the error injection window for a 63-symbol word, one press of the encoder's

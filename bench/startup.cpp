@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up of the whole program against a Qt window holding one label: each
 // started as a fresh process until its first window is mapped and painted,
 // alternately, many times, on the xcb platform under an Xvfb server of its own

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Tarvelin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Shared by scripts/run, scripts/test and scripts/package: installs the Debian
 # packages the program and its tests need and builds it. Sourced, not run.
 

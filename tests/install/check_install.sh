@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tarvelin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the built program into a scratch folder, as the Debian package does
 # (prefix /usr), and checks that exactly the expected files land there and that
 # the menu entry, the metainfo and the icon refer to one another.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What assistive technology reads of the windows: every control a student can
 // see or press has a name at every typical moment of an exercise; a panel or
 // label that acts on a click is a button that can be pressed; a bare value is

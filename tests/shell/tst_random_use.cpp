@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Random use of the whole program: a seeded walk of thousands of actions, each
 // one a student could take at that moment in a window that takes input (only
 // the modal one while a modal window is open): a click on an enabled button or

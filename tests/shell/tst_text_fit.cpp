@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // No text of any window is cut off, at every typical moment of an exercise, and
 // the circuits are drawn for the screen's pixel density. CTest runs this test
 // at the scale factors 1, 1.5 and 2 (QT_SCALE_FACTOR): the windows keep their
