@@ -21,6 +21,7 @@
 #include "model/cyclic_word.h"
 #include "decoder/decoder_window.h"
 #include "decoder/error_window.h"
+#include "decoder/result_window.h"
 #include "encoder/encoder_window.h"
 #include "shell/main_window.h"
 
