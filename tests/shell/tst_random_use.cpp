@@ -568,7 +568,8 @@ std::vector<Action> TestRandomUse::possibleActions()
         // printer dialog, by their keys.
         static const QStringList kCommands = { QStringLiteral("Свойства кода…"),
                                                QStringLiteral("Необнаруживаемая ошибка"),
-                                               QStringLiteral("Почему ошибка не обнаружена") };
+                                               QStringLiteral("Почему ошибка не обнаружена"),
+                                               QStringLiteral("Исправление ошибок") };
         for (QAction *command : window->actions())
             if (command->isEnabled() && kCommands.contains(command->text()))
                 found.push_back({ Action::Kind::Key,
