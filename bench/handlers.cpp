@@ -160,7 +160,7 @@ int main(int argc, char *argv[])
         const CyclicWord::Word shifted = info << w.exercise.code.nk;
         w.exercise.sent = CyclicWord::toBits(shifted ^ CyclicWord::divide(shifted, g).remainder, 63);
     }
-    Form *result = &w.resultWindow();
+    Form *result = &w.window(WindowRole::Result);
     result->show();
     Form *correction = &w.window(WindowRole::Correction);
     Timing showCorrection, correctAll;
