@@ -18,6 +18,7 @@
 #include "decoder/result_window.h"
 #include "protocol/protocol_window.h"
 #include "support/bit_words.h"
+#include "support/code_setup_driver.h"
 #include "support/circuit_windows.h"
 #include "support/gui_support.h"
 #include "support/lab_exercise.h"
@@ -209,6 +210,8 @@ private slots:
     void termsAtTheStudentsChoice();
     void everyCellHasAName();
     void circuitWindowUnchanged();
+    void runOfACodeLeftBehind_data();
+    void runOfACodeLeftBehind();
     void recordFromTheResultWindow_data();
     void recordFromTheResultWindow();
     void printDialog();
@@ -492,6 +495,84 @@ void TestProtocolWindow::circuitWindowUnchanged()
     QCOMPARE(pictures[1].size(), pictures[0].size());
     for (int i = 0; i < pictures[0].size(); ++i)
         QVERIFY2(pictures[1][i] == pictures[0][i], qPrintable(QStringLiteral("picture %1").arg(i)));
+}
+
+void TestProtocolWindow::runOfACodeLeftBehind_data()
+{
+    QTest::addColumn<bool>("decoder");
+    QTest::addColumn<QString>("nextCode");
+
+    QTest::newRow("encoder, more stages") << false << "m4 t2";
+    QTest::newRow("encoder, fewer stages") << false << "m2 t1";
+    QTest::newRow("decoder, more stages") << true << "m4 t2";
+    QTest::newRow("decoder, fewer stages") << true << "m2 t1";
+}
+
+// The student chooses another code while a circuit of the last one is still on
+// screen. Its protocol still shows the run the circuit made, of the code it
+// was loaded with; a record of the new exercise leaves that run out.
+void TestProtocolWindow::runOfACodeLeftBehind()
+{
+    QFETCH(bool, decoder);
+    QFETCH(QString, nextCode);
+
+    ProgramWindows windows;
+    SetupDriver setup(windows);
+    setup.launch();
+    setup.run(QStringLiteral("m3 t1 info:1011 go"));
+    const std::string g = windows.exercise.code.g;
+    CircuitWindow *circuit = gui::encoderOf(windows, false);
+    QVERIFY(circuit->isVisible());
+    if (decoder) {
+        for (int press = 0; press < 8; ++press)
+            gui::click(circuit, "Button1");
+        for (int press = 0; press < 3; ++press)
+            gui::click(circuit, "Button2");
+        gui::click(circuit, "Button3");
+        circuit = gui::decoderOf(windows, false);
+    }
+    for (int press = 0; press < 5; ++press)
+        gui::click(circuit, "Button1");
+    const std::vector<HalfStepRecord> history = decoder
+            ? static_cast<DecoderWindow *>(circuit)->engine().history()
+            : static_cast<EncoderWindow *>(circuit)->engine().history();
+
+    const QStringList next = nextCode.split(u' ');
+    if (!setup.setup()->isVisible())
+        setup.run(QStringLiteral("launch"));
+    setup.run(QStringLiteral("%1 %2").arg(next[0], next[1]));
+    QVERIFY(windows.exercise.code.g != g);
+    QVERIFY(circuit->isVisible());
+
+    circuit->activateWindow(); // the student clicks on it
+    QVERIFY(gui::becomesActive(circuit));
+    QTest::keyClick(circuit, Qt::Key_F7);
+    gui::settle();
+    ProtocolWindow *protocol = protocolOf(windows, circuit);
+    QVERIFY(protocol && protocol->isVisible());
+    const std::vector<ClockRow> rows = clockTable(history);
+    QTableWidget *clocks = clockTableOf(*protocol);
+    QCOMPARE(clocks->rowCount(), int(rows.size()));
+    QCOMPARE(clocks->columnCount(), int(clockTableCells(rows.front(), !decoder).size()));
+    for (int r = 0; r < int(rows.size()); ++r) {
+        const std::vector<std::string> cells = clockTableCells(rows[r], !decoder);
+        for (int c = 0; c < int(cells.size()); ++c)
+            QCOMPARE(clocks->item(r, c)->text().toStdString(), cells[c]);
+    }
+    QCOMPARE(protocol->findChild<QLabel *>(QStringLiteral("DivisionCaption"))->toolTip(),
+             QStringLiteral("g(x) = %1").arg(QString::fromStdString(polynomialTerms(g))));
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("record.csv"));
+    answerFileDialog(path);
+    gui::click(protocol, "SaveCsv");
+    gui::settle();
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    const std::size_t fields = labRecordFields(labRecordOf(windows.exercise, nullptr, nullptr)).size();
+    QCOMPARE(text.count(QStringLiteral("\r\n")), int(2 + fields + 1 + 2 + 1 + 2));
 }
 
 void TestProtocolWindow::recordFromTheResultWindow_data()
