@@ -258,7 +258,8 @@ void CodePropertiesWindow::showCode(const Code &code)
     fillTable();
     plotCurve();
     plotExperiment();
-    setRunning(false);
+    // A cancelled run of the last code may still be ending.
+    setRunning(m_runner->isRunning());
 }
 
 void CodePropertiesWindow::fillTable()
@@ -354,7 +355,7 @@ void CodePropertiesWindow::startExperiment()
 
 void CodePropertiesWindow::showProgress(std::uint64_t sent, std::uint64_t words)
 {
-    if (words == 0)
+    if (words == 0 || !runIsOfShownCode())
         return;
     m_progress->setValue(static_cast<int>(1000 * static_cast<double>(sent) / words));
     if (!m_outcome)
@@ -364,6 +365,8 @@ void CodePropertiesWindow::showProgress(std::uint64_t sent, std::uint64_t words)
 void CodePropertiesWindow::showOutcome(const ChannelExperiment::Result &result)
 {
     setRunning(false);
+    if (!runIsOfShownCode())
+        return;
     m_outcome = result;
     const QString p = channelP(m_ran.p);
     if (result.words == 0) {
@@ -390,6 +393,13 @@ void CodePropertiesWindow::showOutcome(const ChannelExperiment::Result &result)
                              .arg(p, probability(exact),
                                   inside ? tr("внутри интервала") : tr("вне интервала")));
     plotExperiment();
+}
+
+// A run of the code shown before, cancelled when the window turned to another
+// code, has nothing to say about this one.
+bool CodePropertiesWindow::runIsOfShownCode() const
+{
+    return m_ran.n == m_code.n && m_ran.g == m_code.g;
 }
 
 void CodePropertiesWindow::setRunning(bool running)

@@ -59,6 +59,7 @@ private:
     void showProgress(std::uint64_t sent, std::uint64_t words);
     void showOutcome(const ChannelExperiment::Result &result);
     void setRunning(bool running);
+    bool runIsOfShownCode() const;
 
     Windows &m_windows;
     Code m_code;

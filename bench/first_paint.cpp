@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Linked into each start-up subject: ends the process's event loop once a
 // window has been painted for the first time, the moment a student sees it.
 // It hooks in as the application object is built, so the program's subject is

@@ -1,11 +1,16 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The slowest handlers of the program, timed call by call on the real windows:
 // showing the even decoder window for the longest generator (nk = 19), showing
-// the error injection window for a 63-symbol word, and one press of the
-// encoder's buttons for nk = 18. Prints the median and the 99th percentile per
+// the error injection window for a 63-symbol word, one press of the encoder's
+// buttons for nk = 18, and showing the correction window for n = 63, t = 3 and
+// its "Все шаги". Prints the median and the 99th percentile per
 // call, each with and without the events the call leaves behind (repaints).
 //
 //   bench_handlers [repetitions]      (default 2000)
 
+#include <QAction>
 #include <QElapsedTimer>
 
 #include <cstdio>
@@ -13,8 +18,10 @@
 #include <random>
 
 #include "bench_support.h"
+#include "model/cyclic_word.h"
 #include "decoder/decoder_window.h"
 #include "decoder/error_window.h"
+#include "decoder/result_window.h"
 #include "encoder/encoder_window.h"
 #include "shell/main_window.h"
 
@@ -111,12 +118,80 @@ int main(int argc, char *argv[])
         bench::press(encoder, "Button4"); // "Повторить"
     }
 
+    // The same presses with the protocol open beside the encoder (F7), and
+    // the decoder's presses of n = 63 with its protocol: each press also adds
+    // a row to the clock table and a step to the division.
+    encoder->findChild<QAction *>(QStringLiteral("OpenProtocol"))->trigger();
+    bench::settle();
+    Timing protocolStep, protocolPush;
+    while (static_cast<int>(protocolStep.call.size()) < repetitions) {
+        for (int i = 0; i < 2 * 45; ++i)
+            timeOnce(protocolStep, nothing, [&] { bench::press(encoder, "Button1"); });
+        for (int i = 0; i < 18; ++i)
+            timeOnce(protocolPush, nothing, [&] { bench::press(encoder, "Button2"); });
+        bench::press(encoder, "Button4");
+    }
+    encoder->hide();
+    bench::setCode(w.exercise, 6, 3, true, randomWord(random, 44));
+    EncoderWindow *evenEncoder = &w.encoderWindow(Parity::Even);
+    evenEncoder->show();
+    for (int i = 0; i < 2 * 44; ++i)
+        bench::press(evenEncoder, "Button1");
+    for (int i = 0; i < 19; ++i)
+        bench::press(evenEncoder, "Button2");
+    bench::press(evenEncoder, "Button3");
+    bench::settle();
+    decoder->findChild<QAction *>(QStringLiteral("OpenProtocol"))->trigger();
+    bench::settle();
+    Timing protocolDecoderStep;
+    while (static_cast<int>(protocolDecoderStep.call.size()) < repetitions) {
+        for (int i = 0; i < 2 * 63; ++i)
+            timeOnce(protocolDecoderStep, nothing, [&] { bench::press(decoder, "Button1"); });
+        bench::press(decoder, "Button4");
+    }
+    // The correction window for m = 6, t = 3 (n = 63), opened from the result
+    // window with three symbols flipped, a new received word each time, so
+    // that every showing corrects it anew; then "Все шаги".
+    bench::setCode(w.exercise, 6, 3, false, randomWord(random, 45));
+    {
+        CyclicWord::Word info = 0, g = 0;
+        CyclicWord::fromBits(w.exercise.info, info);
+        CyclicWord::fromBits(w.exercise.code.g, g);
+        const CyclicWord::Word shifted = info << w.exercise.code.nk;
+        w.exercise.sent = CyclicWord::toBits(shifted ^ CyclicWord::divide(shifted, g).remainder, 63);
+    }
+    Form *result = &w.window(WindowRole::Result);
+    result->show();
+    Form *correction = &w.window(WindowRole::Correction);
+    Timing showCorrection, correctAll;
+    for (int i = 0; i < repetitions; ++i) {
+        timeOnce(
+                showCorrection,
+                [&] {
+                    correction->hide();
+                    w.exercise.received = w.exercise.sent;
+                    for (int flip = 0; flip < 3; ++flip) {
+                        char &symbol = w.exercise.received[random() % 63];
+                        symbol = symbol == '1' ? '0' : '1';
+                    }
+                },
+                [&] { correction->open(result); });
+        timeOnce(correctAll, nothing, [&] { bench::press(correction, "AllStepsButton"); });
+    }
+    correction->hide();
+    result->hide();
+
     std::printf("Handlers on the offscreen platform, %d calls or more each:\n", repetitions);
     std::printf("  %-44s %11s %11s %13s %11s\n", "", "median", "99th pct", "+ repaint", "99th pct");
     report("show TForm9a, nk = 19 (FormShow)", showDecoder);
     report("show TForm11, n = 63 (\"Ошибки\")", showErrors);
     report("encoder press \"Шаг >>\", nk = 18", step);
     report("encoder press \"Остаток >>\", nk = 18", push);
+    report("the same \"Шаг >>\", protocol open", protocolStep);
+    report("the same \"Остаток >>\", protocol open", protocolPush);
+    report("decoder press \"Шаг >>\", n = 63, protocol open", protocolDecoderStep);
+    report("show the correction window, n = 63, t = 3", showCorrection);
+    report("correction \"Все шаги\", n = 63, t = 3", correctAll);
     std::printf("  (target: every handler under 2 ms)\n");
     return 0;
 }

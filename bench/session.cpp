@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A long session: complete exercises one after another through the real
 // windows, headless: the code set up, the encoder shown and pressed through,
 // "Декодер", the decoder pressed through, "Результат", "Завершить работу". The

@@ -1,10 +1,17 @@
-// Start-up of the whole program against a bare Qt window: each started as a
-// fresh process until its first window is painted, alternately, many times.
-// Prints the medians of wall time and peak memory (ru_maxrss) and the ratios.
+// SPDX-FileCopyrightText: 2026 Tarvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Start-up of the whole program against a Qt window holding one label: each
+// started as a fresh process until its first window is mapped and painted,
+// alternately, many times, on the xcb platform under an Xvfb server of its own
+// and on the offscreen platform, in one run. Prints the medians of wall time,
+// CPU time and peak memory (ru_maxrss) and the ratios. A bare window without
+// text runs alongside, for where the time goes.
 //
-//   bench_startup [runs]      (default 21 runs of each)
+//   bench_startup [runs]      (default 21 runs of each, on each platform)
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -14,6 +21,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -29,8 +37,29 @@ struct Run
     double peakMb = 0;
 };
 
+// The environment of this process with the platform (and display) set.
+struct Environment
+{
+    std::vector<std::string> entries;
+    std::vector<char *> pointers;
+
+    Environment(const std::string &platform, const std::string &display)
+    {
+        for (char **entry = environ; *entry; ++entry)
+            if (std::strncmp(*entry, "QT_QPA_PLATFORM=", 16) != 0
+                && std::strncmp(*entry, "DISPLAY=", 8) != 0)
+                entries.emplace_back(*entry);
+        entries.push_back("QT_QPA_PLATFORM=" + platform);
+        if (!display.empty())
+            entries.push_back("DISPLAY=" + display);
+        for (std::string &entry : entries)
+            pointers.push_back(entry.data());
+        pointers.push_back(nullptr);
+    }
+};
+
 // Runs the program to its end; exits the benchmark if it fails.
-Run runOnce(const std::string &path)
+Run runOnce(const std::string &path, Environment &environment)
 {
     char *argv[] = { const_cast<char *>(path.c_str()), nullptr };
     const auto start = std::chrono::steady_clock::now();
@@ -40,7 +69,8 @@ Run runOnce(const std::string &path)
     posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
-    const int failed = posix_spawn(&pid, path.c_str(), &quiet, nullptr, argv, environ);
+    const int failed =
+            posix_spawn(&pid, path.c_str(), &quiet, nullptr, argv, environment.pointers.data());
     posix_spawn_file_actions_destroy(&quiet);
     if (failed != 0) {
         std::fprintf(stderr, "cannot start %s\n", path.c_str());
@@ -65,7 +95,44 @@ double median(std::vector<double> values)
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-} // namespace
+// An X server of the benchmark's own, without a window manager, as CI has one.
+// Returns its display (":7"), or nothing when Xvfb cannot be started.
+std::string startXvfb(pid_t &server)
+{
+    int ready[2];
+    if (pipe(ready) != 0)
+        return {};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, ready[1], 3);
+    char *argv[] = { const_cast<char *>("Xvfb"),
+                     const_cast<char *>("-displayfd"),
+                     const_cast<char *>("3"),
+                     const_cast<char *>("-screen"),
+                     const_cast<char *>("0"),
+                     const_cast<char *>("1280x1024x24"),
+                     const_cast<char *>("-nolisten"),
+                     const_cast<char *>("tcp"),
+                     nullptr };
+    const int failed = posix_spawnp(&server, "Xvfb", &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(ready[1]);
+    std::string number;
+    char c = 0;
+    // The server writes its display number once it takes connections.
+    while (failed == 0 && read(ready[0], &c, 1) == 1 && c != '\n')
+        number += c;
+    close(ready[0]);
+    if (failed != 0 || number.empty()) {
+        if (failed == 0)
+            kill(server, SIGTERM);
+        server = 0;
+        return {};
+    }
+    return ":" + number;
+}
 
 struct Subject
 {
@@ -74,44 +141,71 @@ struct Subject
     std::vector<double> wall, cpu, peak;
 };
 
+struct Platform
+{
+    std::string name;
+    Environment environment;
+    std::vector<Subject> subjects;
+};
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 21;
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
     const std::filesystem::path here = std::filesystem::canonical("/proc/self/exe").parent_path();
-    std::vector<Subject> subjects = {
-        { "bare Qt window", (here / "bench_startup_bare").string(), {}, {}, {} },
-        { "the program, all 14 windows created", (here / "bench_startup_program").string(), {}, {}, {} },
-        { "(bare window with a line of text)", (here / "bench_startup_text").string(), {}, {}, {} },
+    const std::vector<Subject> subjects = {
+        { "Qt window with one label", (here / "bench_startup_text").string(), {}, {}, {} },
+        { "the program, main window", (here / "bench_startup_program").string(), {}, {}, {} },
+        { "(bare Qt window, no text)", (here / "bench_startup_bare").string(), {}, {}, {} },
     };
+
+    pid_t server = 0;
+    const std::string display = startXvfb(server);
+    std::vector<Platform> platforms;
+    if (!display.empty())
+        platforms.push_back({ "xcb under Xvfb", Environment("xcb", display), subjects });
+    else
+        std::printf("Xvfb could not be started: offscreen only.\n");
+    platforms.push_back({ "offscreen", Environment("offscreen", std::string()), subjects });
 
     // The first starts fill the system's caches (fonts, libraries).
     for (int i = 0; i < 2; ++i)
-        for (const Subject &subject : subjects)
-            runOnce(subject.path);
+        for (Platform &platform : platforms)
+            for (const Subject &subject : platform.subjects)
+                runOnce(subject.path, platform.environment);
     for (int i = 0; i < runs; ++i) {
         // In turns, each first in turn, so that a slow moment of the machine
         // hits all alike.
-        for (std::size_t j = 0; j < subjects.size(); ++j) {
-            Subject &subject = subjects[(i + j) % subjects.size()];
-            const Run run = runOnce(subject.path);
-            subject.wall.push_back(run.wallMs);
-            subject.cpu.push_back(run.cpuMs);
-            subject.peak.push_back(run.peakMb);
+        for (Platform &platform : platforms) {
+            for (std::size_t j = 0; j < platform.subjects.size(); ++j) {
+                Subject &subject = platform.subjects[(i + j) % platform.subjects.size()];
+                const Run run = runOnce(subject.path, platform.environment);
+                subject.wall.push_back(run.wallMs);
+                subject.cpu.push_back(run.cpuMs);
+                subject.peak.push_back(run.peakMb);
+            }
         }
     }
+    if (server > 0) {
+        kill(server, SIGTERM);
+        waitpid(server, nullptr, 0);
+    }
 
-    std::printf("Start-up to the first painted window (%s platform), medians of %d fresh processes "
+    std::printf("Start-up to the first mapped and painted window, medians of %d fresh processes "
                 "each:\n",
-                std::getenv("QT_QPA_PLATFORM"), runs);
-    std::printf("  %-38s %10s %11s %14s\n", "", "wall time", "CPU time", "peak memory");
-    for (const Subject &subject : subjects)
-        std::printf("  %-38s %7.1f ms %8.1f ms %11.1f MB\n", subject.title, median(subject.wall),
-                    median(subject.cpu), median(subject.peak));
-    const Subject &bare = subjects[0];
-    const Subject &program = subjects[1];
-    std::printf("  %-38s %9.2fx %10.2fx %13.2fx   (targets: wall 1.30x, memory 1.20x)\n",
-                "the program against the bare window", median(program.wall) / median(bare.wall),
-                median(program.cpu) / median(bare.cpu), median(program.peak) / median(bare.peak));
+                runs);
+    for (const Platform &platform : platforms) {
+        std::printf("%s\n  %-38s %10s %11s %14s\n", platform.name.c_str(), "", "wall time",
+                    "CPU time", "peak memory");
+        for (const Subject &subject : platform.subjects)
+            std::printf("  %-38s %7.1f ms %8.1f ms %11.1f MB\n", subject.title,
+                        median(subject.wall), median(subject.cpu), median(subject.peak));
+        const Subject &label = platform.subjects[0];
+        const Subject &program = platform.subjects[1];
+        std::printf("  %-38s %9.2fx %10.2fx %13.2fx   (targets: wall 1.20x, memory 1.10x)\n",
+                    "the program against the label", median(program.wall) / median(label.wall),
+                    median(program.cpu) / median(label.cpu), median(program.peak) / median(label.peak));
+    }
     return 0;
 }

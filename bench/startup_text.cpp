@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A bare Qt window with one line of text in the program's font, shown and
 // ended once painted: what any window with text pays on top of a bare window
 // (the font database, the font file, shaping and drawing the glyphs).

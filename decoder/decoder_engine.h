@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <array>
@@ -82,6 +85,8 @@ public:
     // and a clock for each received symbol. The feedback of a clock is the
     // symbol that leaves the last stage, which is also its output.
     const std::vector<HalfStepRecord> &history() const { return m_history; }
+    // g(x) as reset() took it: with receivedWord(), what the history divides.
+    const BitString &generator() const { return m_g; }
 
     bool operator==(const DecoderEngine &) const = default;
 

@@ -1,9 +1,13 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "decoder/decoder_window.h"
 
 #include <algorithm>
 
 #include <QPushButton>
 
+#include "shell/window_offers.h"
 #include "shell/windows.h"
 #include "widgets/accessibility.h"
 #include "widgets/app_look.h"
@@ -145,6 +149,9 @@ DecoderWindow::DecoderWindow(Windows &windows, Parity parity)
     connect(m_resultButton, &QPushButton::clicked, this, &DecoderWindow::showResult);
     connect(m_encoderButton, &QPushButton::clicked, this, &DecoderWindow::goToEncoder);
     connect(m_errorsButton, &QPushButton::clicked, this, &DecoderWindow::setErrors);
+    // Beyond the circuit: how the code would correct the word, once it is all in.
+    offerWindow(windows, *this, WindowRole::Correction, QStringLiteral("CorrectionAction"),
+                tr("Исправление ошибок"), QKeySequence(Qt::CTRL | Qt::Key_D), m_resultButton);
     // What the bare values mean, for assistive technology.
     setValueName(m_generatorValue, QStringLiteral("g(x)"));
     setValueName(m_degreeValue, QStringLiteral("n-k"));

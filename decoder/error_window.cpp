@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "decoder/error_window.h"
 
 #include <algorithm>
@@ -90,20 +93,17 @@ ErrorWindow::ErrorWindow(Windows &windows)
 
 void ErrorWindow::makeUndetectableError()
 {
-    const QString sent = m_sentWord->text();
-    const int n = m_windows.exercise.code.n;
-    const int length = static_cast<int>(m_word.size());
-    if (n != length || n == 0)
+    const Exercise &exercise = m_windows.exercise;
+    const int n = exercise.code.n;
+    if (n == 0 || static_cast<int>(m_word.size()) != n)
         return;
     // A random cyclic shift, so that the word lands anywhere in the received one.
     const int shift = static_cast<int>(QRandomGenerator::global()->bounded(n));
-    const std::vector<int> flips =
-            UndetectableError::minimumWeightFlips(n, m_windows.exercise.code.g, shift);
+    const std::vector<int> flips = UndetectableError::minimumWeightFlips(n, exercise.code.g, shift);
     if (flips.empty())
         return;
-    for (int i = 1; i <= length; ++i)
-        if (m_symbol[i]->text() != symbolOf(sent, i))
-            flip(i);
+    for (int position : flippedPositions(exercise.sent, m_word))
+        flip(position + 1);
     for (int position : flips)
         flip(position + 1);
 }

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "decoder/result_window.h"
 
 #include <QAction>
@@ -6,6 +9,7 @@
 #include "model/lab_record.h"
 #include "model/undetectable_error.h"
 #include "shell/model_texts.h"
+#include "shell/window_offers.h"
 #include "shell/windows.h"
 #include "widgets/accessibility.h"
 #include "widgets/controls.h"
@@ -63,6 +67,9 @@ ResultWindow::ResultWindow(Windows &windows)
     connect(returnButton, &QPushButton::clicked, this, &ResultWindow::returnToDecoder);
     // Escape leaves like "Вернуться", which ends nothing.
     bindKey(Qt::Key_Escape, returnButton);
+    // Beyond the verdict: how the code would correct the word.
+    offerWindow(windows, *this, WindowRole::Correction, QStringLiteral("CorrectionAction"),
+                tr("Исправление ошибок"), QKeySequence(Qt::CTRL | Qt::Key_D));
     // What the bare values mean, for assistive technology.
     setValueName(m_correctedValue, tr("Кратность исправляемой ошибки"));
     setValueName(m_channelValue, tr("Кратность ошибки в канале связи"));
@@ -80,8 +87,7 @@ ResultWindow::ResultWindow(Windows &windows)
     m_explainCommand =
             addCommand(tr("Почему ошибка не обнаружена"), QKeySequence(Qt::CTRL | Qt::Key_E));
     connect(m_explainCommand, &QAction::triggered, this, &ResultWindow::explainUndetectedError);
-    QAction *propertiesCommand =
-            addCommand(tr("Свойства кода..."), QKeySequence(Qt::CTRL | Qt::Key_K));
+    QAction *propertiesCommand = addCommand(tr("Свойства кода…"), QKeySequence(Qt::CTRL | Qt::Key_K));
     connect(propertiesCommand, &QAction::triggered, this,
             [this] { m_windows.window(WindowRole::CodeProperties).open(this); });
 }

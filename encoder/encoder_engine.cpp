@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "encoder/encoder_engine.h"
 
 std::optional<std::string> EncoderEngine::reset(std::string_view info, std::string_view g)
@@ -13,6 +16,8 @@ std::optional<std::string> EncoderEngine::reset(std::string_view info, std::stri
 
     m_k = static_cast<int>(info.size());
     m_nk = static_cast<int>(g.size()) - 1;
+    m_information = BitString(info);
+    m_generator = BitString(g);
 
     m_cells.fill(0);
     m_lineText.clear();

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <array>
@@ -83,6 +86,9 @@ public:
     // and a clock for each information symbol, then one push for each check
     // symbol. The feedback of a push is none, the switch being at the line.
     const std::vector<HalfStepRecord> &history() const { return m_history; }
+    // The words of the run, as reset() took them: what its history divides.
+    const BitString &information() const { return m_information; }
+    const BitString &generator() const { return m_generator; }
 
     bool operator==(const EncoderEngine &) const = default;
 
@@ -108,5 +114,7 @@ private:
     Phase m_phase = Phase::Ready;
     int m_k = 0;
     int m_nk = 0;
+    BitString m_information;
+    BitString m_generator;
     std::vector<HalfStepRecord> m_history;
 };

@@ -344,8 +344,14 @@ void ProtocolWindow::showDivision()
             m_divisionTable->setHorizontalHeaderItem(c, heading);
             m_divisionTable->setColumnWidth(c, cellWidth);
         }
-        m_divisionTable->setColumnWidth(
-                0, metrics.horizontalAdvance(QStringLiteral("− %1·g(x)").arg(termOf(lastPower))) + 12);
+        // As wide as its widest label, in whatever language it is written.
+        const int lastStep = std::max(1, static_cast<int>(m_division.steps.size()));
+        int labelWidth = 0;
+        for (const QString &label :
+             { QStringLiteral("− %1·g(x)").arg(termOf(lastPower)), tr("Делимое"), tr("Частное"),
+               tr("Шаг %1").arg(lastStep), tr("Остаток %1").arg(lastStep) })
+            labelWidth = std::max(labelWidth, metrics.horizontalAdvance(label));
+        m_divisionTable->setColumnWidth(0, labelWidth + 12);
         m_shownDividend = m_division.dividend;
         m_shownDivisor = m_division.divisor;
         m_shownInTerms = showsTerms();

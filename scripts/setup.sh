@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Tarvelin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Shared by scripts/run, scripts/test and scripts/package: installs the Debian
 # packages the program and its tests need and builds it. Sourced, not run.
 
@@ -24,11 +27,12 @@ if [ "${CMAKE_GENERATOR:-}" = Ninja ]; then
   REQUIRED_PACKAGES+=("ninja-build:/usr/bin/ninja")
 fi
 # What only the tests need on top (the checks of the desktop entry and metainfo,
-# and reading back the saved lab record).
+# reading back the saved lab record, and every file's licence).
 TEST_PACKAGES=(
   "desktop-file-utils:/usr/bin/desktop-file-validate"
   "appstream:/usr/bin/appstreamcli"
   "poppler-utils:/usr/bin/pdftotext"
+  "reuse:/usr/bin/reuse"
 )
 
 missing_packages() {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "shell/code_setup_window.h"
 
 #include <QAction>
@@ -174,7 +177,7 @@ CodeSetupWindow::CodeSetupWindow(Windows &windows)
     connect(m_dminValue, &Panel::clicked, this, &CodeSetupWindow::toggleExtraRoot);
     connect(proceedButton, &QPushButton::clicked, this, &CodeSetupWindow::proceed);
 
-    m_propertiesCommand = addCommand(tr("Свойства кода..."), QKeySequence(Qt::CTRL | Qt::Key_K));
+    m_propertiesCommand = addCommand(tr("Свойства кода…"), QKeySequence(Qt::CTRL | Qt::Key_K));
     connect(m_propertiesCommand, &QAction::triggered, this,
             [this] { m_windows.window(WindowRole::CodeProperties).open(this); });
 

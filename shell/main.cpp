@@ -1,13 +1,18 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include <QApplication>
 #include <QLocale>
 
 #include "shell/main_window.h"
 #include "shell/program_windows.h"
+#include "shell/platform_choice.h"
 #include "widgets/app_look.h"
 #include "widgets/translation.h"
 
 int main(int argc, char *argv[])
 {
+    choosePlatform(argc, argv); // XWayland on a Wayland session, where windows can place themselves
     QApplication app(argc, argv);
     // The desktop's language, before any text is made.
     useLanguage(languageFor(QLocale::system().uiLanguages()));

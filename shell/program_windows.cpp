@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 
 #include "analysis/code_properties_window.h"
+#include "correction/correction_window.h"
 #include "decoder/decoder_window.h"
 #include "decoder/error_window.h"
 #include "decoder/result_window.h"
@@ -101,12 +102,16 @@ std::unique_ptr<Form> ProgramWindows::build(WindowRole role)
         return buildProtocol(WindowRole::EvenDecoder);
     case WindowRole::CodeProperties:
         return std::make_unique<CodePropertiesWindow>(*this);
+    case WindowRole::Correction:
+        return std::make_unique<CorrectionWindow>(*this);
     }
     return nullptr;
 }
 
 // A protocol shows its circuit window's run and the division of the word that
-// run takes in, anew at every change of the run.
+// run takes in, anew at every change of the run. The words are the engine's
+// own: the student may choose another code while the circuit is still on
+// screen, and its run is still of the code it was loaded with.
 std::unique_ptr<Form> ProgramWindows::buildProtocol(WindowRole circuit)
 {
     auto &circuitWindow = static_cast<CircuitWindow &>(window(circuit));
@@ -115,13 +120,15 @@ std::unique_ptr<Form> ProgramWindows::buildProtocol(WindowRole circuit)
         auto *encoder = static_cast<EncoderWindow *>(&circuitWindow);
         protocol->setRunSource([this, encoder] {
             return CircuitRun{ &encoder->engine().history(),
-                               encoderDivision(exercise.info, exercise.code.g) };
+                               encoderDivision(encoder->engine().information(),
+                                               encoder->engine().generator()) };
         });
     } else {
         auto *decoder = static_cast<DecoderWindow *>(&circuitWindow);
         protocol->setRunSource([this, decoder] {
             return CircuitRun{ &decoder->engine().history(),
-                               decoderDivision(exercise.received, exercise.code.g) };
+                               decoderDivision(decoder->engine().receivedWord(),
+                                               decoder->engine().generator()) };
         });
     }
     QObject::connect(&circuitWindow, &CircuitWindow::runChanged, protocol.get(),
@@ -130,12 +137,21 @@ std::unique_ptr<Form> ProgramWindows::buildProtocol(WindowRole circuit)
 }
 
 // The record of the exercise as far as it has gone, with the circuits of its
-// parity that have been built.
+// parity that have run on its words. A circuit left from an earlier exercise
+// belongs to another code or word and stays out.
 void ProgramWindows::useLabRecord(LabRecordAction action, QWidget *parent)
 {
     const Parity parity = exercise.parity();
     auto *encoder = static_cast<EncoderWindow *>(builtWindow(encoderRole(parity)));
     auto *decoder = static_cast<DecoderWindow *>(builtWindow(decoderRole(parity)));
+    if (encoder
+        && (encoder->engine().generator() != exercise.code.g
+            || encoder->engine().information() != exercise.info))
+        encoder = nullptr;
+    if (decoder
+        && (decoder->engine().generator() != exercise.code.g
+            || decoder->engine().receivedWord() != exercise.received))
+        decoder = nullptr;
     const LabRecord record = labRecordOf(exercise, encoder ? &encoder->engine().history() : nullptr,
                                          decoder ? &decoder->engine().history() : nullptr);
     QList<CircuitPicture> pictures;

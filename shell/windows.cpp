@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "shell/windows.h"
 
 #include <QAction>
@@ -62,6 +65,7 @@ std::optional<HelpPage> helpPageOf(WindowRole role)
     case WindowRole::Result:
     case WindowRole::OddDecoderProtocol:
     case WindowRole::EvenDecoderProtocol:
+    case WindowRole::Correction:
         return HelpPage::Decoder;
     case WindowRole::Help:
         break;

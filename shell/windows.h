@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <optional>
@@ -28,8 +31,9 @@ enum class WindowRole {
     OddDecoderProtocol,
     EvenDecoderProtocol,
     CodeProperties, // what the code can do: weights, P_ud, the channel experiment
+    Correction, // the correction of the received word, step by step
 };
-inline constexpr int kWindowRoleCount = 19;
+inline constexpr int kWindowRoleCount = 20;
 
 // What the student can do with the lab record of the exercise.
 enum class LabRecordAction { SaveCsv, SavePdf, Print };

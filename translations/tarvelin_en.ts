@@ -356,8 +356,183 @@
         <translation>The extra root 1 is removed !</translation>
     </message>
     <message>
-        <source>Свойства кода...</source>
-        <translation>Code properties...</translation>
+        <source>Свойства кода…</source>
+        <translation>Code properties…</translation>
+    </message>
+</context>
+<context>
+    <name>CorrectionWindow</name>
+    <message>
+        <source>Степень σ(x) равна %1, больше t = %2: ошибок больше, чем код исправляет</source>
+        <translation>The degree of σ(x) is %1, more than t = %2: there are more errors than the code corrects</translation>
+    </message>
+    <message>
+        <source>Корней у σ(x) меньше, чем её степень %1: позиции ошибок не найти</source>
+        <translation>σ(x) has fewer roots than its degree %1: the error positions cannot be found</translation>
+    </message>
+    <message>
+        <source>Синдромы равны нулю, но проверка на чётность не выполняется</source>
+        <translation>The syndromes are zero, but the parity check fails</translation>
+    </message>
+    <message>
+        <source>Найдено ошибок: %1, а проверка на чётность говорит, что их не меньше %2</source>
+        <translation>Errors found: %1, but the parity check says there are at least %2</translation>
+    </message>
+    <message>
+        <source>Исправление ошибок</source>
+        <translation>Error correction</translation>
+    </message>
+    <message>
+        <source>Степени α и их двоичная форма</source>
+        <translation>The powers of α and their binary forms</translation>
+    </message>
+    <message>
+        <source>Посланная последовательность</source>
+        <translation>Sent sequence</translation>
+    </message>
+    <message>
+        <source>Принятая последовательность</source>
+        <translation>Received sequence</translation>
+    </message>
+    <message>
+        <source>Исправленная последовательность</source>
+        <translation>Corrected sequence</translation>
+    </message>
+    <message>
+        <source>Алгоритм Берлекэмпа – Месси</source>
+        <translation>The Berlekamp–Massey algorithm</translation>
+    </message>
+    <message>
+        <source>Таблица алгоритма Берлекэмпа – Месси</source>
+        <translation>Table of the Berlekamp–Massey algorithm</translation>
+    </message>
+    <message>
+        <source>&amp;Шаг</source>
+        <translation>&amp;Step</translation>
+    </message>
+    <message>
+        <source>Следующая строка таблицы</source>
+        <translation>The next row of the table</translation>
+    </message>
+    <message>
+        <source>&amp;Все шаги</source>
+        <translation>&amp;All steps</translation>
+    </message>
+    <message>
+        <source>Вся таблица сразу</source>
+        <translation>The whole table at once</translation>
+    </message>
+    <message>
+        <source>С&amp;начала</source>
+        <translation>&amp;Restart</translation>
+    </message>
+    <message>
+        <source>Таблица с первых строк</source>
+        <translation>The table from its first rows</translation>
+    </message>
+    <message>
+        <source>&amp;Закрыть</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Закрыть окно</source>
+        <translation>Close the window</translation>
+    </message>
+    <message>
+        <source>Двоичная форма</source>
+        <translation>Binary form</translation>
+    </message>
+    <message>
+        <source>Код: n = %1, k = %2, t = %3%4</source>
+        <translation>Code: n = %1, k = %2, t = %3%4</translation>
+    </message>
+    <message>
+        <source>, с дополнительным корнем 1</source>
+        <translation>, with the extra root 1</translation>
+    </message>
+    <message>
+        <source>Код не задан</source>
+        <translation>No code set</translation>
+    </message>
+    <message>
+        <source>Синдромы: </source>
+        <translation>Syndromes: </translation>
+    </message>
+    <message>
+        <source>Нет принятой последовательности этого кода</source>
+        <translation>No received sequence of this code</translation>
+    </message>
+    <message>
+        <source>&amp;Поле GF(2^%1)</source>
+        <translation>&amp;Field GF(2^%1)</translation>
+    </message>
+    <message>
+        <source>&amp;Поле</source>
+        <translation>&amp;Field</translation>
+    </message>
+    <message>
+        <source>, d не нужно</source>
+        <translation>, d not needed</translation>
+    </message>
+    <message>
+        <source>Многочлен локаторов ошибок σ(x) = </source>
+        <translation>Error-locator polynomial σ(x) = </translation>
+    </message>
+    <message>
+        <source>Корни σ(x) среди α^0 … α^%1: %2</source>
+        <translation>Roots of σ(x) among α^0 … α^%1: %2</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Ошибок не найдено</source>
+        <translation>No errors found</translation>
+    </message>
+    <message>
+        <source>Ошибки в позициях (степенях x): </source>
+        <translation>Errors at the positions (powers of x): </translation>
+    </message>
+    <message>
+        <source>Позиции ошибок не определены</source>
+        <translation>The error positions are not determined</translation>
+    </message>
+    <message>
+        <source>Ошибки не было</source>
+        <translation>There was no error</translation>
+    </message>
+    <message>
+        <source>Все синдромы равны нулю</source>
+        <translation>All syndromes are zero</translation>
+    </message>
+    <message>
+        <source>Все ошибки исправлены</source>
+        <translation>All errors corrected</translation>
+    </message>
+    <message>
+        <source>Исправленная последовательность совпадает с посланной</source>
+        <translation>The corrected sequence is the sent one</translation>
+    </message>
+    <message>
+        <source>Ошибка обнаружена, но не может быть исправлена</source>
+        <translation>The error is detected but cannot be corrected</translation>
+    </message>
+    <message>
+        <source>ИСПРАВЛЕНО НЕВЕРНО !</source>
+        <translation>CORRECTED WRONGLY !</translation>
+    </message>
+    <message>
+        <source>Ошибок больше t = %1: получено другое кодовое слово, отличий от посланного: %2</source>
+        <translation>More errors than t = %1: another code word came out, differing from the sent one in %2 symbols</translation>
+    </message>
+    <message>
+        <source>ОШИБКА НЕ ОБНАРУЖЕНА !</source>
+        <translation>ERROR NOT DETECTED !</translation>
+    </message>
+    <message>
+        <source>Принято другое кодовое слово, отличий от посланного: %1</source>
+        <translation>Another code word was received, differing from the sent one in %1 symbols</translation>
     </message>
 </context>
 <context>
@@ -448,6 +623,10 @@
     <message>
         <source>обратная связь</source>
         <translation>feedback</translation>
+    </message>
+    <message>
+        <source>Исправление ошибок</source>
+        <translation>Error correction</translation>
     </message>
 </context>
 <context>
@@ -1288,12 +1467,23 @@
         <translation>Why the error went undetected</translation>
     </message>
     <message>
-        <source>Свойства кода...</source>
-        <translation>Code properties...</translation>
-    </message>
-    <message>
         <source>Ошибка не обнаружена, потому что она сама — кодовое слово: e(x) = q(x)·g(x), где q(x) = %1, g(x) = %2.</source>
         <translation>The error went undetected because it is itself a code word: e(x) = q(x)·g(x), where q(x) = %1, g(x) = %2.</translation>
+    </message>
+    <message>
+        <source>Исправление ошибок</source>
+        <translation>Error correction</translation>
+    </message>
+    <message>
+        <source>Свойства кода…</source>
+        <translation>Code properties…</translation>
+    </message>
+</context>
+<context>
+    <name>WordStrip</name>
+    <message>
+        <source>, отмечены позиции </source>
+        <translation>, marked positions </translation>
     </message>
 </context>
 </TS>

@@ -99,6 +99,7 @@ private slots:
     void cancelKeepsTheWindowUsable();
     void closingCancels();
     void anotherCodeClearsTheExperiment();
+    void aRunOfTheLastCodeShowsNothing();
     void accessibleNames();
     void openedFromTheCodeSetupWindow();
     void openedFromTheResultWindow();
@@ -258,6 +259,21 @@ void TestCodeProperties::anotherCodeClearsTheExperiment()
     QCOMPARE(f.series<QLineSeries>(QStringLiteral("опыт: 95 % интервал"))->count(), 0);
 }
 
+// Closed during a run and shown at once for another code, the window does not
+// show the cancelled run's counts as this code's.
+void TestCodeProperties::aRunOfTheLastCodeShowsNothing()
+{
+    Fixture f;
+    CodePropertiesWindow *window = f.open(catalogueCode("m6 t3"));
+    f.setExperiment(1'000'000'000, 0.01, 1);
+    gui::click(gui::button(window, "StartButton"));
+    window->close();
+    f.open(catalogueCode("m3 t1"));
+    QTRY_VERIFY_WITH_TIMEOUT(gui::button(window, "StartButton")->isEnabled(), 5000);
+    QCOMPARE(f.text("Measured"), QString());
+    QCOMPARE(f.series<QLineSeries>(QStringLiteral("опыт: 95 % интервал"))->count(), 0);
+}
+
 void TestCodeProperties::accessibleNames()
 {
     Fixture f;
@@ -283,9 +299,11 @@ void TestCodeProperties::openedFromTheCodeSetupWindow()
     driver.launch();
     CodeSetupWindow *setup = driver.setup();
     QVERIFY(gui::becomesActive(setup));
-    QCOMPARE(setup->actions().size(), 1);
-    QAction *command = setup->actions().front();
-    QCOMPARE(command->text(), QStringLiteral("Свойства кода..."));
+    QAction *command = nullptr;
+    for (QAction *action : setup->actions())
+        if (action->text() == QStringLiteral("Свойства кода…"))
+            command = action;
+    QVERIFY(command);
     QVERIFY(!command->isEnabled());
     QCOMPARE(setup->contextMenuPolicy(), Qt::ActionsContextMenu);
 

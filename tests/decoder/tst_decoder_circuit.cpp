@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The decoding circuit in its windows: the layout applied for every generator
 // of the catalogue, and what the seven tiles look like.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The decoder window in both variants: its controls, the worked example step
 // by step, the buttons through a run, and the windows it opens and returns to.
 

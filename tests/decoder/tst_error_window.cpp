@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The error injection window: its layout for every word length, flipping
 // symbols and counting them, and the word it hands back to the decoder window
 // that opened it.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whole exercises through the real windows, one per code of the catalogue:
 // from "&Запуск" in the main window to "Завершить работу" in the result window,
 // with a seeded random information word and error pattern, checked against the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The result window: the counts E and C, the verdict with its colour, and how
 // it ends the exercise or returns to the decoder.
 

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tarvelin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the built program into a scratch folder, as the Debian package does
 # (prefix /usr), and checks that exactly the expected files land there and that
 # the menu entry, the metainfo and the icon refer to one another.
@@ -24,6 +27,11 @@ expected=(
   usr/share/applications/tarvelin.desktop
   usr/share/metainfo/org.example.tarvelin.metainfo.xml
   usr/share/icons/hicolor/scalable/apps/tarvelin.svg
+  usr/share/man/man1/tarvelin.1.gz
+  usr/share/man/ru/man1/tarvelin.1.gz
+  usr/share/doc/tarvelin/copyright
+  usr/share/doc/tarvelin/changelog.Debian.gz
+  usr/share/lintian/overrides/tarvelin
 )
 for size in "${sizes[@]}"; do
   expected+=("usr/share/icons/hicolor/${size}x${size}/apps/tarvelin.png")

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tarvelin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Validates the desktop entry and the AppStream metainfo in the given assets
 # folder. Exits 77 (skipped) when a validator is not installed.
 set -u

@@ -1,8 +1,12 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
-// An independent GF(2) polynomial arithmetic that checks the catalogue and the
-// engines. The program itself never computes on polynomials: its values come
-// from tables, so this lives with the tests only.
+// An independent GF(2) polynomial arithmetic that checks the catalogue, the
+// engines and the program's own arithmetic in model/. It is written apart from
+// that arithmetic, one symbol at a time and as plainly as possible, so that the
+// two do not share a mistake.
 //
 // A polynomial is a vector of coefficients, index = power (p[0] is the
 // constant term), without trailing zeros; the zero polynomial is empty.

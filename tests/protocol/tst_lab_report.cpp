@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
@@ -64,7 +65,9 @@ void answerFileDialog(const QString &path, const std::function<void()> &afterwar
             return;
         }
         QCOMPARE(dialog->testOption(QFileDialog::DontUseNativeDialog), true);
-        dialog->selectFile(path);
+        // Typed into the name field, as a student would: the dialog puts its
+        // own suggestion back there once it has read the folder.
+        dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(path);
         // QFileDialog hides accept(), which checks and takes the name, behind QDialog's.
         static_cast<QDialog *>(dialog)->accept();
         if (dialog->isVisible()) {

@@ -4,10 +4,22 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTableWidget>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QtTest>
 
+#include <QMenu>
+#include <QPrintDialog>
+#include <QTimer>
+
+#include "decoder/result_window.h"
 #include "protocol/protocol_window.h"
 #include "support/bit_words.h"
+#include "support/code_setup_driver.h"
+#include "support/circuit_windows.h"
 #include "support/gui_support.h"
 #include "support/lab_exercise.h"
 
@@ -15,14 +27,97 @@ namespace {
 
 using Circuit = ProtocolWindow::Circuit;
 
-QTableWidget *clockTableOf(ProtocolWindow &window)
+QTableWidget *clockTableOf(QWidget &window)
 {
     return window.findChild<QTableWidget *>(QStringLiteral("ClockTable"));
 }
 
-QTableWidget *divisionTableOf(ProtocolWindow &window)
+QTableWidget *divisionTableOf(QWidget &window)
 {
     return window.findChild<QTableWidget *>(QStringLiteral("DivisionTable"));
+}
+
+// The protocol of a circuit window, if it was built.
+ProtocolWindow *protocolOf(ProgramWindows &windows, QWidget *circuit)
+{
+    for (WindowRole role : { WindowRole::OddEncoder, WindowRole::EvenEncoder,
+                             WindowRole::OddDecoder, WindowRole::EvenDecoder })
+        if (windows.builtWindow(role) == circuit)
+            return static_cast<ProtocolWindow *>(windows.builtWindow(Windows::protocolRole(role)));
+    return nullptr;
+}
+
+// Chooses the command `text` from the menu the right mouse button opens on
+// the window, as a student would.
+void chooseFromMenu(QWidget *window, const QString &text)
+{
+    QTimer::singleShot(0, [text] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu) {
+            qWarning("no menu");
+            return;
+        }
+        for (QAction *action : menu->actions())
+            if (action->text() == text) {
+                menu->setActiveAction(action);
+                QTest::keyClick(menu, Qt::Key_Return);
+                return;
+            }
+        qWarning("no %s in the menu", qPrintable(text));
+        menu->close();
+    });
+    // A right click on the window's empty ground, below the caption strip.
+    const QPoint ground(window->width() - 4, 36);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, ground, window->mapToGlobal(ground));
+    QApplication::sendEvent(window, &event);
+    gui::settle();
+}
+
+// Answers the file dialog with `path` as soon as it shows, whatever opens it
+// (a key, a button, a menu with its own loop), and checks that it is Qt's own.
+void answerFileDialog(const QString &path)
+{
+    auto *timer = new QTimer;
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, [timer, path, tries = 0]() mutable {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        // The dialog takes a name once it is shown; until then, and while it
+        // has not taken it, the answer waits for the next turn.
+        if (dialog && dialog->isVisible()) {
+            if (!dialog->testOption(QFileDialog::DontUseNativeDialog))
+                qWarning("the desktop's own file dialog");
+            // Typed into the name field, as a student would: the dialog puts
+            // its own suggestion back there once it has read the folder.
+            dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(path);
+            // QFileDialog hides accept(), which checks and takes the name, behind QDialog's.
+            static_cast<QDialog *>(dialog)->accept();
+            if (!dialog->isVisible()) {
+                timer->stop();
+                timer->deleteLater();
+                return;
+            }
+        }
+        if (++tries >= 250) {
+            qWarning("no file dialog took %s", qPrintable(path));
+            if (dialog)
+                dialog->reject();
+            timer->stop();
+            timer->deleteLater();
+        }
+    });
+    timer->start();
+}
+
+// The exercise of the code, the word `info` and the flips (from 1), set up as
+// the windows before the decoder leave it.
+void setExercise(ProgramWindows &windows, const CatalogueCode &code, const std::string &info,
+                 const std::vector<int> &flips)
+{
+    gui::setCode(windows.exercise, code, info);
+    for (int position : flips) {
+        char &symbol = windows.exercise.sent[position - 1];
+        symbol = symbol == '1' ? '0' : '1';
+    }
 }
 
 bool highlighted(const QTableWidgetItem *item)
@@ -90,6 +185,8 @@ QString faultAfterPress(ProtocolWindow &window, const std::vector<HalfStepRecord
         return QStringLiteral("remainder %1, register %2").arg(shown.c_str(), reg.c_str());
     if (!highlighted(table->item(row, step->column + 2)))
         return QStringLiteral("the remainder of the current step is not marked");
+    if (!table->viewport()->rect().contains(table->visualItemRect(table->item(row, 0)).center()))
+        return QStringLiteral("the remainder of the current step is scrolled out of sight");
     if (!meeting.contains(QStringLiteral("остаток %1 равен содержимому ячеек").arg(reg.c_str())))
         return QStringLiteral("the meeting is not said: ") + meeting;
     return {};
@@ -106,9 +203,18 @@ private slots:
 
     void followsEveryPress_data();
     void followsEveryPress();
-    void repeatEmptiesTheTable();
+    void openedByMouseAndKey_data();
+    void openedByMouseAndKey();
+    void repeatEmptiesIt();
+    void leavesWithItsCircuit();
     void termsAtTheStudentsChoice();
     void everyCellHasAName();
+    void circuitWindowUnchanged();
+    void runOfACodeLeftBehind_data();
+    void runOfACodeLeftBehind();
+    void recordFromTheResultWindow_data();
+    void recordFromTheResultWindow();
+    void printDialog();
     void placedBeside_data();
     void placedBeside();
 };
@@ -116,89 +222,177 @@ private slots:
 void TestProtocolWindow::followsEveryPress_data()
 {
     QTest::addColumn<bool>("encoder");
-    QTest::addColumn<Exercise>("exercise");
+    QTest::addColumn<QString>("code");
 
-    for (const char *code : { "m3 t1", "m4 t2 +1", "m6 t3" }) {
-        const CatalogueCode &c = catalogueCode(code);
-        const Exercise exercise{ &c, std::string(c.k() - 1, '0') + "1", { 1, c.n() } };
-        QTest::addRow("encoder, %s", code) << true << exercise;
-        QTest::addRow("decoder, %s", code) << false << exercise;
+    for (const char *code : { "m3 t1", "m4 t2 +1", "m6 t3", "m6 t3 +1" }) {
+        QTest::addRow("encoder, %s", code) << true << code;
+        QTest::addRow("decoder, %s", code) << false << code;
     }
 }
 
+// Both variants of both circuits, every press of "Шаг >>" and "Остаток >>":
+// the protocol opened by F7 before the first press follows the run.
 void TestProtocolWindow::followsEveryPress()
 {
     QFETCH(bool, encoder);
-    QFETCH(Exercise, exercise);
-    const LabRecord record = exercise.run();
-    const std::string g = exercise.code->g;
-    const int nk = exercise.code->nk();
+    QFETCH(QString, code);
+    const CatalogueCode &c = catalogueCode(code.toStdString());
+    const std::string info = std::string(c.k() - 1, '0') + "1";
 
-    ProtocolWindow window(encoder ? Circuit::Encoder : Circuit::Decoder);
-    window.show();
+    ProgramWindows windows;
+    setExercise(windows, c, info, encoder ? std::vector<int>{} : std::vector<int>{ 1, c.n() });
+    Form *circuit = encoder ? static_cast<Form *>(gui::shown(gui::encoderOf(windows, c.even)))
+                            : gui::shown(gui::decoderOf(windows, c.even));
+    QVERIFY(gui::becomesActive(circuit));
+    QTest::keyClick(circuit, Qt::Key_F7);
+    gui::settle();
+    ProtocolWindow *protocol = protocolOf(windows, circuit);
+    QVERIFY(protocol && protocol->isVisible());
+    QVERIFY(!protocol->isModal());
+    QVERIFY(!protocol->frameGeometry().intersects(circuit->frameGeometry())
+            || protocol->screen()->availableGeometry().width()
+                    < circuit->frameGeometry().width() + protocol->frameGeometry().width());
+    QCOMPARE(clockTableOf(*protocol)->rowCount(), 0);
+
+    const int nk = c.nk();
     if (encoder) {
-        EncoderEngine engine;
-        QVERIFY(!engine.reset(record.info, g));
-        const LongDivision division = encoderDivision(record.info, g);
-        window.showRun(engine.history(), division);
-        while (engine.phase() != EncoderEngine::Phase::Finished) {
-            if (engine.phase() == EncoderEngine::Phase::RemainderPhase)
-                engine.pushRemainder();
-            else
-                engine.step();
-            window.showRun(engine.history(), division);
+        auto *window = static_cast<EncoderWindow *>(circuit);
+        const LongDivision division = encoderDivision(info, c.g);
+        for (int press = 0; press < 2 * c.k() + nk; ++press) {
+            gui::click(circuit, press < 2 * c.k() ? "Button1" : "Button2");
+            const EncoderEngine &engine = window->engine();
             const std::vector<int> stages(engine.cells().begin(), engine.cells().begin() + nk);
-            QCOMPARE(faultAfterPress(window, engine.history(), stages, division, true), QString());
+            QCOMPARE(faultAfterPress(*protocol, engine.history(), stages, division, true), QString());
         }
     } else {
-        DecoderEngine engine;
-        QVERIFY(!engine.reset(record.received, g));
-        const LongDivision division = decoderDivision(record.received, g);
-        window.showRun(engine.history(), division);
-        while (engine.phase() != DecoderEngine::Phase::Finished) {
-            engine.step();
-            window.showRun(engine.history(), division);
+        auto *window = static_cast<DecoderWindow *>(circuit);
+        const LongDivision division = decoderDivision(windows.exercise.sent, c.g);
+        for (int press = 0; press < 2 * c.n(); ++press) {
+            gui::click(circuit, "Button1");
+            const DecoderEngine &engine = window->engine();
             const std::vector<int> stages(engine.cells().begin(), engine.cells().begin() + nk);
-            QCOMPARE(faultAfterPress(window, engine.history(), stages, division, false), QString());
+            QCOMPARE(faultAfterPress(*protocol, engine.history(), stages, division, false), QString());
         }
     }
 }
 
-// "Повторить" starts the run again: its protocol starts empty.
-void TestProtocolWindow::repeatEmptiesTheTable()
+void TestProtocolWindow::openedByMouseAndKey_data()
 {
-    const LabRecord record = Exercise{ &catalogueCode("m4 t1"), "10110011101", {} }.run();
-    ProtocolWindow window(Circuit::Decoder);
-    DecoderEngine engine;
-    QVERIFY(!engine.reset(record.received, record.g));
-    for (int press = 0; press < 19; ++press)
-        engine.step();
-    const LongDivision division = decoderDivision(record.received, record.g);
-    window.showRun(engine.history(), division);
-    QCOMPARE(clockTableOf(window)->rowCount(), 10);
-    QCOMPARE(divisionTableOf(window)->rowCount(), 2 + 3 * 5);
+    QTest::addColumn<bool>("encoder");
+    QTest::addColumn<bool>("even");
+    QTest::addColumn<bool>("byMouse");
 
-    QVERIFY(!engine.reset(record.received, record.g));
-    window.showRun(engine.history(), division);
-    QCOMPARE(clockTableOf(window)->rowCount(), 0);
-    QCOMPARE(divisionTableOf(window)->rowCount(), 2);
-    engine.step();
-    window.showRun(engine.history(), division);
-    QCOMPARE(clockTableOf(window)->rowCount(), 1);
+    for (const bool encoder : { true, false })
+        for (const bool even : { false, true })
+            for (const bool byMouse : { false, true })
+                QTest::addRow("%s %s, %s", encoder ? "encoder" : "decoder", even ? "even" : "odd",
+                              byMouse ? "the menu" : "F7")
+                        << encoder << even << byMouse;
+}
+
+// Each of the four circuit windows has its own protocol beside it, opened by
+// the menu of the right button or by F7 and left by Escape, which gives the
+// keyboard back to the circuit window.
+void TestProtocolWindow::openedByMouseAndKey()
+{
+    QFETCH(bool, encoder);
+    QFETCH(bool, even);
+    QFETCH(bool, byMouse);
+    ProgramWindows windows;
+    const CatalogueCode &c = catalogueCode(3, 1, even);
+    setExercise(windows, c, "1001", {});
+    Form *circuit = encoder ? static_cast<Form *>(gui::shown(gui::encoderOf(windows, even)))
+                            : gui::shown(gui::decoderOf(windows, even));
+    QVERIFY(gui::becomesActive(circuit));
+    if (byMouse)
+        chooseFromMenu(circuit, QStringLiteral("Протокол: такты и деление"));
+    else
+        QTest::keyClick(circuit, Qt::Key_F7);
+    gui::settle();
+
+    ProtocolWindow *protocol = protocolOf(windows, circuit);
+    QVERIFY(protocol && protocol->isVisible());
+    QCOMPARE(protocol->circuit(),
+             encoder ? ProtocolWindow::Circuit::Encoder : ProtocolWindow::Circuit::Decoder);
+    QCOMPARE(protocol->windowTitle(),
+             encoder ? QStringLiteral("Протокол работы кодера")
+                     : QStringLiteral("Протокол работы декодера"));
+    for (WindowRole role : { WindowRole::OddEncoderProtocol, WindowRole::EvenEncoderProtocol,
+                             WindowRole::OddDecoderProtocol, WindowRole::EvenDecoderProtocol })
+        if (windows.builtWindow(role) != protocol)
+            QVERIFY(!windows.builtWindow(role) || !windows.builtWindow(role)->isVisible());
+
+    QVERIFY(gui::becomesActive(protocol));
+    QTest::keyClick(protocol, Qt::Key_Escape);
+    gui::settle();
+    QVERIFY(!protocol->isVisible());
+    QVERIFY(gui::becomesActive(circuit));
+}
+
+// "Повторить" starts the run again, and the protocol with it.
+void TestProtocolWindow::repeatEmptiesIt()
+{
+    ProgramWindows windows;
+    EncoderWindow *encoder = gui::openEncoder(windows, catalogueCode("m3 t1"), "1001");
+    QTest::keyClick(encoder, Qt::Key_F7);
+    gui::settle();
+    ProtocolWindow *protocol = protocolOf(windows, encoder);
+    for (int press = 0; press < 8; ++press)
+        gui::click(encoder, "Button1");
+    for (int press = 0; press < 3; ++press)
+        gui::click(encoder, "Button2");
+    QCOMPARE(clockTableOf(*protocol)->rowCount(), 7);
+    QCOMPARE(divisionTableOf(*protocol)->rowCount(), 2 + 3 * 4);
+
+    gui::click(encoder, "Button4");
+    QVERIFY(protocol->isVisible());
+    QCOMPARE(clockTableOf(*protocol)->rowCount(), 0);
+    QCOMPARE(divisionTableOf(*protocol)->rowCount(), 2);
+    gui::click(encoder, "Button1");
+    QCOMPARE(clockTableOf(*protocol)->rowCount(), 1);
+}
+
+// When the encoder hands over to the decoder, or the decoder window closes,
+// its protocol goes with it.
+void TestProtocolWindow::leavesWithItsCircuit()
+{
+    ProgramWindows windows;
+    EncoderWindow *encoder = gui::openEncoder(windows, catalogueCode("m3 t1"), "1001");
+    QTest::keyClick(encoder, Qt::Key_F7);
+    gui::settle();
+    ProtocolWindow *encoderProtocol = protocolOf(windows, encoder);
+    QVERIFY(encoderProtocol->isVisible());
+    for (int press = 0; press < 8; ++press)
+        gui::click(encoder, "Button1");
+    for (int press = 0; press < 3; ++press)
+        gui::click(encoder, "Button2");
+    gui::click(encoder, "Button3");
+    QVERIFY(!encoder->isVisible());
+    QVERIFY(!encoderProtocol->isVisible());
+
+    DecoderWindow *decoder = gui::decoderOf(windows, false);
+    QVERIFY(decoder->isVisible());
+    QTest::keyClick(decoder, Qt::Key_F7);
+    gui::settle();
+    ProtocolWindow *decoderProtocol = protocolOf(windows, decoder);
+    QVERIFY(decoderProtocol->isVisible());
+    gui::click(decoder, "BitBtn2");
+    QVERIFY(!decoderProtocol->isVisible());
 }
 
 // The division in terms: each 1 is the term of its column's power, a zero
 // remainder reads 0; Alt+М and Alt+С switch, as the two choices do.
 void TestProtocolWindow::termsAtTheStudentsChoice()
 {
-    ProtocolWindow window(Circuit::Decoder);
-    window.show();
-    QVERIFY(gui::becomesActive(&window));
-    DecoderEngine engine;
-    QVERIFY(!engine.reset("1001110", "1011"));
+    ProgramWindows windows;
+    setExercise(windows, catalogueCode("m3 t1"), "1001", {});
+    DecoderWindow *decoder = gui::shown(gui::decoderOf(windows, false));
+    QTest::keyClick(decoder, Qt::Key_F7);
+    gui::settle();
+    ProtocolWindow &window = *protocolOf(windows, decoder);
     for (int press = 0; press < 14; ++press)
-        engine.step();
-    window.showRun(engine.history(), decoderDivision("1001110", "1011"));
+        gui::click(decoder, "Button1");
+    QVERIFY(gui::becomesActive(&window));
     QTableWidget *table = divisionTableOf(window);
     const int dividend = divisionRow(table, QStringLiteral("r(x)"));
     const int last = divisionRow(table, QStringLiteral("Остаток 4"));
@@ -226,13 +420,13 @@ void TestProtocolWindow::termsAtTheStudentsChoice()
 // line of the division and its power.
 void TestProtocolWindow::everyCellHasAName()
 {
-    const LabRecord record = Exercise{ &catalogueCode("m3 t1 +1"), "101", {} }.run();
-    ProtocolWindow window(Circuit::Encoder);
-    EncoderEngine engine;
-    QVERIFY(!engine.reset(record.info, record.g));
+    ProgramWindows windows;
+    EncoderWindow *encoder = gui::openEncoder(windows, catalogueCode("m3 t1 +1"), "101");
+    QTest::keyClick(encoder, Qt::Key_F7);
+    gui::settle();
+    ProtocolWindow &window = *protocolOf(windows, encoder);
     for (int press = 0; press < 5; ++press)
-        engine.step();
-    window.showRun(engine.history(), encoderDivision(record.info, record.g));
+        gui::click(encoder, "Button1");
 
     QTableWidget *clocks = clockTableOf(window);
     QCOMPARE(clocks->item(1, 4)->data(Qt::AccessibleTextRole).toString(),
@@ -250,6 +444,243 @@ void TestProtocolWindow::everyCellHasAName()
                      ->data(Qt::AccessibleTextRole)
                      .toString(),
              QStringLiteral("Остаток 2, x^3: 1"));
+    for (QWidget *control : window.findChildren<QWidget *>())
+        if (control->focusPolicy() & Qt::TabFocus)
+            QVERIFY2(!control->accessibleName().isEmpty()
+                             || !control->property("text").toString().isEmpty(),
+                     qPrintable(control->objectName()));
+}
+
+// The circuit window looks the same, press by press, with its protocol open
+// as without it, and so does the result window.
+void TestProtocolWindow::circuitWindowUnchanged()
+{
+    const CatalogueCode &code = catalogueCode("m4 t2 +1");
+    const std::string info = "101100";
+    QCOMPARE(int(info.size()), code.k());
+    QList<QImage> pictures[2];
+    for (const bool withProtocol : { false, true }) {
+        ProgramWindows windows;
+        EncoderWindow *encoder = gui::openEncoder(windows, code, info);
+        QVERIFY(gui::becomesActive(encoder));
+        const QImage before = encoder->grab().toImage();
+        if (withProtocol) {
+            QTest::keyClick(encoder, Qt::Key_F7);
+            gui::settle();
+            QVERIFY(protocolOf(windows, encoder)->isVisible());
+            QCOMPARE(encoder->grab().toImage(), before);
+        }
+        for (int press = 0; press < 2 * code.k(); ++press) {
+            gui::click(encoder, "Button1");
+            pictures[withProtocol] << encoder->grab().toImage();
+        }
+        for (int press = 0; press < code.nk(); ++press) {
+            gui::click(encoder, "Button2");
+            pictures[withProtocol] << encoder->grab().toImage();
+        }
+        gui::click(encoder, "Button3");
+        DecoderWindow *decoder = gui::decoderOf(windows, true);
+        QVERIFY(decoder->isVisible());
+        if (withProtocol) {
+            QTest::keyClick(decoder, Qt::Key_F7);
+            gui::settle();
+        }
+        for (int press = 0; press < 2 * code.n(); ++press) {
+            gui::click(decoder, "Button1");
+            pictures[withProtocol] << decoder->grab().toImage();
+        }
+        gui::click(decoder, "Button2");
+        pictures[withProtocol] << windows.resultWindow().grab().toImage();
+    }
+    QCOMPARE(pictures[1].size(), pictures[0].size());
+    for (int i = 0; i < pictures[0].size(); ++i)
+        QVERIFY2(pictures[1][i] == pictures[0][i], qPrintable(QStringLiteral("picture %1").arg(i)));
+}
+
+void TestProtocolWindow::runOfACodeLeftBehind_data()
+{
+    QTest::addColumn<bool>("decoder");
+    QTest::addColumn<QString>("nextCode");
+
+    QTest::newRow("encoder, more stages") << false << "m4 t2";
+    QTest::newRow("encoder, fewer stages") << false << "m2 t1";
+    QTest::newRow("decoder, more stages") << true << "m4 t2";
+    QTest::newRow("decoder, fewer stages") << true << "m2 t1";
+}
+
+// The student chooses another code while a circuit of the last one is still on
+// screen. Its protocol still shows the run the circuit made, of the code it
+// was loaded with; a record of the new exercise leaves that run out.
+void TestProtocolWindow::runOfACodeLeftBehind()
+{
+    QFETCH(bool, decoder);
+    QFETCH(QString, nextCode);
+
+    ProgramWindows windows;
+    SetupDriver setup(windows);
+    setup.launch();
+    setup.run(QStringLiteral("m3 t1 info:1011 go"));
+    const std::string g = windows.exercise.code.g;
+    CircuitWindow *circuit = gui::encoderOf(windows, false);
+    QVERIFY(circuit->isVisible());
+    if (decoder) {
+        for (int press = 0; press < 8; ++press)
+            gui::click(circuit, "Button1");
+        for (int press = 0; press < 3; ++press)
+            gui::click(circuit, "Button2");
+        gui::click(circuit, "Button3");
+        circuit = gui::decoderOf(windows, false);
+    }
+    for (int press = 0; press < 5; ++press)
+        gui::click(circuit, "Button1");
+    const std::vector<HalfStepRecord> history = decoder
+            ? static_cast<DecoderWindow *>(circuit)->engine().history()
+            : static_cast<EncoderWindow *>(circuit)->engine().history();
+
+    const QStringList next = nextCode.split(u' ');
+    if (!setup.setup()->isVisible())
+        setup.run(QStringLiteral("launch"));
+    setup.run(QStringLiteral("%1 %2").arg(next[0], next[1]));
+    QVERIFY(windows.exercise.code.g != g);
+    QVERIFY(circuit->isVisible());
+
+    circuit->activateWindow(); // the student clicks on it
+    QVERIFY(gui::becomesActive(circuit));
+    QTest::keyClick(circuit, Qt::Key_F7);
+    gui::settle();
+    ProtocolWindow *protocol = protocolOf(windows, circuit);
+    QVERIFY(protocol && protocol->isVisible());
+    const std::vector<ClockRow> rows = clockTable(history);
+    QTableWidget *clocks = clockTableOf(*protocol);
+    QCOMPARE(clocks->rowCount(), int(rows.size()));
+    QCOMPARE(clocks->columnCount(), int(clockTableCells(rows.front(), !decoder).size()));
+    for (int r = 0; r < int(rows.size()); ++r) {
+        const std::vector<std::string> cells = clockTableCells(rows[r], !decoder);
+        for (int c = 0; c < int(cells.size()); ++c)
+            QCOMPARE(clocks->item(r, c)->text().toStdString(), cells[c]);
+    }
+    QCOMPARE(protocol->findChild<QLabel *>(QStringLiteral("DivisionCaption"))->toolTip(),
+             QStringLiteral("g(x) = %1").arg(QString::fromStdString(polynomialTerms(g))));
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("record.csv"));
+    answerFileDialog(path);
+    gui::click(protocol, "SaveCsv");
+    gui::settle();
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    const std::size_t fields = labRecordFields(labRecordOf(windows.exercise, nullptr, nullptr)).size();
+    QCOMPARE(text.count(QStringLiteral("\r\n")), int(2 + fields + 1 + 2 + 1 + 2));
+}
+
+void TestProtocolWindow::recordFromTheResultWindow_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<bool>("pdf");
+
+    QTest::newRow("result window, Ctrl+S") << "result" << false;
+    QTest::newRow("result window, Ctrl+Shift+S") << "result" << true;
+    QTest::newRow("result window, its menu") << "result menu" << false;
+    QTest::newRow("protocol window, \"Сохранить CSV\"") << "protocol" << false;
+    QTest::newRow("protocol window, \"Сохранить PDF\"") << "protocol" << true;
+}
+
+// A whole exercise through the windows, saved from the result window or from
+// a protocol: the file holds the code, both words, the verdict and both clock
+// tables; the PDF both circuit drawings.
+void TestProtocolWindow::recordFromTheResultWindow()
+{
+    QFETCH(QString, where);
+    QFETCH(bool, pdf);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path =
+            folder.filePath(pdf ? QStringLiteral("record.pdf") : QStringLiteral("record.csv"));
+
+    ProgramWindows windows;
+    const CatalogueCode &code = catalogueCode("m4 t1");
+    EncoderWindow *encoder = gui::openEncoder(windows, code, "10110011101");
+    for (int press = 0; press < 2 * code.k(); ++press)
+        gui::click(encoder, "Button1");
+    for (int press = 0; press < code.nk(); ++press)
+        gui::click(encoder, "Button2");
+    gui::click(encoder, "Button3");
+    DecoderWindow *decoder = gui::decoderOf(windows, false);
+    for (int press = 0; press < 2 * code.n(); ++press)
+        gui::click(decoder, "Button1");
+    gui::click(decoder, "Button2");
+    ResultWindow &result = windows.resultWindow();
+    QVERIFY(gui::becomesActive(&result));
+
+    answerFileDialog(path);
+    if (where == QLatin1String("result")) {
+        QTest::keyClick(&result, Qt::Key_S,
+                        pdf ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
+    } else if (where == QLatin1String("result menu")) {
+        chooseFromMenu(&result, QStringLiteral("Сохранить протокол в CSV…"));
+    } else {
+        gui::click(&result, "Button2"); // "Вернуться"
+        QVERIFY(gui::becomesActive(decoder));
+        QTest::keyClick(decoder, Qt::Key_F7);
+        gui::settle();
+        ProtocolWindow *protocol = protocolOf(windows, decoder);
+        QVERIFY(protocol && protocol->isVisible());
+        gui::click(protocol, pdf ? "SavePdf" : "SaveCsv");
+    }
+    gui::settle();
+    QVERIFY2(QFile::exists(path),
+             qPrintable(QDir(folder.path())
+                                .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                                .join(u',')));
+
+    const Exercise &exercise = windows.exercise;
+    QString text;
+    if (pdf) {
+        QProcess tool;
+        tool.start(QStringLiteral("pdftotext"), { path, QStringLiteral("-") });
+        QVERIFY(tool.waitForFinished(30000));
+        text = QString::fromUtf8(tool.readAllStandardOutput());
+        QProcess images;
+        images.start(QStringLiteral("pdfimages"), { QStringLiteral("-list"), path });
+        QVERIFY(images.waitForFinished(30000));
+        QCOMPARE(QString::fromUtf8(images.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts).size()
+                         - 2,
+                 2);
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        text = QString::fromUtf8(file.readAll());
+        // Each table a title, its headings and its rows; an empty line between.
+        const std::size_t fields = labRecordFields(labRecordOf(exercise, nullptr, nullptr)).size();
+        QCOMPARE(text.count(QStringLiteral("\r\n")),
+                 int(2 + fields + 1 + 2 + code.n() + 1 + 2 + code.n()));
+    }
+    text.remove(QRegularExpression(QStringLiteral("\\s")));
+    QVERIFY(text.contains(QString::fromStdString(exercise.sent)));
+    QVERIFY(text.contains(QString::fromStdString(exercise.received)));
+    QVERIFY(text.contains(QString::fromStdString(exercise.code.g)));
+    QVERIFY(text.contains(QStringLiteral("Ошибкинебыло")));
+}
+
+// "Напечатать протокол" goes through the print dialog; turning it down prints
+// nothing.
+void TestProtocolWindow::printDialog()
+{
+    ProgramWindows windows;
+    EncoderWindow *encoder = gui::openEncoder(windows, catalogueCode("m3 t1"), "1001");
+    QTest::keyClick(encoder, Qt::Key_F7);
+    gui::settle();
+    bool asked = false;
+    QTimer::singleShot(0, [&asked] {
+        auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
+        asked = dialog != nullptr;
+        if (dialog)
+            dialog->reject();
+    });
+    gui::click(protocolOf(windows, encoder), "Print");
+    QVERIFY(asked);
 }
 
 void TestProtocolWindow::placedBeside_data()

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What assistive technology reads of the windows: every control a student can
 // see or press has a name at every typical moment of an exercise; a panel or
 // label that acts on a click is a button that can be pressed; a bare value is
@@ -83,8 +86,10 @@ void TestAccessibility::everyControlIsNamed()
         }
     });
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
-    // Every window of the program.
-    QCOMPARE(seen.size(), kWindowRoleCount);
+    // Every window of the program. Of the four protocols the walk opens the one
+    // beside the odd encoder and the one beside the even decoder: the other two
+    // are the same window over the other variant.
+    QCOMPARE(seen.size(), kWindowRoleCount - 2);
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char('\n'))));
 }
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The code setup window driven by clicks: its layout, the status line, the
 // way the pickers, the table, the entry window and the help hand back to it,
 // the extra root, "Продолжить" and the close box.

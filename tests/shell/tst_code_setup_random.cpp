@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The setup window and its pop-ups clicked in an adversarial order: pickers and
 // the entry window left open while the run goes on to the encoder or the setup
 // window is closed. After every click the shared state must still make sense:

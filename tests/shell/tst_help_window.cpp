@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include <QAbstractTextDocumentLayout>
 #include <QScrollBar>
 #include <QTabBar>
@@ -295,6 +298,7 @@ private slots:
         QTest::newRow("decoder protocol") << WindowRole::OddDecoderProtocol << false << 3;
         QTest::newRow("even decoder protocol") << WindowRole::EvenDecoderProtocol << false << 3;
         QTest::newRow("code properties") << WindowRole::CodeProperties << false << 1;
+        QTest::newRow("correction") << WindowRole::Correction << false << 3;
     }
 
     // F1 opens the help on the page of the window's work, modal over the

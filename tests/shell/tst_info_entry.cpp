@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The entry of the information symbols: its layout, the counters and the
 // enabled buttons while symbols are entered and removed, the total's word
 // ending, storing, leaving without storing and re-opening while open.

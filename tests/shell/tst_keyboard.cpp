@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program without a mouse: a whole exercise by keys alone, the tab order of
 // the windows, Escape and Enter where a desktop user reaches for them, and the
 // focus frame of the panels and labels that act on a click.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The minimal-function table: the octal grid, its legend, and the cells marked
 // red for the current code.
 

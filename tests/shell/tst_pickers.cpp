@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The m and t pickers: their layout, the labels that remember the last pick,
 // the digits the t picker offers, and what closing them leaves in the state
 // and in the setup window.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Random use of the whole program: a seeded walk of thousands of actions, each
 // one a student could take at that moment in a window that takes input (only
 // the modal one while a modal window is open): a click on an enabled button or
@@ -31,6 +34,7 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QTableWidget>
 #include <QMenuBar>
 #include <QRandomGenerator>
 #include <QTest>
@@ -49,6 +53,7 @@
 #include "encoder/encoder_tiles.h"
 #include "encoder/encoder_window.h"
 #include "oracle/gf2.h"
+#include "protocol/protocol_window.h"
 #include "shell/author_dialog.h"
 #include "shell/code_setup_window.h"
 #include "shell/help_window.h"
@@ -269,12 +274,12 @@ private:
 
 struct Action
 {
-    enum class Kind { Click, CloseBox, Restore, Key, Accelerator, Menu };
+    enum class Kind { Click, CloseBox, Restore, Key, Accelerator, Menu, ContextMenu };
     Kind kind;
     QWidget *window;
     QWidget *control = nullptr; // Click; Accelerator: the button
     QKeyCombination key{}; // Key, Accelerator
-    QString text; // Accelerator: the key's text; Menu: the item's name
+    QString text; // Accelerator: the key's text; Menu, ContextMenu: the item's name
     QString name;
     quint32 weight = 10;
 };
@@ -418,6 +423,8 @@ quint32 TestRandomUse::weightOf(QWidget *window, QWidget *control) const
         return is("Button1") ? 100 : 30; // "Возврат", or a symbol
     if (window == w.builtWindow(WindowRole::Result))
         return is("Button1") ? 60 : 30;
+    if (qobject_cast<ProtocolWindow *>(window))
+        return is("Close") ? 20 : 15; // or a way of writing the division
     return 80; // the one button that closes the author dialog, the table or the help
 }
 
@@ -451,8 +458,14 @@ std::vector<Action> TestRandomUse::possibleActions()
     };
     for (QWidget *window : taking) {
         const QString prefix = nameOf(window) + QLatin1Char(' ');
+        // A protocol's "Сохранить" and "Печать" wait in a dialog of their own
+        // for a file or a printer, which the walk does not answer; the record
+        // they write has tests of its own.
+        const bool protocol = qobject_cast<ProtocolWindow *>(window) != nullptr;
         for (QPushButton *button : window->findChildren<QPushButton *>()) {
             if (!button->isEnabled() || !reachable(window, button))
+                continue;
+            if (protocol && button->objectName() != QLatin1String("Close"))
                 continue;
             found.push_back({ Action::Kind::Click,
                               window,
@@ -480,6 +493,8 @@ std::vector<Action> TestRandomUse::possibleActions()
             for (int i = 1; i <= ErrorWindow::kSymbols; ++i)
                 clickable << QStringLiteral("Label%1").arg(i);
         }
+        if (protocol)
+            clickable = { QStringLiteral("DigitsChoice"), QStringLiteral("TermsChoice") };
         for (const QString &name : clickable) {
             QWidget *control = window->findChild<QWidget *>(name);
             if (control && reachable(window, control))
@@ -519,6 +534,19 @@ std::vector<Action> TestRandomUse::possibleActions()
                                               || window == w.builtWindow(WindowRole::CodeSetup)
                                       ? 5u
                                       : 10u });
+        // A circuit window's protocol: F7, or the command in the menu of the
+        // right mouse button.
+        if (qobject_cast<CircuitWindow *>(window)) {
+            found.push_back(
+                    { Action::Kind::Key, window, nullptr, QKeyCombination(Qt::Key_F7), {}, prefix + "F7", 10 });
+            found.push_back({ Action::Kind::ContextMenu,
+                              window,
+                              nullptr,
+                              {},
+                              QStringLiteral("OpenProtocol"),
+                              prefix + "menu OpenProtocol",
+                              10 });
+        }
         if (window == w.builtWindow(WindowRole::Main)) {
             found.push_back({ Action::Kind::Key,
                               window,
@@ -538,9 +566,14 @@ std::vector<Action> TestRandomUse::possibleActions()
                                   prefix + "menu " + QLatin1String(item),
                                   5 });
         }
-        // The commands beyond a window's own controls, by their keys.
+        // The commands beyond a window's own controls that open no file or
+        // printer dialog, by their keys.
+        static const QStringList kCommands = { QStringLiteral("Свойства кода…"),
+                                               QStringLiteral("Необнаруживаемая ошибка"),
+                                               QStringLiteral("Почему ошибка не обнаружена"),
+                                               QStringLiteral("Исправление ошибок") };
         for (QAction *command : window->actions())
-            if (command->isEnabled() && !command->shortcut().isEmpty())
+            if (command->isEnabled() && kCommands.contains(command->text()))
                 found.push_back({ Action::Kind::Key,
                                   window,
                                   nullptr,
@@ -609,6 +642,21 @@ QString TestRandomUse::perform(const Action &action)
         if (!QTest::qWaitForWindowExposed(menu))
             return QStringLiteral("the menu does not open");
         QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(item).center());
+        gui::settle();
+        break;
+    }
+    case Action::Kind::ContextMenu: {
+        // The right button on the window's ground opens its menu of commands;
+        // a click chooses one.
+        auto *item = window->findChild<QAction *>(action.text);
+        if (!item)
+            return QStringLiteral("no command %1").arg(action.text);
+        QMenu menu;
+        menu.addActions(window->actions());
+        menu.popup(window->mapToGlobal(QPoint(window->width() - 4, 36)));
+        if (!QTest::qWaitForWindowExposed(&menu))
+            return QStringLiteral("the menu does not open");
+        QTest::mouseClick(&menu, Qt::LeftButton, Qt::NoModifier, menu.actionGeometry(item).center());
         gui::settle();
         break;
     }
@@ -801,6 +849,27 @@ QString TestRandomUse::broken()
             if (QString rule = brokenDecoderWindow(window); !rule.isEmpty())
                 return window->objectName() + QStringLiteral(": ") + rule;
     }
+    // A protocol stands only beside its shown circuit window, and shows a row
+    // for every clock of that window's run.
+    for (WindowRole circuit : { WindowRole::OddEncoder, WindowRole::EvenEncoder,
+                                WindowRole::OddDecoder, WindowRole::EvenDecoder }) {
+        Form *protocol = w.builtWindow(Windows::protocolRole(circuit));
+        if (!protocol || !protocol->isVisible())
+            continue;
+        Form *window = w.builtWindow(circuit);
+        if (!window->isVisible())
+            return protocol->objectName() + QStringLiteral(" open without its circuit window");
+        const std::vector<HalfStepRecord> &history =
+                circuit == WindowRole::OddEncoder || circuit == WindowRole::EvenEncoder
+                ? static_cast<EncoderWindow *>(window)->engine().history()
+                : static_cast<DecoderWindow *>(window)->engine().history();
+        const int rows = protocol->findChild<QTableWidget *>(QStringLiteral("ClockTable"))->rowCount();
+        if (rows != int(clockTable(history).size()))
+            return QStringLiteral("%1 shows %2 clocks of %3")
+                    .arg(protocol->objectName())
+                    .arg(rows)
+                    .arg(clockTable(history).size());
+    }
     return QString();
 }
 
@@ -868,12 +937,19 @@ void TestRandomUse::walk()
             ++m_counts["accelerators"];
         if (action.kind == Action::Kind::Key)
             ++m_counts["keys"];
+        if (action.kind == Action::Kind::ContextMenu || action.name.endsWith(QStringLiteral(" F7")))
+            ++m_counts["protocols opened"];
+        if (qobject_cast<ProtocolWindow *>(action.window))
+            ++m_counts["actions in a protocol"];
 
         if (const QString rule = perform(action); !rule.isEmpty())
             QFAIL(qPrintable(failure(rule)));
         if (const Form *properties = m_windows->builtWindow(WindowRole::CodeProperties);
             properties && properties->isVisible())
             ++m_counts["actions with the code properties shown"];
+        if (const Form *correction = m_windows->builtWindow(WindowRole::Correction);
+            correction && correction->isVisible())
+            ++m_counts["actions with the correction shown"];
     }
 
     QStringList counts;
@@ -887,6 +963,9 @@ void TestRandomUse::walk()
         QVERIFY(m_counts["received symbols flipped"] > 0);
         QVERIFY(m_counts["program ended and started again"] > 0);
         QVERIFY(m_counts["actions with the code properties shown"] > 0);
+        QVERIFY(m_counts["protocols opened"] > 0);
+        QVERIFY(m_counts["actions in a protocol"] > 0);
+        QVERIFY(m_counts["actions with the correction shown"] > 0);
     }
 }
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // No text of any window is cut off, at every typical moment of an exercise, in
 // Russian and in English, and
 // the circuits are drawn for the screen's pixel density. CTest runs this test
@@ -11,6 +14,8 @@
 #include <QStyle>
 #include <QTableWidget>
 #include <QIcon>
+#include <QRadioButton>
+#include <QTableWidget>
 #include <QtTest>
 
 #include "support/circuit_windows.h"
@@ -85,6 +90,12 @@ QStringList clippedTexts(QWidget *window)
             continue;
         if (!gui::textFits(button))
             clipped << prefix + button->objectName() + QStringLiteral(": ") + button->text();
+    }
+    // A choice: its text beside the round mark the style draws.
+    for (QRadioButton *choice : window->findChildren<QRadioButton *>()) {
+        const QString shown = QString(choice->text()).remove(QLatin1Char('&'));
+        if (choice->isVisibleTo(window) && choice->sizeHint().width() > choice->width())
+            clipped << prefix + choice->objectName() + QStringLiteral(": ") + shown;
     }
     // A value in a spin box, whose field leaves room for the arrows.
     for (QAbstractSpinBox *box : window->findChildren<QAbstractSpinBox *>()) {

@@ -1,12 +1,16 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Two whole exercises driven by clicks that stop at the moments a student
-// typically sees, so that every one of the fourteen windows is looked at in the
-// middle of its work: the code setup window with a code set and a picker open,
+// typically sees, so that every one of the windows is looked at in the middle
+// of its work: the code setup window with a code set and a picker open,
 // the entry half done, an encoder and a decoder mid-run with a circuit of two
 // rows (odd distance) and of one row (even distance), the error window with a
 // 63-symbol word, a result in the default colour and one with the red verdict
-// and the reason why; and the properties of the code with an experiment run.
+// and the reason why, and the correction of each; the properties of the code
+// with an experiment run; and a protocol beside an encoder and beside a decoder.
 // The accessibility and text tests look at each moment; tools/screenshots
 // renders them. Plain Qt, no Qt Test: the walk reports what went off course.
 
@@ -20,6 +24,7 @@
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QThread>
+#include <QScreen>
 #include <QString>
 #include <QStringList>
 
@@ -139,6 +144,11 @@ private:
         visit({ QStringLiteral("encoder-two-rows"),
                 QStringLiteral("the encoder of m = 6, t = 3 at the 11th information symbol"),
                 { encoder } });
+        Form *protocol = openProtocol(encoder, WindowRole::OddEncoder);
+        visit({ QStringLiteral("encoder-protocol"),
+                QStringLiteral("the encoder of m = 6, t = 3 beside its protocol"),
+                { encoder, protocol } });
+        press(protocol, "Close");
         press(encoder, "Button1", 2 * k - 21);
         press(encoder, "Button2", nk);
         press(encoder, "Button3");
@@ -160,6 +170,14 @@ private:
         visit({ QStringLiteral("result"),
                 QStringLiteral("three errors, all detected"),
                 { &w.resultWindow() } });
+        Form *correction = openCorrection();
+        press(correction, "AllStepsButton");
+        press(correction, "FieldButton");
+        visit({ QStringLiteral("correction"),
+                QStringLiteral("the three errors corrected, the field table open"),
+                { correction } });
+        press(correction, "FieldButton");
+        press(correction, "CloseButton");
         press(&w.resultWindow(), "Button1");
     }
 
@@ -181,7 +199,7 @@ private:
         press(&w.tPicker(), "Button2");
         press(&w.tPicker(), "Button1");
         press(&w.codeSetupWindow(), "Panel9");
-        // "Свойства кода..."
+        // "Свойства кода…"
         command(&w.codeSetupWindow(), QKeySequence(Qt::CTRL | Qt::Key_K));
         runExperiment(0.05);
         visit({ QStringLiteral("code-properties"),
@@ -213,10 +231,24 @@ private:
                 QStringLiteral("the decoder of m = 3, t = 1 with the extra root at its 3rd symbol"),
                 { decoder } });
         press(decoder, "Button1", 2 * static_cast<int>(errors.size()) - 5);
+        Form *protocol = openProtocol(decoder, WindowRole::EvenDecoder);
+        press(protocol, "TermsChoice");
+        visit({ QStringLiteral("decoder-protocol"),
+                QStringLiteral("the decoder of m = 3, t = 1 with the extra root beside its "
+                               "protocol, the division in terms"),
+                { decoder, protocol } });
+        press(protocol, "DigitsChoice");
+        press(protocol, "Close");
         press(decoder, "Button2");
         visit({ QStringLiteral("result-undetected"),
                 QStringLiteral("four errors that make another code word"),
                 { &w.resultWindow() } });
+        Form *correction = openCorrection();
+        press(correction, "AllStepsButton");
+        visit({ QStringLiteral("correction-undetected"),
+                QStringLiteral("the correction of four errors that make another code word"),
+                { correction } });
+        press(correction, "CloseButton");
         // "Почему ошибка не обнаружена"
         command(&w.resultWindow(), QKeySequence(Qt::CTRL | Qt::Key_E));
         visit({ QStringLiteral("result-explained"),
@@ -240,6 +272,17 @@ private:
         m_problems << QStringLiteral("%1 has no command %2").arg(window->objectName(), key.toString());
     }
 
+    // "Исправление ошибок" in the result window's context menu (or its key,
+    // Ctrl+D) opens the correction window.
+    Form *openCorrection()
+    {
+        command(&w.resultWindow(), QKeySequence(Qt::CTRL | Qt::Key_D));
+        Form *correction = w.builtWindow(WindowRole::Correction);
+        if (!m_stopped && (!correction || !correction->isVisible()))
+            m_problems << QStringLiteral("the correction window did not open");
+        return correction ? correction : &w.resultWindow();
+    }
+
     // "Начать опыт" in the code properties window at p, with the default
     // number of words and seed, and the wait for its outcome.
     void runExperiment(double p)
@@ -261,6 +304,22 @@ private:
         if (!start || !start->isEnabled())
             m_problems << QStringLiteral("the experiment did not end");
         settle();
+    }
+
+    // The protocol beside a circuit window, opened by its command (F7). The
+    // student has moved the circuit window to the left edge of the screen
+    // first, so that the protocol finds room beside it.
+    Form *openProtocol(QWidget *circuit, WindowRole role)
+    {
+        if (const QScreen *screen = circuit->screen())
+            circuit->move(screen->availableGeometry().left(), circuit->y());
+        auto *command = circuit->findChild<QAction *>(QStringLiteral("OpenProtocol"));
+        if (!command)
+            m_problems << circuit->objectName() + QStringLiteral(" has no protocol command");
+        else if (!m_stopped)
+            command->trigger();
+        settle();
+        return &w.window(Windows::protocolRole(role));
     }
 
     // The information-symbol window's "&1" and "&0", one press per symbol.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Closing a window of the toolkit layer: asked first, then its FormClose, then
 // hidden. The window is never destroyed, its native window included: Qt
 // destroys that on an accepted close, and then keeps one connection for every

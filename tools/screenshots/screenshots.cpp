@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // tarvelin_screenshots [folder [language]]: renders every window of the program
 // at the typical moments of an exercise into PNG pictures in the folder (by
 // default docs/screenshots), one per moment, named after it; in Russian, or in

@@ -1,0 +1,396 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "correction/correction_window.h"
+
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "correction/word_strip.h"
+#include "shell/windows.h"
+#include "widgets/controls.h"
+#include "widgets/label.h"
+
+namespace {
+
+// The window's own part; the field table folds out to its right.
+constexpr int kMainWidth = 600;
+constexpr int kFieldWidth = 180;
+constexpr int kHeight = 461;
+constexpr int kRowHeight = 20;
+
+QString text(const std::string &utf8)
+{
+    return QString::fromStdString(utf8);
+}
+
+// The way the textbooks print a negative number.
+QString signedNumber(int value)
+{
+    return value < 0 ? QStringLiteral("−%1").arg(-value) : QString::number(value);
+}
+
+QTableWidgetItem *cell(const QString &shown, const QString &spoken)
+{
+    auto *item = new QTableWidgetItem(shown);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    item->setData(Qt::AccessibleTextRole, spoken);
+    return item;
+}
+
+QTableWidget *makeTable(QWidget *parent, const QString &name, QRect geometry, const QStringList &headers)
+{
+    auto *table = new QTableWidget(0, static_cast<int>(headers.size()), parent);
+    table->setObjectName(name);
+    table->setGeometry(geometry);
+    table->setHorizontalHeaderLabels(headers);
+    table->verticalHeader()->hide();
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->verticalHeader()->setDefaultSectionSize(kRowHeight);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Tab goes on to the next control; the arrows walk the cells.
+    table->setTabKeyNavigation(false);
+    table->setWordWrap(false);
+    return table;
+}
+
+std::vector<int> differingPositions(const std::string &a, const std::string &b)
+{
+    std::vector<int> positions;
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
+        if (a[i] != b[i])
+            positions.push_back(static_cast<int>(i) + 1);
+    return positions;
+}
+
+QString reasonText(const CorrectionRun &run, int t)
+{
+    const int found = run.table.back().length;
+    switch (run.reason) {
+    case UncorrectableReason::DegreeAboveT:
+        return CorrectionWindow::tr(
+                       "Степень σ(x) равна %1, больше t = %2: ошибок больше, чем код исправляет")
+                .arg(found)
+                .arg(t);
+    case UncorrectableReason::FewerRootsThanDegree:
+        return CorrectionWindow::tr(
+                       "Корней у σ(x) меньше, чем её степень %1: позиции ошибок не найти")
+                .arg(found);
+    case UncorrectableReason::ParityDisagrees:
+        if (found == 0)
+            return CorrectionWindow::tr(
+                    "Синдромы равны нулю, но проверка на чётность не выполняется");
+        return CorrectionWindow::tr(
+                       "Найдено ошибок: %1, а проверка на чётность говорит, что их не меньше %2")
+                .arg(found)
+                .arg(t + 1);
+    case UncorrectableReason::None:
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
+CorrectionWindow::CorrectionWindow(Windows &windows)
+    : Form(tr("Исправление ошибок"), QSize(kMainWidth, kHeight), FormBorder::Single),
+      m_windows(windows)
+{
+    setObjectName(QStringLiteral("CorrectionWindow"));
+
+    m_codeLine = makeLabel(this, "CodeLine", { 8, 8, 420, 17 });
+    m_fieldButton = makeButton(this, "FieldButton", { 442, 5, 150, 23 }, QString(),
+                               tr("Степени α и их двоичная форма"));
+    makeLabel(this, "SentCaption", { 8, 36, 196, 17 }, tr("Посланная последовательность"));
+    m_sentWord = new WordStrip(this, tr("Посланная последовательность"));
+    m_sentWord->setObjectName(QStringLiteral("SentWord"));
+    m_sentWord->setGeometry(206, 36, 386, 17);
+    makeLabel(this, "ReceivedCaption", { 8, 56, 196, 17 }, tr("Принятая последовательность"));
+    m_receivedWord = new WordStrip(this, tr("Принятая последовательность"));
+    m_receivedWord->setObjectName(QStringLiteral("ReceivedWord"));
+    m_receivedWord->setGeometry(206, 56, 386, 17);
+    makeLabel(this, "CorrectedCaption", { 8, 76, 196, 17 }, tr("Исправленная последовательность"));
+    m_correctedWord = new WordStrip(this, tr("Исправленная последовательность"));
+    m_correctedWord->setObjectName(QStringLiteral("CorrectedWord"));
+    m_correctedWord->setGeometry(206, 76, 386, 17);
+
+    m_syndromes = makeLabel(this, "Syndromes", { 8, 102, 584, 17 });
+    auto *tableCaption =
+            makeLabel(this, "TableCaption", { 8, 124, 584, 17 }, tr("Алгоритм Берлекэмпа – Месси"));
+    setBold(tableCaption);
+    m_table = makeTable(this, QStringLiteral("BerlekampMasseyTable"), { 8, 144, 584, 126 },
+                        { QStringLiteral("μ"), QStringLiteral("σ^(μ)(x)"), QStringLiteral("d_μ"),
+                          QStringLiteral("l_μ"), QStringLiteral("2μ − l_μ") });
+    m_table->setAccessibleName(tr("Таблица алгоритма Берлекэмпа – Месси"));
+    QHeaderView *header = m_table->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    header->setSectionResizeMode(1, QHeaderView::Stretch);
+    m_table->setColumnWidth(0, 44);
+    m_table->setColumnWidth(2, 76);
+    m_table->setColumnWidth(3, 50);
+    m_table->setColumnWidth(4, 80);
+
+    m_stepButton = makeButton(this, "StepButton", { 8, 276, 110, 25 }, tr("&Шаг"),
+                              tr("Следующая строка таблицы"));
+    m_allButton = makeButton(this, "AllStepsButton", { 126, 276, 110, 25 }, tr("&Все шаги"),
+                             tr("Вся таблица сразу"));
+    m_restartButton = makeButton(this, "RestartButton", { 244, 276, 110, 25 }, tr("С&начала"),
+                                 tr("Таблица с первых строк"));
+
+    m_locator = makeLabel(this, "Locator", { 8, 310, 584, 17 });
+    m_roots = makeLabel(this, "Roots", { 8, 330, 584, 17 });
+    m_positions = makeLabel(this, "ErrorPositions", { 8, 350, 584, 17 });
+    m_outcome = makeLabel(this, "Outcome", { 8, 378, 584, 17 });
+    m_outcome->setAlignment(Qt::AlignCenter);
+    setBold(m_outcome);
+    m_detail = makeLabel(this, "OutcomeDetail", { 8, 398, 584, 17 });
+    m_detail->setAlignment(Qt::AlignCenter);
+    m_defaultColour = m_outcome->fontColour();
+    auto *closeButton = makeButton(this, "CloseButton", { 225, 428, 150, 25 }, tr("&Закрыть"),
+                                   tr("Закрыть окно"));
+
+    m_fieldCaption = makeLabel(this, "FieldCaption", { kMainWidth, 8, kFieldWidth - 8, 17 });
+    m_fieldTable = makeTable(this, QStringLiteral("FieldTable"),
+                             { kMainWidth, 28, kFieldWidth - 8, kHeight - 36 },
+                             { QStringLiteral("α^i"), tr("Двоичная форма") });
+    m_fieldTable->setColumnWidth(0, 56);
+    m_fieldTable->horizontalHeader()->setStretchLastSection(true);
+    m_fieldCaption->hide();
+    m_fieldTable->hide();
+
+    connect(m_stepButton, &QPushButton::clicked, this, &CorrectionWindow::step);
+    connect(m_allButton, &QPushButton::clicked, this, &CorrectionWindow::showAllSteps);
+    connect(m_restartButton, &QPushButton::clicked, this, &CorrectionWindow::restart);
+    connect(m_fieldButton, &QPushButton::clicked, this, &CorrectionWindow::toggleFieldTable);
+    connect(closeButton, &QPushButton::clicked, this, &CorrectionWindow::leave);
+    bindKey(Qt::Key_Escape, closeButton);
+    setFirstFocus(m_stepButton);
+}
+
+void CorrectionWindow::FormShow()
+{
+    takeExercise();
+}
+
+void CorrectionWindow::FormActivate()
+{
+    takeExercise();
+}
+
+void CorrectionWindow::takeExercise()
+{
+    const Exercise &exercise = m_windows.exercise;
+    const CodeState &code = exercise.code;
+    if (m_run && code.m == m_code.m && code.t == m_code.t && code.dmin == m_code.dmin
+        && exercise.sent == m_sent && exercise.received == m_received)
+        return;
+    m_code = code;
+    m_sent = exercise.sent;
+    m_received = exercise.received;
+    m_decoder = BchDecoder::create(code.m, code.t, exercise.hasExtraRoot());
+    m_run = m_decoder ? m_decoder->correct(m_received) : std::nullopt;
+    m_comparison.reset();
+    if (m_run && m_sent.size() == m_received.size())
+        m_comparison = compareWithSent(*m_run, m_sent);
+
+    if (m_decoder) {
+        m_codeLine->setText(tr("Код: n = %1, k = %2, t = %3%4")
+                                    .arg(code.n)
+                                    .arg(code.k)
+                                    .arg(code.t)
+                                    .arg(m_decoder->extraRoot() ? tr(", с дополнительным корнем 1")
+                                                                : QString()));
+    } else {
+        m_codeLine->setText(tr("Код не задан"));
+    }
+    m_fieldButton->setText(fieldCaption()
+                           + (m_fieldOpen ? QStringLiteral(" <<") : QStringLiteral(" >>")));
+    m_fieldButton->setEnabled(m_decoder.has_value());
+    m_sentWord->setWord(QString::fromStdString(m_sent));
+    m_receivedWord->setWord(QString::fromStdString(m_received));
+
+    QStringList syndromes;
+    if (m_run) {
+        for (std::size_t j = 0; j < m_run->syndromes.size(); ++j)
+            syndromes << QStringLiteral("S%1 = %2")
+                                 .arg(j + 1)
+                                 .arg(text(formatElement(m_decoder->field(), m_run->syndromes[j])));
+        if (m_decoder->extraRoot())
+            syndromes << QStringLiteral("r(1) = %1").arg(m_run->parity);
+        m_syndromes->setText(tr("Синдромы: ") + syndromes.join(QStringLiteral(", ")));
+    } else {
+        m_syndromes->setText(tr("Нет принятой последовательности этого кода"));
+    }
+    if (m_fieldOpen)
+        fillFieldTable();
+    restart();
+}
+
+QString CorrectionWindow::fieldCaption() const
+{
+    return m_decoder ? tr("&Поле GF(2^%1)").arg(m_decoder->field().degree()) : tr("&Поле");
+}
+
+void CorrectionWindow::showRows(int count)
+{
+    m_rowsShown = m_run ? std::min<int>(count, static_cast<int>(m_run->table.size())) : 0;
+    m_table->setRowCount(m_rowsShown);
+    for (int row = 0; row < m_rowsShown; ++row) {
+        const BerlekampMasseyRow &line = m_run->table[row];
+        const GaloisField &field = m_decoder->field();
+        const QString mu = text(formatMu(line.twiceMu));
+        const QString sigma = text(formatPolynomial(field, line.sigma));
+        const QString d = line.discrepancy ? text(formatElement(field, *line.discrepancy)) : QString();
+        const QString l = QString::number(line.length);
+        const QString slack = signedNumber(line.twiceMuMinusLength());
+        const QString where = QStringLiteral("μ = ") + mu;
+        m_table->setItem(row, 0, cell(mu, where));
+        m_table->setItem(row, 1, cell(sigma, where + QStringLiteral(", σ(x) = ") + sigma));
+        m_table->setItem(
+                row, 2,
+                cell(d.isEmpty() ? QStringLiteral("—") : d,
+                     where + (d.isEmpty() ? tr(", d не нужно") : QStringLiteral(", d = ") + d)));
+        m_table->setItem(row, 3, cell(l, where + QStringLiteral(", l = ") + l));
+        m_table->setItem(row, 4, cell(slack, where + QStringLiteral(", 2μ − l = ") + slack));
+    }
+    const bool complete = m_run && m_rowsShown == static_cast<int>(m_run->table.size());
+    m_stepButton->setEnabled(m_run && !complete);
+    m_allButton->setEnabled(m_run && !complete);
+    m_restartButton->setEnabled(m_run && m_rowsShown > 2);
+    if (complete)
+        showConclusion();
+    else
+        clearConclusion();
+}
+
+void CorrectionWindow::step()
+{
+    showRows(m_rowsShown + 1);
+}
+
+void CorrectionWindow::showAllSteps()
+{
+    showRows(m_run ? static_cast<int>(m_run->table.size()) : 0);
+}
+
+// The two rows every table starts from: μ = −1/2 and μ = 0.
+void CorrectionWindow::restart()
+{
+    showRows(2);
+}
+
+void CorrectionWindow::clearConclusion()
+{
+    for (Label *label : { m_locator, m_roots, m_positions, m_outcome, m_detail })
+        label->setText(QString());
+    m_receivedWord->setWord(QString::fromStdString(m_received));
+    m_correctedWord->setWord(QString());
+}
+
+void CorrectionWindow::showConclusion()
+{
+    const CorrectionRun &run = *m_run;
+    const GaloisField &field = m_decoder->field();
+    const int n = m_decoder->length();
+
+    m_locator->setText(tr("Многочлен локаторов ошибок σ(x) = ")
+                       + text(formatPolynomial(field, run.locator)));
+    QStringList roots;
+    for (int power : run.roots)
+        roots << text(formatElement(field, field.alphaPower(power)));
+    m_roots->setText(tr("Корни σ(x) среди α^0 … α^%1: %2")
+                             .arg(n - 1)
+                             .arg(roots.isEmpty() ? tr("нет") : roots.join(QStringLiteral(", "))));
+
+    std::vector<int> found;
+    QStringList places;
+    for (const ErrorLocation &error : run.errors) {
+        found.push_back(error.position);
+        places << QStringLiteral("%1 (x^%2)").arg(error.position).arg(error.power);
+    }
+    switch (run.outcome) {
+    case CorrectionOutcome::NoError:
+        m_positions->setText(tr("Ошибок не найдено"));
+        break;
+    case CorrectionOutcome::Corrected:
+        m_positions->setText(tr("Ошибки в позициях (степенях x): ") + places.join(QStringLiteral(", ")));
+        break;
+    case CorrectionOutcome::Uncorrectable:
+        m_positions->setText(tr("Позиции ошибок не определены"));
+        break;
+    }
+    m_receivedWord->setWord(QString::fromStdString(m_received), found);
+    m_correctedWord->setWord(QString::fromStdString(run.corrected),
+                             differingPositions(run.corrected, m_sent));
+
+    QColor colour = m_defaultColour;
+    const CorrectionVerdict verdict = m_comparison
+            ? m_comparison->verdict
+            : (run.outcome == CorrectionOutcome::Uncorrectable ? CorrectionVerdict::Detected
+                                                               : CorrectionVerdict::NoErrors);
+    const int differences = m_comparison ? m_comparison->differences : 0;
+    switch (verdict) {
+    case CorrectionVerdict::NoErrors:
+        m_outcome->setText(tr("Ошибки не было"));
+        m_detail->setText(tr("Все синдромы равны нулю"));
+        break;
+    case CorrectionVerdict::CorrectedExactly:
+        m_outcome->setText(tr("Все ошибки исправлены"));
+        m_detail->setText(tr("Исправленная последовательность совпадает с посланной"));
+        break;
+    case CorrectionVerdict::Detected:
+        m_outcome->setText(tr("Ошибка обнаружена, но не может быть исправлена"));
+        m_detail->setText(reasonText(run, m_decoder->t()));
+        break;
+    case CorrectionVerdict::WrongCodeWord:
+        colour = Qt::red;
+        if (run.outcome == CorrectionOutcome::Corrected) {
+            m_outcome->setText(tr("ИСПРАВЛЕНО НЕВЕРНО !"));
+            m_detail->setText(tr("Ошибок больше t = %1: получено другое кодовое слово, "
+                                 "отличий от посланного: %2")
+                                      .arg(m_decoder->t())
+                                      .arg(differences));
+        } else {
+            m_outcome->setText(tr("ОШИБКА НЕ ОБНАРУЖЕНА !"));
+            m_detail->setText(
+                    tr("Принято другое кодовое слово, отличий от посланного: %1").arg(differences));
+        }
+        break;
+    }
+    m_outcome->setFontColour(colour);
+    m_detail->setFontColour(colour);
+}
+
+void CorrectionWindow::toggleFieldTable()
+{
+    m_fieldOpen = !m_fieldOpen;
+    if (m_fieldOpen)
+        fillFieldTable();
+    m_fieldCaption->setVisible(m_fieldOpen);
+    m_fieldTable->setVisible(m_fieldOpen);
+    m_fieldButton->setText(fieldCaption()
+                           + (m_fieldOpen ? QStringLiteral(" <<") : QStringLiteral(" >>")));
+    setClientSize(QSize(kMainWidth + (m_fieldOpen ? kFieldWidth : 0), kHeight));
+}
+
+void CorrectionWindow::fillFieldTable()
+{
+    if (!m_decoder || m_fieldShown == m_decoder->field().degree())
+        return;
+    const GaloisField &field = m_decoder->field();
+    m_fieldShown = field.degree();
+    m_fieldCaption->setText(QStringLiteral("m1(x) = ") + text(field.primitivePolynomial()));
+    m_fieldTable->setRowCount(field.order());
+    for (int power = 0; power < field.order(); ++power) {
+        const QString alpha = QStringLiteral("α^%1").arg(power);
+        const QString binary = text(field.binaryForm(field.alphaPower(power)));
+        m_fieldTable->setItem(power, 0, cell(alpha, alpha));
+        m_fieldTable->setItem(power, 1, cell(binary, alpha + QStringLiteral(" = ") + binary));
+    }
+}
+
+void CorrectionWindow::leave()
+{
+    close();
+}

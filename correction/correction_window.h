@@ -1,0 +1,82 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QColor>
+
+#include <optional>
+
+#include "model/bch_correction.h"
+#include "model/exercise.h"
+#include "widgets/form.h"
+
+class Label;
+class QPushButton;
+class QTableWidget;
+class Windows;
+class WordStrip;
+
+// How the code puts the received word of the exercise right: the syndromes,
+// the Berlekamp–Massey table row by row, the error-locator polynomial with its
+// roots, the errors marked on the received word, the corrected word under the
+// sent one and the outcome in words. The field's table of powers of α folds
+// out at the side. Opened from the result window, and from a decoder window
+// whose run has finished; it shows the exercise as it is when it is shown or
+// activated.
+class CorrectionWindow : public Form
+{
+    Q_OBJECT
+public:
+    explicit CorrectionWindow(Windows &windows);
+
+protected:
+    void FormShow() override;
+    void FormActivate() override;
+
+private:
+    void step(); // "Шаг"
+    void showAllSteps(); // "Все шаги"
+    void restart(); // "Сначала"
+    void toggleFieldTable(); // "Поле GF(2^m) >>"
+    void leave(); // "Закрыть"
+
+    // Reads the exercise again when it differs from what the window shows.
+    void takeExercise();
+    void showRows(int count);
+    void showConclusion();
+    void clearConclusion();
+    void fillFieldTable();
+    void placeFieldTable();
+    QString fieldCaption() const;
+
+    Windows &m_windows;
+    std::optional<BchDecoder> m_decoder;
+    std::optional<CorrectionRun> m_run;
+    std::optional<CorrectionComparison> m_comparison;
+    // What the window shows, to see whether the exercise has moved on.
+    CodeState m_code;
+    BitString m_sent;
+    BitString m_received;
+    int m_rowsShown = 0;
+    int m_fieldShown = 0; // the m of the field table filled in; 0 for none
+    bool m_fieldOpen = false;
+    QColor m_defaultColour;
+
+    Label *m_codeLine = nullptr;
+    WordStrip *m_sentWord = nullptr;
+    WordStrip *m_receivedWord = nullptr;
+    WordStrip *m_correctedWord = nullptr;
+    Label *m_syndromes = nullptr;
+    QTableWidget *m_table = nullptr;
+    QPushButton *m_stepButton = nullptr;
+    QPushButton *m_allButton = nullptr;
+    QPushButton *m_restartButton = nullptr;
+    QPushButton *m_fieldButton = nullptr;
+    Label *m_locator = nullptr;
+    Label *m_roots = nullptr;
+    Label *m_positions = nullptr;
+    Label *m_outcome = nullptr;
+    Label *m_detail = nullptr;
+    Label *m_fieldCaption = nullptr;
+    QTableWidget *m_fieldTable = nullptr;
+};

@@ -1,0 +1,352 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The correction window, reached as a student reaches it: the symbols flipped
+// in the error window, the decoder run to its end, then Ctrl+D in the decoder or
+// the result window. The table is stepped by its buttons and keys.
+
+#include <QAction>
+#include <QTableWidget>
+#include <QtTest>
+
+#include "correction/correction_window.h"
+#include "correction/word_strip.h"
+#include "decoder/decoder_test_support.h"
+#include "support/catalogue_codes.h"
+#include "widgets/label.h"
+
+using namespace decoder_test;
+
+namespace {
+
+const QColor kRed(255, 0, 0);
+
+// k information symbols that are not all alike.
+std::string informationFor(const CatalogueCode &code)
+{
+    std::string info;
+    for (int i = 0; i < code.k(); ++i)
+        info += "1101001"[i % 7];
+    return info;
+}
+
+DecoderWindow *decodedWithFlips(ProgramWindows &windows, const CatalogueCode &code,
+                                const QList<int> &flips)
+{
+    DecoderWindow *decoder = gui::openDecoder(windows, code, informationFor(code));
+    if (!flips.isEmpty())
+        injectErrors(decoder, windows, { flips.begin(), flips.end() });
+    runToEnd(decoder);
+    return decoder;
+}
+
+CorrectionWindow *correctionWindow(ProgramWindows &windows)
+{
+    return qobject_cast<CorrectionWindow *>(windows.builtWindow(WindowRole::Correction));
+}
+
+bool correctionShown(ProgramWindows &windows)
+{
+    CorrectionWindow *window = correctionWindow(windows);
+    return window && window->isVisible();
+}
+
+// The decoder run to its end, then Ctrl+D there.
+CorrectionWindow *openedAfterRun(ProgramWindows &windows, const CatalogueCode &code,
+                                 const QList<int> &flips)
+{
+    DecoderWindow *decoder = decodedWithFlips(windows, code, flips);
+    QTest::keyClick(decoder, Qt::Key_D, Qt::ControlModifier);
+    gui::settle();
+    return correctionWindow(windows);
+}
+
+QTableWidget *table(QWidget *window)
+{
+    return gui::control<QTableWidget>(window, "BerlekampMasseyTable");
+}
+
+QStringList rowTexts(QTableWidget *table, int row)
+{
+    QStringList texts;
+    for (int column = 0; column < table->columnCount(); ++column)
+        texts << table->item(row, column)->text();
+    return texts;
+}
+
+std::vector<int> marksOf(QWidget *window, const char *name)
+{
+    return gui::control<WordStrip>(window, name)->marked();
+}
+
+// Alt with the underlined letter of a caption, which may be Cyrillic. The
+// button shows itself pressed for a moment, then acts.
+void pressAccelerator(QWidget *window, QChar letter)
+{
+    QTest::sendKeyEvent(QTest::Click, window, Qt::Key(letter.toUpper().unicode()), QString(letter),
+                        Qt::AltModifier);
+    const QList<QPushButton *> buttons = window->findChildren<QPushButton *>();
+    QVERIFY(QTest::qWaitFor([&buttons] {
+        return std::none_of(buttons.begin(), buttons.end(),
+                            [](QPushButton *b) { return b->isDown(); });
+    }));
+    gui::settle();
+}
+
+QList<int> listOf(const std::vector<int> &values)
+{
+    return { values.begin(), values.end() };
+}
+
+} // namespace
+
+class TestCorrectionWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { gui::useApplicationLook(); }
+
+    void opensFromTheResultWindow();
+    void opensFromTheDecoderOnceItsRunIsOver();
+    void stepsThroughTheTable();
+    void outcomes_data();
+    void outcomes();
+    void fieldTableFoldsOut_data();
+    void fieldTableFoldsOut();
+    void followsTheNextRun();
+};
+
+// By the key and the window's context menu; the window shows nothing new.
+void TestCorrectionWindow::opensFromTheResultWindow()
+{
+    ProgramWindows windows;
+    DecoderWindow *decoder = decodedWithFlips(windows, catalogueCode("m4 t2"), { 3, 9 });
+    gui::click(gui::button(decoder, "Button2"));
+    ResultWindow *result = &windows.resultWindow();
+    QVERIFY(result->isVisible());
+
+    QCOMPARE(result->contextMenuPolicy(), Qt::ActionsContextMenu);
+    auto *action = result->findChild<QAction *>(QStringLiteral("CorrectionAction"));
+    QVERIFY(action);
+    QVERIFY(result->actions().contains(action));
+    QCOMPARE(action->text(), QStringLiteral("Исправление ошибок"));
+    QCOMPARE(action->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
+    QVERIFY(action->isEnabled());
+
+    QTest::keyClick(result, Qt::Key_D, Qt::ControlModifier);
+    gui::settle();
+    QVERIFY(correctionShown(windows));
+    QCOMPARE(gui::text(correctionWindow(windows), "Syndromes").left(10), QStringLiteral("Синдромы: "));
+    QTest::keyClick(correctionWindow(windows), Qt::Key_Escape);
+    gui::settle();
+    QVERIFY(!correctionShown(windows));
+}
+
+// Before the last symbol is in, there is no word to correct.
+void TestCorrectionWindow::opensFromTheDecoderOnceItsRunIsOver()
+{
+    ProgramWindows windows;
+    const CatalogueCode &code = catalogueCode("m4 t3 +1");
+    DecoderWindow *decoder = gui::openDecoder(windows, code, informationFor(code));
+    auto *action = decoder->findChild<QAction *>(QStringLiteral("CorrectionAction"));
+    QVERIFY(action);
+    QCOMPARE(decoder->contextMenuPolicy(), Qt::ActionsContextMenu);
+    injectErrors(decoder, windows, { 2, 11 });
+    gui::click(gui::button(decoder, "Button1"));
+    QVERIFY(!action->isEnabled());
+    QTest::keyClick(decoder, Qt::Key_D, Qt::ControlModifier);
+    gui::settle();
+    QVERIFY(!correctionShown(windows));
+
+    runToEnd(decoder);
+    QVERIFY(action->isEnabled());
+    QTest::keyClick(decoder, Qt::Key_D, Qt::ControlModifier);
+    gui::settle();
+    QVERIFY(correctionShown(windows));
+
+    gui::click(gui::button(decoder, "Button4"));
+    QVERIFY(!action->isEnabled());
+}
+
+// The worked example of GF(16): e(x) = x^9 + x^7 + x^2, whatever the sent word.
+void TestCorrectionWindow::stepsThroughTheTable()
+{
+    ProgramWindows windows;
+    CorrectionWindow *window = openedAfterRun(windows, catalogueCode("m4 t3"), { 6, 8, 13 });
+    QVERIFY(window && window->isVisible());
+    QTableWidget *bm = table(window);
+    QCOMPARE(gui::text(window, "Syndromes"),
+             QStringLiteral("Синдромы: S1 = α^8, S2 = α, S3 = α^12, S4 = α^2, S5 = 0, S6 = α^9"));
+    QCOMPARE(bm->rowCount(), 2);
+    QCOMPARE(rowTexts(bm, 0), (QStringList{ "−1/2", "1", "1", "0", "−1" }));
+    QCOMPARE(rowTexts(bm, 1), (QStringList{ "0", "1", "α^8", "0", "0" }));
+    QCOMPARE(gui::text(window, "Outcome"), QString());
+    QVERIFY(marksOf(window, "ReceivedWord").empty());
+
+    gui::click(gui::button(window, "StepButton"));
+    QCOMPARE(bm->rowCount(), 3);
+    QCOMPARE(rowTexts(bm, 2), (QStringList{ "1", "1 + α^8 x", "α^8", "1", "1" }));
+    QCOMPARE(bm->item(2, 1)->data(Qt::AccessibleTextRole).toString(),
+             QStringLiteral("μ = 1, σ(x) = 1 + α^8 x"));
+    QCOMPARE(gui::text(window, "Locator"), QString());
+
+    pressAccelerator(window, u'ш');
+    QCOMPARE(rowTexts(bm, 3), (QStringList{ "2", "1 + α^8 x + x^2", "α^3", "2", "2" }));
+    gui::click(gui::button(window, "StepButton"));
+    QCOMPARE(bm->rowCount(), 5);
+    QCOMPARE(rowTexts(bm, 4), (QStringList{ "3", "1 + α^8 x + α^5 x^2 + α^3 x^3", "—", "3", "3" }));
+    QCOMPARE(bm->item(4, 2)->data(Qt::AccessibleTextRole).toString(),
+             QStringLiteral("μ = 3, d не нужно"));
+    QVERIFY(!gui::button(window, "StepButton")->isEnabled());
+    QVERIFY(!gui::button(window, "AllStepsButton")->isEnabled());
+
+    QCOMPARE(gui::text(window, "Locator"),
+             QStringLiteral("Многочлен локаторов ошибок σ(x) = 1 + α^8 x + α^5 x^2 + α^3 x^3"));
+    QCOMPARE(gui::text(window, "Roots"), QStringLiteral("Корни σ(x) среди α^0 … α^14: α^6, α^8, α^13"));
+    QCOMPARE(gui::text(window, "ErrorPositions"),
+             QStringLiteral("Ошибки в позициях (степенях x): 6 (x^9), 8 (x^7), 13 (x^2)"));
+    QCOMPARE(listOf(marksOf(window, "ReceivedWord")), (QList<int>{ 6, 8, 13 }));
+    QCOMPARE(gui::text(window, "CorrectedWord"), QString::fromStdString(windows.exercise.sent));
+
+    gui::click(gui::button(window, "RestartButton"));
+    QCOMPARE(bm->rowCount(), 2);
+    QCOMPARE(gui::text(window, "Outcome"), QString());
+    QVERIFY(marksOf(window, "ReceivedWord").empty());
+    QVERIFY(!gui::button(window, "RestartButton")->isEnabled());
+    gui::click(gui::button(window, "AllStepsButton"));
+    QCOMPARE(bm->rowCount(), 5);
+    QCOMPARE(gui::text(window, "Outcome"), QStringLiteral("Все ошибки исправлены"));
+}
+
+void TestCorrectionWindow::outcomes_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QList<int>>("flips");
+    QTest::addColumn<QString>("outcome");
+    QTest::addColumn<QString>("detail");
+    QTest::addColumn<bool>("red");
+    QTest::addColumn<QList<int>>("found"); // marked on the received word
+    QTest::addColumn<int>("wrong"); // symbols of the corrected word unlike the sent word; -1: none shown
+
+    const QString corrected = QStringLiteral("Все ошибки исправлены");
+    const QString detected = QStringLiteral("Ошибка обнаружена, но не может быть исправлена");
+    QTest::newRow("nothing flipped") << "m5 t2" << QList<int>{} << "Ошибки не было"
+                                     << "Все синдромы равны нулю" << false << QList<int>{} << 0;
+    QTest::newRow("three of t = 3, n = 63")
+            << "m6 t3" << QList<int>{ 5, 17, 40 } << corrected
+            << "Исправленная последовательность совпадает с посланной" << false
+            << QList<int>{ 5, 17, 40 } << 0;
+    QTest::newRow("the last symbol, x^0") << "m3 t1 +1" << QList<int>{ 7 } << corrected
+                                          << "Исправленная последовательность совпадает с посланной"
+                                          << false << QList<int>{ 7 } << 0;
+    QTest::newRow("three of t = 2")
+            << "m4 t2" << QList<int>{ 1, 2, 13 } << detected
+            << "Степень σ(x) равна 3, больше t = 2: ошибок больше, чем код исправляет" << false
+            << QList<int>{} << -1;
+    QTest::newRow("no roots") << "m4 t2" << QList<int>{ 1, 2, 6 } << detected
+                              << "Корней у σ(x) меньше, чем её степень 2: позиции ошибок не найти"
+                              << false << QList<int>{} << -1;
+    QTest::newRow("two of t = 1 with the extra root")
+            << "m3 t1 +1" << QList<int>{ 1, 2 } << detected
+            << "Найдено ошибок: 1, а проверка на чётность говорит, что их не меньше 2" << false
+            << QList<int>{} << -1;
+    QTest::newRow("two of t = 1, a third put wrong")
+            << "m4 t1" << QList<int>{ 1, 2 } << "ИСПРАВЛЕНО НЕВЕРНО !"
+            << "Ошибок больше t = 1: получено другое кодовое слово, отличий от посланного: 3"
+            << true << QList<int>{ 13 } << 3;
+    // g(x) = x^4 + x^3 + x^2 + 1 is itself a code word.
+    QTest::newRow("flips that make a code word")
+            << "m3 t1 +1" << QList<int>{ 3, 4, 5, 7 } << "ОШИБКА НЕ ОБНАРУЖЕНА !"
+            << "Принято другое кодовое слово, отличий от посланного: 4" << true << QList<int>{} << 4;
+}
+
+void TestCorrectionWindow::outcomes()
+{
+    QFETCH(QString, code);
+    QFETCH(QList<int>, flips);
+    QFETCH(QString, outcome);
+    QFETCH(QString, detail);
+    QFETCH(bool, red);
+    QFETCH(QList<int>, found);
+    QFETCH(int, wrong);
+
+    ProgramWindows windows;
+    CorrectionWindow *window = openedAfterRun(windows, catalogueCode(code.toStdString()), flips);
+    QVERIFY(window && window->isVisible());
+    gui::click(gui::button(window, "AllStepsButton"));
+    QCOMPARE(gui::text(window, "Outcome"), outcome);
+    QCOMPARE(gui::text(window, "OutcomeDetail"), detail);
+    const QColor expected = red ? kRed : window->palette().color(QPalette::WindowText);
+    QCOMPARE(gui::control<Label>(window, "Outcome")->fontColour(), expected);
+    QCOMPARE(gui::control<Label>(window, "OutcomeDetail")->fontColour(), expected);
+    QCOMPARE(listOf(marksOf(window, "ReceivedWord")), found);
+    const QString correctedWord = gui::text(window, "CorrectedWord");
+    QCOMPARE(correctedWord.isEmpty(), wrong < 0);
+    if (wrong >= 0)
+        QCOMPARE(static_cast<int>(marksOf(window, "CorrectedWord").size()), wrong);
+    QCOMPARE(gui::text(window, "SentWord"), QString::fromStdString(windows.exercise.sent));
+    QCOMPARE(gui::text(window, "ReceivedWord"), QString::fromStdString(windows.exercise.received));
+}
+
+void TestCorrectionWindow::fieldTableFoldsOut_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("power");
+    QTest::addColumn<QString>("binary");
+    QTest::newRow("GF(4)") << "m2 t1" << 2 << "11";
+    QTest::newRow("GF(64)") << "m6 t1" << 62 << "100001";
+}
+
+void TestCorrectionWindow::fieldTableFoldsOut()
+{
+    QFETCH(QString, code);
+    QFETCH(int, power);
+    QFETCH(QString, binary);
+    const CatalogueCode &c = catalogueCode(code.toStdString());
+    ProgramWindows windows;
+    CorrectionWindow *window = openedAfterRun(windows, c, { 1 });
+    const int narrow = window->width();
+    auto *field = gui::control<QTableWidget>(window, "FieldTable");
+    QVERIFY(!field->isVisible());
+
+    pressAccelerator(window, u'п');
+    QVERIFY(field->isVisible());
+    QVERIFY(window->width() > narrow);
+    QVERIFY(window->rect().contains(field->geometry()));
+    QCOMPARE(field->rowCount(), c.n());
+    QCOMPARE(field->item(power, 0)->text(), QStringLiteral("α^%1").arg(power));
+    QCOMPARE(field->item(power, 1)->text(), binary);
+    QCOMPARE(field->item(power, 1)->data(Qt::AccessibleTextRole).toString(),
+             QStringLiteral("α^%1 = %2").arg(power).arg(binary));
+
+    gui::click(gui::button(window, "FieldButton"));
+    QVERIFY(!field->isVisible());
+    QCOMPARE(window->width(), narrow);
+}
+
+// Left open while the decoder runs again, the window shows the new word when
+// it is brought back.
+void TestCorrectionWindow::followsTheNextRun()
+{
+    ProgramWindows windows;
+    const CatalogueCode &code = catalogueCode("m5 t3");
+    CorrectionWindow *window = openedAfterRun(windows, code, { 4 });
+    gui::click(gui::button(window, "AllStepsButton"));
+    QCOMPARE(gui::text(window, "ErrorPositions"),
+             QStringLiteral("Ошибки в позициях (степенях x): 4 (x^27)"));
+
+    DecoderWindow *decoder = &windows.decoderWindow(Parity::Odd);
+    gui::click(gui::button(decoder, "Button4"));
+    injectErrors(decoder, windows, { 10, 30 });
+    runToEnd(decoder);
+    QTest::keyClick(decoder, Qt::Key_D, Qt::ControlModifier);
+    gui::settle();
+    QCOMPARE(table(window)->rowCount(), 2);
+    gui::click(gui::button(window, "AllStepsButton"));
+    QCOMPARE(gui::text(window, "ErrorPositions"),
+             QStringLiteral("Ошибки в позициях (степенях x): 10 (x^21), 30 (x^1)"));
+}
+
+QTEST_MAIN(TestCorrectionWindow)
+#include "tst_correction_window.moc"
