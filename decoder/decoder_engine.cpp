@@ -77,7 +77,8 @@ void DecoderEngine::PanelaExit()
 DecoderEngine::StepResult DecoderEngine::step()
 {
     StepResult result;
-    if (m_phase == Phase::Finished) {
+    // Before the first reset there is no word, as in a run of the empty word.
+    if (m_phase == Phase::Finished || m_nk == 0) {
         result.finished = true;
         return result;
     }

@@ -54,7 +54,8 @@ public:
     std::optional<std::string> setReceivedWord(std::string_view word);
 
     // One press of "Шаг >>". Acts in the ready and decoding phases; once the
-    // run is finished it does nothing and reports finished.
+    // run is finished, or before a reset has loaded one, it does nothing and
+    // reports finished.
     StepResult step();
 
     Phase phase() const { return m_phase; }

@@ -77,7 +77,8 @@ void EncoderEngine::PanelaExit()
 
 void EncoderEngine::step()
 {
-    if (m_phase != Phase::Ready && m_phase != Phase::InformationPhase)
+    // Before the first reset there is no generator, hence no stage to clock.
+    if (m_nk == 0 || (m_phase != Phase::Ready && m_phase != Phase::InformationPhase))
         return;
 
     const int s = m_stepCount;

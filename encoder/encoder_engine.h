@@ -48,7 +48,7 @@ public:
 
     // One press of "Шаг >>": shows the next symbol at the input (even
     // stepCount) or clocks it in (odd). Acts in the ready and information
-    // phases only; elsewhere it does nothing.
+    // phases only, once a reset has loaded a run; elsewhere it does nothing.
     void step();
 
     // One press of "Остаток >>": one check symbol to the line. Acts in the

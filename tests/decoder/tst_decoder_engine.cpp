@@ -98,6 +98,7 @@ private slots:
     void lastReceivedWordDecides();
     void resetDropsTheAlteredWord();
     void stepAfterTheEndDoesNothing();
+    void nothingToRunBeforeAReset();
     void rejectsBadReset_data();
     void rejectsBadReset();
     void rejectsBadReceivedWord_data();
@@ -280,6 +281,18 @@ void TestDecoderEngine::stepAfterTheEndDoesNothing()
     QVERIFY(r.finished);
     QVERIFY(!r.clocked);
     QVERIFY(d == before);
+}
+
+// A window may be asked to step before it has loaded a run: nothing moves,
+// and the run reads as over, as the run of the empty word does.
+void TestDecoderEngine::nothingToRunBeforeAReset()
+{
+    DecoderEngine e;
+    const DecoderEngine before = e;
+    for (int press = 0; press < 3; ++press)
+        QVERIFY(e.step().finished);
+    QVERIFY(e == before);
+    QVERIFY(e.history().empty());
 }
 
 void TestDecoderEngine::rejectsBadReset_data()

@@ -112,6 +112,7 @@ private slots:
     void resetRestartsIdentically_data();
     void resetRestartsIdentically();
     void emptyInformationWord();
+    void nothingToRunBeforeAReset();
     void rejectsBadInput_data();
     void rejectsBadInput();
     void largestCodesFit_data();
@@ -419,6 +420,18 @@ void TestEncoderEngine::emptyInformationWord()
     QCOMPARE(phaseName(e.phase()), "finished");
     QCOMPARE(e.lineText(), std::string("000"));
     QVERIFY(consistent(e));
+}
+
+// A window may be asked to step before it has loaded a run: nothing moves.
+void TestEncoderEngine::nothingToRunBeforeAReset()
+{
+    EncoderEngine e;
+    const EncoderEngine before = e;
+    e.step();
+    e.step();
+    e.pushRemainder();
+    QVERIFY(e == before);
+    QVERIFY(e.history().empty());
 }
 
 void TestEncoderEngine::rejectsBadInput_data()
