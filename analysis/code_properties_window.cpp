@@ -19,6 +19,7 @@
 
 #include "analysis/experiment_runner.h"
 #include "model/undetectable_error.h"
+#include "shell/model_texts.h"
 #include "shell/windows.h"
 #include "widgets/controls.h"
 #include "widgets/label.h"
@@ -73,11 +74,6 @@ QString probability(double value)
 QString channelP(double p)
 {
     return p >= 1e-3 ? numberLocale().toString(p, 'g', 6) : probability(p);
-}
-
-QString polynomial(const BitString &bits)
-{
-    return QString::fromStdString(UndetectableError::polynomialText(bits));
 }
 
 } // namespace
@@ -250,7 +246,7 @@ void CodePropertiesWindow::showCode(const Code &code)
                                     .arg(code.n)
                                     .arg(code.k)
                                     .arg(code.n - code.k));
-        m_generatorLine->setText(tr("Генераторный многочлен g(x) = ") + polynomial(code.g));
+        m_generatorLine->setText(tr("Генераторный многочлен g(x) = ") + qtText(polynomialTerms(code.g)));
         m_distanceLine->setText(tr("Кодовое расстояние: заданное dmin = %1, истинное dmin = %2")
                                         .arg(code.designedDistance)
                                         .arg(m_distribution->minimumDistance()));

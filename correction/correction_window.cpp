@@ -7,6 +7,7 @@
 #include <QTableWidget>
 
 #include "correction/word_strip.h"
+#include "shell/model_texts.h"
 #include "shell/windows.h"
 #include "widgets/controls.h"
 #include "widgets/label.h"
@@ -18,11 +19,6 @@ constexpr int kMainWidth = 600;
 constexpr int kFieldWidth = 180;
 constexpr int kHeight = 461;
 constexpr int kRowHeight = 20;
-
-QString text(const std::string &utf8)
-{
-    return QString::fromStdString(utf8);
-}
 
 // The way the textbooks print a negative number.
 QString signedNumber(int value)
@@ -163,7 +159,7 @@ CorrectionWindow::CorrectionWindow(Windows &windows)
     connect(m_allButton, &QPushButton::clicked, this, &CorrectionWindow::showAllSteps);
     connect(m_restartButton, &QPushButton::clicked, this, &CorrectionWindow::restart);
     connect(m_fieldButton, &QPushButton::clicked, this, &CorrectionWindow::toggleFieldTable);
-    connect(closeButton, &QPushButton::clicked, this, &CorrectionWindow::leave);
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
     bindKey(Qt::Key_Escape, closeButton);
     setFirstFocus(m_stepButton);
 }
@@ -204,8 +200,7 @@ void CorrectionWindow::takeExercise()
     } else {
         m_codeLine->setText(tr("Код не задан"));
     }
-    m_fieldButton->setText(fieldCaption()
-                           + (m_fieldOpen ? QStringLiteral(" <<") : QStringLiteral(" >>")));
+    m_fieldButton->setText(fieldButtonText());
     m_fieldButton->setEnabled(m_decoder.has_value());
     m_sentWord->setWord(QString::fromStdString(m_sent));
     m_receivedWord->setWord(QString::fromStdString(m_received));
@@ -215,7 +210,7 @@ void CorrectionWindow::takeExercise()
         for (std::size_t j = 0; j < m_run->syndromes.size(); ++j)
             syndromes << QStringLiteral("S%1 = %2")
                                  .arg(j + 1)
-                                 .arg(text(formatElement(m_decoder->field(), m_run->syndromes[j])));
+                                 .arg(qtText(formatElement(m_decoder->field(), m_run->syndromes[j])));
         if (m_decoder->extraRoot())
             syndromes << QStringLiteral("r(1) = %1").arg(m_run->parity);
         m_syndromes->setText(tr("Синдромы: ") + syndromes.join(QStringLiteral(", ")));
@@ -227,9 +222,12 @@ void CorrectionWindow::takeExercise()
     restart();
 }
 
-QString CorrectionWindow::fieldCaption() const
+// The field's name, and which way the button folds the table.
+QString CorrectionWindow::fieldButtonText() const
 {
-    return m_decoder ? tr("&Поле GF(2^%1)").arg(m_decoder->field().degree()) : tr("&Поле");
+    const QString field =
+            m_decoder ? tr("&Поле GF(2^%1)").arg(m_decoder->field().degree()) : tr("&Поле");
+    return field + (m_fieldOpen ? QStringLiteral(" <<") : QStringLiteral(" >>"));
 }
 
 void CorrectionWindow::showRows(int count)
@@ -239,9 +237,10 @@ void CorrectionWindow::showRows(int count)
     for (int row = 0; row < m_rowsShown; ++row) {
         const BerlekampMasseyRow &line = m_run->table[row];
         const GaloisField &field = m_decoder->field();
-        const QString mu = text(formatMu(line.twiceMu));
-        const QString sigma = text(formatPolynomial(field, line.sigma));
-        const QString d = line.discrepancy ? text(formatElement(field, *line.discrepancy)) : QString();
+        const QString mu = qtText(formatMu(line.twiceMu));
+        const QString sigma = qtText(formatPolynomial(field, line.sigma));
+        const QString d =
+                line.discrepancy ? qtText(formatElement(field, *line.discrepancy)) : QString();
         const QString l = QString::number(line.length);
         const QString slack = signedNumber(line.twiceMuMinusLength());
         const QString where = QStringLiteral("μ = ") + mu;
@@ -295,10 +294,10 @@ void CorrectionWindow::showConclusion()
     const int n = m_decoder->length();
 
     m_locator->setText(tr("Многочлен локаторов ошибок σ(x) = ")
-                       + text(formatPolynomial(field, run.locator)));
+                       + qtText(formatPolynomial(field, run.locator)));
     QStringList roots;
     for (int power : run.roots)
-        roots << text(formatElement(field, field.alphaPower(power)));
+        roots << qtText(formatElement(field, field.alphaPower(power)));
     m_roots->setText(tr("Корни σ(x) среди α^0 … α^%1: %2")
                              .arg(n - 1)
                              .arg(roots.isEmpty() ? tr("нет") : roots.join(QStringLiteral(", "))));
@@ -369,8 +368,7 @@ void CorrectionWindow::toggleFieldTable()
         fillFieldTable();
     m_fieldCaption->setVisible(m_fieldOpen);
     m_fieldTable->setVisible(m_fieldOpen);
-    m_fieldButton->setText(fieldCaption()
-                           + (m_fieldOpen ? QStringLiteral(" <<") : QStringLiteral(" >>")));
+    m_fieldButton->setText(fieldButtonText());
     setClientSize(QSize(kMainWidth + (m_fieldOpen ? kFieldWidth : 0), kHeight));
 }
 
@@ -380,17 +378,12 @@ void CorrectionWindow::fillFieldTable()
         return;
     const GaloisField &field = m_decoder->field();
     m_fieldShown = field.degree();
-    m_fieldCaption->setText(QStringLiteral("m1(x) = ") + text(field.primitivePolynomial()));
+    m_fieldCaption->setText(QStringLiteral("m1(x) = ") + qtText(field.primitivePolynomial()));
     m_fieldTable->setRowCount(field.order());
     for (int power = 0; power < field.order(); ++power) {
         const QString alpha = QStringLiteral("α^%1").arg(power);
-        const QString binary = text(field.binaryForm(field.alphaPower(power)));
+        const QString binary = qtText(field.binaryForm(field.alphaPower(power)));
         m_fieldTable->setItem(power, 0, cell(alpha, alpha));
         m_fieldTable->setItem(power, 1, cell(binary, alpha + QStringLiteral(" = ") + binary));
     }
-}
-
-void CorrectionWindow::leave()
-{
-    close();
 }

@@ -38,7 +38,6 @@ private:
     void showAllSteps(); // "Все шаги"
     void restart(); // "Сначала"
     void toggleFieldTable(); // "Поле GF(2^m) >>"
-    void leave(); // "Закрыть"
 
     // Reads the exercise again when it differs from what the window shows.
     void takeExercise();
@@ -47,7 +46,7 @@ private:
     void clearConclusion();
     void fillFieldTable();
     void placeFieldTable();
-    QString fieldCaption() const;
+    QString fieldButtonText() const;
 
     Windows &m_windows;
     std::optional<BchDecoder> m_decoder;

@@ -168,20 +168,16 @@ void DecoderWindow::takeReceivedWord()
         return;
     m_awaitingErrors = false;
     Exercise &exercise = m_windows.exercise;
-    m_receivedWord->setText(QString::fromStdString(exercise.received));
-    // Refused only after the first step, when "Ошибки" is off; Label4 then
-    // keeps showing the word the register is fed with.
-    if (m_engine.setReceivedWord(exercise.received)) {
+    // Refused only after the first step, when "Ошибки" is off; the exercise
+    // and Label4 then keep the word the register is fed with.
+    if (m_engine.setReceivedWord(exercise.received))
         receive(exercise, m_engine.receivedWord());
-        m_receivedWord->setText(QString::fromStdString(exercise.received));
-    }
+    m_receivedWord->setText(QString::fromStdString(exercise.received));
     emit runChanged();
 }
 
 void DecoderWindow::FormShow()
 {
-    m_errorsButton->setEnabled(true);
-
     for (Label *label : { m_labela, m_labelb, m_labelaa, m_labelbb })
         label->setText(QString());
     m_labelaa->move(m_variant.placement.leftLabelLeft, m_labelaa->y());

@@ -22,11 +22,6 @@ namespace {
 const QSize kDesignedSize(420, 273);
 constexpr int kExplanationMargin = 8;
 
-QString polynomial(const std::string &bits)
-{
-    return QString::fromStdString(UndetectableError::polynomialText(bits));
-}
-
 } // namespace
 
 ResultWindow::ResultWindow(Windows &windows)
@@ -87,9 +82,8 @@ ResultWindow::ResultWindow(Windows &windows)
     m_explainCommand =
             addCommand(tr("Почему ошибка не обнаружена"), QKeySequence(Qt::CTRL | Qt::Key_E));
     connect(m_explainCommand, &QAction::triggered, this, &ResultWindow::explainUndetectedError);
-    QAction *propertiesCommand = addCommand(tr("Свойства кода…"), QKeySequence(Qt::CTRL | Qt::Key_K));
-    connect(propertiesCommand, &QAction::triggered, this,
-            [this] { m_windows.window(WindowRole::CodeProperties).open(this); });
+    offerWindow(windows, *this, WindowRole::CodeProperties, QStringLiteral("PropertiesAction"),
+                tr("Свойства кода…"), QKeySequence(Qt::CTRL | Qt::Key_K));
 }
 
 void ResultWindow::FormShow()
@@ -111,13 +105,12 @@ void ResultWindow::FormShow()
     // An error the remainder does not see is a code word: e(x) = q(x) g(x).
     m_explanationText.clear();
     if (result.verdict == Verdict::NotAllDetected && exercise.sent.size() == exercise.received.size()) {
-        std::string error = exercise.sent;
-        for (std::size_t i = 0; i < error.size(); ++i)
-            error[i] = exercise.sent[i] == exercise.received[i] ? '0' : '1';
-        if (const auto q = UndetectableError::quotient(error, exercise.code.g))
+        if (const auto q = UndetectableError::quotient(errorPattern(exercise.sent, exercise.received),
+                                                       exercise.code.g))
             m_explanationText = tr("Ошибка не обнаружена, потому что она сама — кодовое слово: "
                                    "e(x) = q(x)·g(x), где q(x) = %1, g(x) = %2.")
-                                        .arg(polynomial(*q), polynomial(exercise.code.g));
+                                        .arg(qtText(polynomialTerms(*q)),
+                                             qtText(polynomialTerms(exercise.code.g)));
     }
     m_verdict->setToolTip(m_explanationText);
     m_explainCommand->setEnabled(!m_explanationText.isEmpty());

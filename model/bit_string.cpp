@@ -22,3 +22,25 @@ std::optional<std::string> generatorError(std::string_view g, int maxCoefficient
         return "the generator polynomial is longer than " + std::to_string(maxCoefficients) + " symbols";
     return std::nullopt;
 }
+
+std::string powerTerm(int power)
+{
+    if (power == 0)
+        return "1";
+    if (power == 1)
+        return "x";
+    return "x^" + std::to_string(power);
+}
+
+std::string polynomialTerms(std::string_view bits, int lowestPower)
+{
+    std::string text;
+    for (std::size_t i = 0; i < bits.size(); ++i) {
+        if (bits[i] != '1')
+            continue;
+        if (!text.empty())
+            text += " + ";
+        text += powerTerm(lowestPower + static_cast<int>(bits.size() - 1 - i));
+    }
+    return text.empty() ? "0" : text;
+}

@@ -21,6 +21,13 @@ constexpr int digit(char symbol)
     return symbol - '0';
 }
 
+// The term x^power as the program writes it: "1", "x", "x^5".
+std::string powerTerm(int power);
+
+// The terms of the polynomial whose digits are `bits`, the last one standing
+// for x^lowestPower: "x^6 + x^3 + x + 1"; "0" when every digit is 0.
+std::string polynomialTerms(std::string_view bits, int lowestPower = 0);
+
 // Why the generator polynomial g (highest power first) cannot drive a circuit
 // whose coefficients fit `maxCoefficients` places; no value when it can. A
 // circuit needs at least one stage, so g must have degree 1 or more, and its

@@ -99,6 +99,15 @@ std::vector<int> flippedPositions(std::string_view sent, std::string_view receiv
     return flips;
 }
 
+BitString errorPattern(std::string_view sent, std::string_view received)
+{
+    BitString error(std::min(sent.size(), received.size()), '0');
+    for (std::size_t i = 0; i < error.size(); ++i)
+        if (sent[i] != received[i])
+            error[i] = '1';
+    return error;
+}
+
 void receive(Exercise &exercise, BitString word)
 {
     exercise.flips = flippedPositions(exercise.sent, word);

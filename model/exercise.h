@@ -88,6 +88,10 @@ void closeTPicker(CodeState &code, PickerValues shown);
 // the end of `sent` differs.
 std::vector<int> flippedPositions(std::string_view sent, std::string_view received);
 
+// The error word e that turns `sent` into `received` (words of one length):
+// 1 where they differ.
+BitString errorPattern(std::string_view sent, std::string_view received);
+
 // The decoder takes `word` in: it becomes the received word, with the flips
 // that make it from the sent word.
 void receive(Exercise &exercise, BitString word);

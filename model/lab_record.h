@@ -77,6 +77,12 @@ std::vector<LabField> labRecordFields(const LabRecord &record, const LabWording 
 // the circuit drawing gives it, and the output.
 std::vector<std::string> clockTableHeadings(bool encoder, int stages, const LabWording &words = {});
 
+// The column of those headings where the stages begin.
+constexpr int clockTableFirstStage(bool encoder)
+{
+    return encoder ? 4 : 3;
+}
+
 // A row of a clock table as the texts of the columns above: "0" and "1" for
 // symbols, an empty text where a wire carries none.
 std::vector<std::string> clockTableCells(const ClockRow &row, bool encoder,

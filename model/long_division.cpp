@@ -133,22 +133,3 @@ BitString registerPolynomial(const std::vector<int> &stages)
         text[stages.size() - 1 - j] = static_cast<char>('0' + stages[j]);
     return text;
 }
-
-std::string polynomialTerms(std::string_view bits, int lowestPower)
-{
-    std::string text;
-    for (std::size_t i = 0; i < bits.size(); ++i) {
-        if (bits[i] != '1')
-            continue;
-        const int power = lowestPower + static_cast<int>(bits.size() - 1 - i);
-        if (!text.empty())
-            text += " + ";
-        if (power == 0)
-            text += '1';
-        else if (power == 1)
-            text += 'x';
-        else
-            text += "x^" + std::to_string(power);
-    }
-    return text.empty() ? "0" : text;
-}

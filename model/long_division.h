@@ -106,7 +106,3 @@ LongDivision decoderDivision(std::string_view received, std::string_view g);
 // The register's stages (stage j the coefficient of x^j) as a polynomial of
 // nk digits, highest power first, the way the division writes it.
 BitString registerPolynomial(const std::vector<int> &stages);
-
-// The terms of the polynomial whose digits are `bits`, the last one standing
-// for x^lowestPower: "x^6 + x^3 + x + 1"; "0" when every digit is 0.
-std::string polynomialTerms(std::string_view bits, int lowestPower = 0);

@@ -97,19 +97,4 @@ std::optional<BitString> quotient(std::string_view error, std::string_view g)
     return CyclicWord::toBits(division.quotient, CyclicWord::degree(division.quotient) + 1);
 }
 
-std::string polynomialText(std::string_view bits)
-{
-    std::string text;
-    const int length = static_cast<int>(bits.size());
-    for (int i = 0; i < length; ++i) {
-        if (bits[static_cast<std::size_t>(i)] != '1')
-            continue;
-        const int power = length - 1 - i;
-        if (!text.empty())
-            text += " + ";
-        text += power == 0 ? "1" : power == 1 ? "x" : "x^" + std::to_string(power);
-    }
-    return text.empty() ? "0" : text;
-}
-
 } // namespace UndetectableError

@@ -27,8 +27,4 @@ std::vector<int> minimumWeightFlips(int n, std::string_view g, int shift);
 // polynomial of degree below 64.
 std::optional<BitString> quotient(std::string_view error, std::string_view g);
 
-// A polynomial written out as a sum of powers of x, highest first:
-// "x^6 + x^4 + x + 1"; "0" for the zero polynomial.
-std::string polynomialText(std::string_view bits);
-
 } // namespace UndetectableError

@@ -24,11 +24,6 @@
 
 namespace {
 
-QString Q(const std::string &text)
-{
-    return QString::fromStdString(text);
-}
-
 QString cell(const QString &text)
 {
     return QStringLiteral("<td>%1</td>").arg(text.toHtmlEscaped());
@@ -43,7 +38,7 @@ void insertClockTable(QTextCursor &cursor, const QString &title, const std::vect
 {
     cursor.insertHtml(QStringLiteral("<h3>%1</h3>").arg(title.toHtmlEscaped()));
     const std::vector<std::string> headings = clockTableHeadings(encoder, stages, labWording());
-    const int fixed = encoder ? 4 : 3;
+    const int fixed = clockTableFirstStage(encoder);
     const int columns = static_cast<int>(headings.size());
     const int lines = 2 + std::max<int>(1, static_cast<int>(rows.size()));
 
@@ -82,20 +77,20 @@ void insertClockTable(QTextCursor &cursor, const QString &title, const std::vect
         at.insertText(text, heading ? bold : plain);
     };
     for (int c = 0; c < fixed; ++c) {
-        put(0, c, Q(headings[static_cast<std::size_t>(c)]), true);
+        put(0, c, qtText(headings[static_cast<std::size_t>(c)]), true);
         table->mergeCells(0, c, 2, 1);
     }
     put(0, fixed, QCoreApplication::translate("LabReport", "Ячейки"), true);
     table->mergeCells(0, fixed, 1, stages);
     for (int j = 0; j < stages; ++j)
         put(1, fixed + j, QString::number(j), true);
-    put(0, columns - 1, Q(headings.back()), true);
+    put(0, columns - 1, qtText(headings.back()), true);
     table->mergeCells(0, columns - 1, 2, 1);
 
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const std::vector<std::string> cells = clockTableCells(rows[r], encoder, labWording());
         for (int c = 0; c < columns; ++c)
-            put(static_cast<int>(r) + 2, c, Q(cells[static_cast<std::size_t>(c)]), false);
+            put(static_cast<int>(r) + 2, c, qtText(cells[static_cast<std::size_t>(c)]), false);
     }
     if (rows.empty()) {
         put(2, 0, QCoreApplication::translate("LabReport", "Схема не запускалась"), false);
@@ -140,10 +135,9 @@ std::unique_ptr<QTextDocument> labReportDocument(const LabRecord &record,
     QString html = QStringLiteral("<h2>%1</h2>"
                                   "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" "
                                   "width=\"100%\">")
-                           .arg(QCoreApplication::translate("LabReport", "Протокол лабораторной работы")
-                                        .toHtmlEscaped());
+                           .arg(modelText("Протокол лабораторной работы").toHtmlEscaped());
     for (const LabField &field : labRecordFields(record, labWording()))
-        html += QStringLiteral("<tr>") + cell(Q(field.name)) + cell(Q(field.value))
+        html += QStringLiteral("<tr>") + cell(qtText(field.name)) + cell(qtText(field.value))
                 + QStringLiteral("</tr>");
     html += QStringLiteral("</table>");
     for (int i = 0; i < pictures.size(); ++i) {
@@ -184,7 +178,7 @@ QString saveLabRecordPdf(const QString &path, const LabRecord &record,
         return failureText(path, file);
     {
         QPdfWriter writer(&file);
-        writer.setTitle(QCoreApplication::translate("LabReport", "Протокол лабораторной работы"));
+        writer.setTitle(modelText("Протокол лабораторной работы"));
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                          QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
         labReportDocument(record, pictures)->print(&writer);
@@ -227,7 +221,7 @@ void printLabRecord(QWidget *parent, const LabRecord &record, const QList<Circui
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setDocName(QCoreApplication::translate("LabReport", "Протокол лабораторной работы"));
+    printer.setDocName(modelText("Протокол лабораторной работы"));
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(QCoreApplication::translate("LabReport", "Печать протокола"));
     if (dialog.exec() == QDialog::Accepted)

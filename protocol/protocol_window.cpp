@@ -27,18 +27,9 @@ constexpr int kGap = 8; // between the circuit window and this one
 const QColor kCurrentRow{ 255, 244, 170 };
 const QColor kMeetingCell{ 190, 235, 190 };
 
-QString Q(const std::string &text)
-{
-    return QString::fromStdString(text);
-}
-
 QString termOf(int power)
 {
-    if (power == 0)
-        return QStringLiteral("1");
-    if (power == 1)
-        return QStringLiteral("x");
-    return QStringLiteral("x^%1").arg(power);
+    return qtText(powerTerm(power));
 }
 
 // The clocks of the run that are done, and whether a symbol waits at the
@@ -172,7 +163,7 @@ void ProtocolWindow::showRun(const std::vector<HalfStepRecord> &history, const L
                                        ? tr("Деление x^%1·i(x) на g(x)").arg(m_division.nk())
                                        : tr("Деление r(x) на g(x)"));
     m_divisionCaption->setToolTip(
-            QStringLiteral("g(x) = %1").arg(Q(polynomialTerms(m_division.divisor))));
+            QStringLiteral("g(x) = %1").arg(qtText(polynomialTerms(m_division.divisor))));
     showClockTable(clockTable(history));
     showDivision();
     showMeeting();
@@ -183,7 +174,7 @@ void ProtocolWindow::showClockTable(const std::vector<ClockRow> &rows)
     const bool encoder = m_circuit == Circuit::Encoder;
     const int stages = m_division.nk();
     const std::vector<std::string> headings = clockTableHeadings(encoder, stages, labWording());
-    const int firstStage = encoder ? 4 : 3;
+    const int firstStage = clockTableFirstStage(encoder);
 
     // Rows only grow during a run: the rows already shown stay, but for the
     // last one, which a clock completes. Anything else is a new run.
@@ -197,10 +188,11 @@ void ProtocolWindow::showClockTable(const std::vector<ClockRow> &rows)
         const QFontMetrics metrics(m_clockTable->font());
         for (int c = 0; c < static_cast<int>(headings.size()); ++c) {
             const bool stage = c >= firstStage && c < firstStage + stages;
-            auto *heading = new QTableWidgetItem(stage ? QString::number(c - firstStage)
-                                                       : Q(headings[static_cast<std::size_t>(c)]));
-            heading->setToolTip(Q(headings[static_cast<std::size_t>(c)]));
-            heading->setData(Qt::AccessibleTextRole, Q(headings[static_cast<std::size_t>(c)]));
+            auto *heading =
+                    new QTableWidgetItem(stage ? QString::number(c - firstStage)
+                                               : qtText(headings[static_cast<std::size_t>(c)]));
+            heading->setToolTip(qtText(headings[static_cast<std::size_t>(c)]));
+            heading->setData(Qt::AccessibleTextRole, qtText(headings[static_cast<std::size_t>(c)]));
             m_clockTable->setHorizontalHeaderItem(c, heading);
             // As wide as the widest text the column will hold, once for the
             // run: measuring every cell at every press would cost more than
@@ -217,10 +209,10 @@ void ProtocolWindow::showClockTable(const std::vector<ClockRow> &rows)
     m_clockTable->setRowCount(static_cast<int>(rows.size()));
     const int last = static_cast<int>(rows.size()) - 1;
     for (int line = from; line <= last; ++line)
-        fillClockRow(line, rows[static_cast<std::size_t>(line)], line == last);
+        fillClockRow(line, rows[static_cast<std::size_t>(line)], line == last, headings);
     // The row that was current before is plain again.
     if (from > 0 && from - 1 < last)
-        fillClockRow(from - 1, rows[static_cast<std::size_t>(from - 1)], false);
+        fillClockRow(from - 1, rows[static_cast<std::size_t>(from - 1)], false, headings);
     m_rows = rows;
     if (!rows.empty()) {
         // Current for the keyboard, but not selected: the selection's colour
@@ -231,20 +223,19 @@ void ProtocolWindow::showClockTable(const std::vector<ClockRow> &rows)
     }
 }
 
-void ProtocolWindow::fillClockRow(int line, const ClockRow &row, bool current)
+void ProtocolWindow::fillClockRow(int line, const ClockRow &row, bool current,
+                                  const std::vector<std::string> &headings)
 {
     const bool encoder = m_circuit == Circuit::Encoder;
-    const std::vector<std::string> headings =
-            clockTableHeadings(encoder, m_division.nk(), labWording());
     const std::vector<std::string> cells = clockTableCells(row, encoder, labWording());
     for (int c = 0; c < static_cast<int>(cells.size()); ++c) {
-        const QString text = Q(cells[static_cast<std::size_t>(c)]);
+        const QString text = qtText(cells[static_cast<std::size_t>(c)]);
         auto *item = new QTableWidgetItem(text);
         item->setTextAlignment(Qt::AlignCenter);
         item->setData(Qt::AccessibleTextRole,
                       tr("Такт %1, %2: %3")
                               .arg(row.clock)
-                              .arg(Q(headings[static_cast<std::size_t>(c)]).toLower(),
+                              .arg(qtText(headings[static_cast<std::size_t>(c)]).toLower(),
                                    text.isEmpty() ? tr("нет") : text));
         if (current)
             item->setBackground(kCurrentRow);
@@ -408,7 +399,7 @@ void ProtocolWindow::showMeeting()
                        .arg(point.clocks)
                        .arg(step->column + 1)
                        .arg(step->quotientDigit)
-                       .arg(Q(step->remainder), stagesHighestFirst(stages));
+                       .arg(qtText(step->remainder), stagesHighestFirst(stages));
         if (point.clocks == lastClock)
             text += encoder ? tr(" Это проверочные символы.")
                             : tr(" Это остаток от деления r(x) на g(x).");
@@ -422,7 +413,7 @@ void ProtocolWindow::showMeeting()
     } else if (point.clocks > lastClock) {
         text = tr("Деление закончено: остаток %1 выталкивается в линию, старшим "
                   "символом вперёд (такт %2).")
-                       .arg(Q(m_division.remainder))
+                       .arg(qtText(m_division.remainder))
                        .arg(point.clocks);
     } else {
         text = tr("Схема ещё не сделала ни одного такта.");

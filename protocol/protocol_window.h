@@ -68,7 +68,8 @@ private:
     void showClockTable(const std::vector<ClockRow> &rows);
     void showDivision();
     void showMeeting();
-    void fillClockRow(int line, const ClockRow &row, bool current);
+    void fillClockRow(int line, const ClockRow &row, bool current,
+                      const std::vector<std::string> &headings);
     QString divisionCellText(char digit, int power) const;
     QString divisionLabel(const DivisionLine &line) const;
     void fillDivisionLine(int row, const DivisionLine &line);

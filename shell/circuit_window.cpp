@@ -3,9 +3,9 @@
 
 #include "shell/circuit_window.h"
 
-#include <QAction>
 #include <QPushButton>
 
+#include "shell/window_offers.h"
 #include "shell/windows.h"
 #include "widgets/controls.h"
 #include "widgets/glyph_button.h"
@@ -75,14 +75,8 @@ CircuitWindow::ButtonRow CircuitWindow::addButtonRow(const RowButton &step, cons
 
 void CircuitWindow::addProtocolAccess(WindowRole protocolRole)
 {
-    auto *action = new QAction(tr("Протокол: такты и деление"), this);
-    action->setObjectName(QStringLiteral("OpenProtocol"));
-    action->setShortcut(QKeySequence(Qt::Key_F7));
-    action->setShortcutContext(Qt::WindowShortcut);
-    connect(action, &QAction::triggered, this,
-            [this, protocolRole] { m_windows.window(protocolRole).open(this); });
-    addAction(action);
-    setContextMenuPolicy(Qt::ActionsContextMenu);
+    offerWindow(m_windows, *this, protocolRole, QStringLiteral("OpenProtocol"),
+                tr("Протокол: такты и деление"), QKeySequence(Qt::Key_F7));
 }
 
 Panel *CircuitWindow::makeSymbolBox(const QString &name)

@@ -8,6 +8,8 @@
 #include <QPushButton>
 
 #include "model/code_catalogue.h"
+#include "shell/model_texts.h"
+#include "shell/window_offers.h"
 #include "shell/windows.h"
 #include "widgets/accessibility.h"
 #include "widgets/app_look.h"
@@ -30,15 +32,6 @@ QFont condensed(QFont font)
     return font;
 }
 
-// The captions of g(x) that the catalogue gives, in Russian: the catalogue is
-// plain C++ and knows no translation, so they are named here for it.
-[[maybe_unused]] constexpr const char *kGeneratorCaptions[] = {
-    QT_TRANSLATE_NOOP("CodeSetupWindow", "Генераторный многочлен g(x) :"),
-    QT_TRANSLATE_NOOP("CodeSetupWindow", "Генераторный многочлен g(x)=m1(x) :"),
-    QT_TRANSLATE_NOOP("CodeSetupWindow", "Генераторный многочлен g(x)=m1(x)*m3(x) :"),
-    QT_TRANSLATE_NOOP("CodeSetupWindow", "Генераторный многочлен g(x)=m1(x)*m3(x)*m5(x) :"),
-};
-
 // Where the pickers, the table and the entry window appear beside this window.
 const QPoint kPickerOffset(75, 50);
 const QPoint kEntryOffset(20, 40);
@@ -46,11 +39,6 @@ const QPoint kEntryOffset(20, 40);
 QString number(int value)
 {
     return QString::number(value);
-}
-
-QString text(const std::string &bits)
-{
-    return QString::fromStdString(bits);
 }
 
 // A caption of the left column: left-aligned, silver for the first four rows.
@@ -177,9 +165,9 @@ CodeSetupWindow::CodeSetupWindow(Windows &windows)
     connect(m_dminValue, &Panel::clicked, this, &CodeSetupWindow::toggleExtraRoot);
     connect(proceedButton, &QPushButton::clicked, this, &CodeSetupWindow::proceed);
 
-    m_propertiesCommand = addCommand(tr("Свойства кода…"), QKeySequence(Qt::CTRL | Qt::Key_K));
-    connect(m_propertiesCommand, &QAction::triggered, this,
-            [this] { m_windows.window(WindowRole::CodeProperties).open(this); });
+    m_propertiesCommand = offerWindow(m_windows, *this, WindowRole::CodeProperties,
+                                      QStringLiteral("PropertiesAction"), tr("Свойства кода…"),
+                                      QKeySequence(Qt::CTRL | Qt::Key_K));
 
     centreOnScreen();
 }
@@ -203,7 +191,7 @@ void CodeSetupWindow::showGeneratorCaption()
 {
     const CodeState &state = m_windows.exercise.code;
     if (const auto caption = CodeCatalogue::GeneratorCaption(state.m, state.t))
-        m_generatorCaption->setText(tr(caption->c_str()));
+        m_generatorCaption->setText(modelText(*caption));
 }
 
 void CodeSetupWindow::FormShow()
@@ -231,10 +219,10 @@ void CodeSetupWindow::FormActivate()
     // A code with the extra root keeps the generator panel the toggle filled.
     const DeriveOutcome outcome = CodeCatalogue::Derive(state);
     if (outcome.applied == DeriveOutcome::Row::Plain) {
-        m_m1Value->setText(text(state.m1));
-        m_m3Value->setText(outcome.hasM3 ? text(state.m3) : QString());
-        m_m5Value->setText(outcome.hasM5 ? text(state.m5) : QString());
-        m_generatorValue->setText(text(state.g));
+        m_m1Value->setText(qtText(state.m1));
+        m_m3Value->setText(outcome.hasM3 ? qtText(state.m3) : QString());
+        m_m5Value->setText(outcome.hasM5 ? qtText(state.m5) : QString());
+        m_generatorValue->setText(qtText(state.g));
     }
     if (!state.g.empty()) {
         m_nkValue->setText(number(state.nk));
@@ -269,7 +257,7 @@ void CodeSetupWindow::showTPickerValues()
 
 void CodeSetupWindow::showStoredInformation()
 {
-    m_infoValue->setText(text(m_windows.exercise.info));
+    m_infoValue->setText(qtText(m_windows.exercise.info));
     m_infoValue->setFontColour(Qt::black);
 }
 
@@ -292,7 +280,7 @@ void CodeSetupWindow::openInfoEntry()
     Form &entry = m_windows.infoEntryWindow();
     entry.move(pos() + kEntryOffset);
     entry.open(this);
-    m_infoValue->setText(text(m_windows.exercise.info));
+    m_infoValue->setText(qtText(m_windows.exercise.info));
 }
 
 void CodeSetupWindow::openTable()
@@ -325,7 +313,7 @@ void CodeSetupWindow::toggleExtraRoot()
     m_nValue->setText(number(state.n));
     m_nkValue->setText(number(state.nk));
     m_kValue->setText(number(state.k));
-    m_generatorValue->setText(text(state.g));
+    m_generatorValue->setText(qtText(state.g));
 }
 
 void CodeSetupWindow::proceed()

@@ -44,6 +44,11 @@ namespace {
     QT_TRANSLATE_NOOP("ModelTexts", "Значение"),
     QT_TRANSLATE_NOOP("ModelTexts", "Кодер"),
     QT_TRANSLATE_NOOP("ModelTexts", "Декодер"),
+    // The captions of g(x) that the catalogue gives.
+    QT_TRANSLATE_NOOP("ModelTexts", "Генераторный многочлен g(x) :"),
+    QT_TRANSLATE_NOOP("ModelTexts", "Генераторный многочлен g(x)=m1(x) :"),
+    QT_TRANSLATE_NOOP("ModelTexts", "Генераторный многочлен g(x)=m1(x)*m3(x) :"),
+    QT_TRANSLATE_NOOP("ModelTexts", "Генераторный многочлен g(x)=m1(x)*m3(x)*m5(x) :"),
 };
 
 } // namespace

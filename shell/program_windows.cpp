@@ -240,11 +240,6 @@ ResultWindow &ProgramWindows::resultWindow()
     return static_cast<ResultWindow &>(window(WindowRole::Result));
 }
 
-ProtocolWindow &ProgramWindows::protocolWindow(WindowRole circuit)
-{
-    return static_cast<ProtocolWindow &>(window(protocolRole(circuit)));
-}
-
 CodePropertiesWindow &ProgramWindows::codePropertiesWindow()
 {
     return static_cast<CodePropertiesWindow &>(window(WindowRole::CodeProperties));

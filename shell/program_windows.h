@@ -19,7 +19,6 @@ class InfoEntryWindow;
 class MainWindow;
 class MinFunctionTable;
 class ParameterPicker;
-class ProtocolWindow;
 class ResultWindow;
 
 // The registry of the program: it knows every window class, builds each window
@@ -49,7 +48,6 @@ public:
     HelpWindow &helpWindow();
     ErrorWindow &errorWindow();
     ResultWindow &resultWindow();
-    ProtocolWindow &protocolWindow(WindowRole circuit);
     CodePropertiesWindow &codePropertiesWindow();
 
 private:

@@ -240,18 +240,6 @@
         <translation>Generator polynomial g(x) :</translation>
     </message>
     <message>
-        <source>Генераторный многочлен g(x)=m1(x) :</source>
-        <translation>Generator polynomial g(x)=m1(x) :</translation>
-    </message>
-    <message>
-        <source>Генераторный многочлен g(x)=m1(x)*m3(x) :</source>
-        <translation>Generator polynomial g(x)=m1(x)*m3(x) :</translation>
-    </message>
-    <message>
-        <source>Генераторный многочлен g(x)=m1(x)*m3(x)*m5(x) :</source>
-        <translation>Generator polynomial g(x)=m1(x)*m3(x)*m5(x) :</translation>
-    </message>
-    <message>
         <source>Задание циклического кода</source>
         <translation>Setting up a cyclic code</translation>
     </message>
@@ -930,10 +918,6 @@
         <translation>Decoder&apos;s clocks</translation>
     </message>
     <message>
-        <source>Протокол лабораторной работы</source>
-        <translation>Protocol of the laboratory work</translation>
-    </message>
-    <message>
         <source>Сохранить протокол (CSV)</source>
         <translation>Save the protocol (CSV)</translation>
     </message>
@@ -1228,6 +1212,22 @@
     <message>
         <source>Декодер</source>
         <translation>Decoder</translation>
+    </message>
+    <message>
+        <source>Генераторный многочлен g(x) :</source>
+        <translation>Generator polynomial g(x) :</translation>
+    </message>
+    <message>
+        <source>Генераторный многочлен g(x)=m1(x) :</source>
+        <translation>Generator polynomial g(x)=m1(x) :</translation>
+    </message>
+    <message>
+        <source>Генераторный многочлен g(x)=m1(x)*m3(x) :</source>
+        <translation>Generator polynomial g(x)=m1(x)*m3(x) :</translation>
+    </message>
+    <message>
+        <source>Генераторный многочлен g(x)=m1(x)*m3(x)*m5(x) :</source>
+        <translation>Generator polynomial g(x)=m1(x)*m3(x)*m5(x) :</translation>
     </message>
 </context>
 <context>

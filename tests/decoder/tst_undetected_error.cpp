@@ -87,8 +87,7 @@ void TestUndetectedError::leastWeightWordGoesUndetected()
     const gf2::Division division =
             gf2::divide(gf2::fromBits(errorOf(exercise)), gf2::fromBits(code.g));
     QVERIFY(division.remainder.empty());
-    const QString q =
-            QString::fromStdString(UndetectableError::polynomialText(gf2::toBits(division.quotient)));
+    const QString q = QString::fromStdString(polynomialTerms(gf2::toBits(division.quotient)));
     QVERIFY(gui::becomesActive(&result));
     const QSize designed = result.size();
     auto *explanation = gui::control<Label>(&result, "Explanation");

@@ -203,6 +203,13 @@ void TestExerciseRules::flippedPositions()
     QFETCH(QString, received);
     QFETCH(std::vector<int>, flips);
     QCOMPARE(::flippedPositions(sent.toStdString(), received.toStdString()), flips);
+    // The error word marks the same flips, where both words have a symbol.
+    if (sent.size() == received.size()) {
+        std::string error(static_cast<std::size_t>(sent.size()), '0');
+        for (int position : flips)
+            error[static_cast<std::size_t>(position)] = '1';
+        QCOMPARE(errorPattern(sent.toStdString(), received.toStdString()), error);
+    }
 
     Exercise exercise;
     exercise.sent = sent.toStdString();

@@ -142,7 +142,7 @@ void TestUndetectableError::polynomialText()
 {
     QFETCH(QString, bits);
     QFETCH(QString, text);
-    QCOMPARE(QString::fromStdString(UndetectableError::polynomialText(bits.toStdString())), text);
+    QCOMPARE(QString::fromStdString(polynomialTerms(bits.toStdString())), text);
 }
 
 QTEST_APPLESS_MAIN(TestUndetectableError)
