@@ -80,9 +80,16 @@ build_program() {
   if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
     cmake -S "$ROOT" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE="$type" >/dev/null || exit 1
   fi
-  cmake --build "$BUILD_DIR" -j"$(nproc)" >/dev/null || {
-    # Show the compiler's words only when something failed.
-    cmake --build "$BUILD_DIR" -j1 2>&1 | tail -n 40 >&2
+  build_targets
+}
+
+# Builds the named targets in $BUILD_DIR (all of them when none is named),
+# quietly: the compiler's words are shown only when something failed.
+build_targets() {
+  local targets=()
+  [ $# -eq 0 ] || targets=(--target "$@")
+  cmake --build "$BUILD_DIR" "${targets[@]}" -j"$(nproc)" >/dev/null || {
+    cmake --build "$BUILD_DIR" "${targets[@]}" -j1 2>&1 | tail -n 40 >&2
     exit 1
   }
 }

@@ -24,14 +24,7 @@ namespace {
 Exercise exerciseOf(const CatalogueCode &code)
 {
     Exercise exercise;
-    CodeState &c = exercise.code;
-    c.m = code.m;
-    c.t = code.t;
-    c.n = code.n();
-    c.dmin = code.dmin();
-    c.g = code.g;
-    c.nk = code.nk();
-    c.k = code.k();
+    exercise.code = codeStateOf(code);
     return exercise;
 }
 

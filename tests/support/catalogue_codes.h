@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/code_state.h"
+
 struct CatalogueCode
 {
     const char *name; // "m4 t2", with the extra root "m4 t2 +1"
@@ -69,4 +71,19 @@ inline const CatalogueCode &catalogueCode(int m, int t, bool even)
             return code;
     std::fprintf(stderr, "no catalogue code m %d t %d%s\n", m, t, even ? " +1" : "");
     std::abort();
+}
+
+// The code as the setup window leaves it in the exercise: its sizes, distance
+// and g(x); the minimal functions are not needed by the circuits.
+inline CodeState codeStateOf(const CatalogueCode &code)
+{
+    CodeState state;
+    state.m = code.m;
+    state.t = code.t;
+    state.n = code.n();
+    state.dmin = code.dmin();
+    state.g = code.g;
+    state.nk = code.nk();
+    state.k = code.k();
+    return state;
 }

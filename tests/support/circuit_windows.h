@@ -24,14 +24,7 @@ namespace gui {
 // symbols `info`, and the code word the encoder hands to the decoder.
 inline void setCode(Exercise &exercise, const CatalogueCode &code, const std::string &info)
 {
-    CodeState &state = exercise.code;
-    state.m = code.m;
-    state.t = code.t;
-    state.n = code.n();
-    state.dmin = code.dmin();
-    state.g = code.g;
-    state.nk = code.nk();
-    state.k = code.k();
+    exercise.code = codeStateOf(code);
     exercise.info = info;
     exercise.sent = gf2::encode(info, code.g);
 }

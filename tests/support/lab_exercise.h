@@ -33,14 +33,7 @@ struct LabExercise
     LabRecord run() const
     {
         Exercise exercise;
-        CodeState &state = exercise.code;
-        state.m = code->m;
-        state.t = code->t;
-        state.n = code->n();
-        state.nk = code->nk();
-        state.k = code->k();
-        state.dmin = code->dmin();
-        state.g = code->g;
+        exercise.code = codeStateOf(*code);
         exercise.info = info;
 
         EncoderEngine encoder;
