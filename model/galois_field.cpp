@@ -3,6 +3,7 @@
 #include "model/galois_field.h"
 
 #include "model/code_catalogue.h"
+#include "model/cyclic_word.h"
 
 std::optional<GaloisField> GaloisField::forDegree(int m)
 {
@@ -37,9 +38,5 @@ GaloisField::GaloisField(int degree, std::string primitive)
 
 std::string GaloisField::binaryForm(GfElement element) const
 {
-    std::string form(m_degree, '0');
-    for (int bit = 0; bit < m_degree; ++bit)
-        if (element >> bit & 1)
-            form[m_degree - 1 - bit] = '1';
-    return form;
+    return CyclicWord::toBits(static_cast<CyclicWord::Word>(element), m_degree);
 }
