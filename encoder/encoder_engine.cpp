@@ -139,17 +139,7 @@ void EncoderEngine::recordHalfStep(HalfStepRecord::Kind kind, int clock, int inp
     record.clock = clock;
     record.input = input;
     record.feedback = feedback;
-    switch (m_switchState) {
-    case Switch::Open:
-        record.switchPosition = SwitchPosition::Open;
-        break;
-    case Switch::Feedback:
-        record.switchPosition = SwitchPosition::Feedback;
-        break;
-    case Switch::Line:
-        record.switchPosition = SwitchPosition::Line;
-        break;
-    }
+    record.switchPosition = m_switchState;
     record.stages.assign(m_cells.begin(), m_cells.begin() + m_nk);
     record.output = output;
 }

@@ -29,7 +29,8 @@ public:
     static constexpr int kLineSymbols = 100; // longest word sent: k + nk <= 100
 
     enum class Phase { Ready, InformationPhase, RemainderPhase, Finished };
-    enum class Switch { Open, Feedback, Line };
+    // Open, Feedback or Line; None belongs to the decoder, which has no switch.
+    using Switch = SwitchPosition;
 
     // Starts a new run for the information word and the generator (highest
     // power first). k is the length of `info`, nk = length(g) - 1.

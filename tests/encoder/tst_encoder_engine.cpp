@@ -34,6 +34,8 @@ const char *phaseName(Phase p)
 const char *switchName(Switch s)
 {
     switch (s) {
+    case Switch::None:
+        break;
     case Switch::Open:
         return "open";
     case Switch::Feedback:
