@@ -47,6 +47,14 @@ ProtocolWindow *protocolOf(ProgramWindows &windows, QWidget *circuit)
     return nullptr;
 }
 
+// The student presses F7 in a circuit window; its protocol, if one was built.
+ProtocolWindow *pressF7(ProgramWindows &windows, QWidget *circuit)
+{
+    QTest::keyClick(circuit, Qt::Key_F7);
+    gui::settle();
+    return protocolOf(windows, circuit);
+}
+
 // Chooses the command `text` from the menu the right mouse button opens on
 // the window, as a student would.
 void chooseFromMenu(QWidget *window, const QString &text)
@@ -244,9 +252,7 @@ void TestProtocolWindow::followsEveryPress()
     Form *circuit = encoder ? static_cast<Form *>(gui::shown(gui::encoderOf(windows, c.even)))
                             : gui::shown(gui::decoderOf(windows, c.even));
     QVERIFY(gui::becomesActive(circuit));
-    QTest::keyClick(circuit, Qt::Key_F7);
-    gui::settle();
-    ProtocolWindow *protocol = protocolOf(windows, circuit);
+    ProtocolWindow *protocol = pressF7(windows, circuit);
     QVERIFY(protocol && protocol->isVisible());
     QVERIFY(!protocol->isModal());
     QVERIFY(!protocol->frameGeometry().intersects(circuit->frameGeometry())
@@ -334,9 +340,7 @@ void TestProtocolWindow::repeatEmptiesIt()
 {
     ProgramWindows windows;
     EncoderWindow *encoder = gui::openEncoder(windows, catalogueCode("m3 t1"), "1001");
-    QTest::keyClick(encoder, Qt::Key_F7);
-    gui::settle();
-    ProtocolWindow *protocol = protocolOf(windows, encoder);
+    ProtocolWindow *protocol = pressF7(windows, encoder);
     for (int press = 0; press < 8; ++press)
         gui::click(encoder, "Button1");
     for (int press = 0; press < 3; ++press)
@@ -358,9 +362,7 @@ void TestProtocolWindow::leavesWithItsCircuit()
 {
     ProgramWindows windows;
     EncoderWindow *encoder = gui::openEncoder(windows, catalogueCode("m3 t1"), "1001");
-    QTest::keyClick(encoder, Qt::Key_F7);
-    gui::settle();
-    ProtocolWindow *encoderProtocol = protocolOf(windows, encoder);
+    ProtocolWindow *encoderProtocol = pressF7(windows, encoder);
     QVERIFY(encoderProtocol->isVisible());
     for (int press = 0; press < 8; ++press)
         gui::click(encoder, "Button1");
@@ -372,9 +374,7 @@ void TestProtocolWindow::leavesWithItsCircuit()
 
     DecoderWindow *decoder = gui::decoderOf(windows, false);
     QVERIFY(decoder->isVisible());
-    QTest::keyClick(decoder, Qt::Key_F7);
-    gui::settle();
-    ProtocolWindow *decoderProtocol = protocolOf(windows, decoder);
+    ProtocolWindow *decoderProtocol = pressF7(windows, decoder);
     QVERIFY(decoderProtocol->isVisible());
     gui::click(decoder, "BitBtn2");
     QVERIFY(!decoderProtocol->isVisible());
@@ -387,9 +387,7 @@ void TestProtocolWindow::termsAtTheStudentsChoice()
     ProgramWindows windows;
     setExercise(windows, catalogueCode("m3 t1"), "1001", {});
     DecoderWindow *decoder = gui::shown(gui::decoderOf(windows, false));
-    QTest::keyClick(decoder, Qt::Key_F7);
-    gui::settle();
-    ProtocolWindow &window = *protocolOf(windows, decoder);
+    ProtocolWindow &window = *pressF7(windows, decoder);
     for (int press = 0; press < 14; ++press)
         gui::click(decoder, "Button1");
     QVERIFY(gui::becomesActive(&window));
@@ -422,9 +420,7 @@ void TestProtocolWindow::everyCellHasAName()
 {
     ProgramWindows windows;
     EncoderWindow *encoder = gui::openEncoder(windows, catalogueCode("m3 t1 +1"), "101");
-    QTest::keyClick(encoder, Qt::Key_F7);
-    gui::settle();
-    ProtocolWindow &window = *protocolOf(windows, encoder);
+    ProtocolWindow &window = *pressF7(windows, encoder);
     for (int press = 0; press < 5; ++press)
         gui::click(encoder, "Button1");
 
@@ -465,9 +461,7 @@ void TestProtocolWindow::circuitWindowUnchanged()
         QVERIFY(gui::becomesActive(encoder));
         const QImage before = encoder->grab().toImage();
         if (withProtocol) {
-            QTest::keyClick(encoder, Qt::Key_F7);
-            gui::settle();
-            QVERIFY(protocolOf(windows, encoder)->isVisible());
+            QVERIFY(pressF7(windows, encoder)->isVisible());
             QCOMPARE(encoder->grab().toImage(), before);
         }
         for (int press = 0; press < 2 * code.k(); ++press) {
@@ -481,10 +475,8 @@ void TestProtocolWindow::circuitWindowUnchanged()
         gui::click(encoder, "Button3");
         DecoderWindow *decoder = gui::decoderOf(windows, true);
         QVERIFY(decoder->isVisible());
-        if (withProtocol) {
-            QTest::keyClick(decoder, Qt::Key_F7);
-            gui::settle();
-        }
+        if (withProtocol)
+            pressF7(windows, decoder);
         for (int press = 0; press < 2 * code.n(); ++press) {
             gui::click(decoder, "Button1");
             pictures[withProtocol] << decoder->grab().toImage();
@@ -546,9 +538,7 @@ void TestProtocolWindow::runOfACodeLeftBehind()
 
     circuit->activateWindow(); // the student clicks on it
     QVERIFY(gui::becomesActive(circuit));
-    QTest::keyClick(circuit, Qt::Key_F7);
-    gui::settle();
-    ProtocolWindow *protocol = protocolOf(windows, circuit);
+    ProtocolWindow *protocol = pressF7(windows, circuit);
     QVERIFY(protocol && protocol->isVisible());
     const std::vector<ClockRow> rows = clockTable(history);
     QTableWidget *clocks = clockTableOf(*protocol);
@@ -623,9 +613,7 @@ void TestProtocolWindow::recordFromTheResultWindow()
     } else {
         gui::click(&result, "Button2"); // "Вернуться"
         QVERIFY(gui::becomesActive(decoder));
-        QTest::keyClick(decoder, Qt::Key_F7);
-        gui::settle();
-        ProtocolWindow *protocol = protocolOf(windows, decoder);
+        ProtocolWindow *protocol = pressF7(windows, decoder);
         QVERIFY(protocol && protocol->isVisible());
         gui::click(protocol, pdf ? "SavePdf" : "SaveCsv");
     }
@@ -670,8 +658,7 @@ void TestProtocolWindow::printDialog()
 {
     ProgramWindows windows;
     EncoderWindow *encoder = gui::openEncoder(windows, catalogueCode("m3 t1"), "1001");
-    QTest::keyClick(encoder, Qt::Key_F7);
-    gui::settle();
+    ProtocolWindow *protocol = pressF7(windows, encoder);
     bool asked = false;
     QTimer::singleShot(0, [&asked] {
         auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
@@ -679,7 +666,7 @@ void TestProtocolWindow::printDialog()
         if (dialog)
             dialog->reject();
     });
-    gui::click(protocolOf(windows, encoder), "Print");
+    gui::click(protocol, "Print");
     QVERIFY(asked);
 }
 
