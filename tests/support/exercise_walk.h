@@ -14,6 +14,7 @@
 // The accessibility and text tests look at each moment; tools/screenshots
 // renders them. Plain Qt, no Qt Test: the walk reports what went off course.
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -354,10 +355,35 @@ private:
     }
 
     // Lets queued activation and show events arrive, as a desktop delivers them.
+    // On a display server a closed window hands the activation back through
+    // the server, which can take a while on a busy machine; a window works out
+    // its state when it is activated, and a student's next click or key goes
+    // to an active window, so the walk waits (a second at most) for one.
     static void settle()
     {
         for (int i = 0; i < 3; ++i)
             QApplication::processEvents();
+        QElapsedTimer waited;
+        waited.start();
+        while (!shownWindowIsActive() && anyWindowShown() && waited.elapsed() < 1000) {
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+            QThread::msleep(2);
+        }
+    }
+
+    // The window that was active may already be hidden, its loss of the
+    // activation not yet delivered.
+    static bool shownWindowIsActive()
+    {
+        const QWidget *active = QApplication::activeWindow();
+        return active && active->isVisible();
+    }
+
+    static bool anyWindowShown()
+    {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        return std::any_of(windows.begin(), windows.end(),
+                           [](const QWidget *window) { return window->isVisible(); });
     }
 
     ProgramWindows &w;
