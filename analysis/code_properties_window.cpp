@@ -2,18 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/code_properties_window.h"
 
-#include <QChart>
-#include <QChartView>
 #include <QDoubleSpinBox>
 #include <QHeaderView>
-#include <QLineSeries>
 #include <QLocale>
-#include <QLogValueAxis>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScatterSeries>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <qcustomplot.h>
 
 #include <cmath>
 
@@ -107,44 +103,49 @@ CodePropertiesWindow::CodePropertiesWindow(Windows &windows)
     m_tableNote = makeLabel(this, "TableNote", { 8, 400, 300, 17 },
                             tr("Ошибка веса w не обнаруживается в A_w случаях"));
 
-    m_chart = new QChart;
-    m_chart->setTitle(tr("Вероятность необнаруженной ошибки P_но(p)"));
-    m_axisP = new QLogValueAxis;
-    m_axisP->setBase(10);
-    m_axisP->setLabelFormat(QStringLiteral("%.0e"));
-    m_axisP->setTitleText(tr("Вероятность искажения символа p"));
-    m_axisP->setRange(kLowestP, kHighestP);
-    m_axisProbability = new QLogValueAxis;
-    m_axisProbability->setBase(10);
-    m_axisProbability->setLabelFormat(QStringLiteral("%.0e"));
-    m_chart->addAxis(m_axisP, Qt::AlignBottom);
-    m_chart->addAxis(m_axisProbability, Qt::AlignLeft);
-    m_curve = new QLineSeries;
-    m_curve->setName(tr("P_но(p)"));
-    m_reference = new QLineSeries;
-    m_interval = new QLineSeries;
-    m_interval->setName(tr("опыт: 95 % интервал"));
-    m_point = new QScatterSeries;
-    m_point->setName(tr("опыт: доля"));
-    m_point->setMarkerSize(9);
-    m_chart->addSeries(m_curve);
-    m_chart->addSeries(m_reference);
-    m_chart->addSeries(m_interval);
-    m_chart->addSeries(m_point);
-    for (QAbstractSeries *series : m_chart->series()) {
-        series->attachAxis(m_axisP);
-        series->attachAxis(m_axisProbability);
+    m_plot = new QCustomPlot(this);
+    m_plot->setObjectName(QStringLiteral("Plot"));
+    m_plot->setGeometry(316, 76, 536, 340);
+    m_plot->setAccessibleName(tr("График вероятности необнаруженной ошибки"));
+    m_plot->plotLayout()->insertRow(0);
+    m_plot->plotLayout()->addElement(
+            0, 0,
+            new QCPTextElement(m_plot, tr("Вероятность необнаруженной ошибки P_но(p)"), m_plot->font()));
+    QFont axisFont = m_plot->font();
+    axisFont.setBold(true);
+    for (QCPAxis *axis : { m_plot->xAxis, m_plot->yAxis }) {
+        axis->setScaleType(QCPAxis::stLogarithmic);
+        axis->setTicker(QSharedPointer<QCPAxisTickerLog>::create());
+        // Powers of ten: 10⁻⁶ rather than 1e-06.
+        axis->setNumberFormat(QStringLiteral("eb"));
+        axis->setNumberPrecision(0);
+        axis->setLabelFont(axisFont);
     }
-    QPen intervalPen(Qt::darkGreen, 3);
-    m_interval->setPen(intervalPen);
-    m_point->setColor(Qt::darkGreen);
-    QPen referencePen(Qt::gray, 1, Qt::DashLine);
-    m_reference->setPen(referencePen);
-    m_chartView = new QChartView(m_chart, this);
-    m_chartView->setObjectName(QStringLiteral("ChartView"));
-    m_chartView->setGeometry(316, 76, 536, 340);
-    m_chartView->setRenderHint(QPainter::Antialiasing);
-    m_chartView->setAccessibleName(tr("График вероятности необнаруженной ошибки"));
+    m_plot->xAxis->setLabel(tr("Вероятность искажения символа p"));
+    m_plot->xAxis->setRange(kLowestP, kHighestP);
+    m_plot->yAxis->setLabel(tr("P_но(p)"));
+
+    m_curve = m_plot->addGraph();
+    m_curve->setName(tr("P_но(p)"));
+    m_curve->setPen(QPen(QColor(32, 159, 223), 2));
+    m_reference = m_plot->addGraph();
+    m_reference->setPen(QPen(Qt::gray, 1, Qt::DashLine));
+    // The bar hangs from its lower end, which is drawn even when no error
+    // slipped through and the measured rate, zero, has no place on the axis.
+    m_intervalBase = m_plot->addGraph();
+    m_intervalBase->setLineStyle(QCPGraph::lsNone);
+    m_intervalBase->removeFromLegend();
+    m_interval = new QCPErrorBars(m_plot->xAxis, m_plot->yAxis);
+    m_interval->setName(tr("опыт: 95 % интервал"));
+    m_interval->setDataPlottable(m_intervalBase);
+    m_interval->setSymbolGap(0);
+    m_interval->setPen(QPen(Qt::darkGreen, 3));
+    m_point = m_plot->addGraph();
+    m_point->setName(tr("опыт: доля"));
+    m_point->setLineStyle(QCPGraph::lsNone);
+    m_point->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDisc, Qt::darkGreen, 9));
+    m_plot->legend->setVisible(true);
+    m_plot->axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignBottom | Qt::AlignRight);
 
     m_experimentCaption =
             makeLabel(this, "ExperimentCaption", { 8, 430, 844, 17 },
@@ -281,11 +282,14 @@ void CodePropertiesWindow::fillTable()
 
 void CodePropertiesWindow::plotCurve()
 {
-    m_curve->clear();
-    m_reference->clear();
-    if (!m_distribution)
+    m_curve->data()->clear();
+    m_reference->data()->clear();
+    if (!m_distribution) {
+        m_plot->replot(QCustomPlot::rpQueuedReplot);
         return;
-    QList<QPointF> points;
+    }
+    QVector<double> ps;
+    QVector<double> values;
     double lowest = 1;
     for (int i = 0; i < kCurvePoints; ++i) {
         const double p = kLowestP
@@ -293,38 +297,50 @@ void CodePropertiesWindow::plotCurve()
         const double value = m_distribution->undetectedErrorProbability(p);
         if (value <= 0)
             continue;
-        points.append({ p, value });
+        ps.append(p);
+        values.append(value);
         lowest = std::min(lowest, value);
     }
-    m_curve->replace(points);
+    m_curve->setData(ps, values, true);
     const double reference = std::ldexp(1.0, m_code.k - m_code.n);
     m_reference->setName(QStringLiteral("2^-(n−k) = 2^-%1").arg(m_code.n - m_code.k));
-    m_reference->replace({ { kLowestP, reference }, { kHighestP, reference } });
+    m_reference->setData({ kLowestP, kHighestP }, { reference, reference }, true);
     // A label per power of ten would crowd the axis when the curve falls by
     // forty of them; a tick every few powers keeps about eight.
     const int decades = static_cast<int>(std::ceil(-std::log10(lowest)));
     const int step = std::max(1, (decades + 7) / 8);
-    m_axisProbability->setBase(std::pow(10.0, step));
-    m_axisProbability->setRange(std::pow(10.0, -step * ((decades + step - 1) / step)), 1);
-    m_axisProbability->setTitleText(tr("P_но(p)"));
-    m_chartView->setAccessibleDescription(
-            tr("P_но(p) от %1 при p = 10⁻⁶ до %2 при p = 0,5")
-                    .arg(probability(points.isEmpty() ? 0 : points.front().y()),
-                         probability(points.isEmpty() ? 0 : points.back().y())));
+    auto ticker = QSharedPointer<QCPAxisTickerLog>::create();
+    ticker->setLogBase(std::pow(10.0, step));
+    // Every power of the base gets its label; there are at most eight.
+    ticker->setTickCount(8);
+    // Sub-ticks are spaced evenly in value: 2..9 between powers of ten, but
+    // between powers several decades apart they would all crowd the upper one.
+    ticker->setSubTickCount(step == 1 ? 8 : 0);
+    m_plot->yAxis->setTicker(ticker);
+    // The ticker multiplies its way up from the lowest power, and its 1 may come
+    // out a rounding error above 1: a hair of room keeps that label.
+    m_plot->yAxis->setRange(std::pow(10.0, -step * ((decades + step - 1) / step)), 1 + 1e-9);
+    m_plot->setAccessibleDescription(tr("P_но(p) от %1 при p = 10⁻⁶ до %2 при p = 0,5")
+                                             .arg(probability(values.isEmpty() ? 0 : values.front()),
+                                                  probability(values.isEmpty() ? 0 : values.back())));
+    m_plot->replot(QCustomPlot::rpQueuedReplot);
 }
 
 void CodePropertiesWindow::plotExperiment()
 {
-    m_point->clear();
-    m_interval->clear();
-    if (!m_outcome || m_outcome->words == 0)
-        return;
-    const ChannelExperiment::Interval interval =
-            ChannelExperiment::wilsonInterval(m_outcome->undetected, m_outcome->words);
-    const double bottom = m_axisProbability->min();
-    m_interval->replace({ { m_ran.p, std::max(interval.low, bottom) }, { m_ran.p, interval.high } });
-    if (m_outcome->undetected > 0)
-        m_point->append(m_ran.p, m_outcome->rate());
+    m_point->data()->clear();
+    m_intervalBase->data()->clear();
+    m_interval->data()->clear();
+    if (m_outcome && m_outcome->words > 0) {
+        const ChannelExperiment::Interval interval =
+                ChannelExperiment::wilsonInterval(m_outcome->undetected, m_outcome->words);
+        const double low = std::max(interval.low, m_plot->yAxis->range().lower);
+        m_intervalBase->addData(m_ran.p, low);
+        m_interval->addData(0, interval.high - low);
+        if (m_outcome->undetected > 0)
+            m_point->addData(m_ran.p, m_outcome->rate());
+    }
+    m_plot->replot(QCustomPlot::rpQueuedReplot);
 }
 
 void CodePropertiesWindow::startExperiment()

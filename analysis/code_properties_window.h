@@ -11,14 +11,12 @@
 
 class ExperimentRunner;
 class Label;
-class QChart;
-class QChartView;
+class QCPErrorBars;
+class QCPGraph;
+class QCustomPlot;
 class QDoubleSpinBox;
-class QLineSeries;
-class QLogValueAxis;
 class QProgressBar;
 class QPushButton;
-class QScatterSeries;
 class QSpinBox;
 class QTableWidget;
 class Windows;
@@ -75,14 +73,12 @@ private:
     Label *m_tableCaption = nullptr;
     QTableWidget *m_table = nullptr;
     Label *m_tableNote = nullptr;
-    QChartView *m_chartView = nullptr;
-    QChart *m_chart = nullptr;
-    QLogValueAxis *m_axisP = nullptr;
-    QLogValueAxis *m_axisProbability = nullptr;
-    QLineSeries *m_curve = nullptr;
-    QLineSeries *m_reference = nullptr;
-    QLineSeries *m_interval = nullptr;
-    QScatterSeries *m_point = nullptr;
+    QCustomPlot *m_plot = nullptr;
+    QCPGraph *m_curve = nullptr;
+    QCPGraph *m_reference = nullptr;
+    QCPGraph *m_intervalBase = nullptr;
+    QCPErrorBars *m_interval = nullptr;
+    QCPGraph *m_point = nullptr;
     Label *m_experimentCaption = nullptr;
     Label *m_wordsLabel = nullptr;
     QSpinBox *m_words = nullptr;

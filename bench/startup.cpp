@@ -6,9 +6,11 @@
 // alternately, many times, on the xcb platform under an Xvfb server of its own
 // and on the offscreen platform, in one run. Prints the medians of wall time,
 // CPU time and peak memory (ru_maxrss) and the ratios. A bare window without
-// text runs alongside, for where the time goes.
+// text runs alongside, for where the time goes. Further programs named after
+// the runs (another build's bench_startup_program, say) take their turns too
+// and are set against the same label.
 //
-//   bench_startup [runs]      (default 21 runs of each, on each platform)
+//   bench_startup [runs] [program...]      (default 21 runs of each, on each platform)
 
 #include <fcntl.h>
 #include <signal.h>
@@ -136,8 +138,9 @@ std::string startXvfb(pid_t &server)
 
 struct Subject
 {
-    const char *title;
+    std::string title;
     std::string path;
+    bool setAgainstLabel = false;
     std::vector<double> wall, cpu, peak;
 };
 
@@ -154,11 +157,19 @@ int main(int argc, char *argv[])
 {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 21;
     const std::filesystem::path here = std::filesystem::canonical("/proc/self/exe").parent_path();
-    const std::vector<Subject> subjects = {
-        { "Qt window with one label", (here / "bench_startup_text").string(), {}, {}, {} },
-        { "the program, main window", (here / "bench_startup_program").string(), {}, {}, {} },
-        { "(bare Qt window, no text)", (here / "bench_startup_bare").string(), {}, {}, {} },
+    std::vector<Subject> subjects = {
+        { "Qt window with one label", (here / "bench_startup_text").string(), false, {}, {}, {} },
+        { "the program, main window", (here / "bench_startup_program").string(), true, {}, {}, {} },
+        { "(bare Qt window, no text)", (here / "bench_startup_bare").string(), false, {}, {}, {} },
     };
+    for (int i = 2; i < argc; ++i) {
+        const std::filesystem::path other = std::filesystem::absolute(argv[i]);
+        std::string title = "[";
+        title += std::to_string(i - 1);
+        title += "] the program";
+        subjects.push_back({ title, other.string(), true, {}, {}, {} });
+        std::printf("[%d] %s\n", i - 1, other.c_str());
+    }
 
     pid_t server = 0;
     const std::string display = startXvfb(server);
@@ -199,13 +210,21 @@ int main(int argc, char *argv[])
         std::printf("%s\n  %-38s %10s %11s %14s\n", platform.name.c_str(), "", "wall time",
                     "CPU time", "peak memory");
         for (const Subject &subject : platform.subjects)
-            std::printf("  %-38s %7.1f ms %8.1f ms %11.1f MB\n", subject.title,
+            std::printf("  %-38s %7.1f ms %8.1f ms %11.1f MB\n", subject.title.c_str(),
                         median(subject.wall), median(subject.cpu), median(subject.peak));
         const Subject &label = platform.subjects[0];
-        const Subject &program = platform.subjects[1];
-        std::printf("  %-38s %9.2fx %10.2fx %13.2fx   (targets: wall 1.20x, memory 1.10x)\n",
-                    "the program against the label", median(program.wall) / median(label.wall),
-                    median(program.cpu) / median(label.cpu), median(program.peak) / median(label.peak));
+        bool first = true;
+        for (const Subject &program : platform.subjects) {
+            if (!program.setAgainstLabel)
+                continue;
+            const std::string title = program.title.substr(0, program.title.find(','));
+            std::printf("  %-38s %9.2fx %10.2fx %13.2fx%s\n", (title + " against the label").c_str(),
+                        median(program.wall) / median(label.wall),
+                        median(program.cpu) / median(label.cpu),
+                        median(program.peak) / median(label.peak),
+                        first ? "   (targets: wall 1.20x, memory 1.10x)" : "");
+            first = false;
+        }
     }
     return 0;
 }

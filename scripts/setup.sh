@@ -17,10 +17,8 @@ REQUIRED_PACKAGES=(
   "qt6-tools-dev:/usr/lib/x86_64-linux-gnu/cmake/Qt6LinguistTools/Qt6LinguistToolsConfig.cmake"
   "qt6-l10n-tools:/usr/lib/qt6/bin/lrelease"
   "fonts-liberation2:/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf"
-  # The plot of the code properties window; Qt Charts needs Qt's OpenGL module
-  # to configure, whose CMake files Debian ships apart from qt6-base-dev.
-  "qt6-charts-dev:/usr/lib/x86_64-linux-gnu/cmake/Qt6Charts/Qt6ChartsConfig.cmake"
-  "libqt6opengl6-dev:/usr/lib/x86_64-linux-gnu/cmake/Qt6OpenGL/Qt6OpenGLConfig.cmake"
+  # The plot of the code properties window (QCustomPlot, built for Qt 6).
+  "libqcustomplot-dev:/usr/lib/x86_64-linux-gnu/cmake/QCustomPlotQt6/QCustomPlotQt6Config.cmake"
 )
 # CMake takes its generator from CMAKE_GENERATOR; Ninja is Debian's ninja-build.
 if [ "${CMAKE_GENERATOR:-}" = Ninja ]; then

@@ -7,14 +7,12 @@
 
 #include <QAbstractSpinBox>
 #include <QAction>
-#include <QChartView>
 #include <QDoubleSpinBox>
-#include <QLineSeries>
 #include <QProgressBar>
-#include <QScatterSeries>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QtTest>
+#include <qcustomplot.h>
 
 #include "analysis/code_properties_window.h"
 #include "decoder/result_window.h"
@@ -71,13 +69,14 @@ public:
 
     QString text(const char *name) { return gui::text(&windows.codePropertiesWindow(), name); }
 
-    template<typename Series>
-    Series *series(const QString &name)
+    // The curve, line, point or bar of the plot that the legend names so.
+    template<typename Plottable>
+    Plottable *plotted(const QString &name)
     {
-        for (QAbstractSeries *s :
-             gui::control<QChartView>(&windows.codePropertiesWindow(), "ChartView")->chart()->series())
-            if (s->name() == name)
-                return qobject_cast<Series *>(s);
+        QCustomPlot *plot = gui::control<QCustomPlot>(&windows.codePropertiesWindow(), "Plot");
+        for (int i = 0; i < plot->plottableCount(); ++i)
+            if (plot->plottable(i)->name() == name)
+                return qobject_cast<Plottable *>(plot->plottable(i));
         return nullptr;
     }
 
@@ -143,13 +142,13 @@ void TestCodeProperties::distribution()
                  QStringLiteral("w = %1, A_w = %2").arg(w).arg(grouped(counts[w])));
     }
 
-    const auto *curve = f.series<QLineSeries>(QStringLiteral("P_но(p)"));
-    QVERIFY(curve && curve->count() > 100);
-    QCOMPARE(curve->at(0).x(), 1e-6);
-    QCOMPARE(curve->at(curve->count() - 1).x(), 0.5);
-    const auto *reference = f.series<QLineSeries>(QStringLiteral("2^-(n−k) = 2^-%1").arg(code.nk()));
-    QVERIFY(reference && reference->count() == 2);
-    QCOMPARE(reference->at(0).y(), std::ldexp(1.0, -code.nk()));
+    auto *curve = f.plotted<QCPGraph>(QStringLiteral("P_но(p)"));
+    QVERIFY(curve && curve->dataCount() > 100);
+    QCOMPARE(curve->data()->constBegin()->key, 1e-6);
+    QCOMPARE((curve->data()->constEnd() - 1)->key, 0.5);
+    auto *reference = f.plotted<QCPGraph>(QStringLiteral("2^-(n−k) = 2^-%1").arg(code.nk()));
+    QVERIFY(reference && reference->dataCount() == 2);
+    QCOMPARE(reference->data()->constBegin()->value, std::ldexp(1.0, -code.nk()));
 }
 
 // The window's run is the model's run of the same settings, shown with the
@@ -185,12 +184,14 @@ void TestCodeProperties::experimentAgreesWithTheModel()
     QVERIFY(f.text("Exact").endsWith(inside ? QStringLiteral("внутри интервала")
                                             : QStringLiteral("вне интервала")));
 
-    const auto *point = f.series<QScatterSeries>(QStringLiteral("опыт: доля"));
-    QVERIFY(point && point->count() == 1);
-    QCOMPARE(point->at(0), QPointF(0.2, expected.rate()));
-    const auto *bar = f.series<QLineSeries>(QStringLiteral("опыт: 95 % интервал"));
-    QVERIFY(bar && bar->count() == 2);
-    QCOMPARE(bar->at(1).y(), interval.high);
+    auto *point = f.plotted<QCPGraph>(QStringLiteral("опыт: доля"));
+    QVERIFY(point && point->dataCount() == 1);
+    QCOMPARE(QPointF(point->dataMainKey(0), point->dataMainValue(0)), QPointF(0.2, expected.rate()));
+    auto *bar = f.plotted<QCPErrorBars>(QStringLiteral("опыт: 95 % интервал"));
+    QVERIFY(bar && bar->dataCount() == 1);
+    QCOMPARE(bar->dataMainKey(0), 0.2);
+    QCOMPARE(bar->dataValueRange(0).lower, interval.low);
+    QCOMPARE(bar->dataValueRange(0).upper, interval.high);
 
     const QString first = f.text("Measured") + f.text("Interval") + f.text("Exact");
     QVERIFY(f.runExperiment());
@@ -255,8 +256,8 @@ void TestCodeProperties::anotherCodeClearsTheExperiment()
     f.open(catalogueCode("m4 t2"));
     QCOMPARE(gui::control<QTableWidget>(window, "WeightTable")->rowCount(), 16);
     QCOMPARE(f.text("Measured"), QString());
-    QCOMPARE(f.series<QScatterSeries>(QStringLiteral("опыт: доля"))->count(), 0);
-    QCOMPARE(f.series<QLineSeries>(QStringLiteral("опыт: 95 % интервал"))->count(), 0);
+    QCOMPARE(f.plotted<QCPGraph>(QStringLiteral("опыт: доля"))->dataCount(), 0);
+    QCOMPARE(f.plotted<QCPErrorBars>(QStringLiteral("опыт: 95 % интервал"))->dataCount(), 0);
 }
 
 // Closed during a run and shown at once for another code, the window does not
@@ -271,7 +272,7 @@ void TestCodeProperties::aRunOfTheLastCodeShowsNothing()
     f.open(catalogueCode("m3 t1"));
     QTRY_VERIFY_WITH_TIMEOUT(gui::button(window, "StartButton")->isEnabled(), 5000);
     QCOMPARE(f.text("Measured"), QString());
-    QCOMPARE(f.series<QLineSeries>(QStringLiteral("опыт: 95 % интервал"))->count(), 0);
+    QCOMPARE(f.plotted<QCPErrorBars>(QStringLiteral("опыт: 95 % интервал"))->dataCount(), 0);
 }
 
 void TestCodeProperties::accessibleNames()
@@ -282,12 +283,12 @@ void TestCodeProperties::accessibleNames()
     for (QWidget *control : window->findChildren<QWidget *>()) {
         const bool needsName = qobject_cast<QAbstractSpinBox *>(control)
                 || qobject_cast<QProgressBar *>(control) || qobject_cast<QTableWidget *>(control)
-                || qobject_cast<QChartView *>(control);
+                || qobject_cast<QCustomPlot *>(control);
         if (needsName && control->accessibleName().isEmpty())
             unnamed << control->objectName();
     }
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
-    QVERIFY(!gui::control<QChartView>(window, "ChartView")->accessibleDescription().isEmpty());
+    QVERIFY(!gui::control<QCustomPlot>(window, "Plot")->accessibleDescription().isEmpty());
 }
 
 // The command waits for a code: before m and t are chosen it is disabled;
