@@ -3,8 +3,10 @@
 #include "app/program_windows.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 
 #include "analysis/code_properties_window.h"
+#include "app/later_parts.h"
 #include "correction/correction_window.h"
 #include "decoder/decoder_window.h"
 #include "decoder/error_window.h"
@@ -12,7 +14,6 @@
 #include "encoder/encoder_window.h"
 #include "model/lab_record.h"
 #include "model/long_division.h"
-#include "protocol/lab_report.h"
 #include "protocol/protocol_window.h"
 #include "shell/author_dialog.h"
 #include "shell/code_setup_window.h"
@@ -21,6 +22,30 @@
 #include "shell/main_window.h"
 #include "shell/min_function_table.h"
 #include "shell/parameter_picker.h"
+#include "widgets/message_boxes.h"
+
+namespace {
+
+// A part the program could not load is a fault of its installation; the
+// student is told so, and the program goes on without that part.
+QString missingPartText(const QString &why)
+{
+    return QCoreApplication::translate(
+                   "LaterParts", "Эта часть программы не загружена (%1). Установите программу заново.")
+            .arg(why);
+}
+
+std::unique_ptr<Form> missingPartWindow(const QString &why)
+{
+    auto window = std::make_unique<Form>(QCoreApplication::translate("LaterParts", "Свойства кода"),
+                                         QSize(360, 80), FormBorder::Single);
+    auto *text = new QLabel(missingPartText(why), window.get());
+    text->setWordWrap(true);
+    text->setGeometry(10, 10, 340, 60);
+    return window;
+}
+
+} // namespace
 
 ProgramWindows::ProgramWindows() = default;
 
@@ -100,8 +125,12 @@ std::unique_ptr<Form> ProgramWindows::build(WindowRole role)
         return buildProtocol(WindowRole::OddDecoder);
     case WindowRole::EvenDecoderProtocol:
         return buildProtocol(WindowRole::EvenDecoder);
-    case WindowRole::CodeProperties:
-        return std::make_unique<CodePropertiesWindow>(*this);
+    case WindowRole::CodeProperties: {
+        QString why;
+        if (const LaterParts *parts = laterParts(&why))
+            return parts->codePropertiesWindow(*this);
+        return missingPartWindow(why);
+    }
     case WindowRole::Correction:
         return std::make_unique<CorrectionWindow>(*this);
     }
@@ -162,15 +191,21 @@ void ProgramWindows::useLabRecord(LabRecordAction action, QWidget *parent)
         pictures.append({ QCoreApplication::translate("LabReport", "Схема декодера"),
                           decoder->grab().toImage() });
 
+    QString why;
+    const LaterParts *parts = laterParts(&why);
+    if (!parts) {
+        showPlainMessage(parent, missingPartText(why));
+        return;
+    }
     switch (action) {
     case LabRecordAction::SaveCsv:
-        saveLabRecordAs(parent, LabRecordFormat::Csv, record, pictures);
+        parts->saveLabRecordAs(parent, LabRecordFormat::Csv, record, pictures);
         break;
     case LabRecordAction::SavePdf:
-        saveLabRecordAs(parent, LabRecordFormat::Pdf, record, pictures);
+        parts->saveLabRecordAs(parent, LabRecordFormat::Pdf, record, pictures);
         break;
     case LabRecordAction::Print:
-        printLabRecord(parent, record, pictures);
+        parts->printLabRecord(parent, record, pictures);
         break;
     }
 }

@@ -955,6 +955,21 @@
     </message>
 </context>
 <context>
+    <name>LaterParts</name>
+    <message>
+        <source>файл %1 не найден</source>
+        <translation>file %1 not found</translation>
+    </message>
+    <message>
+        <source>Эта часть программы не загружена (%1). Установите программу заново.</source>
+        <translation>This part of the program could not be loaded (%1). Install the program again.</translation>
+    </message>
+    <message>
+        <source>Свойства кода</source>
+        <translation>Code properties</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Тарвелин , V 1.13</source>

@@ -1,0 +1,56 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/later_parts.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLibrary>
+
+namespace {
+
+using PartsFunction = const LaterParts *(*)();
+
+// Beside the program in the build tree; where the package installs it
+// otherwise, found from the program's own folder, so that a copy installed
+// under any prefix finds its own module.
+QStringList moduleCandidates()
+{
+    const QDir programDir(QCoreApplication::applicationDirPath());
+    const QString name = QStringLiteral(TARVELIN_LATER_MODULE_NAME);
+    return { programDir.filePath(name),
+             QDir::cleanPath(programDir.filePath(QStringLiteral(TARVELIN_LATER_MODULE_DIR)) + u'/'
+                             + name) };
+}
+
+} // namespace
+
+const LaterParts *laterParts(QString *why)
+{
+    static const LaterParts *parts = nullptr;
+    static QString failure;
+    if (parts || !failure.isEmpty()) {
+        if (why)
+            *why = failure;
+        return parts;
+    }
+    for (const QString &path : moduleCandidates()) {
+        if (!QFile::exists(path))
+            continue;
+        // Never unloaded: the windows it builds live until the program ends.
+        QLibrary module(path);
+        const auto entry = reinterpret_cast<PartsFunction>(module.resolve("tarvelinLaterParts"));
+        if (entry) {
+            parts = entry();
+            return parts;
+        }
+        failure = module.errorString();
+    }
+    if (failure.isEmpty())
+        failure = QCoreApplication::translate("LaterParts", "файл %1 не найден")
+                          .arg(QStringLiteral(TARVELIN_LATER_MODULE_NAME));
+    if (why)
+        *why = failure;
+    return nullptr;
+}

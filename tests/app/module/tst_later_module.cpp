@@ -1,0 +1,57 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Linked as the program is: the code properties window and the lab record's
+// printing come from the module loaded on their first use, and until then the
+// process maps neither QCustomPlot nor Qt's print support.
+
+#include <QFile>
+#include <QTest>
+
+#include "app/later_parts.h"
+#include "app/program_windows.h"
+#include "support/catalogue_codes.h"
+#include "widgets/form.h"
+
+namespace {
+
+bool mapped(const char *library)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return false;
+    return maps.readAll().contains(library);
+}
+
+} // namespace
+
+class TestLaterModule : public QObject
+{
+    Q_OBJECT
+private slots:
+    void loadedOnFirstUse();
+};
+
+void TestLaterModule::loadedOnFirstUse()
+{
+    ProgramWindows windows;
+    windows.window(WindowRole::Main).show();
+    QVERIFY(!mapped("libQCustomPlotQt6"));
+    QVERIFY(!mapped("libQt6PrintSupport"));
+
+    windows.exercise.code = codeStateOf(catalogueCode("m4 t2"));
+    Form &properties = windows.window(WindowRole::CodeProperties);
+    QCOMPARE(properties.objectName(), QStringLiteral("CodePropertiesWindow"));
+    QVERIFY(mapped("libQCustomPlotQt6"));
+    QVERIFY(mapped("libQt6PrintSupport"));
+
+    QString why;
+    const LaterParts *parts = laterParts(&why);
+    QVERIFY2(parts, qPrintable(why));
+    QVERIFY(parts->saveLabRecordAs && parts->printLabRecord);
+    properties.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&properties));
+}
+
+QTEST_MAIN(TestLaterModule)
+#include "tst_later_module.moc"
