@@ -94,6 +94,7 @@ std::optional<AnswerKey> answerKeyOf(int number)
             key.flippedPositions.push_back(static_cast<int>(i) + 1);
         }
     key.remainder = decoderDivision(key.received, v.g).remainder;
+    key.decoderStages.assign(key.remainder.rbegin(), key.remainder.rend());
 
     // The verdict as the result window gives it, from the exercise the
     // variant makes.
@@ -108,7 +109,7 @@ std::optional<AnswerKey> answerKeyOf(int number)
     exercise.info = v.info;
     exercise.sent = key.sent;
     receive(exercise, key.received);
-    finishDecoding(exercise, BitString(key.remainder.rbegin(), key.remainder.rend()));
+    finishDecoding(exercise, key.decoderStages);
     key.verdict = decodingResult(exercise).verdict;
 
     key.correction = *decoder->correct(key.received);

@@ -21,9 +21,11 @@ struct AnswerKey
     BitString received; // sent with the variant's error
     std::vector<int> flippedPositions; // from 1, the first symbol sent
     // r(x) mod g(x), nk digits, highest power first, as the lab record writes
-    // the decoder's remainder; the decoder's register shows it stage 0 first,
-    // that is, read from the right.
+    // the decoder's remainder.
     BitString remainder;
+    // The same as the decoder's register shows it after its run and as the
+    // exercise keeps it: stage 0 (the coefficient of x^0) first.
+    BitString decoderStages;
     Verdict verdict = Verdict::NoError;
     CorrectionRun correction; // syndromes, the Berlekamp–Massey table, the locator, roots, corrected word
     CorrectionComparison comparison{ CorrectionVerdict::NoErrors, 0 };

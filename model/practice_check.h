@@ -60,9 +60,9 @@ constexpr int registerOutputPart(int stages)
 }
 CheckResult checkRegister(const RegisterState &predicted, const RegisterState &expected);
 
-// The same typed: the stages as a binary word, stage 0 first (as the drawing
-// shows them from left to right), and the output symbol; an empty output text
-// where none is asked for.
+// The same typed: the stages as a binary word, stage 0 first, in the order
+// the drawing numbers them, and the output symbol; an empty output text where
+// none is asked for.
 CheckResult checkRegisterEntry(std::string_view stagesText, std::string_view outputText,
                                const RegisterState &expected);
 

@@ -97,6 +97,10 @@ void TestAnswerKey::everyKeyAgreesWithTheOracle()
         QVERIFY2(key->flippedPositions == flipped, l);
         const gf2::Poly remainder = gf2::remainder(gf2::fromBits(received), gf2::fromBits(code.g));
         QVERIFY2(key->remainder == gf2::toBits(remainder, code.nk()), l);
+        for (int j = 0; j < code.nk(); ++j)
+            QVERIFY2(key->decoderStages[j]
+                             == (j < static_cast<int>(remainder.size()) && remainder[j] ? '1' : '0'),
+                     l);
 
         switch (v.errorKind) {
         case Variant::ErrorKind::None:
