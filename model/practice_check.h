@@ -50,7 +50,8 @@ struct RegisterState
     bool operator==(const RegisterState &) const = default;
 };
 
-// Parts: stage j is part j; the output symbol is part registerOutputPart(nk).
+// A clock of either circuit and a push of the encoder's remainder are checked
+// alike. Parts: stage j is part j; the output symbol is part registerOutputPart(nk).
 // An expected output of kNoSymbol is not asked for. A prediction of another
 // number of stages, or with a value other than 0 and 1, is malformed (part
 // -1 for the number of stages).
