@@ -9,9 +9,6 @@
 
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-constexpr std::string_view kLineEnd = "\r\n";
-
 // The text in the wording's language, or as it is without one.
 std::string worded(const LabWording &words, std::string_view text)
 {
@@ -38,17 +35,6 @@ std::string switchText(SwitchPosition position, const LabWording &words)
     return {};
 }
 
-std::string spacedDigits(std::string_view digits)
-{
-    std::string text;
-    for (char symbol : digits) {
-        if (!text.empty())
-            text += ' ';
-        text += symbol;
-    }
-    return text;
-}
-
 std::string positionsText(const std::vector<int> &positions, const LabWording &words)
 {
     if (positions.empty())
@@ -64,18 +50,13 @@ std::string positionsText(const std::vector<int> &positions, const LabWording &w
 
 void appendLine(std::string &csv, const std::vector<std::string> &fields)
 {
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (i > 0)
-            csv += ',';
-        csv += csvField(fields[i]);
-    }
-    csv += kLineEnd;
+    csv += csvLine(fields);
 }
 
 void appendClockTable(std::string &csv, std::string_view title, const std::vector<ClockRow> &rows,
                       bool encoder, int stages, const LabWording &words)
 {
-    csv += kLineEnd;
+    csv += kCsvLineEnd;
     appendLine(csv, { worded(words, title) });
     appendLine(csv, clockTableHeadings(encoder, stages, words));
     for (const ClockRow &row : rows)
@@ -197,7 +178,7 @@ std::vector<std::string> clockTableCells(const ClockRow &row, bool encoder, cons
 
 std::string labRecordCsv(const LabRecord &record, const LabWording &words)
 {
-    std::string csv(kByteOrderMark);
+    std::string csv(kCsvByteOrderMark);
     appendLine(csv, { worded(words, "Протокол лабораторной работы") });
     appendLine(csv, { worded(words, "Параметр"), worded(words, "Значение") });
     for (const LabField &field : labRecordFields(record, words))
@@ -219,4 +200,27 @@ std::string csvField(std::string_view text)
     }
     quoted += '"';
     return quoted;
+}
+
+std::string csvLine(const std::vector<std::string> &fields)
+{
+    std::string line;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            line += ',';
+        line += csvField(fields[i]);
+    }
+    line += kCsvLineEnd;
+    return line;
+}
+
+std::string spacedDigits(std::string_view digits)
+{
+    std::string text;
+    for (char symbol : digits) {
+        if (!text.empty())
+            text += ' ';
+        text += symbol;
+    }
+    return text;
 }

@@ -97,3 +97,16 @@ std::string labRecordCsv(const LabRecord &record, const LabWording &words = {});
 // One field as RFC 4180 writes it: quoted when it holds a comma, a quote or a
 // line break, with every quote doubled.
 std::string csvField(std::string_view text);
+
+// What every CSV the program writes shares: it begins with the byte-order
+// mark, so that a spreadsheet reads it as UTF-8, and ends its lines with CR LF.
+inline constexpr std::string_view kCsvByteOrderMark = "\xEF\xBB\xBF";
+inline constexpr std::string_view kCsvLineEnd = "\r\n";
+
+// One line of fields, each as csvField writes it, with its line end.
+std::string csvLine(const std::vector<std::string> &fields);
+
+// A word or polynomial as the CSV writes it, its symbols separated by spaces:
+// a spreadsheet would take a bare string of digits for one number and drop
+// its leading zeros.
+std::string spacedDigits(std::string_view digits);

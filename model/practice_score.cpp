@@ -1,0 +1,136 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/practice_score.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr std::array<StepKind, kStepKinds> kKinds{
+    StepKind::Register,      StepKind::RemainderPush,   StepKind::Division,
+    StepKind::Syndromes,     StepKind::BerlekampMassey, StepKind::Roots,
+    StepKind::CorrectedWord,
+};
+
+std::string worded(const LabWording &words, std::string_view text)
+{
+    return words ? words(text) : std::string(text);
+}
+
+std::vector<std::string> tallyCells(const std::string &name, const StepTally &tally)
+{
+    return { name,
+             std::to_string(tally.steps),
+             std::to_string(tally.firstTry),
+             std::to_string(tally.rightAfterRetries()),
+             std::to_string(tally.retries),
+             std::to_string(tally.reveals) };
+}
+
+} // namespace
+
+void PracticeScore::record(StepKind kind, CheckVerdict verdict)
+{
+    StepTally &tally = m_tallies[index(kind)];
+    bool &missed = m_missed[index(kind)];
+    switch (verdict) {
+    case CheckVerdict::Right:
+        ++tally.steps;
+        if (!missed)
+            ++tally.firstTry;
+        missed = false;
+        break;
+    case CheckVerdict::Wrong:
+        ++tally.retries;
+        missed = true;
+        break;
+    case CheckVerdict::Malformed:
+        break;
+    }
+}
+
+void PracticeScore::reveal(StepKind kind)
+{
+    StepTally &tally = m_tallies[index(kind)];
+    ++tally.steps;
+    ++tally.reveals;
+    m_missed[index(kind)] = false;
+}
+
+StepTally PracticeScore::total() const
+{
+    StepTally sum;
+    for (const StepTally &tally : m_tallies) {
+        sum.steps += tally.steps;
+        sum.firstTry += tally.firstTry;
+        sum.retries += tally.retries;
+        sum.reveals += tally.reveals;
+    }
+    return sum;
+}
+
+std::string stepKindText(StepKind kind)
+{
+    switch (kind) {
+    case StepKind::Register:
+        return "Такты регистра";
+    case StepKind::RemainderPush:
+        return "Вывод остатка";
+    case StepKind::Division:
+        return "Шаги деления";
+    case StepKind::Syndromes:
+        return "Синдромы";
+    case StepKind::BerlekampMassey:
+        return "Строки Берлекэмпа–Месси";
+    case StepKind::Roots:
+        return "Корни локатора";
+    case StepKind::CorrectedWord:
+        return "Исправленное слово";
+    }
+    return {};
+}
+
+std::string elapsedText(std::chrono::milliseconds elapsed)
+{
+    const long long seconds = std::max<long long>(0, elapsed.count() / 1000);
+    char text[32];
+    if (seconds >= 3600)
+        std::snprintf(text, sizeof text, "%lld:%02lld:%02lld", seconds / 3600, seconds / 60 % 60,
+                      seconds % 60);
+    else
+        std::snprintf(text, sizeof text, "%lld:%02lld", seconds / 60, seconds % 60);
+    return text;
+}
+
+std::vector<std::string> practiceScoreHeadings(const LabWording &words)
+{
+    return { worded(words, "Шаг"),
+             worded(words, "Шагов"),
+             worded(words, "Верно с первой попытки"),
+             worded(words, "Верно после повторов"),
+             worded(words, "Повторных попыток"),
+             worded(words, "Показано ответов") };
+}
+
+std::vector<std::vector<std::string>> practiceScoreRows(const PracticeScore &score,
+                                                        const LabWording &words)
+{
+    std::vector<std::vector<std::string>> rows;
+    for (StepKind kind : kKinds)
+        if (score.tally(kind).steps > 0 || score.tally(kind).retries > 0)
+            rows.push_back(tallyCells(worded(words, stepKindText(kind)), score.tally(kind)));
+    rows.push_back(tallyCells(worded(words, "Всего"), score.total()));
+    return rows;
+}
+
+std::string practiceScoreCsv(const PracticeScore &score, const LabWording &words)
+{
+    std::string csv(kCsvLineEnd);
+    csv += csvLine({ worded(words, "Итоги самопроверки") });
+    csv += csvLine({ worded(words, "Время выполнения"), elapsedText(score.elapsed()) });
+    csv += csvLine(practiceScoreHeadings(words));
+    for (const std::vector<std::string> &row : practiceScoreRows(score, words))
+        csv += csvLine(row);
+    return csv;
+}
