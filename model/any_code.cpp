@@ -140,47 +140,81 @@ void multiplyDivide(Limb *x, Limb factor, Limb divisor, int limbs)
 // MacWilliams: the code C whose dual D has dimension r and weights B_j has
 // A_w = 2^-r sum_j B_j K_w(j), K_w(j) the coefficient of z^w in
 // (1 - z)^j (1 + z)^(n - j). K(j + 1) is K(j) (1 - z) / (1 + z), a division
-// that is exact while j < n.
+// that is exact while j < n. Since K_(n-w)(j) = (-1)^j K_w(j), only the lower
+// half is carried, with the sums of even and of odd j apart.
 std::vector<BigCount> fromDual(int n, int r, const std::vector<std::uint64_t> &dual)
 {
     const int limbs = (n + r + 1) / 64 + 1;
-    SignedRow kraw(n + 1, limbs);
-    SignedRow sums(n + 1, limbs);
+    const int half = n / 2;
+    SignedRow kraw(half + 1, limbs);
+    SignedRow evenSums(half + 1, limbs);
+    SignedRow oddSums(half + 1, limbs);
     kraw.at(0)[0] = 1;
-    for (int w = 1; w <= n; ++w) {
+    for (int w = 1; w <= half; ++w) {
         std::copy(kraw.at(w - 1), kraw.at(w - 1) + limbs, kraw.at(w));
         multiplyDivide(kraw.at(w), static_cast<Limb>(n - w + 1), static_cast<Limb>(w), limbs);
     }
     int last = n;
     while (last > 0 && dual[static_cast<std::size_t>(last)] == 0)
         --last;
+    std::vector<Limb> quotient(static_cast<std::size_t>(limbs));
+    std::vector<Limb> previous(static_cast<std::size_t>(limbs));
     for (int j = 0; j <= last; ++j) {
-        if (dual[static_cast<std::size_t>(j)] != 0)
-            for (int w = 0; w <= n; ++w)
-                multiplyAdd(sums.at(w), kraw.at(w), dual[static_cast<std::size_t>(j)], limbs);
+        const std::uint64_t count = dual[static_cast<std::size_t>(j)];
+        SignedRow &sums = j % 2 == 0 ? evenSums : oddSums;
+        if (count != 0)
+            for (int w = 0; w <= half; ++w)
+                multiplyAdd(sums.at(w), kraw.at(w), count, limbs);
         if (j == last)
             break;
-        // Divided by 1 + z: Q_w = K_w - Q_(w-1); then times 1 - z: K_w = Q_w - Q_(w-1).
-        for (int w = 1; w <= n; ++w)
-            subtract(kraw.at(w), kraw.at(w - 1), limbs);
-        for (int w = n; w >= 1; --w)
-            subtract(kraw.at(w), kraw.at(w - 1), limbs);
+        // Divided by 1 + z: Q_w = K_w - Q_(w-1); then times 1 - z: the new
+        // K_w = Q_w - Q_(w-1). Both in one pass from the lowest power up.
+        std::fill(previous.begin(), previous.end(), 0);
+        for (int w = 0; w <= half; ++w) {
+            Limb *k = kraw.at(w);
+            Limb borrowQ = 0;
+            Limb borrowK = 0;
+            for (int i = 0; i < limbs; ++i) {
+                const Limb p = previous[static_cast<std::size_t>(i)];
+                const Limb d1 = k[i] - p;
+                const Limb q = d1 - borrowQ;
+                borrowQ = (k[i] < p ? 1 : 0) | (d1 < borrowQ ? 1 : 0);
+                const Limb d2 = q - p;
+                const Limb next = d2 - borrowK;
+                borrowK = (q < p ? 1 : 0) | (d2 < borrowK ? 1 : 0);
+                quotient[static_cast<std::size_t>(i)] = q;
+                k[i] = next;
+            }
+            previous.swap(quotient);
+        }
     }
-    std::vector<BigCount> counts;
-    counts.reserve(static_cast<std::size_t>(n) + 1);
-    for (int w = 0; w <= n; ++w) {
-        const Limb *sum = sums.at(w);
+    std::vector<BigCount> counts(static_cast<std::size_t>(n) + 1);
+    const auto count = [r, limbs](const std::vector<Limb> &sum) {
         // The identity makes every sum a nonnegative multiple of 2^r; anything
         // else is a fault here, not a property of the code.
-        if ((sum[limbs - 1] >> 63) != 0 || (r > 0 && (sum[0] & ((Limb{ 1 } << r) - 1)) != 0))
+        if ((sum[static_cast<std::size_t>(limbs - 1)] >> 63) != 0
+            || (r > 0 && (sum[0] & ((Limb{ 1 } << r) - 1)) != 0))
             throw std::logic_error("MacWilliams sum is not a count");
         std::vector<Limb> shifted(static_cast<std::size_t>(limbs), 0);
-        for (int i = 0; i < limbs; ++i) {
+        for (std::size_t i = 0; i < shifted.size(); ++i) {
             shifted[i] = r == 0 ? sum[i] : sum[i] >> r;
-            if (r != 0 && i + 1 < limbs)
+            if (r != 0 && i + 1 < shifted.size())
                 shifted[i] |= sum[i + 1] << (64 - r);
         }
-        counts.push_back(BigCount::fromLimbs(std::move(shifted)));
+        return BigCount::fromLimbs(std::move(shifted));
+    };
+    std::vector<Limb> sum(static_cast<std::size_t>(limbs));
+    for (int w = 0; w <= half; ++w) {
+        // A_w from the even sums plus the odd, A_(n-w) from the even minus the odd.
+        std::fill(sum.begin(), sum.end(), 0);
+        multiplyAdd(sum.data(), evenSums.at(w), 1, limbs);
+        multiplyAdd(sum.data(), oddSums.at(w), 1, limbs);
+        counts[static_cast<std::size_t>(w)] = count(sum);
+        if (n - w != w) {
+            std::copy(evenSums.at(w), evenSums.at(w) + limbs, sum.begin());
+            subtract(sum.data(), oddSums.at(w), limbs);
+            counts[static_cast<std::size_t>(n - w)] = count(sum);
+        }
     }
     return counts;
 }
