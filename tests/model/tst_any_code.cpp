@@ -173,6 +173,8 @@ private slots:
     void golay();
     void sameAsTheCatalogue_data();
     void sameAsTheCatalogue();
+    void catalogueDistanceAtItsLength_data() { sameAsTheCatalogue_data(); }
+    void catalogueDistanceAtItsLength();
     void againstEnumeration_data();
     void againstEnumeration();
     void longCodeFromItsDual();
@@ -308,6 +310,21 @@ void TestAnyCode::sameAsTheCatalogue()
     QCOMPARE(w->minimumDistance(), code.dmin());
     for (double p : { 1e-6, 1e-3, 0.1, 0.5, 0.9 })
         QCOMPARE(w->undetectedErrorProbability(p), expected->undetectedErrorProbability(p));
+}
+
+// The distance table at a catalogue code's own k, and the form at its n.
+void TestAnyCode::catalogueDistanceAtItsLength()
+{
+    QFETCH(QString, name);
+    const CatalogueCode &code = catalogueCode(name.toStdString());
+    const Polynomial g = polynomialOf(code.g);
+    const std::optional<AnyCode::DistanceByLength> table = AnyCode::distanceByLength(g);
+    QVERIFY(table && table->maxMessage >= code.k());
+    QCOMPARE(table->distanceAt(code.k()), std::min(6, code.dmin()));
+    const std::optional<AnyCode::Shape> s = AnyCode::shape(g, code.n());
+    QVERIFY(s);
+    QCOMPARE(s->form, Form::Cyclic);
+    QCOMPARE(s->k, code.k());
 }
 
 void TestAnyCode::againstEnumeration_data()
