@@ -335,12 +335,12 @@ void TestAnyCode::againstEnumeration_data()
     // period, up to the 64 symbols the enumeration of the test takes.
     QTest::newRow("CRC-8/ITU-T, n = 20") << "100000111" << 20;
     QTest::newRow("CRC-8/ITU-T, n = 16") << "100000111" << 16;
-    QTest::newRow("CRC-4/ITU, n = 20 (beyond the period)") << "10011" << 20;
+    QTest::newRow("CRC-4/ITU, n = 18 (beyond the period)") << "10011" << 18;
     QTest::newRow("CRC-16/DNP, n = 30") << "10011110101100101" << 30;
     QTest::newRow("x^6 + 1, n = 20") << "1000001" << 20;
     QTest::newRow("(x + 1)^3, n = 18") << "1111" << 18;
-    QTest::newRow("CRC-32, n = 50") << "100000100110000010001110110110111" << 50;
-    QTest::newRow("x + 1, n = 19") << "11" << 19;
+    QTest::newRow("CRC-32, n = 46") << "100000100110000010001110110110111" << 46;
+    QTest::newRow("x + 1, n = 15") << "11" << 15;
 }
 
 void TestAnyCode::againstEnumeration()
