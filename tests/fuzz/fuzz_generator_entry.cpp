@@ -11,10 +11,11 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    const GeneratorEntry::Result result
-            = GeneratorEntry::parse(std::string_view(reinterpret_cast<const char *>(data), size));
+    const GeneratorEntry::Result result =
+            GeneratorEntry::parse(std::string_view(reinterpret_cast<const char *>(data), size));
     if (result.ok()
-        && (result.degree() < 1 || result.degree() > GeneratorEntry::kMaxDegree || (result.polynomial & 1) == 0))
+        && (result.degree() < 1 || result.degree() > GeneratorEntry::kMaxDegree
+            || (result.polynomial & 1) == 0))
         __builtin_trap();
     if (!result.ok() && (result.position < -1 || result.position > static_cast<int>(size)))
         __builtin_trap();
