@@ -3,7 +3,7 @@
 
 // The code of any generator, on one core (thread time):
 // - the weight distribution of the (23, 12) Golay code, beside summing each of
-//   its 2^12 code words afresh; and of a long shortened CRC from its dual;
+//   its 2^12 code words afresh; and of long shortened CRCs from their duals;
 // - the distance-by-length table for message lengths 1 .. 4,096 of CRCs of
 //   degree 16 (and of CRC-32);
 // - the coset-leader table of a code with 20 check symbols, and one
@@ -82,6 +82,9 @@ void weights()
         std::printf("  CRC-8/ITU-T at n = %4d (2^8 dual words, counts beyond 128 bits) %9.3f ms\n",
                     n, ms);
     }
+    const double d24 =
+            medianMs(1, [] { g_sink += AnyCode::weights(0x1864CFB, 4120)->counts[4].low64(); });
+    std::printf("  CRC-24/OPENPGP at n = 4120 (2^24 dual weights by the transform) %9.3f ms\n", d24);
     const double k24 =
             medianMs(3, [] { g_sink += AnyCode::weights(0x104C11DB7, 56)->counts[4].low64(); });
     std::printf("  CRC-32 at n = 56 (2^24 code words)                          %9.3f ms\n", k24);

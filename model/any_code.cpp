@@ -80,6 +80,33 @@ std::vector<std::uint64_t> enumerateRows(int n, const std::vector<Gf2Polynomial>
     return enumerate<0>(n, flat, rows.size(), limbs);
 }
 
+// The weights of the dual's 2^d words without writing them out: word c has a
+// 1 at each i where c . (x^i mod g) is odd, so its weight is (n - F(c)) / 2,
+// F the Walsh–Hadamard transform of how often each x^i mod g occurs. That is
+// d 2^d additions whatever the length, where the words themselves would cost
+// 2^d times n / 64.
+std::vector<std::uint64_t> dualByTransform(int n, Polynomial g, int d)
+{
+    std::vector<std::int32_t> f(std::size_t{ 1 } << d, 0);
+    Polynomial power = 1;
+    for (int i = 0; i < n; ++i) {
+        ++f[power];
+        power = timesX(power, g, d);
+    }
+    for (std::size_t half = 1; half < f.size(); half <<= 1)
+        for (std::size_t i = 0; i < f.size(); i += 2 * half)
+            for (std::size_t j = i; j < i + half; ++j) {
+                const std::int32_t a = f[j];
+                const std::int32_t b = f[j + half];
+                f[j] = a + b;
+                f[j + half] = a - b;
+            }
+    std::vector<std::uint64_t> counts(static_cast<std::size_t>(n) + 1, 0);
+    for (std::int32_t value : f)
+        ++counts[static_cast<std::size_t>((n - value) / 2)];
+    return counts;
+}
+
 // Signed integers of a fixed number of limbs in two's complement, for the
 // MacWilliams sums, whose terms reach 2^n.
 class SignedRow
@@ -410,7 +437,12 @@ std::optional<Weights> weights(Polynomial g, int n)
     }
     // The rows of the parity-check matrix: c(x) is a code word exactly when
     // sum c_i (x^i mod g) = 0, so row j holds bit j of each x^i mod g. They
-    // generate the dual, cyclic or not.
+    // generate the dual, cyclic or not. Beyond two machine words a dual word
+    // costs more to write than the transform does.
+    if (n > 128) {
+        result.counts = fromDual(n, d, dualByTransform(n, g, d));
+        return result;
+    }
     std::vector<Gf2Polynomial> rows(static_cast<std::size_t>(d));
     Polynomial power = 1;
     for (int i = 0; i < n; ++i) {

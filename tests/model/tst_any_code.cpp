@@ -177,6 +177,7 @@ private slots:
     void catalogueDistanceAtItsLength();
     void againstEnumeration_data();
     void againstEnumeration();
+    void longCodeFromItsDual_data();
     void longCodeFromItsDual();
     void beyondTheEnumerationLimit();
 
@@ -353,20 +354,33 @@ void TestAnyCode::againstEnumeration()
     QCOMPARE(decimal(w->counts), decimal(bruteWeights(g, n)));
 }
 
-// A code of 100 symbols and 92 information symbols, from its dual of 2^8
-// words: every count in multiword and big-number arithmetic. Its words number
-// 2^92, and those of weight up to 4 are counted here directly from the
-// oracle's x^i mod g.
+void TestAnyCode::longCodeFromItsDual_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("weight"); // counted up to
+    QTest::addColumn<QString>("total");
+    QTest::newRow("n = 100, the dual's words written out")
+            << 100 << 4 << "4951760157141521099596496896"; // 2^92
+    QTest::newRow("n = 300, the dual's weights by the transform")
+            << 300
+            << 3 << "7957171782556586274486115970349133441607298412757563479047423630290551952200534008528896"; // 2^292
+}
+
+// A long code of CRC-8/ITU-T, from its dual of 2^8 words: every count in
+// multiword and big-number arithmetic. Its words number 2^k, and those of the
+// lowest weights are counted here directly from the oracle's x^i mod g.
 void TestAnyCode::longCodeFromItsDual()
 {
-    const int n = 100;
+    QFETCH(int, n);
+    QFETCH(int, weight);
+    QFETCH(QString, total);
     const Polynomial g = polynomialOf("100000111");
     const std::optional<AnyCode::Weights> w = AnyCode::weights(g, n);
     QVERIFY(w);
-    BigCount total;
+    BigCount sum;
     for (const BigCount &c : w->counts)
-        total += c;
-    QCOMPARE(total.toString(), std::string("4951760157141521099596496896")); // 2^92
+        sum += c;
+    QCOMPARE(QString::fromStdString(sum.toString()), total);
     std::vector<std::uint64_t> column;
     for (int i = 0; i < n; ++i) {
         const gf2::Poly r = gf2::remainder(gf2::monomial(i), oracleOf(g));
@@ -381,12 +395,12 @@ void TestAnyCode::longCodeFromItsDual()
             low[2] += (column[a] ^ column[b]) == 0;
             for (int c = b + 1; c < n; ++c) {
                 low[3] += (column[a] ^ column[b] ^ column[c]) == 0;
-                for (int d = c + 1; d < n; ++d)
+                for (int d = c + 1; d < n && weight >= 4; ++d)
                     low[4] += (column[a] ^ column[b] ^ column[c] ^ column[d]) == 0;
             }
         }
-    for (int weight = 0; weight <= 4; ++weight)
-        QCOMPARE(w->counts[static_cast<std::size_t>(weight)].toString(), std::to_string(low[weight]));
+    for (int v = 0; v <= weight; ++v)
+        QCOMPARE(w->counts[static_cast<std::size_t>(v)].toString(), std::to_string(low[v]));
     QCOMPARE(w->counts[1].toString(), std::string("0"));
 }
 
