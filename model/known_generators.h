@@ -1,0 +1,38 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "model/generator_entry.h"
+
+// Generators a student may pick instead of typing one, each with where it is
+// used. The CRCs carry the names of the usual catalogues of CRCs (the name
+// first, then the other names the same polynomial goes by there).
+struct KnownGenerator
+{
+    const char *name;
+    const char *alsoKnownAs; // "" when none
+    const char *polynomial; // highest power first
+    const char *source;
+    // The length the code is known at (the Golay and BCH codes); 0 for a CRC,
+    // whose length is the message's.
+    int length;
+    // Too long for the circuits' two rows: the properties alone.
+    bool propertiesOnly;
+};
+
+std::span<const KnownGenerator> knownGenerators();
+
+// Whether g at length n is the generator of one of the catalogue's BCH codes,
+// narrow sense (roots α, α^2, ..., α^2t of the catalogue's field), plain or
+// with the extra root 1, so that the Berlekamp–Massey view can take it.
+struct CatalogueBch
+{
+    int m;
+    int t;
+    bool extraRoot;
+    bool operator==(const CatalogueBch &) const = default;
+};
+std::optional<CatalogueBch> recogniseCatalogueBch(GeneratorEntry::Polynomial g, int n);
