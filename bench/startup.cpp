@@ -6,7 +6,9 @@
 // alternately, many times, on the xcb platform under an Xvfb server of its own
 // and on the offscreen platform, in one run. Prints the medians of wall time,
 // CPU time and peak memory (ru_maxrss) and the ratios. A bare window without
-// text runs alongside, for where the time goes.
+// text runs alongside, for where the time goes, and the program linked to bind
+// its symbols lazily, for what binding them all at start (bind-now, part of
+// the hardening) costs.
 //
 //   bench_startup [runs]      (default 21 runs of each, on each platform)
 
@@ -158,6 +160,7 @@ int main(int argc, char *argv[])
         { "Qt window with one label", (here / "bench_startup_text").string(), {}, {}, {} },
         { "the program, main window", (here / "bench_startup_program").string(), {}, {}, {} },
         { "(bare Qt window, no text)", (here / "bench_startup_bare").string(), {}, {}, {} },
+        { "(the program bound lazily)", (here / "bench_startup_program_lazy").string(), {}, {}, {} },
     };
 
     pid_t server = 0;
@@ -206,6 +209,10 @@ int main(int argc, char *argv[])
         std::printf("  %-38s %9.2fx %10.2fx %13.2fx   (targets: wall 1.20x, memory 1.10x)\n",
                     "the program against the label", median(program.wall) / median(label.wall),
                     median(program.cpu) / median(label.cpu), median(program.peak) / median(label.peak));
+        const Subject &lazy = platform.subjects[3];
+        std::printf("  %-38s %9.2fx %10.2fx   (%+.1f ms, %+.1f ms)\n", "bind-now against lazy binding",
+                    median(program.wall) / median(lazy.wall), median(program.cpu) / median(lazy.cpu),
+                    median(program.wall) - median(lazy.wall), median(program.cpu) - median(lazy.cpu));
     }
     return 0;
 }
