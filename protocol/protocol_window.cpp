@@ -143,6 +143,9 @@ ProtocolWindow::ProtocolWindow(Windows &windows, WindowRole circuitRole, Form &c
     connect(m_print, &QPushButton::clicked, this,
             [this] { m_windows.useLabRecord(LabRecordAction::Print, this); });
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
+    // The same keys as in the result window, and the commands in the menu of
+    // the right mouse button.
+    addLabRecordCommands(*this, m_windows);
 }
 
 bool ProtocolWindow::showsTerms() const

@@ -222,6 +222,7 @@ private slots:
     void runOfACodeLeftBehind();
     void recordFromTheResultWindow_data();
     void recordFromTheResultWindow();
+    void printDialog_data();
     void printDialog();
     void placedBeside_data();
     void placedBeside();
@@ -575,6 +576,8 @@ void TestProtocolWindow::recordFromTheResultWindow_data()
     QTest::newRow("result window, its menu") << "result menu" << false;
     QTest::newRow("protocol window, \"Сохранить CSV\"") << "protocol" << false;
     QTest::newRow("protocol window, \"Сохранить PDF\"") << "protocol" << true;
+    QTest::newRow("protocol window, Ctrl+S") << "protocol keys" << false;
+    QTest::newRow("protocol window, Ctrl+Shift+S") << "protocol keys" << true;
 }
 
 // A whole exercise through the windows, saved from the result window or from
@@ -615,7 +618,11 @@ void TestProtocolWindow::recordFromTheResultWindow()
         QVERIFY(gui::becomesActive(decoder));
         ProtocolWindow *protocol = pressF7(windows, decoder);
         QVERIFY(protocol && protocol->isVisible());
-        gui::click(protocol, pdf ? "SavePdf" : "SaveCsv");
+        if (where == QLatin1String("protocol keys"))
+            QTest::keyClick(protocol, Qt::Key_S,
+                            pdf ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
+        else
+            gui::click(protocol, pdf ? "SavePdf" : "SaveCsv");
     }
     gui::settle();
     QVERIFY2(QFile::exists(path),
@@ -652,10 +659,18 @@ void TestProtocolWindow::recordFromTheResultWindow()
     QVERIFY(text.contains(QStringLiteral("Ошибкинебыло")));
 }
 
+void TestProtocolWindow::printDialog_data()
+{
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("\"Печать\"") << false;
+    QTest::newRow("Ctrl+P") << true;
+}
+
 // "Напечатать протокол" goes through the print dialog; turning it down prints
 // nothing.
 void TestProtocolWindow::printDialog()
 {
+    QFETCH(bool, byKey);
     ProgramWindows windows;
     EncoderWindow *encoder = gui::openEncoder(windows, catalogueCode("m3 t1"), "1001");
     ProtocolWindow *protocol = pressF7(windows, encoder);
@@ -666,7 +681,10 @@ void TestProtocolWindow::printDialog()
         if (dialog)
             dialog->reject();
     });
-    gui::click(protocol, "Print");
+    if (byKey)
+        QTest::keyClick(protocol, Qt::Key_P, Qt::ControlModifier);
+    else
+        gui::click(protocol, "Print");
     QVERIFY(asked);
 }
 
