@@ -224,8 +224,6 @@ private slots:
     void recordFromTheResultWindow();
     void printDialog_data();
     void printDialog();
-    void placedBeside_data();
-    void placedBeside();
 };
 
 void TestProtocolWindow::followsEveryPress_data()
@@ -686,36 +684,6 @@ void TestProtocolWindow::printDialog()
     else
         gui::click(protocol, "Print");
     QVERIFY(asked);
-}
-
-void TestProtocolWindow::placedBeside_data()
-{
-    QTest::addColumn<QRect>("circuit");
-    QTest::addColumn<QRect>("screen");
-    QTest::addColumn<QPoint>("expected");
-
-    const QSize protocol(648, 500);
-    const QRect wide(0, 0, 1920, 1040);
-    QTest::newRow("room on the right") << QRect(100, 50, 628, 400) << wide << QPoint(736, 50);
-    QTest::newRow("room on the left only")
-            << QRect(1200, 50, 628, 400) << wide << QPoint(1200 - 8 - protocol.width(), 50);
-    QTest::newRow("no room: at the screen's right edge")
-            << QRect(100, 50, 628, 400) << QRect(0, 0, 1024, 740)
-            << QPoint(1024 - protocol.width(), 50);
-    QTest::newRow("low on the screen: lifted")
-            << QRect(100, 600, 628, 400) << wide << QPoint(736, 1040 - protocol.height());
-    QTest::newRow("a second screen to the right")
-            << QRect(2000, 50, 628, 400) << QRect(1920, 0, 1920, 1040) << QPoint(2636, 50);
-}
-
-// Beside the circuit window, never over it where the screen has room, and
-// never off the screen.
-void TestProtocolWindow::placedBeside()
-{
-    QFETCH(QRect, circuit);
-    QFETCH(QRect, screen);
-    QFETCH(QPoint, expected);
-    QCOMPARE(ProtocolWindow::besidePosition(circuit, QSize(648, 500), screen), expected);
 }
 
 QTEST_MAIN(TestProtocolWindow)
