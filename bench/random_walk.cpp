@@ -1,0 +1,74 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// A day of use: the random walk of the tests (tests/support/random_walk.h),
+// every window, key, menu and restart of the program that a student can reach,
+// for 300,000 actions in one process, headless. Prints the resident memory
+// (/proc/self/statm) after 30,000 actions and at the end, with the number of
+// times the program ended and started again; the two must lie within 5 % of
+// each other.
+//
+//   bench_random_walk [actions] [seed]      (default 300000 and 1)
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include <fstream>
+#include <malloc.h>
+#include <unistd.h>
+
+#include "support/random_walk.h"
+
+namespace {
+
+double residentMb()
+{
+    std::ifstream statm("/proc/self/statm");
+    long size = 0, resident = 0;
+    statm >> size >> resident;
+    return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// What the program has allocated and not freed: a leak grows this, a heap
+// that only fragments grows the resident memory alone.
+double heapInUseMb()
+{
+    return static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const qint64 actions = argc > 1 ? QString::fromLocal8Bit(argv[1]).toLongLong() : 300000;
+    const quint32 seed = argc > 2 ? QString::fromLocal8Bit(argv[2]).toUInt() : 1;
+    const qint64 early = actions / 10;
+    RandomWalk::prepareApplication();
+
+    RandomWalk walk(seed);
+    walk.start();
+    QElapsedTimer timer;
+    timer.start();
+    double earlyMb = 0;
+    while (walk.actionsTaken() < actions) {
+        if (const QString failure = walk.step(); !failure.isEmpty()) {
+            qCritical("%s", qPrintable(failure));
+            return 1;
+        }
+        if (walk.actionsTaken() % 10000 == 0)
+            qInfo("%lld actions: %.2f MB resident, %.2f MB of heap in use, %.1f s",
+                  walk.actionsTaken(), residentMb(), heapInUseMb(), timer.elapsed() / 1000.0);
+        if (walk.actionsTaken() == early)
+            earlyMb = residentMb();
+    }
+    const double lastMb = residentMb();
+    const auto restarts = walk.counts().find(QStringLiteral("program ended and started again"));
+    qInfo("random walk, seed %u: %lld actions in %.0f s, the program started again %d times", seed,
+          actions, timer.elapsed() / 1000.0, restarts == walk.counts().end() ? 0 : restarts->second);
+    qInfo("resident memory: %.2f MB after %lld actions, %.2f MB after %lld (%+.1f %%)", earlyMb,
+          early, lastMb, actions, 100.0 * (lastMb - earlyMb) / earlyMb);
+    return 0;
+}
