@@ -229,6 +229,8 @@ QStringList unreadMenuItems(QWidget *window)
     const QPoint ground(window->width() - 4, window->height() - 4);
     QContextMenuEvent event(QContextMenuEvent::Mouse, ground, window->mapToGlobal(ground));
     QApplication::sendEvent(window, &event);
+    // The window had the keyboard before its menu took it, as on a desktop.
+    window->activateWindow();
     gui::settle();
     return problems;
 }
