@@ -14,6 +14,8 @@
 #include <QElapsedTimer>
 
 #include <fstream>
+#include <string>
+#include <utility>
 #include <malloc.h>
 #include <unistd.h>
 
@@ -27,6 +29,22 @@ double residentMb()
     long size = 0, resident = 0;
     statm >> size >> resident;
     return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// The resident memory that is the program's own (the heap, caches, stacks)
+// and that is pages of files (the code of the libraries, fonts), in MB.
+std::pair<double, double> residentAnonymousAndFile()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    double anonymous = 0, file = 0;
+    while (std::getline(status, line)) {
+        if (line.rfind("RssAnon:", 0) == 0)
+            anonymous = std::stod(line.substr(8)) / 1024.0;
+        else if (line.rfind("RssFile:", 0) == 0)
+            file = std::stod(line.substr(8)) / 1024.0;
+    }
+    return { anonymous, file };
 }
 
 // What the program has allocated and not freed: a leak grows this, a heap
@@ -58,9 +76,13 @@ int main(int argc, char *argv[])
             qCritical("%s", qPrintable(failure));
             return 1;
         }
-        if (walk.actionsTaken() % 10000 == 0)
-            qInfo("%lld actions: %.2f MB resident, %.2f MB of heap in use, %.1f s",
-                  walk.actionsTaken(), residentMb(), heapInUseMb(), timer.elapsed() / 1000.0);
+        if (walk.actionsTaken() % 10000 == 0) {
+            const auto [anonymous, file] = residentAnonymousAndFile();
+            qInfo("%lld actions: %.2f MB resident (%.2f MB anonymous, %.2f MB of files), "
+                  "%.2f MB of heap in use, %.1f s",
+                  walk.actionsTaken(), residentMb(), anonymous, file, heapInUseMb(),
+                  timer.elapsed() / 1000.0);
+        }
         if (walk.actionsTaken() == early)
             earlyMb = residentMb();
     }
