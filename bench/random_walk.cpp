@@ -47,11 +47,13 @@ std::pair<double, double> residentAnonymousAndFile()
     return { anonymous, file };
 }
 
-// What the program has allocated and not freed: a leak grows this, a heap
-// that only fragments grows the resident memory alone.
+// What the program has allocated and not freed, in the heap and in blocks
+// mapped on their own: a leak grows this, a heap that only fragments grows
+// the resident memory alone.
 double heapInUseMb()
 {
-    return static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0);
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0);
 }
 
 } // namespace
