@@ -6,7 +6,9 @@
 // alternately, many times, on the xcb platform under an Xvfb server of its own
 // and on the offscreen platform, in one run. Prints the medians of wall time,
 // CPU time and peak memory (ru_maxrss) and the ratios. A bare window without
-// text runs alongside, for where the time goes. Further programs named after
+// text runs alongside, for where the time goes, and the program linked to bind
+// its symbols lazily, for what binding them all at start (bind-now, part of
+// the hardening) costs. Further programs named after
 // the runs (another build's bench_startup_program, say) take their turns too
 // and are set against the same label.
 //
@@ -161,6 +163,7 @@ int main(int argc, char *argv[])
         { "Qt window with one label", (here / "bench_startup_text").string(), false, {}, {}, {} },
         { "the program, main window", (here / "bench_startup_program").string(), true, {}, {}, {} },
         { "(bare Qt window, no text)", (here / "bench_startup_bare").string(), false, {}, {}, {} },
+        { "(the program bound lazily)", (here / "bench_startup_program_lazy").string(), false, {}, {}, {} },
     };
     for (int i = 2; i < argc; ++i) {
         const std::filesystem::path other = std::filesystem::absolute(argv[i]);
@@ -225,6 +228,11 @@ int main(int argc, char *argv[])
                         first ? "   (targets: wall 1.20x, memory 1.10x)" : "");
             first = false;
         }
+        const Subject &program = platform.subjects[1];
+        const Subject &lazy = platform.subjects[3];
+        std::printf("  %-38s %9.2fx %10.2fx   (%+.1f ms, %+.1f ms)\n", "bind-now against lazy binding",
+                    median(program.wall) / median(lazy.wall), median(program.cpu) / median(lazy.cpu),
+                    median(program.wall) - median(lazy.wall), median(program.cpu) - median(lazy.cpu));
     }
     return 0;
 }

@@ -2,10 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frame/window_offers.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
 
 #include "widgets/form.h"
+#include "widgets/placement.h"
 
 namespace {
 
@@ -40,7 +44,46 @@ QAction *offerWindow(Windows &windows, Form &window, WindowRole role, const QStr
     action->setObjectName(objectName);
     if (enabledWith)
         new EnabledFollower(action, enabledWith);
-    QObject::connect(action, &QAction::triggered, &window,
-                     [&windows, &window, role] { windows.window(role).open(&window); });
+    QObject::connect(action, &QAction::triggered, &window, [&windows, &window, role] {
+        Form &offered = windows.window(role);
+        // Beside the window it is opened from, covering none of the buttons
+        // the exercise goes on with; a window already open stays where it is.
+        if (!offered.isVisible())
+            offered.move(placeBesideOwner(windows, offered, window).topLeft());
+        offered.open(&window);
+    });
     return action;
+}
+
+namespace {
+
+void addButtonsOf(const QWidget &window, QList<QRect> &controls)
+{
+    for (const QAbstractButton *button : window.findChildren<QAbstractButton *>())
+        if (button->isVisible())
+            controls.append(QRect(button->mapToGlobal(QPoint(0, 0)), button->size()));
+}
+
+} // namespace
+
+QRect placeBesideOwner(Windows &windows, const QWidget &window, const QWidget &owner, QSize smallestClient)
+{
+    PlacementRequest request;
+    request.owner = owner.frameGeometry();
+    addButtonsOf(owner, request.controls);
+    for (WindowRole role : { WindowRole::OddEncoder, WindowRole::EvenEncoder, WindowRole::OddDecoder,
+                             WindowRole::EvenDecoder, WindowRole::Errors, WindowRole::Result })
+        if (const Form *shown = windows.builtWindow(role); shown && shown != &window
+            && shown != &owner && shown->isVisible() && !shown->isMinimized())
+            addButtonsOf(*shown, request.controls);
+    // A window not yet mapped on a desktop knows no frame yet: the owner's
+    // is a fair guess.
+    QSize frame = window.frameGeometry().size() - window.size();
+    frame = frame.expandedTo(owner.frameGeometry().size() - owner.size());
+    request.preferred = window.size() + frame;
+    request.smallest = (smallestClient.isValid() ? smallestClient : window.size()) + frame;
+    const QScreen *screen = owner.screen() ? owner.screen() : QGuiApplication::primaryScreen();
+    request.area = screen ? screen->availableGeometry() : request.owner;
+    const QRect placed = placeBeside(request);
+    return { placed.topLeft(), placed.size() - frame };
 }

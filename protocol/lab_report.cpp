@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QFileDialog>
 #include <QPageLayout>
@@ -100,10 +101,10 @@ void insertClockTable(QTextCursor &cursor, const QString &title, const std::vect
 }
 
 // Why a save failed, in the student's words, with the system's own reason.
-QString failureText(const QString &path, const QSaveFile &file)
+QString failureText(const QString &path, QFileDevice::FileError error, const QString &reason)
 {
     QString what;
-    switch (file.error()) {
+    switch (error) {
     case QFileDevice::OpenError:
     case QFileDevice::PermissionsError:
         what = QCoreApplication::translate("LabReport", "в этой папке нельзя создать файл");
@@ -117,7 +118,36 @@ QString failureText(const QString &path, const QSaveFile &file)
         break;
     }
     return QCoreApplication::translate("LabReport", "Протокол не сохранён: %1.\n%2\n(%3)")
-            .arg(what, QDir::toNativeSeparators(path), file.errorString());
+            .arg(what, QDir::toNativeSeparators(path), reason);
+}
+
+// Writes `bytes` as the whole file through QSaveFile and returns why it
+// failed; an empty text when it did not. A write that a full disk or a size
+// limit cuts short is only a short count, not an error, to Qt's file engine:
+// the rest is written again, which then fails with the reason, and the save
+// is not committed. Unbuffered, so that every short count shows here rather
+// than in a flush that commit() would take for done.
+QString writeWholeFile(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return failureText(path, file.error(), file.errorString());
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const qint64 count = file.write(bytes.constData() + written, bytes.size() - written);
+        if (count <= 0)
+            break;
+        written += count;
+    }
+    if (written < bytes.size() && file.error() == QFileDevice::NoError)
+        file.cancelWriting();
+    // commit() closes the file first, which forgets why a write failed.
+    const QFileDevice::FileError error = file.error();
+    const QString reason = file.errorString();
+    if (!file.commit())
+        return error != QFileDevice::NoError ? failureText(path, error, reason)
+                                             : failureText(path, file.error(), file.errorString());
+    return {};
 }
 
 } // namespace
@@ -160,32 +190,26 @@ std::unique_ptr<QTextDocument> labReportDocument(const LabRecord &record,
 
 QString saveLabRecordCsv(const QString &path, const LabRecord &record)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return failureText(path, file);
     const std::string csv = labRecordCsv(record, labWording());
-    file.write(csv.data(), static_cast<qint64>(csv.size()));
-    if (!file.commit())
-        return failureText(path, file);
-    return {};
+    return writeWholeFile(path, QByteArray::fromStdString(csv));
 }
 
 QString saveLabRecordPdf(const QString &path, const LabRecord &record,
                          const QList<CircuitPicture> &pictures)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return failureText(path, file);
+    // Made in memory first: the PDF writer does not check its writes, so a
+    // disk that fills up in the middle would go unnoticed.
+    QByteArray pdf;
     {
-        QPdfWriter writer(&file);
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
         writer.setTitle(modelText("Протокол лабораторной работы"));
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                          QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
         labReportDocument(record, pictures)->print(&writer);
     }
-    if (!file.commit())
-        return failureText(path, file);
-    return {};
+    return writeWholeFile(path, pdf);
 }
 
 bool saveLabRecordAs(QWidget *parent, LabRecordFormat format, const LabRecord &record,

@@ -15,14 +15,24 @@
 
 #include "model/lab_record.h"
 #include "frame/model_texts.h"
+#include "frame/window_offers.h"
 #include "widgets/controls.h"
 #include "widgets/label.h"
 
 namespace {
 
 constexpr QSize kClientSize{ 640, 480 };
+// Where a screen has no room beside the circuit window for the whole of it:
+// the tables scroll, the buttons go in two rows.
+constexpr QSize kSmallestClientSize{ 300, 360 };
 constexpr int kMargin = 8;
-constexpr int kGap = 8; // between the circuit window and this one
+constexpr int kButtonHeight = 25;
+constexpr int kNarrowButtons = 100; // a button narrower than this takes a second row
+constexpr int kMeetingHeight = 44;
+constexpr int kNarrowMeetingHeight = 72; // five lines where three took the width
+constexpr int kNarrowChoices = 540; // narrower, the choice of writing goes under its caption
+constexpr QSize kBitsChoice{ 100, 20 };
+constexpr QSize kTermsChoice{ 127, 20 };
 
 const QColor kCurrentRow{ 255, 244, 170 };
 const QColor kMeetingCell{ 190, 235, 190 };
@@ -79,14 +89,11 @@ ProtocolWindow::ProtocolWindow(Windows &windows, WindowRole circuitRole, Form &c
     setObjectName(circuitWindow.objectName() + QStringLiteral("Protocol"));
     // It follows its circuit window out.
     m_circuitWindow.installEventFilter(this);
-    const int width = kClientSize.width() - 2 * kMargin;
-
-    m_clockCaption = makeLabel(this, QStringLiteral("ClockCaption"), { kMargin, 6, width, 16 },
+    m_clockCaption = makeLabel(this, QStringLiteral("ClockCaption"), {},
                                tr("Такты схемы: ячейки пронумерованы слева направо, "
                                   "как на схеме"));
     m_clockTable = new QTableWidget(this);
     m_clockTable->setObjectName(QStringLiteral("ClockTable"));
-    m_clockTable->setGeometry(kMargin, 24, width, 170);
     m_clockTable->setAccessibleName(tr("Таблица тактов"));
     m_clockTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_clockTable->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -95,20 +102,17 @@ ProtocolWindow::ProtocolWindow(Windows &windows, WindowRole circuitRole, Form &c
     m_clockTable->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     m_clockTable->horizontalHeader()->setMinimumSectionSize(18);
 
-    m_divisionCaption = makeLabel(this, QStringLiteral("DivisionCaption"), { kMargin, 202, 380, 16 });
+    m_divisionCaption = makeLabel(this, QStringLiteral("DivisionCaption"), {});
     m_bits = new QRadioButton(tr("&Символы"), this);
     m_bits->setObjectName(QStringLiteral("DigitsChoice"));
-    m_bits->setGeometry(400, 200, 100, 20);
     m_bits->setChecked(true);
     m_terms = new QRadioButton(tr("&Многочлены"), this);
     m_terms->setObjectName(QStringLiteral("TermsChoice"));
-    m_terms->setGeometry(505, 200, 127, 20);
     m_bits->setToolTip(tr("Деление записано двоичными символами"));
     m_terms->setToolTip(tr("Деление записано членами многочленов"));
 
     m_divisionTable = new QTableWidget(this);
     m_divisionTable->setObjectName(QStringLiteral("DivisionTable"));
-    m_divisionTable->setGeometry(kMargin, 222, width, 170);
     m_divisionTable->setAccessibleName(tr("Деление многочленов"));
     m_divisionTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_divisionTable->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -117,22 +121,18 @@ ProtocolWindow::ProtocolWindow(Windows &windows, WindowRole circuitRole, Form &c
     m_divisionTable->horizontalHeader()->setMinimumSectionSize(14);
     m_divisionTable->horizontalHeader()->setToolTip(tr("Степень x, которой соответствует столбец"));
 
-    m_meeting = makeLabel(this, QStringLiteral("Meeting"), { kMargin, 398, width, 44 });
+    m_meeting = makeLabel(this, QStringLiteral("Meeting"), {});
     m_meeting->setWordWrap(true);
     m_meeting->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    const int buttonWidth = (width - 3 * kMargin) / 4;
-    const auto buttonAt = [&](int index) {
-        return QRect(kMargin + index * (buttonWidth + kMargin), 448, buttonWidth, 25);
-    };
-    m_saveCsv = makeButton(this, QStringLiteral("SaveCsv"), buttonAt(0), tr("Сохранить &CSV"),
+    m_saveCsv = makeButton(this, QStringLiteral("SaveCsv"), {}, tr("Сохранить &CSV"),
                            tr("Сохранить протокол всей работы таблицей CSV"));
-    m_savePdf = makeButton(this, QStringLiteral("SavePdf"), buttonAt(1), tr("Сохранить &PDF"),
+    m_savePdf = makeButton(this, QStringLiteral("SavePdf"), {}, tr("Сохранить &PDF"),
                            tr("Сохранить протокол всей работы документом PDF"));
-    m_print = makeButton(this, QStringLiteral("Print"), buttonAt(2), tr("П&ечать"),
+    m_print = makeButton(this, QStringLiteral("Print"), {}, tr("П&ечать"),
                          tr("Напечатать протокол всей работы"));
-    m_close = makeButton(this, QStringLiteral("Close"), buttonAt(3), tr("&Закрыть"),
-                         tr("Закрыть протокол"));
+    m_close = makeButton(this, QStringLiteral("Close"), {}, tr("&Закрыть"), tr("Закрыть протокол"));
+    layOut(kClientSize);
     bindKey(Qt::Key_Escape, m_close);
 
     connect(m_bits, &QRadioButton::toggled, this, [this] { showDivision(); });
@@ -143,6 +143,9 @@ ProtocolWindow::ProtocolWindow(Windows &windows, WindowRole circuitRole, Form &c
     connect(m_print, &QPushButton::clicked, this,
             [this] { m_windows.useLabRecord(LabRecordAction::Print, this); });
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
+    // The same keys as in the result window, and the commands in the menu of
+    // the right mouse button.
+    addLabRecordCommands(*this, m_windows);
 }
 
 bool ProtocolWindow::showsTerms() const
@@ -423,23 +426,60 @@ void ProtocolWindow::showMeeting()
     m_meeting->setText(text);
 }
 
-void ProtocolWindow::placeBeside(const QWidget &circuitWindow)
+void ProtocolWindow::layOut(QSize client)
 {
-    const QScreen *screen =
-            circuitWindow.screen() ? circuitWindow.screen() : QGuiApplication::primaryScreen();
-    const QRect circuit = circuitWindow.frameGeometry();
-    move(besidePosition(circuit, frameGeometry().size(),
-                        screen ? screen->availableGeometry() : QRect(circuit.topLeft(), size())));
+    setClientSize(client);
+    const int width = client.width() - 2 * kMargin;
+    const bool narrow = (width - 3 * kMargin) / 4 < kNarrowButtons;
+    // Beside the division's caption where they leave it room, else under it.
+    const bool choicesBeside = width >= kNarrowChoices;
+    const int meetingHeight = narrow ? kNarrowMeetingHeight : kMeetingHeight;
+    const int buttonRows = narrow ? 2 : 1;
+    const int buttonsHeight = buttonRows * kButtonHeight + (buttonRows - 1) * 4;
+    const int captionHeight = choicesBeside ? 20 : 40;
+    // The two tables share what the captions, the text below and the buttons
+    // leave; at the designed size 170 pixels each.
+    // The clock table's caption takes a second line where one is too short.
+    m_clockCaption->setWordWrap(true);
+    const int clockTop =
+            m_clockCaption->fontMetrics().horizontalAdvance(m_clockCaption->text()) > width ? 38 : 24;
+    const int tableHeight = (client.height() - clockTop - 8 - captionHeight - 6 - meetingHeight - 6
+                             - buttonsHeight - 7)
+            / 2;
+
+    m_clockCaption->setGeometry(kMargin, 6, width, clockTop - 8);
+    m_clockTable->setGeometry(kMargin, clockTop, width, tableHeight);
+    const int divisionTop = clockTop + tableHeight + 8;
+    const QPoint terms = choicesBeside
+            ? QPoint(client.width() - kMargin - kTermsChoice.width(), divisionTop - 2)
+            : QPoint(kMargin + kBitsChoice.width() + 5, divisionTop + 18);
+    const QPoint bits(terms.x() - kBitsChoice.width() - 5, terms.y());
+    m_terms->setGeometry(QRect(terms, kTermsChoice));
+    m_bits->setGeometry(QRect(bits, kBitsChoice));
+    m_divisionCaption->setGeometry(kMargin, divisionTop,
+                                   choicesBeside ? bits.x() - 2 * kMargin - 4 : width, 16);
+    m_divisionTable->setGeometry(kMargin, divisionTop + captionHeight, width, tableHeight);
+    const int meetingTop = divisionTop + captionHeight + tableHeight + 6;
+    m_meeting->setGeometry(kMargin, meetingTop, width, meetingHeight);
+
+    const int perRow = narrow ? 2 : 4;
+    const int buttonWidth = (width - (perRow - 1) * kMargin) / perRow;
+    QPushButton *const buttons[] = { m_saveCsv, m_savePdf, m_print, m_close };
+    for (int i = 0; i < 4; ++i)
+        buttons[i]->setGeometry(kMargin + (i % perRow) * (buttonWidth + kMargin),
+                                meetingTop + meetingHeight + 6 + (i / perRow) * (kButtonHeight + 4),
+                                buttonWidth, kButtonHeight);
 }
 
-QPoint ProtocolWindow::besidePosition(QRect circuit, QSize size, QRect area)
+void ProtocolWindow::placeBeside(const QWidget &circuitWindow)
 {
-    QPoint at(circuit.right() + 1 + kGap, circuit.top());
-    if (at.x() + size.width() > area.right() + 1 && circuit.left() - kGap - size.width() >= area.left())
-        at.setX(circuit.left() - kGap - size.width());
-    at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - size.width())));
-    at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height())));
-    return at;
+    // At the designed size first, so that a window made smaller on one screen
+    // grows again where there is room.
+    layOut(kClientSize);
+    const QRect placed = placeBesideOwner(m_windows, *this, circuitWindow, kSmallestClientSize);
+    if (placed.size() != kClientSize)
+        layOut(placed.size());
+    move(placed.topLeft());
 }
 
 void ProtocolWindow::FormShow()

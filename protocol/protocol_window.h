@@ -49,12 +49,11 @@ public:
     // The run so far and the division it performs.
     void showRun(const std::vector<HalfStepRecord> &history, const LongDivision &division);
 
-    // Places the window beside `circuitWindow`: to its right where the screen
-    // has room, else to its left, else as near as the screen allows.
+    // Places the window beside `circuitWindow` without covering a button of
+    // it or of the error and result windows: to its right where the screen has
+    // room, else to its left, below or above it, else narrower or lower with
+    // its tables scrolling.
     void placeBeside(const QWidget &circuitWindow);
-    // Where a window of frame size `size` goes beside the frame `circuit` on
-    // the screen area `area`.
-    static QPoint besidePosition(QRect circuit, QSize size, QRect area);
 
     // Whether the division shows polynomial terms rather than digits.
     bool showsTerms() const;
@@ -64,6 +63,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Sets the client size and lays the controls out in it.
+    void layOut(QSize client);
     void showCurrentRun();
     void showClockTable(const std::vector<ClockRow> &rows);
     void showDivision();

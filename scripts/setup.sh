@@ -17,6 +17,8 @@ REQUIRED_PACKAGES=(
   "qt6-tools-dev:/usr/lib/x86_64-linux-gnu/cmake/Qt6LinguistTools/Qt6LinguistToolsConfig.cmake"
   "qt6-l10n-tools:/usr/lib/qt6/bin/lrelease"
   "fonts-liberation2:/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf"
+  # Qt's own dialogs in Russian (the file dialog, the buttons of message boxes).
+  "qt6-translations-l10n:/usr/share/qt6/translations/qtbase_ru.qm"
   # The plot of the code properties window (QCustomPlot, built for Qt 6).
   "libqcustomplot-dev:/usr/lib/x86_64-linux-gnu/cmake/QCustomPlotQt6/QCustomPlotQt6Config.cmake"
 )

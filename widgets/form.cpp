@@ -6,8 +6,10 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QScreen>
 #include <QShortcut>
 
@@ -103,7 +105,31 @@ bool Form::event(QEvent *event)
 {
     if (event->type() == QEvent::WindowActivate)
         FormActivate();
+    if (event->type() == QEvent::ContextMenu && contextMenuPolicy() == Qt::ActionsContextMenu
+        && !actions().isEmpty()) {
+        showCommandMenu(static_cast<QContextMenuEvent *>(event)->globalPos());
+        return true;
+    }
     return QWidget::event(event);
+}
+
+// Qt would build a menu of the commands at each opening and destroy it on
+// closing. A screen reader knows a menu's items by their actions, and Qt keeps
+// what it told it of an item for as long as the action lives, tied to the menu
+// that first showed it: from the second opening on, the items belonged to a
+// menu that was gone and read as empty. One menu for the window's life keeps
+// them whole.
+void Form::showCommandMenu(QPoint at)
+{
+    if (!m_commandMenu) {
+        m_commandMenu = new QMenu(this);
+        m_commandMenu->setObjectName(QStringLiteral("CommandMenu"));
+    }
+    if (m_commandMenu->actions() != actions()) {
+        m_commandMenu->clear();
+        m_commandMenu->addActions(actions());
+    }
+    m_commandMenu->exec(at);
 }
 
 void Form::showEvent(QShowEvent *event)

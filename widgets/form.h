@@ -14,6 +14,7 @@
 class QAbstractButton;
 class QAction;
 class QKeySequence;
+class QMenu;
 
 // The frames a window of this program can have.
 enum class FormBorder {
@@ -99,6 +100,8 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    // The menu of the right mouse button: the window's commands.
+    void showCommandMenu(QPoint at);
     // Whether Tab stops at the control: enabled, shown, inside the client area.
     bool takesTabFocus(const QWidget *control) const;
     // Gives the focus to the next (or previous) control in the tab order after
@@ -108,4 +111,5 @@ private:
     QPointer<QWidget> m_opener;
     QHash<int, QPointer<QAbstractButton>> m_keys;
     QPointer<QWidget> m_firstFocus;
+    QMenu *m_commandMenu = nullptr;
 };

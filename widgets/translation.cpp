@@ -3,6 +3,7 @@
 #include "widgets/translation.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QTranslator>
 
 namespace {
@@ -10,6 +11,8 @@ namespace {
 struct Installed
 {
     QTranslator translator;
+    // Qt's own texts: the file dialog, the standard buttons of message boxes.
+    QTranslator qtTranslator;
     Language language = Language::Russian;
 };
 
@@ -43,14 +46,22 @@ bool useLanguage(Language language)
 {
     Installed &state = installed();
     QCoreApplication::removeTranslator(&state.translator);
+    QCoreApplication::removeTranslator(&state.qtTranslator);
     state.language = Language::Russian;
-    if (language == Language::Russian)
-        return true;
-    if (!state.translator.load(QStringLiteral(":/translations/tarvelin_en.qm")))
-        return false;
-    QCoreApplication::installTranslator(&state.translator);
-    state.language = language;
-    return true;
+    const bool translated = language == Language::Russian
+            || state.translator.load(QStringLiteral(":/translations/tarvelin_en.qm"));
+    if (translated && language != Language::Russian) {
+        QCoreApplication::installTranslator(&state.translator);
+        state.language = language;
+    }
+    // Qt is written in English; its Russian comes from Debian's
+    // qt6-translations-l10n. Without that file Qt's dialogs stay in English,
+    // which is no reason to give up the program's own language.
+    if (state.language == Language::Russian
+        && state.qtTranslator.load(QStringLiteral("qtbase_ru"),
+                                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&state.qtTranslator);
+    return translated;
 }
 
 Language currentLanguage()

@@ -1,5 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Tarvelin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <csignal>
+
+#include <sys/resource.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -8,6 +12,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -102,6 +107,8 @@ private slots:
     void failedWriteLeavesNoFile();
     void savedThroughTheFileDialog_data();
     void savedThroughTheFileDialog();
+    void fullDiskLeavesNothing_data();
+    void fullDiskLeavesNothing();
 
 private:
     QTemporaryDir m_folder;
@@ -251,6 +258,72 @@ void TestLabReport::savedThroughTheFileDialog()
         QVERIFY(QFileInfo(folder + QLatin1Char('/') + written).size() > 0);
         QVERIFY(QDir(folder).removeRecursively());
     }
+}
+
+void TestLabReport::fullDiskLeavesNothing_data()
+{
+    QTest::addColumn<bool>("pdf");
+    QTest::addColumn<bool>("mounted");
+    for (const bool pdf : { false, true }) {
+        const char *format = pdf ? "PDF" : "CSV";
+        QTest::addRow("%s onto a full file system", format) << pdf << true;
+        QTest::addRow("%s over the file-size limit", format) << pdf << false;
+    }
+}
+
+// A shared disk that fills up, or a quota the file goes over, in the middle of
+// the write: the same failure as a folder that cannot be written, with the
+// reason, and neither the file nor a temporary one left behind. The full file
+// system is a tmpfs of one page where the machine lets the test mount one; the
+// limit is RLIMIT_FSIZE, with SIGXFSZ ignored so that the write fails instead
+// of ending the program.
+void TestLabReport::fullDiskLeavesNothing()
+{
+    QFETCH(bool, pdf);
+    QFETCH(bool, mounted);
+    const QString folder =
+            m_folder.filePath(mounted ? QStringLiteral("full") : QStringLiteral("limited"));
+    QVERIFY(QDir().mkpath(folder));
+    const auto removeFolder = qScopeGuard([folder] { QDir(folder).removeRecursively(); });
+    if (mounted) {
+        if (QProcess::execute(QStringLiteral("mount"),
+                              { QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                QStringLiteral("size=4k"), QStringLiteral("tarvelin-full"), folder })
+            != 0)
+            QSKIP("this machine does not let the test mount a file system");
+    }
+    const auto unmount = qScopeGuard([mounted, folder] {
+        if (mounted)
+            QProcess::execute(QStringLiteral("umount"), { folder });
+    });
+    rlimit before{};
+    QVERIFY(getrlimit(RLIMIT_FSIZE, &before) == 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    if (!mounted) {
+        rlimit limited = before;
+        limited.rlim_cur = 2048;
+        QVERIFY(setrlimit(RLIMIT_FSIZE, &limited) == 0);
+    }
+    const auto unlimit = qScopeGuard([before, oldHandler] {
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, oldHandler);
+    });
+
+    // Larger than either room: 9 KB of CSV, a PDF with two drawings.
+    const LabRecord record = LabExercise{
+        &catalogueCode("m6 t3 +1"), std::string(20, '1') + std::string(24, '0'), { 3, 40, 63 }
+    }.run();
+    const QString path =
+            folder + (pdf ? QStringLiteral("/record.pdf") : QStringLiteral("/record.csv"));
+    const QList<CircuitPicture> pictures{ { QStringLiteral("Схема кодера"), drawing(Qt::gray) },
+                                          { QStringLiteral("Схема декодера"), drawing(Qt::white) } };
+    const QString failure =
+            pdf ? saveLabRecordPdf(path, record, pictures) : saveLabRecordCsv(path, record);
+    QVERIFY2(failure.startsWith(QStringLiteral("Протокол не сохранён: запись прервалась")),
+             qPrintable(failure));
+    QVERIFY(failure.contains(QDir::toNativeSeparators(path)));
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(entries(folder), QStringList());
 }
 
 QTEST_MAIN(TestLabReport)

@@ -222,9 +222,8 @@ private slots:
     void runOfACodeLeftBehind();
     void recordFromTheResultWindow_data();
     void recordFromTheResultWindow();
+    void printDialog_data();
     void printDialog();
-    void placedBeside_data();
-    void placedBeside();
 };
 
 void TestProtocolWindow::followsEveryPress_data()
@@ -575,6 +574,8 @@ void TestProtocolWindow::recordFromTheResultWindow_data()
     QTest::newRow("result window, its menu") << "result menu" << false;
     QTest::newRow("protocol window, \"Сохранить CSV\"") << "protocol" << false;
     QTest::newRow("protocol window, \"Сохранить PDF\"") << "protocol" << true;
+    QTest::newRow("protocol window, Ctrl+S") << "protocol keys" << false;
+    QTest::newRow("protocol window, Ctrl+Shift+S") << "protocol keys" << true;
 }
 
 // A whole exercise through the windows, saved from the result window or from
@@ -615,7 +616,11 @@ void TestProtocolWindow::recordFromTheResultWindow()
         QVERIFY(gui::becomesActive(decoder));
         ProtocolWindow *protocol = pressF7(windows, decoder);
         QVERIFY(protocol && protocol->isVisible());
-        gui::click(protocol, pdf ? "SavePdf" : "SaveCsv");
+        if (where == QLatin1String("protocol keys"))
+            QTest::keyClick(protocol, Qt::Key_S,
+                            pdf ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
+        else
+            gui::click(protocol, pdf ? "SavePdf" : "SaveCsv");
     }
     gui::settle();
     QVERIFY2(QFile::exists(path),
@@ -652,10 +657,18 @@ void TestProtocolWindow::recordFromTheResultWindow()
     QVERIFY(text.contains(QStringLiteral("Ошибкинебыло")));
 }
 
+void TestProtocolWindow::printDialog_data()
+{
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("\"Печать\"") << false;
+    QTest::newRow("Ctrl+P") << true;
+}
+
 // "Напечатать протокол" goes through the print dialog; turning it down prints
 // nothing.
 void TestProtocolWindow::printDialog()
 {
+    QFETCH(bool, byKey);
     ProgramWindows windows;
     EncoderWindow *encoder = gui::openEncoder(windows, catalogueCode("m3 t1"), "1001");
     ProtocolWindow *protocol = pressF7(windows, encoder);
@@ -666,38 +679,11 @@ void TestProtocolWindow::printDialog()
         if (dialog)
             dialog->reject();
     });
-    gui::click(protocol, "Print");
+    if (byKey)
+        QTest::keyClick(protocol, Qt::Key_P, Qt::ControlModifier);
+    else
+        gui::click(protocol, "Print");
     QVERIFY(asked);
-}
-
-void TestProtocolWindow::placedBeside_data()
-{
-    QTest::addColumn<QRect>("circuit");
-    QTest::addColumn<QRect>("screen");
-    QTest::addColumn<QPoint>("expected");
-
-    const QSize protocol(648, 500);
-    const QRect wide(0, 0, 1920, 1040);
-    QTest::newRow("room on the right") << QRect(100, 50, 628, 400) << wide << QPoint(736, 50);
-    QTest::newRow("room on the left only")
-            << QRect(1200, 50, 628, 400) << wide << QPoint(1200 - 8 - protocol.width(), 50);
-    QTest::newRow("no room: at the screen's right edge")
-            << QRect(100, 50, 628, 400) << QRect(0, 0, 1024, 740)
-            << QPoint(1024 - protocol.width(), 50);
-    QTest::newRow("low on the screen: lifted")
-            << QRect(100, 600, 628, 400) << wide << QPoint(736, 1040 - protocol.height());
-    QTest::newRow("a second screen to the right")
-            << QRect(2000, 50, 628, 400) << QRect(1920, 0, 1920, 1040) << QPoint(2636, 50);
-}
-
-// Beside the circuit window, never over it where the screen has room, and
-// never off the screen.
-void TestProtocolWindow::placedBeside()
-{
-    QFETCH(QRect, circuit);
-    QFETCH(QRect, screen);
-    QFETCH(QPoint, expected);
-    QCOMPARE(ProtocolWindow::besidePosition(circuit, QSize(648, 500), screen), expected);
 }
 
 QTEST_MAIN(TestProtocolWindow)

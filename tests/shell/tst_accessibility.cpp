@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QMenu>
 #include <QSet>
 #include <QtTest>
 
@@ -62,6 +63,7 @@ private slots:
     void clickableControlsArePressable();
     void valuesSayWhatTheyMean();
     void parkedControlsAreNotRead();
+    void contextMenusReadEveryTime();
 };
 
 void TestAccessibility::initTestCase()
@@ -194,6 +196,74 @@ void TestAccessibility::parkedControlsAreNotRead()
     gui::settle();
     QVERIFY(interfaceOf(gui::control(&windows.decoderWindow(Parity::Odd), "Imagea"))->state().invisible);
     QVERIFY(!interfaceOf(gui::control(&windows.decoderWindow(Parity::Odd), "Image1"))->state().invisible);
+}
+
+namespace {
+
+// What a screen reader hears of the menu the right mouse button opens in
+// `window`: "item: problem" for every item that it cannot read in full.
+QStringList unreadMenuItems(QWidget *window)
+{
+    QStringList problems;
+    QTimer::singleShot(0, [&problems, window] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu) {
+            problems << QStringLiteral("no menu opened");
+            return;
+        }
+        QAccessibleInterface *read = QAccessible::queryAccessibleInterface(menu);
+        if (!read || !read->isValid() || read->childCount() != window->actions().size())
+            problems << QStringLiteral("the menu is not read whole");
+        for (int i = 0; read && i < read->childCount(); ++i) {
+            QAccessibleInterface *item = read->child(i);
+            const QString expected = window->actions().value(i)->text().remove(QLatin1Char('&'));
+            if (!item || !item->isValid())
+                problems << expected + QStringLiteral(": not valid");
+            else if (item->text(QAccessible::Name) != expected)
+                problems << expected + QStringLiteral(": read as ") + item->text(QAccessible::Name);
+            else if (item->parent() != read)
+                problems << expected + QStringLiteral(": belongs to another menu");
+        }
+        menu->close();
+    });
+    const QPoint ground(window->width() - 4, window->height() - 4);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, ground, window->mapToGlobal(ground));
+    QApplication::sendEvent(window, &event);
+    // The window had the keyboard before its menu took it, as on a desktop.
+    window->activateWindow();
+    gui::settle();
+    return problems;
+}
+
+} // namespace
+
+// Every window that has commands in the menu of its right mouse button, at
+// every moment of the walk: the menu opened three times, each of its items read
+// through the accessibility interface, every time whole and by its text.
+void TestAccessibility::contextMenusReadEveryTime()
+{
+    ProgramWindows windows;
+    ExerciseWalk walk(windows);
+    QStringList unread;
+    QSet<QString> withMenus;
+    const QStringList problems = walk.run([&](const Moment &moment) {
+        for (QWidget *window : moment.windows) {
+            if (window->contextMenuPolicy() != Qt::ActionsContextMenu || window->actions().isEmpty())
+                continue;
+            withMenus.insert(window->objectName());
+            for (int opening = 1; opening <= 3; ++opening)
+                for (const QString &problem : unreadMenuItems(window))
+                    unread << QStringLiteral("%1 %2, opening %3: %4")
+                                      .arg(moment.name, window->objectName())
+                                      .arg(opening)
+                                      .arg(problem);
+        }
+    });
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+    QVERIFY2(unread.isEmpty(), qPrintable(unread.join(QLatin1Char('\n'))));
+    // The code setup window, the circuits, their protocols, the result window.
+    QVERIFY2(withMenus.size() >= 7,
+             qPrintable(QStringList(withMenus.begin(), withMenus.end()).join(u' ')));
 }
 
 QTEST_MAIN(TestAccessibility)

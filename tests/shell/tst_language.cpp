@@ -6,6 +6,9 @@
 // left in Russian.
 
 #include <QAbstractButton>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
@@ -17,6 +20,7 @@
 #include <QtTest>
 
 #include "protocol/lab_report.h"
+#include "support/lab_exercise.h"
 #include "support/catalogue_codes.h"
 #include "support/circuit_windows.h"
 #include "support/code_setup_driver.h"
@@ -100,6 +104,8 @@ private slots:
     void followsTheDesktop();
     void everyWindowSpeaksEnglish();
     void messagesSpeakEnglish();
+    void qtDialogsSpeakTheLanguage_data();
+    void qtDialogsSpeakTheLanguage();
     void protocolsSpeakEnglish();
     void informationSymbolsAreCounted_data();
     void informationSymbolsAreCounted();
@@ -187,6 +193,57 @@ void TestLanguage::messagesSpeakEnglish()
     QCOMPARE(boxes.calls[0].text, QStringLiteral("The extra root 1 is added !"));
     QCOMPARE(boxes.calls[1].caption, QStringLiteral("Confirmation"));
     QVERIFY(!hasCyrillic(boxes.calls[1].text));
+}
+
+void TestLanguage::qtDialogsSpeakTheLanguage_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QStringList>("fileDialog"); // "Look in", "File name", its buttons
+    QTest::addColumn<QStringList>("messageBox"); // the buttons OK and Cancel
+    QTest::newRow("Russian") << Language::Russian
+                             << QStringList{ "Перейти к:", "&Имя файла:", "&Сохранить", "Отмена" }
+                             << QStringList{ "OK", "Отмена" };
+    QTest::newRow("English") << Language::English
+                             << QStringList{ "Look in:", "File &name:", "&Save", "Cancel" }
+                             << QStringList{ "OK", "Cancel" };
+}
+
+// Qt's own dialogs, as the program opens them: the file dialog that saves the
+// record, a message box with Qt's standard buttons.
+void TestLanguage::qtDialogsSpeakTheLanguage()
+{
+    QFETCH(Language, language);
+    QFETCH(QStringList, fileDialog);
+    QFETCH(QStringList, messageBox);
+    QVERIFY(useLanguage(language));
+
+    QStringList read;
+    QTimer::singleShot(0, [&read] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        read << dialog->labelText(QFileDialog::LookIn) << dialog->labelText(QFileDialog::FileName);
+        for (QAbstractButton *button : dialog->findChild<QDialogButtonBox *>()->buttons())
+            read << button->text();
+        dialog->reject();
+    });
+    const LabRecord record = LabExercise{ &catalogueCode("m3 t1"), "1001", {} }.run();
+    QVERIFY(!saveLabRecordAs(nullptr, LabRecordFormat::Csv, record, {}));
+    QCOMPARE(read, fileDialog);
+
+    QStringList buttons;
+    QTimer::singleShot(0, [&buttons] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        for (QAbstractButton *button : box->buttons())
+            buttons << button->text();
+        box->reject();
+    });
+    QMessageBox box(QMessageBox::NoIcon, QString(), QStringLiteral("?"),
+                    QMessageBox::Ok | QMessageBox::Cancel);
+    box.exec();
+    QCOMPARE(buttons, messageBox);
 }
 
 // The protocols beside the circuits, their clock tables and divisions, and the

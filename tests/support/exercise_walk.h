@@ -25,7 +25,6 @@
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QThread>
-#include <QScreen>
 #include <QString>
 #include <QStringList>
 
@@ -307,13 +306,10 @@ private:
         settle();
     }
 
-    // The protocol beside a circuit window, opened by its command (F7). The
-    // student has moved the circuit window to the left edge of the screen
-    // first, so that the protocol finds room beside it.
+    // The protocol beside a circuit window, opened by its command (F7), where
+    // the circuit window stands.
     Form *openProtocol(QWidget *circuit, WindowRole role)
     {
-        if (const QScreen *screen = circuit->screen())
-            circuit->move(screen->availableGeometry().left(), circuit->y());
         auto *command = circuit->findChild<QAction *>(QStringLiteral("OpenProtocol"));
         if (!command)
             m_problems << circuit->objectName() + QStringLiteral(" has no protocol command");

@@ -1,0 +1,925 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The random walk of tests/shell/tst_random_use.cpp, which says what it does;
+// the memory benchmark takes the same walk for longer. One file of each
+// program includes it.
+
+#include <QApplication>
+#include <QMenu>
+#include <QTableWidget>
+#include <QMenuBar>
+#include <QRandomGenerator>
+#include <QTest>
+
+#include <deque>
+#include <map>
+#include <memory>
+
+#include "shell/code_state_invariants.h"
+#include "circuits/decoder_layout.h"
+#include "decoder/decoder_tiles.h"
+#include "decoder/decoder_window.h"
+#include "decoder/error_window.h"
+#include "decoder/result_window.h"
+#include "circuits/encoder_layout.h"
+#include "encoder/encoder_tiles.h"
+#include "encoder/encoder_window.h"
+#include "oracle/gf2.h"
+#include "protocol/protocol_window.h"
+#include "shell/author_dialog.h"
+#include "shell/code_setup_window.h"
+#include "shell/help_window.h"
+#include "shell/info_entry_window.h"
+#include "shell/parameter_picker.h"
+#include "shell/main_window.h"
+#include "shell/min_function_table.h"
+#include "app/program_windows.h"
+#include "support/gui_support.h"
+#include "support/random_pick.h"
+#include "widgets/tile_image.h"
+
+namespace {
+
+namespace csi = code_state_invariants;
+
+// Stage j of r(x) mod g(x), stage 0 first; `nk` stages.
+std::string stagesOf(const std::string &word, const std::string &g)
+{
+    const int nk = static_cast<int>(g.size()) - 1;
+    const gf2::Poly rest = gf2::remainder(gf2::fromBits(word), gf2::fromBits(g));
+    std::string stages(nk, '0');
+    for (std::size_t j = 0; j < rest.size(); ++j)
+        stages[j] = rest[j] ? '1' : '0';
+    return stages;
+}
+
+std::string digits(const int *values, int count)
+{
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += values[i] == 1 ? '1' : values[i] == 0 ? '0' : '?';
+    return text;
+}
+
+// The generator an engine holds, highest power first.
+template<typename Engine>
+std::string generatorOf(const Engine &engine)
+{
+    std::string g;
+    for (int a = engine.nk(); a >= 0; --a)
+        g += engine.genCoef()[a] == 1 ? '1' : '0';
+    return g;
+}
+
+// The engine rules of the half-step protocol, with the register checked
+// against the GF(2) oracle.
+QString brokenEncoder(const EncoderEngine &e)
+{
+    const int k = e.k();
+    const int nk = e.nk();
+    if (nk == 0)
+        return QString(); // never started
+    for (int j = 0; j < EncoderEngine::kStages; ++j) {
+        if (e.cells()[j] != 0 && (j >= nk || e.cells()[j] != 1))
+            return QStringLiteral("stage %1 holds %2").arg(j).arg(e.cells()[j]);
+    }
+    const int steps = e.stepCount();
+    const int sent = e.sentCount();
+    if (sent < 0 || sent > k + nk)
+        return QStringLiteral("sentCount %1 outside 0..n").arg(sent);
+    if (sent <= k ? (steps != 2 * sent && steps != 2 * sent + 1) || steps > 2 * k : steps != 2 * k)
+        return QStringLiteral("stepCount %1 does not fit sentCount %2").arg(steps).arg(sent);
+
+    using Phase = EncoderEngine::Phase;
+    const Phase phase = sent == k + nk ? Phase::Finished
+            : steps == 2 * k           ? Phase::RemainderPhase
+            : steps == 0               ? Phase::Ready
+                                       : Phase::InformationPhase;
+    if (e.phase() != phase)
+        return QStringLiteral("phase %1 at stepCount %2, sentCount %3")
+                .arg(static_cast<int>(e.phase()))
+                .arg(steps)
+                .arg(sent);
+    if ((phase == Phase::RemainderPhase || phase == Phase::Finished) && e.remainderLeft() != k + nk - sent)
+        return QStringLiteral("remainderLeft %1 with %2 symbols sent").arg(e.remainderLeft()).arg(sent);
+
+    const std::string info = digits(e.infoSym().data(), k);
+    const std::string g = generatorOf(e);
+    const std::string word = gf2::encode(info, g);
+    if (e.lineText() != word.substr(0, sent))
+        return QStringLiteral("line %1 is no prefix of the code word %2")
+                .arg(QString::fromStdString(e.lineText()), QString::fromStdString(word));
+    std::string stages;
+    if (sent <= k) {
+        stages = stagesOf(info.substr(0, sent) + std::string(nk, '0'), g);
+    } else {
+        // Each push shifts the remainder one stage towards the output.
+        const std::string full = stagesOf(info + std::string(nk, '0'), g);
+        const int pushed = sent - k;
+        stages = std::string(pushed, '0') + full.substr(0, nk - pushed);
+    }
+    if (digits(e.cells().data(), nk) != stages)
+        return QStringLiteral("stages %1, the oracle says %2")
+                .arg(QString::fromStdString(digits(e.cells().data(), nk)),
+                     QString::fromStdString(stages));
+
+    if (e.pointerVisible() != (steps > 0) || (steps > 0 && e.pointerIndex() != (steps - 1) / 2))
+        return QStringLiteral("pointer at %1 after %2 half-steps").arg(e.pointerIndex()).arg(steps);
+    const std::string input = steps % 2 == 1 ? info.substr((steps - 1) / 2, 1) : std::string();
+    const std::string output =
+            steps % 2 == 0 && sent > 0 ? e.lineText().substr(sent - 1) : std::string();
+    if (e.inputShown() != input || e.outputShown() != output)
+        return QStringLiteral("boxes show \"%1\" and \"%2\"")
+                .arg(QString::fromStdString(e.inputShown()), QString::fromStdString(e.outputShown()));
+    return QString();
+}
+
+QString brokenDecoder(const DecoderEngine &d)
+{
+    const int n = d.n();
+    const int nk = d.nk();
+    if (nk == 0)
+        return QString(); // never started
+    for (int j = 0; j < DecoderEngine::kStages; ++j) {
+        if (d.cells()[j] != 0 && (j >= nk || d.cells()[j] != 1))
+            return QStringLiteral("stage %1 holds %2").arg(j).arg(d.cells()[j]);
+    }
+    const int steps = d.stepCount();
+    const int clocks = d.clockCount();
+    if (clocks < 0 || clocks > n || (steps != 2 * clocks && steps != 2 * clocks + 1) || steps > 2 * n)
+        return QStringLiteral("stepCount %1 does not fit clockCount %2 of %3")
+                .arg(steps)
+                .arg(clocks)
+                .arg(n);
+
+    using Phase = DecoderEngine::Phase;
+    const Phase phase = steps == 2 * n ? Phase::Finished
+            : steps == 0               ? Phase::Ready
+                                       : Phase::DecodingPhase;
+    if (d.phase() != phase)
+        return QStringLiteral("phase %1 at stepCount %2 of %3")
+                .arg(static_cast<int>(d.phase()))
+                .arg(steps)
+                .arg(n);
+
+    const std::string stages = stagesOf(d.receivedWord().substr(0, clocks), generatorOf(d));
+    if (digits(d.cells().data(), nk) != stages)
+        return QStringLiteral("stages %1 after %2 clocks, the oracle says %3")
+                .arg(QString::fromStdString(digits(d.cells().data(), nk)))
+                .arg(clocks)
+                .arg(QString::fromStdString(stages));
+    if (d.pointerVisible() != (steps > 0) || (steps > 0 && d.pointerIndex() != (steps - 1) / 2))
+        return QStringLiteral("pointer at %1 after %2 half-steps").arg(d.pointerIndex()).arg(steps);
+    return QString();
+}
+
+QString enabledText(const std::vector<QPushButton *> &buttons)
+{
+    QString text;
+    for (const QPushButton *b : buttons)
+        text += b->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
+    return text;
+}
+
+QString textOf(QWidget *window, const char *name)
+{
+    const auto *label = window->findChild<QLabel *>(QString::fromLatin1(name));
+    return label ? label->text() : QStringLiteral("<no %1>").arg(QLatin1String(name));
+}
+
+int tileOf(QWidget *window, int place)
+{
+    const auto *image = window->findChild<TileImage *>(QStringLiteral("Image%1").arg(place));
+    return image ? image->tile() : -2;
+}
+
+// Whether the pointer label stands under symbol `index` of a row starting at `left`.
+bool pointerAt(QWidget *window, bool visible, int index, int left)
+{
+    const QWidget *pointer = window->findChild<QWidget *>(QStringLiteral("Label5"));
+    return pointer && !pointer->isHidden() == visible && (!visible || pointer->x() == left + 6 * index);
+}
+
+// Records the exercise each time a circuit window is about to run its show
+// handler, which starts its run from it. The windows are watched by name, as
+// they are built only when first needed.
+class ShowRecorder : public QObject
+{
+public:
+    explicit ShowRecorder(const Exercise &exercise) : m_exercise(exercise)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~ShowRecorder() override { qApp->removeEventFilter(this); }
+
+    const Exercise *shownWith(const QWidget *window) const
+    {
+        const auto found = m_shown.find(window);
+        return found == m_shown.end() ? nullptr : &found->second;
+    }
+
+    void clear() { m_shown.clear(); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        static const QStringList circuitWindows = { QStringLiteral("TForm8"),
+                                                    QStringLiteral("TForm8a"), QStringLiteral("TForm9"),
+                                                    QStringLiteral("TForm9a") };
+        if (event->type() == QEvent::Show && !event->spontaneous()
+            && circuitWindows.contains(watched->objectName()))
+            m_shown[watched] = m_exercise;
+        return false;
+    }
+
+private:
+    const Exercise &m_exercise;
+    std::map<const QObject *, Exercise> m_shown;
+};
+
+struct Action
+{
+    enum class Kind { Click, CloseBox, Restore, Key, Accelerator, Menu, ContextMenu };
+    Kind kind;
+    QWidget *window;
+    QWidget *control = nullptr; // Click; Accelerator: the button
+    QKeyCombination key{}; // Key, Accelerator
+    QString text; // Accelerator: the key's text; Menu, ContextMenu: the item's name
+    QString name;
+    quint32 weight = 10;
+};
+
+QString nameOf(QWidget *window)
+{
+    return window->objectName();
+}
+
+// The caption without its "&", or the control's name when it has none.
+QString captionOf(QWidget *control)
+{
+    if (auto *button = qobject_cast<QPushButton *>(control); button && !button->text().isEmpty())
+        return QLatin1Char('"') + QString(button->text()).remove(QLatin1Char('&')) + QLatin1Char('"');
+    return control->objectName();
+}
+
+// The walk: its choice of actions, how it performs them and the rules it
+// checks after each. A QObject without Q_OBJECT, as a header gets no moc, so
+// that its connections end with it.
+class RandomWalk : public QObject
+{
+public:
+    explicit RandomWalk(quint32 seed) : m_seed(seed) { m_random.seed(seed); }
+    ~RandomWalk() override
+    {
+        m_windows.reset();
+        m_shows.reset();
+        m_boxes.reset();
+    }
+
+    // What the process needs once before any walk: the program's look, and the
+    // windows ending only with the main window, as in the program.
+    static void prepareApplication();
+
+    // The program as it starts: the main window built and shown.
+    void start();
+    // One action the student could take now, and the rules checked after it.
+    // Returns what went wrong, with the seed and the action to replay it;
+    // empty when all is well.
+    QString step();
+
+    qint64 actionsTaken() const { return m_action; }
+    // How often the walk got somewhere.
+    const std::map<QString, int> &counts() const { return m_counts; }
+
+private:
+    std::vector<Action> possibleActions();
+    quint32 weightOf(QWidget *window, QWidget *control) const;
+    QString perform(const Action &action);
+    QString broken();
+    QString brokenState();
+    QString brokenEncoderWindow(EncoderWindow *window);
+    QString brokenDecoderWindow(DecoderWindow *window);
+    QString checkpoint(const QString &what);
+    QString failure(const QString &rule) const;
+    void note(const QString &what);
+
+    std::unique_ptr<gui::MessageBoxRecorder> m_boxes;
+    std::unique_ptr<ProgramWindows> m_windows;
+    std::unique_ptr<ShowRecorder> m_shows;
+    QRandomGenerator m_random;
+    quint32 m_seed = 0;
+    qint64 m_action = 0;
+    bool m_ended = false;
+    std::deque<QString> m_log; // the last actions, newest last
+
+    int m_lastK = 0;
+
+    std::map<QString, int> m_counts;
+};
+
+inline void RandomWalk::prepareApplication()
+{
+    gui::useApplicationLook();
+    // The menus grab the keyboard, which the offscreen platform cannot do.
+    static const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+                if (message != QLatin1String("This plugin does not support grabbing the keyboard")
+                    && previous)
+                    previous(type, context, message);
+            });
+    // As the program itself: the windows come and go, only the main window ends it.
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+inline void RandomWalk::start()
+{
+    if (!m_boxes)
+        m_boxes = std::make_unique<gui::MessageBoxRecorder>();
+    m_windows.reset();
+    m_windows = std::make_unique<ProgramWindows>();
+    m_shows = std::make_unique<ShowRecorder>(m_windows->exercise);
+    connect(&m_windows->mainWindow(), &Form::closed, this, [this] { m_ended = true; });
+    m_ended = false;
+    m_windows->mainWindow().show();
+    gui::settle();
+    m_lastK = m_windows->exercise.code.k;
+}
+
+inline void RandomWalk::note(const QString &what)
+{
+    m_log.push_back(QStringLiteral("%1: %2").arg(m_action).arg(what));
+    if (m_log.size() > 30)
+        m_log.pop_front();
+}
+
+// How often a control comes up. What leads on through an exercise, given the
+// state, comes up more often than the rest, so that the walk gets through
+// whole exercises of the long codes as well as wandering off them.
+inline quint32 RandomWalk::weightOf(QWidget *window, QWidget *control) const
+{
+    ProgramWindows &w = *m_windows;
+    const CodeState &s = w.exercise.code;
+    const QString name = control->objectName();
+    const auto is = [&name](const char *which) { return name == QLatin1String(which); };
+    if (qobject_cast<EncoderWindow *>(window)) {
+        if (is("Button1") || is("Button2"))
+            return 300; // "Шаг >>", "Остаток >>"
+        return is("Button3") ? 150 : 5; // "Декодер"
+    }
+    if (qobject_cast<DecoderWindow *>(window)) {
+        if (is("Button1"))
+            return 300; // "Шаг >>"
+        if (is("Button6"))
+            return 150; // "Ошибки"
+        return is("Button2") ? 60 : 5; // "Результат"
+    }
+    if (window == w.builtWindow(WindowRole::CodeSetup)) {
+        const int entered = static_cast<int>(textOf(window, "Pane20").size());
+        if (is("Button1") || is("Panel3"))
+            return s.m == 0 ? 60 : 8;
+        if (is("Button2") || is("Panel7"))
+            return s.t == 0 ? 60 : 8;
+        if (is("Button3") || is("Pane20"))
+            return !s.g.empty() && entered != s.k ? 60 : 8;
+        if (is("Button4"))
+            return !s.g.empty() && entered == s.k ? 300 : 8; // "Продолжить"
+        return is("Panel9") ? 15 : 5;
+    }
+    if (window == w.builtWindow(WindowRole::InfoEntry)) {
+        if (is("Button3") || is("Button4"))
+            return 200; // "&1", "&0"
+        return is("Button1") ? 300 : 10; // "&Продолжить"
+    }
+    if (window == w.builtWindow(WindowRole::MPicker))
+        return is("Button1") ? (s.m == 0 ? 10 : 120) : (s.m == 0 ? 60 : 10);
+    if (window == w.builtWindow(WindowRole::TPicker))
+        return is("Button1") ? (s.t == 0 ? 10 : 120) : (s.t == 0 ? 60 : 10);
+    if (window == w.builtWindow(WindowRole::Main))
+        return is("Button1") ? 80 : 10;
+    if (window == w.builtWindow(WindowRole::Errors))
+        return is("Button1") ? 100 : 30; // "Возврат", or a symbol
+    if (window == w.builtWindow(WindowRole::Result))
+        return is("Button1") ? 60 : 30;
+    if (qobject_cast<ProtocolWindow *>(window))
+        return is("Close") ? 20 : 15; // or a way of writing the division
+    return 80; // the one button that closes the author dialog, the table or the help
+}
+
+inline std::vector<Action> RandomWalk::possibleActions()
+{
+    ProgramWindows &w = *m_windows;
+    std::vector<QWidget *> all;
+    for (int role = 0; role < kWindowRoleCount; ++role)
+        if (Form *window = w.builtWindow(WindowRole(role)))
+            all.push_back(window);
+    std::vector<QWidget *> taking;
+    std::vector<Action> found;
+    if (QWidget *modal = QApplication::activeModalWidget()) {
+        taking.push_back(modal);
+    } else {
+        for (QWidget *window : all) {
+            if (!window->isVisible())
+                continue;
+            if (window->isMinimized())
+                found.push_back(
+                        { Action::Kind::Restore, window, nullptr, {}, {}, nameOf(window) + " restore", 100 });
+            else
+                taking.push_back(window);
+        }
+    }
+
+    // What lies inside the window's client area; the parked controls lie below it.
+    const auto reachable = [](QWidget *window, QWidget *control) {
+        return control->isVisible()
+                && window->rect().intersects(QRect(control->mapTo(window, QPoint()), control->size()));
+    };
+    for (QWidget *window : taking) {
+        const QString prefix = nameOf(window) + QLatin1Char(' ');
+        // A protocol's "Сохранить" and "Печать" wait in a dialog of their own
+        // for a file or a printer, which the walk does not answer; the record
+        // they write has tests of its own.
+        const bool protocol = qobject_cast<ProtocolWindow *>(window) != nullptr;
+        for (QPushButton *button : window->findChildren<QPushButton *>()) {
+            if (!button->isEnabled() || !reachable(window, button))
+                continue;
+            if (protocol && button->objectName() != QLatin1String("Close"))
+                continue;
+            found.push_back({ Action::Kind::Click,
+                              window,
+                              button,
+                              {},
+                              {},
+                              prefix + captionOf(button),
+                              weightOf(window, button) });
+            const int mark = button->text().indexOf(QLatin1Char('&'));
+            if (mark >= 0 && mark + 1 < button->text().size()) {
+                const QChar letter = button->text().at(mark + 1);
+                found.push_back({ Action::Kind::Accelerator, window, button,
+                                  QKeyCombination(Qt::AltModifier, Qt::Key(letter.toUpper().unicode())),
+                                  QString(letter.toLower()), prefix + "Alt+" + letter.toUpper(), 1 });
+            }
+        }
+        // The panels and labels that react to a click.
+        QStringList clickable;
+        if (window == w.builtWindow(WindowRole::Main))
+            clickable = { QStringLiteral("Panel3") };
+        if (window == w.builtWindow(WindowRole::CodeSetup))
+            clickable = { QStringLiteral("Panel3"), QStringLiteral("Panel7"),
+                          QStringLiteral("Panel9"), QStringLiteral("Pane20") };
+        if (window == w.builtWindow(WindowRole::Errors)) {
+            for (int i = 1; i <= ErrorWindow::kSymbols; ++i)
+                clickable << QStringLiteral("Label%1").arg(i);
+        }
+        if (protocol)
+            clickable = { QStringLiteral("DigitsChoice"), QStringLiteral("TermsChoice") };
+        for (const QString &name : clickable) {
+            QWidget *control = window->findChild<QWidget *>(name);
+            if (control && reachable(window, control))
+                found.push_back(
+                        { Action::Kind::Click, window, control, {}, {}, prefix + name, weightOf(window, control) });
+        }
+        // The keys a student may press in any window: Tab moves the focus,
+        // Enter and Space press what has it, Escape leaves a secondary window,
+        // F1 asks for help.
+        static const struct
+        {
+            Qt::Key key;
+            const char *name;
+            quint32 weight;
+        } kKeys[] = { { Qt::Key_Tab, "Tab", 8 },
+                      { Qt::Key_Return, "Enter", 3 },
+                      { Qt::Key_Space, "Space", 3 },
+                      { Qt::Key_Escape, "Escape", 3 },
+                      { Qt::Key_F1, "F1", 2 } };
+        for (const auto &key : kKeys)
+            found.push_back({ Action::Kind::Key,
+                              window,
+                              nullptr,
+                              QKeyCombination(key.key),
+                              {},
+                              prefix + QLatin1String(key.name),
+                              key.weight });
+        const Qt::WindowFlags flags = window->windowFlags();
+        if (flags.testFlag(Qt::WindowCloseButtonHint) && !flags.testFlag(Qt::FramelessWindowHint))
+            found.push_back({ Action::Kind::CloseBox,
+                              window,
+                              nullptr,
+                              {},
+                              {},
+                              prefix + "close box",
+                              window == w.builtWindow(WindowRole::Main)
+                                              || window == w.builtWindow(WindowRole::CodeSetup)
+                                      ? 5u
+                                      : 10u });
+        // A circuit window's protocol: F7, or the command in the menu of the
+        // right mouse button.
+        if (qobject_cast<CircuitWindow *>(window)) {
+            found.push_back(
+                    { Action::Kind::Key, window, nullptr, QKeyCombination(Qt::Key_F7), {}, prefix + "F7", 10 });
+            found.push_back({ Action::Kind::ContextMenu,
+                              window,
+                              nullptr,
+                              {},
+                              QStringLiteral("OpenProtocol"),
+                              prefix + "menu OpenProtocol",
+                              10 });
+        }
+        if (window == w.builtWindow(WindowRole::Main)) {
+            found.push_back({ Action::Kind::Key,
+                              window,
+                              nullptr,
+                              QKeyCombination(Qt::ControlModifier, Qt::Key_G),
+                              {},
+                              prefix + "Ctrl+G",
+                              20 });
+            found.push_back(
+                    { Action::Kind::Key, window, nullptr, QKeyCombination(Qt::Key_F10), {}, prefix + "F10", 10 });
+            for (const char *item : { "N3", "N5", "N6", "N7" })
+                found.push_back({ Action::Kind::Menu,
+                                  window,
+                                  nullptr,
+                                  {},
+                                  QLatin1String(item),
+                                  prefix + "menu " + QLatin1String(item),
+                                  5 });
+        }
+        // The commands beyond a window's own controls that open no file or
+        // printer dialog, by their keys.
+        static const QStringList kCommands = { QStringLiteral("Свойства кода…"),
+                                               QStringLiteral("Необнаруживаемая ошибка"),
+                                               QStringLiteral("Почему ошибка не обнаружена"),
+                                               QStringLiteral("Исправление ошибок") };
+        for (QAction *command : window->actions())
+            if (command->isEnabled() && kCommands.contains(command->text()))
+                found.push_back({ Action::Kind::Key,
+                                  window,
+                                  nullptr,
+                                  command->shortcut()[0],
+                                  {},
+                                  prefix + command->shortcut().toString(),
+                                  20 });
+    }
+    return found;
+}
+
+// One action, as the window system would deliver it: a click first makes its
+// window the active one. Returns a broken rule, if any.
+inline QString RandomWalk::perform(const Action &action)
+{
+    QWidget *window = action.window;
+    if (action.kind != Action::Kind::Restore && QApplication::activeWindow() != window) {
+        window->activateWindow();
+        gui::settle();
+        if (const QString rule = checkpoint(QStringLiteral("activate ") + nameOf(window));
+            !rule.isEmpty())
+            return rule;
+    }
+    m_boxes->setAnswer(m_random.bounded(2) == 1);
+    switch (action.kind) {
+    case Action::Kind::Click:
+        gui::click(action.control);
+        break;
+    case Action::Kind::CloseBox:
+        window->close();
+        gui::settle();
+        break;
+    case Action::Kind::Restore:
+        window->showNormal();
+        window->raise();
+        window->activateWindow();
+        gui::settle();
+        break;
+    case Action::Kind::Key:
+        // To the control that has the focus, as a keyboard's keys go.
+        QTest::keyClick(window->focusWidget() ? window->focusWidget() : window, action.key.key(),
+                        action.key.keyboardModifiers());
+        gui::settle();
+        break;
+    case Action::Kind::Accelerator: {
+        // The button shows itself pressed for a moment, then acts.
+        auto *button = qobject_cast<QPushButton *>(action.control);
+        QTest::sendKeyEvent(QTest::Click, window, action.key.key(), action.text,
+                            action.key.keyboardModifiers());
+        if (!QTest::qWaitFor([button] { return !button->isDown(); }, 5000))
+            return QStringLiteral("the button of the accelerator stays down");
+        gui::settle();
+        break;
+    }
+    case Action::Kind::Menu: {
+        auto *menuBar = window->findChild<QMenuBar *>(QStringLiteral("MainMenu1"));
+        auto *item = window->findChild<QAction *>(action.text);
+        auto *menu = window->findChild<QMenu *>(action.text == QLatin1String("N6")
+                                                                || action.text == QLatin1String("N7")
+                                                        ? QStringLiteral("N2")
+                                                        : QStringLiteral("N1"));
+        if (!menuBar || !item || !menu)
+            return QStringLiteral("no menu item %1").arg(action.text);
+        QTest::mouseClick(menuBar, Qt::LeftButton, Qt::NoModifier,
+                          menuBar->actionGeometry(menu->menuAction()).center());
+        if (!QTest::qWaitForWindowExposed(menu))
+            return QStringLiteral("the menu does not open");
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(item).center());
+        gui::settle();
+        break;
+    }
+    case Action::Kind::ContextMenu: {
+        // The right button on the window's ground opens its menu of commands;
+        // a click chooses one.
+        auto *item = window->findChild<QAction *>(action.text);
+        if (!item)
+            return QStringLiteral("no command %1").arg(action.text);
+        QMenu menu;
+        menu.addActions(window->actions());
+        menu.popup(window->mapToGlobal(QPoint(window->width() - 4, 36)));
+        if (!QTest::qWaitForWindowExposed(&menu))
+            return QStringLiteral("the menu does not open");
+        QTest::mouseClick(&menu, Qt::LeftButton, Qt::NoModifier, menu.actionGeometry(item).center());
+        gui::settle();
+        break;
+    }
+    }
+    if (m_ended) {
+        ++m_counts["program ended and started again"];
+        note(QStringLiteral("the program ends; it starts again"));
+        start();
+    }
+    return checkpoint(action.name);
+}
+
+inline QString RandomWalk::checkpoint(const QString &what)
+{
+    note(what);
+    const QString rule = broken();
+    m_lastK = m_windows->exercise.code.k;
+    return rule;
+}
+
+inline QString RandomWalk::brokenState()
+{
+    ProgramWindows &w = *m_windows;
+    const CodeState &s = w.exercise.code;
+    if (QString rule = csi::brokenAtAnyTime(s); !rule.isEmpty())
+        return rule;
+    if (s.n != csi::lengthOf(s.m))
+        return QStringLiteral("n is not 2^m - 1");
+    const Exercise &e = w.exercise;
+    const bool setupActive = QApplication::activeWindow() == w.builtWindow(WindowRole::CodeSetup);
+    const bool isReset = s.m == 0 && s.n == 0 && s.t == 0 && s.dmin == 0 && s.g.empty()
+            && e.info.empty() && e.sent.empty();
+    if (s.k != m_lastK && !setupActive && !isReset)
+        return QStringLiteral("k changed from %1 outside a derivation").arg(m_lastK);
+    if (setupActive)
+        if (QString rule = csi::brokenWhileSetupActive(s, w.builtWindow(WindowRole::CodeSetup));
+            !rule.isEmpty())
+            return rule;
+    if (e.info.size() > 57 || e.info.find_first_not_of("01") != std::string::npos)
+        return QStringLiteral("info is no word of up to 57 symbols");
+    if (e.sent.size() > 63 || e.sent.find_first_not_of("01") != std::string::npos)
+        return QStringLiteral("sent is no word of up to 63 symbols");
+    if (e.remainderLeft < 0 || e.remainderLeft > 19)
+        return QStringLiteral("remainderLeft out of range");
+    return QString();
+}
+
+namespace {
+
+// What a shown circuit window owes whatever its run: the show event that
+// started it, and "Помощь" and its two glyph buttons usable.
+QString brokenFrame(QWidget *window, const Exercise *shown)
+{
+    if (!shown)
+        return QStringLiteral("shown without a show event");
+    for (const char *name : { "Button5", "BitBtn1", "BitBtn2" })
+        if (!gui::control<QPushButton>(window, name)->isEnabled())
+            return QStringLiteral("%1 disabled").arg(QLatin1String(name));
+    return QString();
+}
+
+} // namespace
+
+// The buttons of the phase table, the boxes, the pointer and the drawn cells
+// against the engine; a window whose show found no code to run (the state
+// reset behind it) offers none of its run's buttons.
+inline QString RandomWalk::brokenEncoderWindow(EncoderWindow *window)
+{
+    const EncoderEngine &e = window->engine();
+    const Exercise *shown = m_shows->shownWith(window);
+    if (QString rule = brokenFrame(window, shown); !rule.isEmpty())
+        return rule;
+    const auto button = [window](const char *name) {
+        return gui::control<QPushButton>(window, name);
+    };
+
+    const int places = window == m_windows->builtWindow(WindowRole::OddEncoder)
+            ? kOddWindowPlacement.places
+            : kEvenWindowPlacement.places;
+    const int nk = static_cast<int>(shown->code.g.size()) - 1;
+    const bool usable = !shown->code.g.empty() && 2 * nk + 2 <= places;
+    const QString enabled =
+            enabledText({ button("Button1"), button("Button2"), button("Button3"), button("Button4") });
+    using Phase = EncoderEngine::Phase;
+    const QString expected = !usable             ? QStringLiteral("0000")
+            : e.phase() == Phase::Finished       ? QStringLiteral("0011")
+            : e.phase() == Phase::RemainderPhase ? QStringLiteral("0100")
+                                                 : QStringLiteral("1000");
+    if (enabled != expected)
+        return QStringLiteral("buttons Шаг, Остаток, Декодер, Повторить enabled %1, the phase "
+                              "table says %2")
+                .arg(enabled, expected);
+    if (!usable)
+        return QString();
+
+    if (e.k() != static_cast<int>(shown->info.size()) || generatorOf(e) != shown->code.g)
+        return QStringLiteral("the engine does not run the word and generator it was shown with");
+    if (textOf(window, "Label4") != QString::fromStdString(shown->info))
+        return QStringLiteral("Label4 differs from the information word");
+    if (textOf(window, "Panel1") != QString::fromStdString(e.lineText()))
+        return QStringLiteral("Panel1 differs from the line");
+    if (textOf(window, "Panelvh") != QString::fromStdString(e.inputShown())
+        || textOf(window, "Panelvyh") != QString::fromStdString(e.outputShown()))
+        return QStringLiteral("the boxes differ from the engine");
+    if (!pointerAt(window, e.pointerVisible(), e.pointerIndex(), 287))
+        return QStringLiteral("the pointer differs from the engine");
+    for (int j = 0; j < e.nk(); ++j) {
+        const EncoderTile tile = e.cells()[j] == 1 ? EncoderTile::H : EncoderTile::G;
+        if (tileOf(window, EncoderCircuitLayout::cellPlace(j)) != static_cast<int>(tile))
+            return QStringLiteral("the cell of stage %1 differs from the engine").arg(j);
+    }
+    const EncoderTile switchTile = e.switchState() == EncoderEngine::Switch::Open ? EncoderTile::D
+            : e.switchState() == EncoderEngine::Switch::Feedback                  ? EncoderTile::E
+                                                                                  : EncoderTile::F;
+    if (tileOf(window, 2 * e.nk() + 1) != static_cast<int>(switchTile))
+        return QStringLiteral("the switch differs from the engine");
+    return QString();
+}
+
+inline QString RandomWalk::brokenDecoderWindow(DecoderWindow *window)
+{
+    const DecoderEngine &d = window->engine();
+    const Exercise *shown = m_shows->shownWith(window);
+    if (QString rule = brokenFrame(window, shown); !rule.isEmpty())
+        return rule;
+    const auto button = [window](const char *name) {
+        return gui::control<QPushButton>(window, name);
+    };
+
+    const bool started = !shown->code.g.empty();
+    const QString enabled = enabledText({ button("Button1"), button("Button6"), button("Button2"),
+                                          button("Button3"), button("Button4") });
+    using Phase = DecoderEngine::Phase;
+    const QString expected = !started           ? QStringLiteral("01000")
+            : d.phase() == Phase::Finished      ? QStringLiteral("00111")
+            : d.phase() == Phase::DecodingPhase ? QStringLiteral("10000")
+                                                : QStringLiteral("11000");
+    if (enabled != expected)
+        return QStringLiteral("buttons Шаг, Ошибки, Результат, Кодер, Повторить enabled %1, the "
+                              "phase table says %2")
+                .arg(enabled, expected);
+    if (textOf(window, "Label4") != QString::fromStdString(d.receivedWord()))
+        return QStringLiteral("Label4 differs from the received word");
+    if (!started)
+        return QString();
+
+    if (generatorOf(d) != shown->code.g || d.receivedWord().size() != shown->sent.size())
+        return QStringLiteral("the engine does not run the word and generator it was shown with");
+    if (textOf(window, "Panelvh") != QString::fromStdString(d.inputShown())
+        || textOf(window, "Panelvyh") != QString::fromStdString(d.outputShown()))
+        return QStringLiteral("the boxes differ from the engine");
+    if (!pointerAt(window, d.pointerVisible(), d.pointerIndex(), 231))
+        return QStringLiteral("the pointer differs from the engine");
+    for (int j = 0; j < d.nk(); ++j) {
+        const int slot = decoderCellSlot(j);
+        if (slot > (window->objectName() == QLatin1String("TForm9a") ? kEvenDecoderPlacement
+                                                                     : kOddDecoderPlacement)
+                           .slotCount)
+            break;
+        const DecoderTile tile = d.cells()[j] == 1 ? DecoderTile::H : DecoderTile::G;
+        if (tileOf(window, slot) != static_cast<int>(tile))
+            return QStringLiteral("the cell of stage %1 differs from the engine").arg(j);
+    }
+    return QString();
+}
+
+inline QString RandomWalk::broken()
+{
+    ProgramWindows &w = *m_windows;
+    if (QString rule = brokenState(); !rule.isEmpty())
+        return rule;
+    // The circuit windows built so far, whether shown or not.
+    for (Parity parity : { Parity::Odd, Parity::Even }) {
+        auto *window = static_cast<EncoderWindow *>(w.builtWindow(Windows::encoderRole(parity)));
+        if (!window)
+            continue;
+        if (QString rule = brokenEncoder(window->engine()); !rule.isEmpty())
+            return QStringLiteral("%1 engine: %2").arg(window->objectName(), rule);
+        if (window->isVisible())
+            if (QString rule = brokenEncoderWindow(window); !rule.isEmpty())
+                return window->objectName() + QStringLiteral(": ") + rule;
+    }
+    for (Parity parity : { Parity::Odd, Parity::Even }) {
+        auto *window = static_cast<DecoderWindow *>(w.builtWindow(Windows::decoderRole(parity)));
+        if (!window)
+            continue;
+        if (QString rule = brokenDecoder(window->engine()); !rule.isEmpty())
+            return QStringLiteral("%1 engine: %2").arg(window->objectName(), rule);
+        if (window->isVisible())
+            if (QString rule = brokenDecoderWindow(window); !rule.isEmpty())
+                return window->objectName() + QStringLiteral(": ") + rule;
+    }
+    // A protocol stands only beside its shown circuit window, and shows a row
+    // for every clock of that window's run.
+    for (WindowRole circuit : { WindowRole::OddEncoder, WindowRole::EvenEncoder,
+                                WindowRole::OddDecoder, WindowRole::EvenDecoder }) {
+        Form *protocol = w.builtWindow(Windows::protocolRole(circuit));
+        if (!protocol || !protocol->isVisible())
+            continue;
+        Form *window = w.builtWindow(circuit);
+        if (!window->isVisible())
+            return protocol->objectName() + QStringLiteral(" open without its circuit window");
+        const std::vector<HalfStepRecord> &history =
+                circuit == WindowRole::OddEncoder || circuit == WindowRole::EvenEncoder
+                ? static_cast<EncoderWindow *>(window)->engine().history()
+                : static_cast<DecoderWindow *>(window)->engine().history();
+        const int rows = protocol->findChild<QTableWidget *>(QStringLiteral("ClockTable"))->rowCount();
+        if (rows != int(clockTable(history).size()))
+            return QStringLiteral("%1 shows %2 clocks of %3")
+                    .arg(protocol->objectName())
+                    .arg(rows)
+                    .arg(clockTable(history).size());
+    }
+    return QString();
+}
+
+inline QString RandomWalk::failure(const QString &rule) const
+{
+    const CodeState &s = m_windows->exercise.code;
+    QStringList shown;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->isVisible() && !window->objectName().isEmpty())
+            shown << window->objectName()
+                            + (window->isMinimized() ? QStringLiteral(" (minimised)") : QString());
+    QStringList last(m_log.begin(), m_log.end());
+    return QStringLiteral("seed %1, action %2 (%3): %4\n"
+                          "  replay: TARVELIN_RANDOM_SEED=%1 TARVELIN_RANDOM_ACTIONS=%5\n"
+                          "  state: m %6 n %7 t %8 dmin %9 g \"%10\" nk %11 k %12 info \"%13\" "
+                          "sent \"%14\"\n"
+                          "  shown: %15; active: %16\n"
+                          "  the last actions:\n    %17")
+            .arg(m_seed)
+            .arg(m_action)
+            .arg(m_log.empty() ? QString() : m_log.back(), rule)
+            .arg(m_action + 1)
+            .arg(s.m)
+            .arg(s.n)
+            .arg(s.t)
+            .arg(s.dmin)
+            .arg(QString::fromStdString(s.g))
+            .arg(s.nk)
+            .arg(s.k)
+            .arg(QString::fromStdString(m_windows->exercise.info),
+                 QString::fromStdString(m_windows->exercise.sent), shown.join(QStringLiteral(", ")),
+                 QApplication::activeWindow() ? QApplication::activeWindow()->objectName()
+                                              : QStringLiteral("none"),
+                 last.join(QStringLiteral("\n    ")));
+}
+
+inline QString RandomWalk::step()
+{
+    const std::vector<Action> possible = possibleActions();
+    if (possible.empty())
+        return failure(QStringLiteral("no window takes input"));
+    const Action action = pickByWeight(possible, m_random);
+
+    if (action.name.endsWith(QStringLiteral("\"Декодер\"")))
+        ++m_counts["encoder runs handed to the decoder"];
+    if (action.name.endsWith(QStringLiteral("\"Результат\"")))
+        ++m_counts["decoder runs to the result"];
+    if (action.window == m_windows->builtWindow(WindowRole::Errors) && action.kind == Action::Kind::Click
+        && action.control->objectName() != QLatin1String("Button1"))
+        ++m_counts["received symbols flipped"];
+    if (action.kind == Action::Kind::Restore)
+        ++m_counts["windows restored"];
+    if (action.kind == Action::Kind::Accelerator)
+        ++m_counts["accelerators"];
+    if (action.kind == Action::Kind::Key)
+        ++m_counts["keys"];
+    if (action.kind == Action::Kind::ContextMenu || action.name.endsWith(QStringLiteral(" F7")))
+        ++m_counts["protocols opened"];
+    if (qobject_cast<ProtocolWindow *>(action.window))
+        ++m_counts["actions in a protocol"];
+
+    if (const QString rule = perform(action); !rule.isEmpty())
+        return failure(rule);
+    if (const Form *properties = m_windows->builtWindow(WindowRole::CodeProperties);
+        properties && properties->isVisible())
+        ++m_counts["actions with the code properties shown"];
+    if (const Form *correction = m_windows->builtWindow(WindowRole::Correction);
+        correction && correction->isVisible())
+        ++m_counts["actions with the correction shown"];
+    ++m_action;
+    return QString();
+}
+
+} // namespace
