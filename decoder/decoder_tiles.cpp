@@ -93,9 +93,6 @@ QString decoderTileName(DecoderTile tile, int stage)
         return QCoreApplication::translate("DecoderTiles", "первый сумматор");
     case DecoderTile::G:
     case DecoderTile::H:
-        if (stage < 0)
-            return QCoreApplication::translate("DecoderTiles", "ячейка: %1")
-                    .arg(tile == DecoderTile::H ? 1 : 0);
         return QCoreApplication::translate("DecoderTiles", "ячейка %1: %2")
                 .arg(stage)
                 .arg(tile == DecoderTile::H ? 1 : 0);

@@ -24,7 +24,6 @@ inline constexpr int kDecoderTileCount = 7;
 // Draws the tile on a ground already filled, in logical pixels.
 void paintDecoderTile(QPainter &painter, DecoderTile tile);
 
-// What a tile means, as assistive technology reads it. A cell in the circuit
-// names its stage (counted from 0 at the input) and the digit it holds; a
-// source tile, which stands for no stage, only the digit.
+// What a tile means, as assistive technology reads it. A cell names its stage
+// (counted from 0 at the input) and the digit it holds.
 QString decoderTileName(DecoderTile tile, int stage = -1);

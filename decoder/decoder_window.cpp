@@ -15,7 +15,7 @@
 #include "widgets/label.h"
 #include "widgets/panel.h"
 #include "widgets/static_text.h"
-#include "widgets/tile_image.h"
+#include "widgets/circuit_view.h"
 
 // What tells the two decoder windows apart.
 struct DecoderVariant
@@ -63,11 +63,6 @@ void paintTile(QPainter &painter, int tile)
     paintDecoderTile(painter, static_cast<DecoderTile>(tile));
 }
 
-QRect parkedTile(int left)
-{
-    return QRect(QPoint(left, circuit::kParkedTileTop), circuit::kTileSize);
-}
-
 void moveTop(QWidget *widget, int top)
 {
     widget->move(widget->x(), top);
@@ -107,22 +102,7 @@ DecoderWindow::DecoderWindow(Windows &windows, Parity parity)
     setBold(m_pointer);
     m_pointer->hide();
 
-    m_slots.assign(placement.slotCount + 1, nullptr);
-    for (int p = 1; p <= placement.slotCount; ++p)
-        m_slots[p] = makeTilePlace(QStringLiteral("Image%1").arg(p), parkedTile(0));
-    const auto source = [this](const QString &name, DecoderTile tile) {
-        TileImage *image =
-                makeTilePlace(name, parkedTile(circuit::kTilePitch * static_cast<int>(tile)));
-        showTile(image, tile);
-        return image;
-    };
-    source(QStringLiteral("Imagea"), DecoderTile::A);
-    source(QStringLiteral("Imageb"), DecoderTile::B);
-    source(QStringLiteral("Imagec"), DecoderTile::C);
-    source(QStringLiteral("Imaged"), DecoderTile::D);
-    source(QStringLiteral("Imageg"), DecoderTile::G);
-    source(QStringLiteral("Imageh"), DecoderTile::H);
-    source(QStringLiteral("Imagei"), DecoderTile::I);
+    addCircuitView(placement.slotCount);
 
     m_inputBox = makeSymbolBox("Panelvh");
     m_outputBox = makeSymbolBox("Panelvyh");
@@ -187,8 +167,7 @@ void DecoderWindow::FormShow()
         box->setText(QString());
         moveTop(box, circuit::kParkedBoxTop);
     }
-    for (int p = 1; p <= m_variant.placement.slotCount; ++p)
-        moveTop(m_slots[p], circuit::kParkedTileTop);
+    m_circuit->clear();
 
     Exercise &exercise = m_windows.exercise;
     const bool started = !m_engine.reset(exercise.sent, exercise.code.g);
@@ -222,8 +201,8 @@ void DecoderWindow::buildCircuit()
     for (int p = 1; p <= used; ++p) {
         const DecoderLayout::Slot &slot = layout.tiles[p - 1];
         const bool cell = slot.tile == DecoderTile::G || slot.tile == DecoderTile::H;
-        showTile(m_slots[p], slot.tile, cell ? (p - 3) / 2 : -1);
-        m_slots[p]->move(slot.topLeft);
+        m_circuit->setPlace(p, static_cast<int>(slot.tile), slot.topLeft,
+                            decoderTileName(slot.tile, cell ? (p - 3) / 2 : -1));
     }
     m_inputBox->move(layout.inputBox);
     m_outputBox->move(layout.outputBox);
@@ -246,7 +225,7 @@ void DecoderWindow::redrawCells()
     for (int j = 0; j < m_engine.nk(); ++j) {
         const int p = decoderCellSlot(j);
         if (p <= m_variant.placement.slotCount)
-            showTile(m_slots[p], cells[j] == 1 ? DecoderTile::H : DecoderTile::G, j);
+            showTile(p, cells[j] == 1 ? DecoderTile::H : DecoderTile::G, j);
     }
 }
 
@@ -258,9 +237,9 @@ BitString DecoderWindow::stages() const
     return stages;
 }
 
-void DecoderWindow::showTile(TileImage *image, DecoderTile tile, int stage)
+void DecoderWindow::showTile(int place, DecoderTile tile, int stage)
 {
-    drawTile(image, static_cast<int>(tile), decoderTileName(tile, stage));
+    m_circuit->setTile(place, static_cast<int>(tile), decoderTileName(tile, stage));
 }
 
 void DecoderWindow::step()

@@ -12,7 +12,6 @@
 class Label;
 class Panel;
 class QPushButton;
-class TileImage;
 class Windows;
 
 struct DecoderVariant;
@@ -43,7 +42,7 @@ private:
     void redrawCells();
     // The register's stages as the exercise keeps them, stage 0 first.
     BitString stages() const;
-    void showTile(TileImage *image, DecoderTile tile, int stage = -1);
+    void showTile(int place, DecoderTile tile, int stage);
 
     const DecoderVariant &m_variant;
     DecoderEngine m_engine;
@@ -52,7 +51,6 @@ private:
     // The frame's controls (Panela, StaticText1 .. 4, Label5, BitBtn1, BitBtn2,
     // Button5) belong to CircuitWindow.
     Label *m_receivedWord = nullptr; // Label4
-    std::vector<TileImage *> m_slots; // [1] .. [slotCount]: Image1 .. Image<slotCount>
     Panel *m_inputBox = nullptr; // Panelvh
     Panel *m_outputBox = nullptr; // Panelvyh
     Label *m_labela = nullptr; // Labela

@@ -12,7 +12,7 @@
 #include "widgets/label.h"
 #include "widgets/panel.h"
 #include "widgets/static_text.h"
-#include "widgets/tile_image.h"
+#include "widgets/circuit_view.h"
 
 // What tells the two encoder windows apart.
 struct EncoderVariant
@@ -97,13 +97,7 @@ EncoderWindow::EncoderWindow(Windows &windows, Parity parity)
     m_pointer->setToolTip(tr("Указатель текущего информационного символа"));
     m_pointer->hide();
 
-    for (int p = 1; p <= variant.placement.places; ++p) {
-        TileImage *image =
-                makeTilePlace(QStringLiteral("Image%1").arg(p),
-                              QRect(QPoint(0, circuit::kParkedTileTop), circuit::kTileSize));
-        image->hide();
-        m_places.push_back(image);
-    }
+    addCircuitView(variant.placement.places);
     m_inputBox = makeSymbolBox("Panelvh");
     m_outputBox = makeSymbolBox("Panelvyh");
     const auto connectorLabel = [this](const QString &name, int left, int top) {
@@ -188,11 +182,7 @@ void EncoderWindow::FormShow()
         m_layout = placeEncoderCircuit(m_variant.placement, state.g);
     enableButtons();
 
-    for (std::size_t i = 0; i < m_places.size(); ++i) {
-        m_places[i]->clearTile();
-        m_places[i]->move(parked.places[i]);
-        m_places[i]->hide();
-    }
+    m_circuit->clear();
 
     showGenerator();
 
@@ -255,9 +245,8 @@ void EncoderWindow::placeCircuit(const EncoderCircuitLayout &layout)
         const int p = static_cast<int>(i) + 1;
         const EncoderTile tile = layout.tiles[i];
         const bool cell = tile == EncoderTile::G || tile == EncoderTile::H;
-        showTile(p, tile, encoderTileName(tile, cell ? (p - 2) / 2 : -1));
-        m_places[i]->move(layout.places[i]);
-        m_places[i]->show();
+        m_circuit->setPlace(p, static_cast<int>(tile), layout.places[i],
+                            encoderTileName(tile, cell ? (p - 2) / 2 : -1));
     }
     m_inputBox->move(layout.inputBox);
     m_outputBox->move(layout.outputBox);
@@ -290,7 +279,7 @@ void EncoderWindow::showEngine()
 
 void EncoderWindow::showTile(int place, EncoderTile tile, const QString &name)
 {
-    drawTile(m_places[place - 1], static_cast<int>(tile), name);
+    m_circuit->setTile(place, static_cast<int>(tile), name);
 }
 
 void EncoderWindow::showBox(Panel *box, const std::string &symbol)

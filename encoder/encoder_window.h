@@ -15,7 +15,6 @@
 class Label;
 class Panel;
 class QPushButton;
-class TileImage;
 class Windows;
 
 struct EncoderVariant;
@@ -56,7 +55,6 @@ private:
     // The frame's controls (Panela, BitBtn1, BitBtn2, StaticText1 .. 4, Label5,
     // Button5) belong to CircuitWindow.
     Label *m_infoWord = nullptr; // Label4
-    std::vector<TileImage *> m_places; // Image1, Image2, ...
     Panel *m_inputBox = nullptr; // Panelvh
     Panel *m_outputBox = nullptr; // Panelvyh
     Panel *m_lineWord = nullptr; // Panel1

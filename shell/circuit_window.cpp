@@ -7,12 +7,12 @@
 
 #include "shell/window_offers.h"
 #include "shell/windows.h"
+#include "widgets/circuit_view.h"
 #include "widgets/controls.h"
 #include "widgets/glyph_button.h"
 #include "widgets/label.h"
 #include "widgets/panel.h"
 #include "widgets/static_text.h"
-#include "widgets/tile_image.h"
 
 namespace {
 
@@ -101,14 +101,12 @@ void CircuitWindow::showPointer(int firstLeft, int index, bool visible)
     m_pointer->setAccessibleName(tr("Указатель на символ %1").arg(index + 1));
 }
 
-TileImage *CircuitWindow::makeTilePlace(const QString &name, QRect geometry)
+CircuitView *CircuitWindow::addCircuitView(int places)
 {
-    return makeTileImage(this, name, geometry, m_tiles);
-}
-
-void CircuitWindow::drawTile(TileImage *image, int tile, const QString &accessibleName)
-{
-    image->setTile(tile, accessibleName);
+    m_circuit = new CircuitView(this, m_tiles, places);
+    m_circuit->setGeometry(rect());
+    m_circuit->setAccessibleName(m_captionStrip->text());
+    return m_circuit;
 }
 
 void CircuitWindow::handOverTo(Form &next)

@@ -12,7 +12,7 @@ class Label;
 class Panel;
 class QPushButton;
 class StaticText;
-class TileImage;
+class CircuitView;
 class Windows;
 
 // What the encoder and the decoder windows share: the frame around the circuit
@@ -65,9 +65,9 @@ protected:
     // Label5 under symbol `index` of the word whose first symbol stands at
     // `firstLeft`; the window font's digits are 6 pixels wide.
     void showPointer(int firstLeft, int index, bool visible);
-    // An image place for the circuit's tiles, which come from this window's set.
-    TileImage *makeTilePlace(const QString &name, QRect geometry);
-    void drawTile(TileImage *image, int tile, const QString &accessibleName);
+    // The circuit, painted over the whole client area from this window's
+    // tiles, with image places Image1 .. Image<places>.
+    CircuitView *addCircuitView(int places);
     // Hides this window and shows `next` where it stood.
     void handOverTo(Form &next);
 
@@ -87,6 +87,7 @@ protected:
     StaticText *m_generatorValue = nullptr; // StaticText3
     StaticText *m_degreeValue = nullptr; // StaticText4
     Label *m_pointer = nullptr; // Label5
+    CircuitView *m_circuit = nullptr;
     QPushButton *m_helpButton = nullptr; // Button5
 
 private:

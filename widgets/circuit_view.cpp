@@ -171,7 +171,9 @@ QAccessibleInterface *circuitViewInterface(const QString &className, QObject *ob
 } // namespace
 
 CircuitView::CircuitView(QWidget *parent, circuit::TileSet &tiles, int places)
-    : QWidget(parent), m_tiles(tiles), m_places(places)
+    : QWidget(parent),
+      m_tiles(tiles),
+      m_places(places, Place{ -1, QRect(QPoint(), circuit::kTileSize), QString() })
 {
     static const bool installed = [] {
         QAccessible::installFactory(circuitViewInterface);

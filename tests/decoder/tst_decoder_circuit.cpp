@@ -4,6 +4,7 @@
 // The decoding circuit in its windows: the layout applied for every generator
 // of the catalogue, and what the seven tiles look like.
 
+#include <QAccessible>
 #include <QImage>
 #include <QPainter>
 #include <QtTest>
@@ -54,18 +55,18 @@ void TestDecoderCircuit::windowAppliesPlacement()
     const DecoderLayout layout = placeDecoderCircuit(rulesOf(even), c->nk(), c->g);
 
     for (int p = 1; p <= rulesOf(even).slotCount; ++p) {
-        TileImage *image = gui::imagePlace(window, p);
+        const gui::TilePlace image = gui::imagePlace(window, p);
         QVERIFY(image);
         if (p > tiles) {
-            QCOMPARE(image->y(), 400);
+            QCOMPARE(image.tile(), -1);
             continue;
         }
-        QCOMPARE(image->pos(), layout.tiles[p - 1].topLeft);
-        QCOMPARE(image->size(), QSize(30, 100));
-        QCOMPARE(image->tile(), static_cast<int>(layout.tiles[p - 1].tile));
-        QVERIFY(!image->picture().isNull());
+        QCOMPARE(image.pos(), layout.tiles[p - 1].topLeft);
+        QCOMPARE(image.size(), QSize(30, 100));
+        QCOMPARE(image.tile(), static_cast<int>(layout.tiles[p - 1].tile));
+        QVERIFY(!image.picture().isNull());
     }
-    QCOMPARE(gui::imagePlace(window, 1)->x(), firstLeft);
+    QCOMPARE(gui::imagePlace(window, 1).x(), firstLeft);
     QCOMPARE(gui::control(window, "Panelvh")->geometry(), QRect(panelvh, QSize(20, 20)));
     QCOMPARE(gui::control(window, "Panelvyh")->geometry(), QRect(panelvyh, QSize(20, 20)));
     QCOMPARE(gui::text(window, "Labela"), secondLeft >= 0 ? QStringLiteral("1") : QString());
@@ -74,11 +75,11 @@ void TestDecoderCircuit::windowAppliesPlacement()
     QCOMPARE(gui::control(window, "Labelbb")->pos(), QPoint(leftLabels, 255));
     QCOMPARE(gui::control(window, "Labela")->pos(), QPoint(even ? 622 : 612, 93));
     QCOMPARE(cellsShown(window), QString(c->nk(), QLatin1Char('0')));
-    QCOMPARE(gui::imagePlace(window, 3)->accessibleName(), QStringLiteral("ячейка 0: 0"));
-    QCOMPARE(gui::imagePlace(window, 2)->accessibleName(), QStringLiteral("первый сумматор"));
+    QCOMPARE(gui::imagePlace(window, 3).accessibleName(), QStringLiteral("ячейка 0: 0"));
+    QCOMPARE(gui::imagePlace(window, 2).accessibleName(), QStringLiteral("первый сумматор"));
 
-    for (const char *source : { "Imagea", "Imageb", "Imagec", "Imaged", "Imageg", "Imageh", "Imagei" })
-        QCOMPARE(gui::control(window, source)->y(), 400);
+    // Only the places in use are read: no picture stands apart from the circuit.
+    QCOMPARE(QAccessible::queryAccessibleInterface(gui::circuitView(window))->childCount(), tiles);
 }
 
 // A long code then a short one in the same window: no tile of the old second
@@ -89,12 +90,12 @@ void TestDecoderCircuit::shorterCodeLeavesNothingBehind()
     DecoderWindow *window =
             gui::openDecoder(windows, catalogueCode("m6 t3"), std::string(45, '0') + "1");
     QCOMPARE(gui::control(window, "Labelaa")->x(), 1);
-    QCOMPARE(gui::imagePlace(window, 38)->pos(), QPoint(550, 190));
+    QCOMPARE(gui::imagePlace(window, 38).pos(), QPoint(550, 190));
     window->hide();
 
     gui::openDecoder(windows, catalogueCode("m3 t1"), "1001");
     for (int p = 9; p <= 38; ++p)
-        QCOMPARE(gui::imagePlace(window, p)->y(), 400);
+        QVERIFY(!gui::imagePlace(window, p).isVisible());
     for (const char *name : { "Labela", "Labelb", "Labelaa", "Labelbb" })
         QCOMPARE(gui::text(window, name), QString());
     QCOMPARE(gui::control(window, "Labelaa")->x(), 25);

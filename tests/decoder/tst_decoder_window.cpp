@@ -235,7 +235,7 @@ void TestDecoderWindow::workedExample()
         QCOMPARE(cellsShown(w), stages[i - 1]);
         QCOMPARE(statesOf(w), expectedStates(i < 7 ? kDecoding : kFinished));
     }
-    QCOMPARE(gui::imagePlace(w, 7)->accessibleName(),
+    QCOMPARE(gui::imagePlace(w, 7).accessibleName(),
              QStringLiteral("ячейка 2: %1").arg(flipFifth ? 1 : 0));
     QCOMPARE(w->engine().errorDetected(), flipFifth);
 }

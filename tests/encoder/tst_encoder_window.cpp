@@ -17,7 +17,6 @@
 #include "support/gui_support.h"
 #include "widgets/label.h"
 #include "widgets/panel.h"
-#include "widgets/tile_image.h"
 
 // The two encoder windows driven by their buttons, as a student runs them.
 class TestEncoderWindow : public QObject
@@ -51,7 +50,7 @@ namespace {
 
 int tileAt(QWidget *window, int p)
 {
-    return gui::imagePlace(window, p)->tile();
+    return gui::imagePlace(window, p).tile();
 }
 
 constexpr int tileIndex(EncoderTile tile)
@@ -187,10 +186,10 @@ void TestEncoderWindow::controls()
         QVERIFY2(gui::control<Label>(window, name)->autoSize(), name);
 
     const int places = even ? 40 : 38;
-    QCOMPARE(window->findChildren<TileImage *>().size(), places);
+    QCOMPARE(gui::circuitView(window)->placeCount(), places);
     for (int p = 1; p <= places; ++p) {
         QVERIFY(gui::imagePlace(window, p));
-        QCOMPARE(gui::imagePlace(window, p)->size(), QSize(30, 100));
+        QCOMPARE(gui::imagePlace(window, p).size(), QSize(30, 100));
     }
 }
 
@@ -307,10 +306,10 @@ void TestEncoderWindow::run()
                 gf2::multiply(gf2::fromBits(infoBits.substr(0, clocks)), gf2::monomial(nk)), generator);
         for (int j = 0; j < nk; ++j) {
             const int stage = stageAfterPushes(remainder, j, pushes);
-            TileImage *cell = gui::imagePlace(window, 2 * j + 2);
-            QVERIFY2(cell->tile() == tileIndex(stage ? EncoderTile::H : EncoderTile::G),
+            const gui::TilePlace cell = gui::imagePlace(window, 2 * j + 2);
+            QVERIFY2(cell.tile() == tileIndex(stage ? EncoderTile::H : EncoderTile::G),
                      qPrintable(where + QStringLiteral(": stage %1").arg(j)));
-            QCOMPARE(cell->accessibleName(), QStringLiteral("ячейка %1: %2").arg(j).arg(stage));
+            QCOMPARE(cell.accessibleName(), QStringLiteral("ячейка %1: %2").arg(j).arg(stage));
         }
         if (press > 0 && (clocks > 0 || pushes > 0))
             QCOMPARE(m_windows->exercise.remainderLeft, nk - pushes);
@@ -370,11 +369,11 @@ void TestEncoderWindow::workedExample()
                                   EncoderTile::B, EncoderTile::G, EncoderTile::D, EncoderTile::I };
     for (int p = 1; p <= 8; ++p) {
         QCOMPARE(tileAt(window, p), tileIndex(strip[p - 1]));
-        QCOMPARE(gui::imagePlace(window, p)->pos(), QPoint(190 + 30 * (p - 1), 90));
-        QVERIFY(gui::imagePlace(window, p)->isVisible());
+        QCOMPARE(gui::imagePlace(window, p).pos(), QPoint(190 + 30 * (p - 1), 90));
+        QVERIFY(gui::imagePlace(window, p).isVisible());
     }
-    QCOMPARE(gui::imagePlace(window, 3)->accessibleName(), QStringLiteral("сумматор"));
-    QCOMPARE(gui::imagePlace(window, 7)->accessibleName(),
+    QCOMPARE(gui::imagePlace(window, 3).accessibleName(), QStringLiteral("сумматор"));
+    QCOMPARE(gui::imagePlace(window, 7).accessibleName(),
              QStringLiteral("входной сумматор, ключ: разомкнут"));
 
     for (const Row &row : table) {
@@ -387,7 +386,7 @@ void TestEncoderWindow::workedExample()
         QCOMPARE(gui::control<QLabel>(window, "Panel1")->text(), QString::fromLatin1(row.line));
         QCOMPARE(gui::control(window, "Label5")->x(), 287 + 6 * row.pointer);
     }
-    QCOMPARE(gui::imagePlace(window, 7)->accessibleName(),
+    QCOMPARE(gui::imagePlace(window, 7).accessibleName(),
              QStringLiteral("входной сумматор, ключ: линия"));
 }
 
@@ -419,16 +418,15 @@ void TestEncoderWindow::longCodeThenShort()
     const int places = even ? 40 : 38;
     const int left = even ? 170 : 220;
     for (int p = 1; p <= places; ++p) {
-        TileImage *image = gui::imagePlace(window, p);
+        const gui::TilePlace image = gui::imagePlace(window, p);
         if (p <= used) {
-            QCOMPARE(image->pos(), QPoint(left + 30 * (p - 1), 90));
-            QVERIFY(image->isVisible());
-            QVERIFY(image->tile() >= 0);
+            QCOMPARE(image.pos(), QPoint(left + 30 * (p - 1), 90));
+            QVERIFY(image.isVisible());
+            QVERIFY(image.tile() >= 0);
         } else {
-            QCOMPARE(image->y(), 400);
-            QVERIFY2(!image->isVisible(), qPrintable(QStringLiteral("place %1").arg(p)));
-            QCOMPARE(image->tile(), -1);
-            QVERIFY(image->accessibleName().isEmpty());
+            QVERIFY2(!image.isVisible(), qPrintable(QStringLiteral("place %1").arg(p)));
+            QCOMPARE(image.tile(), -1);
+            QVERIFY(image.accessibleName().isEmpty());
         }
     }
     for (int j = 0; j < (even ? 4 : 2); ++j)
@@ -561,7 +559,7 @@ void TestEncoderWindow::rejectedInput()
     QCOMPARE(enabledButtons(window), QStringLiteral("0000"));
     QVERIFY(!gui::control<QLabel>(window, "Panel1")->text().isEmpty());
     for (int p = 1; p <= 38; ++p)
-        QVERIFY(!gui::imagePlace(window, p)->isVisible());
+        QVERIFY(!gui::imagePlace(window, p).isVisible());
     QCOMPARE(gui::control(window, "Panelvh")->y(), 500);
 
     // A code of the other window does not fit this one's places.

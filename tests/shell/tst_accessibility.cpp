@@ -13,6 +13,7 @@
 
 #include "support/exercise_walk.h"
 #include "support/gui_support.h"
+#include "widgets/circuit_view.h"
 
 namespace {
 
@@ -47,6 +48,17 @@ QString nameOf(QWidget *window, const char *control)
 {
     QWidget *found = gui::control(window, control);
     return found ? interfaceOf(found)->text(QAccessible::Name) : QString();
+}
+
+// What assistive technology reads for image place `name` of a circuit window:
+// the child of the circuit's view that stands for it, if the view has one.
+QAccessibleInterface *imagePlaceOf(QWidget *window, const QString &name)
+{
+    QAccessibleInterface *view = interfaceOf(window->findChild<CircuitView *>());
+    for (int i = 0; i < view->childCount(); ++i)
+        if (view->child(i)->text(QAccessible::DebugDescription) == name)
+            return view->child(i);
+    return nullptr;
 }
 
 } // namespace
@@ -187,13 +199,21 @@ void TestAccessibility::parkedControlsAreNotRead()
     QVERIFY(parked->state().invisible);
     QVERIFY(parked->state().offscreen);
 
-    // The decoder's source tiles wait below the client area.
+    // The circuit is read as far as it is drawn: no place after it, and no
+    // picture of a tile that stands apart from it.
     windows.exercise.code.g = "1011";
     windows.exercise.code.nk = 3;
-    windows.decoderWindow(Parity::Odd).show();
+    QWidget *decoder = &windows.decoderWindow(Parity::Odd);
+    decoder->show();
     gui::settle();
-    QVERIFY(interfaceOf(gui::control(&windows.decoderWindow(Parity::Odd), "Imagea"))->state().invisible);
-    QVERIFY(!interfaceOf(gui::control(&windows.decoderWindow(Parity::Odd), "Image1"))->state().invisible);
+    QVERIFY(!imagePlaceOf(decoder, QStringLiteral("Imagea")));
+    QVERIFY(!imagePlaceOf(decoder, QStringLiteral("Image9")));
+    QAccessibleInterface *first = imagePlaceOf(decoder, QStringLiteral("Image1"));
+    QVERIFY(first);
+    QVERIFY(!first->state().invisible);
+    QCOMPARE(first->text(QAccessible::Name), QStringLiteral("вход"));
+    QCOMPARE(imagePlaceOf(decoder, QStringLiteral("Image8"))->text(QAccessible::Name),
+             QStringLiteral("выход"));
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -64,7 +64,7 @@
 #include "shell/program_windows.h"
 #include "support/gui_support.h"
 #include "support/random_pick.h"
-#include "widgets/tile_image.h"
+#include "widgets/circuit_view.h"
 
 namespace {
 
@@ -224,8 +224,9 @@ QString textOf(QWidget *window, const char *name)
 
 int tileOf(QWidget *window, int place)
 {
-    const auto *image = window->findChild<TileImage *>(QStringLiteral("Image%1").arg(place));
-    return image ? image->tile() : -2;
+    const auto *view = window->findChild<CircuitView *>();
+    const int p = view ? view->placeNamed(QStringLiteral("Image%1").arg(place)) : 0;
+    return p > 0 ? view->tile(p) : -2;
 }
 
 // Whether the pointer label stands under symbol `index` of a row starting at `left`.

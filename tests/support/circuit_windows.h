@@ -16,7 +16,7 @@
 #include "shell/program_windows.h"
 #include "support/catalogue_codes.h"
 #include "support/gui_support.h"
-#include "widgets/tile_image.h"
+#include "widgets/circuit_view.h"
 
 namespace gui {
 
@@ -67,10 +67,40 @@ inline DecoderWindow *openDecoder(ProgramWindows &windows, const CatalogueCode &
     return shown(decoderOf(windows, code.even));
 }
 
-// Image place p (from 1) of a circuit window.
-inline TileImage *imagePlace(QWidget *window, int p)
+// The painted circuit of a circuit window.
+inline CircuitView *circuitView(QWidget *window)
 {
-    return window->findChild<TileImage *>(QStringLiteral("Image%1").arg(p));
+    return window->findChild<CircuitView *>();
+}
+
+// Image place p (from 1) of a circuit window, as its circuit view shows it.
+class TilePlace
+{
+public:
+    TilePlace(const CircuitView *view, int place) : m_view(view), m_place(place) { }
+
+    // Whether the window has the place.
+    explicit operator bool() const { return m_view && m_place > 0; }
+
+    int tile() const { return m_view->tile(m_place); } // -1 while it shows nothing
+    QString accessibleName() const { return m_view->tileName(m_place); }
+    QRect geometry() const { return m_view->placeRect(m_place); }
+    QPoint pos() const { return geometry().topLeft(); }
+    int x() const { return pos().x(); }
+    QSize size() const { return geometry().size(); }
+    // Seen: the window is shown and the place shows a tile.
+    bool isVisible() const { return m_view->isVisible() && tile() >= 0; }
+    QPixmap picture() const { return m_view->picture(m_place); }
+
+private:
+    const CircuitView *m_view;
+    int m_place;
+};
+
+inline TilePlace imagePlace(QWidget *window, int p)
+{
+    const CircuitView *view = circuitView(window);
+    return TilePlace(view, view ? view->placeNamed(QStringLiteral("Image%1").arg(p)) : 0);
 }
 
 } // namespace gui
