@@ -17,40 +17,11 @@
 #include "widgets/static_text.h"
 #include "widgets/circuit_view.h"
 
-// What tells the two decoder windows apart.
-struct DecoderVariant
-{
-    const char *name;
-    Parity parity;
-    int staticText3Width; // the generator's text
-    int bitBtn1Left;
-    int bitBtn2Left;
-    DecoderPlacementRules placement;
-};
-
 namespace {
 
-const DecoderVariant kOddVariant{
-    .name = "TForm9",
-    .parity = Parity::Odd,
-    .staticText3Width = 116,
-    .bitBtn1Left = 560,
-    .bitBtn2Left = 585,
-    .placement = kOddDecoderPlacement,
-};
-
-const DecoderVariant kEvenVariant{
-    .name = "TForm9a",
-    .parity = Parity::Even,
-    .staticText3Width = 125,
-    .bitBtn1Left = 584,
-    .bitBtn2Left = 609,
-    .placement = kEvenDecoderPlacement,
-};
-
-const DecoderVariant &variantOf(Parity parity)
+const DecoderPlacementRules &placementOf(Parity parity)
 {
-    return parity == Parity::Odd ? kOddVariant : kEvenVariant;
+    return parity == Parity::Odd ? kOddDecoderPlacement : kEvenDecoderPlacement;
 }
 
 // The pointer's left under the first symbol of the received word.
@@ -71,13 +42,11 @@ void moveTop(QWidget *widget, int top)
 } // namespace
 
 DecoderWindow::DecoderWindow(Windows &windows, Parity parity)
-    : CircuitWindow(windows, tr("Декодер циклического кода"),
-                    variantOf(parity).placement.clientWidth, HelpPage::Decoder, paintTile),
-      m_variant(variantOf(parity))
+    : CircuitWindow(windows, parity == Parity::Odd ? "TForm9" : "TForm9a",
+                    tr("Декодер циклического кода"), parity, HelpPage::Decoder, paintTile),
+      m_placement(placementOf(parity))
 {
-    const DecoderVariant &variant = m_variant;
-    const DecoderPlacementRules &placement = variant.placement;
-    setObjectName(QString::fromLatin1(variant.name));
+    const DecoderPlacementRules &placement = m_placement;
     using Border = StaticText::Border;
     addCaptionStrip();
     m_generatorCaption = makeStaticText(this, "StaticText1", { 8, 40, 58, 17 }, Border::Sunken,
@@ -86,7 +55,7 @@ DecoderWindow::DecoderWindow(Windows &windows, Parity parity)
     m_degreeCaption = makeStaticText(this, "StaticText2", { 8, 64, 58, 17 }, Border::Sunken,
                                      QStringLiteral("n-k"));
     m_degreeCaption->setAlignment(Qt::AlignCenter);
-    m_generatorValue = makeStaticText(this, "StaticText3", { 72, 40, variant.staticText3Width, 17 },
+    m_generatorValue = makeStaticText(this, "StaticText3", { 72, 40, m_variant.generatorWidth, 17 },
                                       Border::Sunken);
     // The longest generators fill the box to its frame.
     m_generatorValue->setIndent(0);
@@ -102,7 +71,7 @@ DecoderWindow::DecoderWindow(Windows &windows, Parity parity)
     setBold(m_pointer);
     m_pointer->hide();
 
-    addCircuitView(placement.slotCount);
+    addCircuitView();
 
     m_inputBox = makeSymbolBox("Panelvh");
     m_outputBox = makeSymbolBox("Panelvyh");
@@ -112,7 +81,7 @@ DecoderWindow::DecoderWindow(Windows &windows, Parity parity)
     m_labelaa = makeAutoSizedLabel(this, "Labelaa", { placement.leftLabelLeft, kDecoderLabelaaTop });
     m_labelbb = makeAutoSizedLabel(this, "Labelbb", { placement.leftLabelLeft, kDecoderLabelbbTop });
 
-    addTitleButtons(variant.bitBtn1Left, variant.bitBtn2Left);
+    addTitleButtons();
     addHelpButton();
     addProtocolAccess(Windows::protocolRole(Windows::decoderRole(parity)));
     m_errorsButton = makeButton(this, "Button6", { 165, 312, 140, 25 }, tr("Ошибки"),
@@ -121,17 +90,13 @@ DecoderWindow::DecoderWindow(Windows &windows, Parity parity)
             { tr("Шаг >>"), tr("Пошаговое выполнение работы") },
             { tr("Результат"), tr("Отображение результата и завершение работы") },
             { tr("Кодер"), tr("Вернуться к работе кодера") }, tr("Повторить работу декодера"));
-    m_stepButton = row.step;
-    m_resultButton = row.second;
-    m_encoderButton = row.third;
-    m_repeatButton = row.repeat;
-    connect(m_stepButton, &QPushButton::clicked, this, &DecoderWindow::step);
-    connect(m_resultButton, &QPushButton::clicked, this, &DecoderWindow::showResult);
-    connect(m_encoderButton, &QPushButton::clicked, this, &DecoderWindow::goToEncoder);
+    connect(row.step, &QPushButton::clicked, this, &DecoderWindow::step);
+    connect(row.second, &QPushButton::clicked, this, &DecoderWindow::showResult);
+    connect(row.third, &QPushButton::clicked, this, &DecoderWindow::goToEncoder);
     connect(m_errorsButton, &QPushButton::clicked, this, &DecoderWindow::setErrors);
     // Beyond the circuit: how the code would correct the word, once it is all in.
     offerWindow(windows, *this, WindowRole::Correction, QStringLiteral("CorrectionAction"),
-                tr("Исправление ошибок"), QKeySequence(Qt::CTRL | Qt::Key_D), m_resultButton);
+                tr("Исправление ошибок"), QKeySequence(Qt::CTRL | Qt::Key_D), row.second);
     // What the bare values mean, for assistive technology.
     setValueName(m_generatorValue, QStringLiteral("g(x)"));
     setValueName(m_degreeValue, QStringLiteral("n-k"));
@@ -160,8 +125,8 @@ void DecoderWindow::FormShow()
 {
     for (Label *label : { m_labela, m_labelb, m_labelaa, m_labelbb })
         label->setText(QString());
-    m_labelaa->move(m_variant.placement.leftLabelLeft, m_labelaa->y());
-    m_labelbb->move(m_variant.placement.leftLabelLeft, m_labelbb->y());
+    m_labelaa->move(m_placement.leftLabelLeft, m_labelaa->y());
+    m_labelbb->move(m_placement.leftLabelLeft, m_labelbb->y());
 
     for (Panel *box : { m_inputBox, m_outputBox }) {
         box->setText(QString());
@@ -182,10 +147,7 @@ void DecoderWindow::FormShow()
     // picked again) is a run that is over before it starts.
     const bool finished = started && m_engine.phase() == DecoderEngine::Phase::Finished;
     m_errorsButton->setEnabled(!finished);
-    m_stepButton->setEnabled(started && !finished);
-    m_resultButton->setEnabled(finished);
-    m_encoderButton->setEnabled(finished);
-    m_repeatButton->setEnabled(finished);
+    enableButtonRow(started && !finished, finished, finished);
 
     if (started)
         buildCircuit();
@@ -195,9 +157,8 @@ void DecoderWindow::FormShow()
 void DecoderWindow::buildCircuit()
 {
     const DecoderLayout layout =
-            placeDecoderCircuit(m_variant.placement, m_engine.nk(), m_windows.exercise.code.g);
-    const int used =
-            std::min<int>(static_cast<int>(layout.tiles.size()), m_variant.placement.slotCount);
+            placeDecoderCircuit(m_placement, m_engine.nk(), m_windows.exercise.code.g);
+    const int used = std::min<int>(static_cast<int>(layout.tiles.size()), m_variant.places);
     for (int p = 1; p <= used; ++p) {
         const DecoderLayout::Slot &slot = layout.tiles[p - 1];
         const bool cell = slot.tile == DecoderTile::G || slot.tile == DecoderTile::H;
@@ -224,7 +185,7 @@ void DecoderWindow::redrawCells()
     const auto &cells = m_engine.cells();
     for (int j = 0; j < m_engine.nk(); ++j) {
         const int p = decoderCellSlot(j);
-        if (p <= m_variant.placement.slotCount)
+        if (p <= m_variant.places)
             showTile(p, cells[j] == 1 ? DecoderTile::H : DecoderTile::G, j);
     }
 }
@@ -255,10 +216,7 @@ void DecoderWindow::step()
 
     if (result.finished) {
         finishDecoding(m_windows.exercise, stages());
-        m_stepButton->setEnabled(false);
-        m_resultButton->setEnabled(true);
-        m_encoderButton->setEnabled(true);
-        m_repeatButton->setEnabled(true);
+        enableButtonRow(false, true, true);
     }
     emit runChanged();
 }

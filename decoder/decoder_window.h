@@ -14,8 +14,6 @@ class Panel;
 class QPushButton;
 class Windows;
 
-struct DecoderVariant;
-
 // TForm9 (odd distance) and TForm9a (with the extra root 1). The decoder
 // window: the received word stepped through the division circuit half a clock
 // per press, with the error injection before the first step and the result
@@ -44,7 +42,7 @@ private:
     BitString stages() const;
     void showTile(int place, DecoderTile tile, int stage);
 
-    const DecoderVariant &m_variant;
+    const DecoderPlacementRules &m_placement;
     DecoderEngine m_engine;
     bool m_awaitingErrors = false; // this window opened the error window
 
@@ -58,8 +56,4 @@ private:
     Label *m_labelaa = nullptr; // Labelaa
     Label *m_labelbb = nullptr; // Labelbb
     QPushButton *m_errorsButton = nullptr; // Button6
-    QPushButton *m_stepButton = nullptr; // Button1
-    QPushButton *m_resultButton = nullptr; // Button2
-    QPushButton *m_encoderButton = nullptr; // Button3
-    QPushButton *m_repeatButton = nullptr; // Button4
 };

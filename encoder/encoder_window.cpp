@@ -14,43 +14,11 @@
 #include "widgets/static_text.h"
 #include "widgets/circuit_view.h"
 
-// What tells the two encoder windows apart.
-struct EncoderVariant
-{
-    const char *name;
-    Parity parity;
-    int clientWidth;
-    int staticText3Width;
-    int bitBtn1Left;
-    int bitBtn2Left;
-    EncoderPlacementRules placement;
-};
-
 namespace {
 
-const EncoderVariant kOddVariant{
-    .name = "TForm8",
-    .parity = Parity::Odd,
-    .clientWidth = 620,
-    .staticText3Width = 116,
-    .bitBtn1Left = 560,
-    .bitBtn2Left = 585,
-    .placement = kOddWindowPlacement,
-};
-
-const EncoderVariant kEvenVariant{
-    .name = "TForm8a",
-    .parity = Parity::Even,
-    .clientWidth = 640,
-    .staticText3Width = 125,
-    .bitBtn1Left = 584,
-    .bitBtn2Left = 609,
-    .placement = kEvenWindowPlacement,
-};
-
-const EncoderVariant &variantOf(Parity parity)
+const EncoderPlacementRules &placementOf(Parity parity)
 {
-    return parity == Parity::Odd ? kOddVariant : kEvenVariant;
+    return parity == Parity::Odd ? kOddWindowPlacement : kEvenWindowPlacement;
 }
 
 // The pointer stands under the symbol it marks.
@@ -64,19 +32,17 @@ void paintTile(QPainter &painter, int tile)
 } // namespace
 
 EncoderWindow::EncoderWindow(Windows &windows, Parity parity)
-    : CircuitWindow(windows, tr("Кодер циклического кода"), variantOf(parity).clientWidth,
-                    HelpPage::Encoder, paintTile),
-      m_variant(variantOf(parity))
+    : CircuitWindow(windows, parity == Parity::Odd ? "TForm8" : "TForm8a",
+                    tr("Кодер циклического кода"), parity, HelpPage::Encoder, paintTile),
+      m_placement(placementOf(parity))
 {
-    const EncoderVariant &variant = m_variant;
-    setObjectName(QString::fromLatin1(variant.name));
     using Border = StaticText::Border;
     addCaptionStrip();
-    addTitleButtons(variant.bitBtn1Left, variant.bitBtn2Left);
+    addTitleButtons();
     m_generatorCaption = makeStaticText(this, "StaticText1", { 8, 40, 58, 17 }, Border::Sunken,
                                         QStringLiteral("g(x)"), tr("Генераторный многочлен"));
     m_generatorCaption->setAlignment(Qt::AlignCenter);
-    m_generatorValue = makeStaticText(this, "StaticText3", { 72, 40, variant.staticText3Width, 17 },
+    m_generatorValue = makeStaticText(this, "StaticText3", { 72, 40, m_variant.generatorWidth, 17 },
                                       Border::Sunken, QString(), tr("Генератоный многочлен"));
     m_degreeCaption = makeStaticText(this, "StaticText2", { 8, 64, 58, 17 }, Border::Sunken,
                                      QStringLiteral("n-k"), tr("Степень генераторного многочлена"));
@@ -97,7 +63,7 @@ EncoderWindow::EncoderWindow(Windows &windows, Parity parity)
     m_pointer->setToolTip(tr("Указатель текущего информационного символа"));
     m_pointer->hide();
 
-    addCircuitView(variant.placement.places);
+    addCircuitView();
     m_inputBox = makeSymbolBox("Panelvh");
     m_outputBox = makeSymbolBox("Panelvyh");
     const auto connectorLabel = [this](const QString &name, int left, int top) {
@@ -105,15 +71,12 @@ EncoderWindow::EncoderWindow(Windows &windows, Parity parity)
         label->setTextFormat(Qt::PlainText);
         return label;
     };
-    auto *labela = connectorLabel(QStringLiteral("Labela"), variant.placement.firstRowLabelLeft, 93);
-    auto *labelb = connectorLabel(QStringLiteral("Labelb"), variant.placement.firstRowLabelLeft, 133);
-    auto *labelc = connectorLabel(QStringLiteral("Labelc"), variant.placement.firstRowLabelLeft, 173);
-    auto *labelaa =
-            connectorLabel(QStringLiteral("Labelaa"), variant.placement.secondRowLabelLeft, 193);
-    auto *labelbb =
-            connectorLabel(QStringLiteral("Labelbb"), variant.placement.secondRowLabelLeft, 233);
-    auto *labelcc =
-            connectorLabel(QStringLiteral("Labelcc"), variant.placement.secondRowLabelLeft, 273);
+    auto *labela = connectorLabel(QStringLiteral("Labela"), m_placement.firstRowLabelLeft, 93);
+    auto *labelb = connectorLabel(QStringLiteral("Labelb"), m_placement.firstRowLabelLeft, 133);
+    auto *labelc = connectorLabel(QStringLiteral("Labelc"), m_placement.firstRowLabelLeft, 173);
+    auto *labelaa = connectorLabel(QStringLiteral("Labelaa"), m_placement.secondRowLabelLeft, 193);
+    auto *labelbb = connectorLabel(QStringLiteral("Labelbb"), m_placement.secondRowLabelLeft, 233);
+    auto *labelcc = connectorLabel(QStringLiteral("Labelcc"), m_placement.secondRowLabelLeft, 273);
     m_connectorLabels = { labela, labelb, labelc, labelaa, labelbb, labelcc };
 
     auto *lineCaption = makeLabel(this, "Label1", { 168, 300, 449, 21 },
@@ -129,13 +92,9 @@ EncoderWindow::EncoderWindow(Windows &windows, Parity parity)
             { tr("Остаток >>"), tr("Выталкивание остатка (содержимого ячеек) в линию связи") },
             { tr("Декодер"), tr("Переключиться на работу декодера циклических кодов") },
             tr("Повторить работу кодера"));
-    m_stepButton = row.step;
-    m_remainderButton = row.second;
-    m_decoderButton = row.third;
-    m_repeatButton = row.repeat;
-    connect(m_stepButton, &QPushButton::clicked, this, &EncoderWindow::step);
-    connect(m_remainderButton, &QPushButton::clicked, this, &EncoderWindow::pushRemainder);
-    connect(m_decoderButton, &QPushButton::clicked, this, &EncoderWindow::goToDecoder);
+    connect(row.step, &QPushButton::clicked, this, &EncoderWindow::step);
+    connect(row.second, &QPushButton::clicked, this, &EncoderWindow::pushRemainder);
+    connect(row.third, &QPushButton::clicked, this, &EncoderWindow::goToDecoder);
     // startRun and clockIn, the caption strip's enter and exit, are not bound
     // to it: it never takes the focus, so FormShow and "Шаг >>" are their only
     // callers.
@@ -145,15 +104,13 @@ EncoderWindow::EncoderWindow(Windows &windows, Parity parity)
     setValueName(m_infoWord, tr("Информационные символы"));
     setValueName(m_lineWord, tr("Избыточная последовательность"));
 
-    m_remainderButton->setEnabled(false);
-    m_decoderButton->setEnabled(false);
-    m_repeatButton->setEnabled(false);
+    enableButtonRow(true, false, false);
     centreOnScreen();
 }
 
 void EncoderWindow::FormShow()
 {
-    const EncoderCircuitLayout parked = parkedEncoderCircuit(m_variant.placement);
+    const EncoderCircuitLayout parked = parkedEncoderCircuit(m_placement);
     const Exercise &exercise = m_windows.exercise;
     const CodeState &state = exercise.code;
 
@@ -179,7 +136,7 @@ void EncoderWindow::FormShow()
     // exercise's, which the setup window checked against k.
     m_layout.reset();
     if (!m_loadError)
-        m_layout = placeEncoderCircuit(m_variant.placement, state.g);
+        m_layout = placeEncoderCircuit(m_placement, state.g);
     enableButtons();
 
     m_circuit->clear();
@@ -295,8 +252,6 @@ void EncoderWindow::enableButtons()
     using Phase = EncoderEngine::Phase;
     const bool usable = m_layout.has_value();
     const Phase phase = m_engine.phase();
-    m_stepButton->setEnabled(usable && (phase == Phase::Ready || phase == Phase::InformationPhase));
-    m_remainderButton->setEnabled(usable && phase == Phase::RemainderPhase);
-    m_decoderButton->setEnabled(usable && phase == Phase::Finished);
-    m_repeatButton->setEnabled(usable && phase == Phase::Finished);
+    enableButtonRow(usable && (phase == Phase::Ready || phase == Phase::InformationPhase),
+                    usable && phase == Phase::RemainderPhase, usable && phase == Phase::Finished);
 }

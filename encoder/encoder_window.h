@@ -17,8 +17,6 @@ class Panel;
 class QPushButton;
 class Windows;
 
-struct EncoderVariant;
-
 // TForm8 (odd distance) and TForm8a (with the extra root 1). The encoder
 // window: the encoding circuit of the chosen code, stepped by hand half a
 // clock per press, and the redundant sequence it sends to the line.
@@ -47,7 +45,7 @@ private:
     void showBox(Panel *box, const std::string &symbol);
     void enableButtons();
 
-    const EncoderVariant &m_variant;
+    const EncoderPlacementRules &m_placement;
     EncoderEngine m_engine;
     std::optional<EncoderCircuitLayout> m_layout; // none while the circuit cannot be shown
     std::optional<std::string> m_loadError;
@@ -58,10 +56,6 @@ private:
     Panel *m_inputBox = nullptr; // Panelvh
     Panel *m_outputBox = nullptr; // Panelvyh
     Panel *m_lineWord = nullptr; // Panel1
-    QPushButton *m_stepButton = nullptr; // Button1
-    QPushButton *m_remainderButton = nullptr; // Button2
-    QPushButton *m_decoderButton = nullptr; // Button3
-    QPushButton *m_repeatButton = nullptr; // Button4
     // Labela, Labelb, Labelc, Labelaa, Labelbb, Labelcc
     std::array<Label *, kConnectorLabelCount> m_connectorLabels{};
 };

@@ -15,6 +15,41 @@ class StaticText;
 class CircuitView;
 class Windows;
 
+// What tells the circuit windows of the two parities apart, the encoder's and
+// the decoder's alike: the window with the extra root 1 is 20 pixels wider, and
+// its strip of tiles one pair longer.
+struct CircuitVariant
+{
+    Parity parity;
+    int clientWidth;
+    int generatorWidth; // StaticText3
+    int minimiseLeft; // BitBtn1
+    int closeLeft; // BitBtn2
+    int places; // Image1 .. Image<places>
+};
+
+inline constexpr CircuitVariant kOddCircuitVariant{
+    .parity = Parity::Odd,
+    .clientWidth = 620,
+    .generatorWidth = 116,
+    .minimiseLeft = 560,
+    .closeLeft = 585,
+    .places = 38,
+};
+inline constexpr CircuitVariant kEvenCircuitVariant{
+    .parity = Parity::Even,
+    .clientWidth = 640,
+    .generatorWidth = 125,
+    .minimiseLeft = 584,
+    .closeLeft = 609,
+    .places = 40,
+};
+
+inline const CircuitVariant &circuitVariant(Parity parity)
+{
+    return parity == Parity::Odd ? kOddCircuitVariant : kEvenCircuitVariant;
+}
+
 // What the encoder and the decoder windows share: the frame around the circuit
 // (the caption strip, the two small buttons in place of the title bar's, g(x)
 // and n-k, "Помощь", the pointer under the word), the ways out of the window,
@@ -28,12 +63,13 @@ signals:
     void runChanged();
 
 protected:
-    CircuitWindow(Windows &windows, const QString &caption, int clientWidth, HelpPage helpPage,
-                  circuit::TileSet::Painter paintTile);
+    // `name` is the window's name in the control tables (TForm8, TForm9a).
+    CircuitWindow(Windows &windows, const char *name, const QString &caption, Parity parity,
+                  HelpPage helpPage, circuit::TileSet::Painter paintTile);
 
     // The shared controls, each added where the window's control table has it.
     void addCaptionStrip(); // Panela
-    void addTitleButtons(int minimiseLeft, int closeLeft); // BitBtn1, BitBtn2
+    void addTitleButtons(); // BitBtn1, BitBtn2
     void addHelpButton(); // Button5
 
     // The row of buttons under the circuit, Button1 .. Button4 from the left:
@@ -54,6 +90,10 @@ protected:
     };
     ButtonRow addButtonRow(const RowButton &step, const RowButton &second, const RowButton &third,
                            const QString &repeatHint);
+    // The buttons of the row a run leaves enabled: the step while symbols are
+    // left to feed, the window's second one when the window says, and the
+    // third and "Повторить" once the run is over.
+    void enableButtonRow(bool step, bool second, bool finished);
     // The protocol window beside this one, opened by F7 or from the menu of
     // the right mouse button: no control of the window moves or changes.
     void addProtocolAccess(WindowRole protocolRole);
@@ -66,8 +106,8 @@ protected:
     // `firstLeft`; the window font's digits are 6 pixels wide.
     void showPointer(int firstLeft, int index, bool visible);
     // The circuit, painted over the whole client area from this window's
-    // tiles, with image places Image1 .. Image<places>.
-    CircuitView *addCircuitView(int places);
+    // tiles, with the variant's image places.
+    CircuitView *addCircuitView();
     // Hides this window and shows `next` where it stood.
     void handOverTo(Form &next);
 
@@ -78,6 +118,7 @@ protected:
     void FormClose() override;
 
     Windows &m_windows;
+    const CircuitVariant &m_variant;
 
     Panel *m_captionStrip = nullptr; // Panela
     GlyphButton *m_minimiseButton = nullptr; // BitBtn1
@@ -95,4 +136,5 @@ private:
 
     HelpPage m_helpPage;
     circuit::TileSet m_tiles;
+    ButtonRow m_buttonRow{};
 };
