@@ -22,17 +22,17 @@ DecoderLayout placeDecoderCircuit(const DecoderPlacementRules &rules, int nk, st
     DecoderLayout layout;
     std::vector<DecoderTile> strip;
     strip.reserve(2 * nk + 2);
-    strip.push_back(DecoderTile::A);
-    strip.push_back(DecoderTile::D);
+    strip.push_back(DecoderTile::Input);
+    strip.push_back(DecoderTile::FirstAdder);
     for (int j = 0; j < nk; ++j) {
-        strip.push_back(DecoderTile::G);
+        strip.push_back(DecoderTile::CellZero);
         if (j + 1 < nk) {
             // g_(j+1), the coefficient of x^(j+1), is character nk - j - 1 from 0.
             const bool one = g.size() > static_cast<std::size_t>(nk - j - 1) && g[nk - j - 1] == '1';
-            strip.push_back(one ? DecoderTile::C : DecoderTile::B);
+            strip.push_back(one ? DecoderTile::Adder : DecoderTile::Link);
         }
     }
-    strip.push_back(DecoderTile::I);
+    strip.push_back(DecoderTile::Output);
     const int count = static_cast<int>(strip.size());
 
     const bool twoRows = nk > rules.oneRowMaxNk;

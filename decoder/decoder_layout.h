@@ -9,8 +9,18 @@
 #include <QPoint>
 #include <QString>
 
-#include "decoder/decoder_tiles.h"
 #include "widgets/circuit_geometry.h"
+
+// The seven tiles of the decoding circuit.
+enum class DecoderTile {
+    Input, // the input wire
+    Link, // link between two stages, coefficient 0
+    Adder, // modulo-2 adder, coefficient 1
+    FirstAdder, // the adder of g0, where the bus ends
+    CellZero, // a stage holding 0
+    CellOne, // a stage holding 1
+    Output, // the output of the last stage
+};
 
 // How one decoder window lays out the circuit: the odd-distance window TForm9
 // and the even-distance window TForm9a (extra root 1), which is 20 pixels wider

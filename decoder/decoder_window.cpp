@@ -7,15 +7,16 @@
 
 #include <QPushButton>
 
+#include "decoder/decoder_tiles.h"
 #include "shell/window_offers.h"
 #include "shell/windows.h"
 #include "widgets/accessibility.h"
 #include "widgets/app_look.h"
+#include "widgets/circuit_view.h"
 #include "widgets/controls.h"
 #include "widgets/label.h"
 #include "widgets/panel.h"
 #include "widgets/static_text.h"
-#include "widgets/circuit_view.h"
 
 namespace {
 
@@ -161,7 +162,7 @@ void DecoderWindow::buildCircuit()
     const int used = std::min<int>(static_cast<int>(layout.tiles.size()), m_variant.places);
     for (int p = 1; p <= used; ++p) {
         const DecoderLayout::Slot &slot = layout.tiles[p - 1];
-        const bool cell = slot.tile == DecoderTile::G || slot.tile == DecoderTile::H;
+        const bool cell = slot.tile == DecoderTile::CellZero || slot.tile == DecoderTile::CellOne;
         m_circuit->setPlace(p, static_cast<int>(slot.tile), slot.topLeft,
                             decoderTileName(slot.tile, cell ? (p - 3) / 2 : -1));
     }
@@ -186,7 +187,7 @@ void DecoderWindow::redrawCells()
     for (int j = 0; j < m_engine.nk(); ++j) {
         const int p = decoderCellSlot(j);
         if (p <= m_variant.places)
-            showTile(p, cells[j] == 1 ? DecoderTile::H : DecoderTile::G, j);
+            showTile(p, cells[j] == 1 ? DecoderTile::CellOne : DecoderTile::CellZero, j);
     }
 }
 

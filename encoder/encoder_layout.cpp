@@ -57,14 +57,14 @@ std::optional<EncoderCircuitLayout> placeEncoderCircuit(const EncoderPlacementRu
     // Coefficient a of g(x) is character nk - a; g_0 and g_nk have no tile of
     // their own (tile a and the input adder draw them).
     layout.tiles.reserve(count);
-    layout.tiles.push_back(EncoderTile::A);
+    layout.tiles.push_back(EncoderTile::Start);
     for (int j = 0; j < nk; ++j) {
-        layout.tiles.push_back(EncoderTile::G);
+        layout.tiles.push_back(EncoderTile::CellZero);
         if (j + 1 < nk)
-            layout.tiles.push_back(g[nk - (j + 1)] == '1' ? EncoderTile::C : EncoderTile::B);
+            layout.tiles.push_back(g[nk - (j + 1)] == '1' ? EncoderTile::Adder : EncoderTile::Link);
     }
-    layout.tiles.push_back(EncoderTile::D);
-    layout.tiles.push_back(EncoderTile::I);
+    layout.tiles.push_back(EncoderTile::SwitchOpen);
+    layout.tiles.push_back(EncoderTile::Output);
 
     int firstLeft = 0;
     int secondLeft = 0;

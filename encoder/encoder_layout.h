@@ -11,8 +11,22 @@
 #include <QPoint>
 #include <QString>
 
-#include "encoder/encoder_tiles.h"
 #include "widgets/circuit_geometry.h"
+
+// The nine tiles of the encoding circuit.
+enum class EncoderTile {
+    Start, // the feedback turns into stage 0
+    Link, // coefficient 0 between two stages
+    Adder, // coefficient 1, an adder fed from the feedback bus
+    SwitchOpen, // the input adder, its switch open
+    SwitchToFeedback, // ... its switch to the feedback
+    SwitchToLine, // ... its switch to the line
+    CellZero, // a stage holding 0
+    CellOne, // a stage holding 1
+    Output, // the end of the circuit, the line to the output box
+};
+
+inline constexpr int kEncoderTileCount = 9;
 
 // How one encoder window lays out the circuit strip. A strip that fits one row
 // is centred; a longer one fills a first row and goes on in a second one.

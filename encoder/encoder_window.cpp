@@ -5,14 +5,15 @@
 
 #include <QPushButton>
 
+#include "encoder/encoder_tiles.h"
 #include "shell/windows.h"
 #include "widgets/accessibility.h"
 #include "widgets/app_look.h"
+#include "widgets/circuit_view.h"
 #include "widgets/controls.h"
 #include "widgets/label.h"
 #include "widgets/panel.h"
 #include "widgets/static_text.h"
-#include "widgets/circuit_view.h"
 
 namespace {
 
@@ -201,7 +202,7 @@ void EncoderWindow::placeCircuit(const EncoderCircuitLayout &layout)
     for (std::size_t i = 0; i < layout.tiles.size(); ++i) {
         const int p = static_cast<int>(i) + 1;
         const EncoderTile tile = layout.tiles[i];
-        const bool cell = tile == EncoderTile::G || tile == EncoderTile::H;
+        const bool cell = tile == EncoderTile::CellZero || tile == EncoderTile::CellOne;
         m_circuit->setPlace(p, static_cast<int>(tile), layout.places[i],
                             encoderTileName(tile, cell ? (p - 2) / 2 : -1));
     }
@@ -221,14 +222,14 @@ void EncoderWindow::showEngine()
     showPointer(kPointerLeft, m_engine.pointerIndex(), m_engine.pointerVisible());
 
     for (int j = 0; j < m_engine.nk(); ++j) {
-        const EncoderTile tile = m_engine.cells()[j] == 1 ? EncoderTile::H : EncoderTile::G;
+        const EncoderTile tile = m_engine.cells()[j] == 1 ? EncoderTile::CellOne : EncoderTile::CellZero;
         showTile(EncoderCircuitLayout::cellPlace(j), tile, encoderTileName(tile, j));
     }
-    EncoderTile switchTile = EncoderTile::D;
+    EncoderTile switchTile = EncoderTile::SwitchOpen;
     if (m_engine.switchState() == EncoderEngine::Switch::Feedback)
-        switchTile = EncoderTile::E;
+        switchTile = EncoderTile::SwitchToFeedback;
     else if (m_engine.switchState() == EncoderEngine::Switch::Line)
-        switchTile = EncoderTile::F;
+        switchTile = EncoderTile::SwitchToLine;
     showTile(m_layout->switchPlace(), switchTile, encoderTileName(switchTile));
 
     enableButtons();

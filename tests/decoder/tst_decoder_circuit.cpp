@@ -115,36 +115,37 @@ void TestDecoderCircuit::tilePictures_data()
     using P = QList<QPoint>;
     // Ground everywhere off the two levels and the symbols.
     const P offLines = { { 2, 40 }, { 27, 40 }, { 2, 95 }, { 27, 30 } };
-    QTest::newRow("a input") << int(DecoderTile::A) << P{ { 0, 70 }, { 15, 70 }, { 29, 70 } }
+    QTest::newRow("a input") << int(DecoderTile::Input) << P{ { 0, 70 }, { 15, 70 }, { 29, 70 } }
                              << (P{ { 0, 10 }, { 15, 10 }, { 29, 10 }, { 15, 40 } } + offLines)
                              << P{};
-    QTest::newRow("b link") << int(DecoderTile::B) << P{ { 0, 10 }, { 29, 10 }, { 0, 70 }, { 29, 70 } }
+    QTest::newRow("b link") << int(DecoderTile::Link)
+                            << P{ { 0, 10 }, { 29, 10 }, { 0, 70 }, { 29, 70 } }
                             << (P{ { 15, 40 }, { 15, 69 }, { 15, 71 } } + offLines) << P{};
-    QTest::newRow("c adder") << int(DecoderTile::C)
+    QTest::newRow("c adder") << int(DecoderTile::Adder)
                              << P{ { 0, 10 },  { 29, 10 }, { 15, 30 }, { 15, 50 }, { 0, 70 },
                                    { 29, 70 }, { 15, 80 }, { 15, 60 }, { 5, 70 },  { 25, 70 } }
                              << (P{ { 15, 90 }, { 10, 40 }, { 20, 40 } } + offLines)
                              << P{ { 22, 63 }, { 8, 77 }, { 22, 77 }, { 11, 55 },
                                    { 19, 55 }, { 2, 66 }, { 2, 74 } };
     QTest::newRow("d first adder")
-            << int(DecoderTile::D)
+            << int(DecoderTile::FirstAdder)
             << P{ { 15, 10 }, { 29, 10 }, { 15, 30 }, { 0, 70 }, { 29, 70 }, { 15, 80 } }
             << (P{ { 0, 10 }, { 10, 10 }, { 14, 10 } } + offLines)
             << P{ { 8, 63 }, { 11, 55 }, { 2, 74 } };
-    QTest::newRow("g cell 0") << int(DecoderTile::G)
+    QTest::newRow("g cell 0") << int(DecoderTile::CellZero)
                               << P{ { 0, 10 },  { 29, 10 }, { 0, 70 },  { 9, 70 },
                                     { 21, 70 }, { 29, 70 }, { 10, 60 }, { 20, 60 },
                                     { 10, 80 }, { 20, 80 }, { 15, 60 }, { 15, 80 } }
                               << (P{ { 15, 70 }, { 15, 40 }, { 11, 70 }, { 19, 70 } } + offLines)
                               << P{ { 13, 70 }, { 17, 70 }, { 15, 63 },
                                     { 15, 77 }, { 5, 65 },  { 5, 75 } };
-    QTest::newRow("h cell 1") << int(DecoderTile::H)
+    QTest::newRow("h cell 1") << int(DecoderTile::CellOne)
                               << P{ { 0, 10 },  { 29, 10 }, { 0, 70 },  { 21, 70 }, { 10, 60 },
                                     { 20, 80 }, { 15, 65 }, { 15, 72 }, { 13, 77 }, { 17, 77 } }
                               << (P{ { 11, 70 }, { 19, 70 }, { 15, 40 } } + offLines)
                               << P{ { 5, 65 }, { 5, 75 } };
-    QTest::newRow("i output") << int(DecoderTile::I) << P{ { 0, 10 },  { 28, 10 }, { 15, 12 },
-                                                           { 15, 40 }, { 15, 70 }, { 0, 70 } }
+    QTest::newRow("i output") << int(DecoderTile::Output) << P{ { 0, 10 },  { 28, 10 }, { 15, 12 },
+                                                                { 15, 40 }, { 15, 70 }, { 0, 70 } }
                               << (P{ { 16, 70 }, { 29, 70 }, { 20, 40 } } + offLines)
                               << P{ { 26, 7 }, { 26, 13 }, { 11, 15 }, { 19, 15 } };
 }

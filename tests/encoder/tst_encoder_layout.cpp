@@ -141,18 +141,18 @@ void TestEncoderLayout::tables()
     // Tiles at reset: start, cells holding 0, coefficient tiles, open switch, end.
     const gf2::Poly poly = gf2::fromBits(g.toStdString());
     const std::set<int> adders = places(adderPlaces);
-    QCOMPARE(layout->tiles.front(), EncoderTile::A);
-    QCOMPARE(layout->tiles[2 * nk], EncoderTile::D);
-    QCOMPARE(layout->tiles[2 * nk + 1], EncoderTile::I);
+    QCOMPARE(layout->tiles.front(), EncoderTile::Start);
+    QCOMPARE(layout->tiles[2 * nk], EncoderTile::SwitchOpen);
+    QCOMPARE(layout->tiles[2 * nk + 1], EncoderTile::Output);
     QCOMPARE(layout->switchPlace(), 2 * nk + 1);
     for (int j = 0; j < nk; ++j) {
         QCOMPARE(EncoderCircuitLayout::cellPlace(j), 2 * j + 2);
-        QCOMPARE(layout->tiles[2 * j + 1], EncoderTile::G);
+        QCOMPARE(layout->tiles[2 * j + 1], EncoderTile::CellZero);
     }
     for (int a = 1; a < nk; ++a) {
         const int p = 2 * a + 1;
         const bool coefficient = a < int(poly.size()) && poly[a] == 1;
-        const EncoderTile expected = coefficient ? EncoderTile::C : EncoderTile::B;
+        const EncoderTile expected = coefficient ? EncoderTile::Adder : EncoderTile::Link;
         QVERIFY2(layout->tiles[p - 1] == expected, qPrintable(QStringLiteral("place %1").arg(p)));
         if (!adders.empty())
             QVERIFY2(adders.count(p) == (coefficient ? 1u : 0u),

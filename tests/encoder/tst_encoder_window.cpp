@@ -295,9 +295,9 @@ void TestEncoderWindow::run()
         const int pointed = inputHalf ? clocks : std::max(clocks - 1, 0);
         QCOMPARE(pointer->pos(), QPoint(287 + 6 * pointed, 75));
 
-        const EncoderTile switchTile = press == 0 ? EncoderTile::D
-                : infoPhase                       ? EncoderTile::E
-                                                  : EncoderTile::F;
+        const EncoderTile switchTile = press == 0 ? EncoderTile::SwitchOpen
+                : infoPhase                       ? EncoderTile::SwitchToFeedback
+                                                  : EncoderTile::SwitchToLine;
         QVERIFY2(tileAt(window, 2 * nk + 1) == tileIndex(switchTile), qPrintable(where + ": switch"));
 
         // The register holds the remainder of the information clocked in so
@@ -307,7 +307,7 @@ void TestEncoderWindow::run()
         for (int j = 0; j < nk; ++j) {
             const int stage = stageAfterPushes(remainder, j, pushes);
             const gui::TilePlace cell = gui::imagePlace(window, 2 * j + 2);
-            QVERIFY2(cell.tile() == tileIndex(stage ? EncoderTile::H : EncoderTile::G),
+            QVERIFY2(cell.tile() == tileIndex(stage ? EncoderTile::CellOne : EncoderTile::CellZero),
                      qPrintable(where + QStringLiteral(": stage %1").arg(j)));
             QCOMPARE(cell.accessibleName(), QStringLiteral("ячейка %1: %2").arg(j).arg(stage));
         }
@@ -365,8 +365,10 @@ void TestEncoderWindow::workedExample()
         { "Button2", "", "0", { 0, 0, 0 }, "1001110", 3 },
     };
     // The circuit: a, cell, c (g1 = 1), cell, b (g2 = 0), cell, switch, i.
-    const EncoderTile strip[] = { EncoderTile::A, EncoderTile::G, EncoderTile::C, EncoderTile::G,
-                                  EncoderTile::B, EncoderTile::G, EncoderTile::D, EncoderTile::I };
+    const EncoderTile strip[] = { EncoderTile::Start,      EncoderTile::CellZero,
+                                  EncoderTile::Adder,      EncoderTile::CellZero,
+                                  EncoderTile::Link,       EncoderTile::CellZero,
+                                  EncoderTile::SwitchOpen, EncoderTile::Output };
     for (int p = 1; p <= 8; ++p) {
         QCOMPARE(tileAt(window, p), tileIndex(strip[p - 1]));
         QCOMPARE(gui::imagePlace(window, p).pos(), QPoint(190 + 30 * (p - 1), 90));
@@ -382,7 +384,7 @@ void TestEncoderWindow::workedExample()
         QCOMPARE(gui::control<QLabel>(window, "Panelvyh")->text(), QString::fromLatin1(row.output));
         for (int j = 0; j < 3; ++j)
             QCOMPARE(tileAt(window, 2 * j + 2),
-                     tileIndex(row.stages[j] ? EncoderTile::H : EncoderTile::G));
+                     tileIndex(row.stages[j] ? EncoderTile::CellOne : EncoderTile::CellZero));
         QCOMPARE(gui::control<QLabel>(window, "Panel1")->text(), QString::fromLatin1(row.line));
         QCOMPARE(gui::control(window, "Label5")->x(), 287 + 6 * row.pointer);
     }
@@ -430,7 +432,7 @@ void TestEncoderWindow::longCodeThenShort()
         }
     }
     for (int j = 0; j < (even ? 4 : 2); ++j)
-        QCOMPARE(tileAt(window, 2 * j + 2), tileIndex(EncoderTile::G));
+        QCOMPARE(tileAt(window, 2 * j + 2), tileIndex(EncoderTile::CellZero));
     for (const char *name : { "Labela", "Labelb", "Labelc", "Labelaa", "Labelbb", "Labelcc" })
         QVERIFY2(gui::control<QLabel>(window, name)->text().isEmpty(), name);
     for (const char *name : { "Labelaa", "Labelbb", "Labelcc" })
@@ -466,9 +468,9 @@ void TestEncoderWindow::repeat()
     QVERIFY(!gui::control(window, "Label5")->isVisible());
     QCOMPARE(gui::control(window, "Label5")->x(), 287);
     QCOMPARE(gui::control<QLabel>(window, "Label4")->text(), QStringLiteral("101"));
-    QCOMPARE(tileAt(window, 9), tileIndex(EncoderTile::D));
+    QCOMPARE(tileAt(window, 9), tileIndex(EncoderTile::SwitchOpen));
     for (int j = 0; j < 4; ++j)
-        QCOMPARE(tileAt(window, 2 * j + 2), tileIndex(EncoderTile::G));
+        QCOMPARE(tileAt(window, 2 * j + 2), tileIndex(EncoderTile::CellZero));
     QCOMPARE(runToTheEnd(), QStringLiteral("1010011"));
 }
 
@@ -580,7 +582,7 @@ void TestEncoderWindow::noInformationSymbols()
     gui::setCode(m_windows->exercise, catalogueCode("m3 t1"), std::string());
     EncoderWindow *window = gui::shown(&m_windows->encoderWindow(Parity::Odd));
     QCOMPARE(enabledButtons(window), QStringLiteral("0100"));
-    QCOMPARE(tileAt(window, 2 * 3 + 1), tileIndex(EncoderTile::F));
+    QCOMPARE(tileAt(window, 2 * 3 + 1), tileIndex(EncoderTile::SwitchToLine));
 
     for (int i = 0; i < 3; ++i)
         gui::click(gui::button(window, "Button2"));

@@ -765,13 +765,14 @@ QString TestRandomUse::brokenEncoderWindow(EncoderWindow *window)
     if (!pointerAt(window, e.pointerVisible(), e.pointerIndex(), 287))
         return QStringLiteral("the pointer differs from the engine");
     for (int j = 0; j < e.nk(); ++j) {
-        const EncoderTile tile = e.cells()[j] == 1 ? EncoderTile::H : EncoderTile::G;
+        const EncoderTile tile = e.cells()[j] == 1 ? EncoderTile::CellOne : EncoderTile::CellZero;
         if (tileOf(window, EncoderCircuitLayout::cellPlace(j)) != static_cast<int>(tile))
             return QStringLiteral("the cell of stage %1 differs from the engine").arg(j);
     }
-    const EncoderTile switchTile = e.switchState() == EncoderEngine::Switch::Open ? EncoderTile::D
-            : e.switchState() == EncoderEngine::Switch::Feedback                  ? EncoderTile::E
-                                                                                  : EncoderTile::F;
+    const EncoderTile switchTile = e.switchState() == EncoderEngine::Switch::Open
+            ? EncoderTile::SwitchOpen
+            : e.switchState() == EncoderEngine::Switch::Feedback ? EncoderTile::SwitchToFeedback
+                                                                 : EncoderTile::SwitchToLine;
     if (tileOf(window, 2 * e.nk() + 1) != static_cast<int>(switchTile))
         return QStringLiteral("the switch differs from the engine");
     return QString();
@@ -817,7 +818,7 @@ QString TestRandomUse::brokenDecoderWindow(DecoderWindow *window)
                                                                      : kOddDecoderPlacement)
                            .slotCount)
             break;
-        const DecoderTile tile = d.cells()[j] == 1 ? DecoderTile::H : DecoderTile::G;
+        const DecoderTile tile = d.cells()[j] == 1 ? DecoderTile::CellOne : DecoderTile::CellZero;
         if (tileOf(window, slot) != static_cast<int>(tile))
             return QStringLiteral("the cell of stage %1 differs from the engine").arg(j);
     }
