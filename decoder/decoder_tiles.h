@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "decoder/decoder_layout.h"
+#include "circuits/decoder_layout.h"
 
 class QPainter;
 

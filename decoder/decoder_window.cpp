@@ -8,8 +8,8 @@
 #include <QPushButton>
 
 #include "decoder/decoder_tiles.h"
-#include "shell/window_offers.h"
-#include "shell/windows.h"
+#include "frame/window_offers.h"
+#include "frame/windows.h"
 #include "widgets/accessibility.h"
 #include "widgets/app_look.h"
 #include "widgets/circuit_view.h"
@@ -77,10 +77,12 @@ DecoderWindow::DecoderWindow(Windows &windows, Parity parity)
     m_inputBox = makeSymbolBox("Panelvh");
     m_outputBox = makeSymbolBox("Panelvyh");
 
-    m_labela = makeAutoSizedLabel(this, "Labela", { placement.rightLabelLeft, kDecoderLabelaTop });
-    m_labelb = makeAutoSizedLabel(this, "Labelb", { placement.rightLabelLeft, kDecoderLabelbTop });
-    m_labelaa = makeAutoSizedLabel(this, "Labelaa", { placement.leftLabelLeft, kDecoderLabelaaTop });
-    m_labelbb = makeAutoSizedLabel(this, "Labelbb", { placement.leftLabelLeft, kDecoderLabelbbTop });
+    const char *const wrapLabelNames[kWrapLabelCount] = { "Labela", "Labelb", "Labelaa", "Labelbb" };
+    for (int i = 0; i < kWrapLabelCount; ++i) {
+        const int left = i < 2 ? placement.firstRowLabelLeft : placement.secondRowLabelLeft;
+        m_wrapLabels[i] = makeAutoSizedLabel(this, QString::fromLatin1(wrapLabelNames[i]),
+                                             { left, kWrapLabelTops[i] });
+    }
 
     addTitleButtons();
     addHelpButton();
@@ -124,10 +126,11 @@ void DecoderWindow::takeReceivedWord()
 
 void DecoderWindow::FormShow()
 {
-    for (Label *label : { m_labela, m_labelb, m_labelaa, m_labelbb })
-        label->setText(QString());
-    m_labelaa->move(m_placement.leftLabelLeft, m_labelaa->y());
-    m_labelbb->move(m_placement.leftLabelLeft, m_labelbb->y());
+    for (int i = 0; i < kWrapLabelCount; ++i) {
+        m_wrapLabels[i]->setText(QString());
+        if (i >= 2)
+            m_wrapLabels[i]->move(m_placement.secondRowLabelLeft, m_wrapLabels[i]->y());
+    }
 
     for (Panel *box : { m_inputBox, m_outputBox }) {
         box->setText(QString());
@@ -159,33 +162,22 @@ void DecoderWindow::buildCircuit()
 {
     const DecoderLayout layout =
             placeDecoderCircuit(m_placement, m_engine.nk(), m_windows.exercise.code.g);
-    const int used = std::min<int>(static_cast<int>(layout.tiles.size()), m_variant.places);
+    const int used = std::min<int>(static_cast<int>(layout.places.size()), m_variant.places);
     for (int p = 1; p <= used; ++p) {
-        const DecoderLayout::Slot &slot = layout.tiles[p - 1];
-        const bool cell = slot.tile == DecoderTile::CellZero || slot.tile == DecoderTile::CellOne;
-        m_circuit->setPlace(p, static_cast<int>(slot.tile), slot.topLeft,
-                            decoderTileName(slot.tile, cell ? (p - 3) / 2 : -1));
+        const auto &[tile, topLeft] = layout.places[p - 1];
+        const bool cell = tile == DecoderTile::CellZero || tile == DecoderTile::CellOne;
+        m_circuit->setPlace(p, static_cast<int>(tile), circuit::toQPoint(topLeft),
+                            decoderTileName(tile, cell ? (p - 3) / 2 : -1));
     }
-    m_inputBox->move(layout.inputBox);
-    m_outputBox->move(layout.outputBox);
-
-    const std::pair<Label *, const DecoderLayout::WrapLabel *> wrapLabels[] = {
-        { m_labela, &layout.labela },
-        { m_labelb, &layout.labelb },
-        { m_labelaa, &layout.labelaa },
-        { m_labelbb, &layout.labelbb }
-    };
-    for (const auto &[label, place] : wrapLabels) {
-        label->move(place->topLeft);
-        label->setText(place->text);
-    }
+    placeBoxesAndLabels(m_inputBox, layout.inputBox, m_outputBox, layout.outputBox, m_wrapLabels,
+                        layout.labels);
 }
 
 void DecoderWindow::redrawCells()
 {
     const auto &cells = m_engine.cells();
     for (int j = 0; j < m_engine.nk(); ++j) {
-        const int p = decoderCellSlot(j);
+        const int p = DecoderLayout::cellPlace(j);
         if (p <= m_variant.places)
             showTile(p, cells[j] == 1 ? DecoderTile::CellOne : DecoderTile::CellZero, j);
     }

@@ -3,11 +3,12 @@
 
 #pragma once
 
+#include <array>
 #include <vector>
 
-#include "decoder/decoder_engine.h"
-#include "decoder/decoder_layout.h"
-#include "shell/circuit_window.h"
+#include "circuits/decoder_engine.h"
+#include "circuits/decoder_layout.h"
+#include "frame/circuit_window.h"
 
 class Label;
 class Panel;
@@ -51,9 +52,6 @@ private:
     Label *m_receivedWord = nullptr; // Label4
     Panel *m_inputBox = nullptr; // Panelvh
     Panel *m_outputBox = nullptr; // Panelvyh
-    Label *m_labela = nullptr; // Labela
-    Label *m_labelb = nullptr; // Labelb
-    Label *m_labelaa = nullptr; // Labelaa
-    Label *m_labelbb = nullptr; // Labelbb
+    std::array<Label *, kWrapLabelCount> m_wrapLabels{};
     QPushButton *m_errorsButton = nullptr; // Button6
 };

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "encoder/encoder_layout.h"
+#include "circuits/encoder_layout.h"
 
 class QPainter;
 

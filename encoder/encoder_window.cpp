@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "encoder/encoder_tiles.h"
-#include "shell/windows.h"
+#include "frame/windows.h"
 #include "widgets/accessibility.h"
 #include "widgets/app_look.h"
 #include "widgets/circuit_view.h"
@@ -111,20 +111,14 @@ EncoderWindow::EncoderWindow(Windows &windows, Parity parity)
 
 void EncoderWindow::FormShow()
 {
-    const EncoderCircuitLayout parked = parkedEncoderCircuit(m_placement);
     const Exercise &exercise = m_windows.exercise;
     const CodeState &state = exercise.code;
 
     // The connector labels go back to their usual places, empty, and the boxes
     // are emptied and parked.
-    for (int i = 0; i < kConnectorLabelCount; ++i) {
-        m_connectorLabels[i]->move(parked.labels[i].pos);
-        m_connectorLabels[i]->setText(QString());
-    }
+    placeAround(encoderAtRest(m_placement));
     showBox(m_inputBox, std::string());
     showBox(m_outputBox, std::string());
-    m_inputBox->move(parked.inputBox);
-    m_outputBox->move(parked.outputBox);
 
     m_lineWord->setText(QString());
     m_infoWord->setText(QString::fromStdString(exercise.info));
@@ -197,21 +191,22 @@ void EncoderWindow::clockIn()
     m_windows.exercise.remainderLeft = m_engine.remainderLeft();
 }
 
-void EncoderWindow::placeCircuit(const EncoderCircuitLayout &layout)
+void EncoderWindow::placeCircuit(const EncoderLayout &layout)
 {
-    for (std::size_t i = 0; i < layout.tiles.size(); ++i) {
+    for (std::size_t i = 0; i < layout.places.size(); ++i) {
         const int p = static_cast<int>(i) + 1;
-        const EncoderTile tile = layout.tiles[i];
+        const auto &[tile, topLeft] = layout.places[i];
         const bool cell = tile == EncoderTile::CellZero || tile == EncoderTile::CellOne;
-        m_circuit->setPlace(p, static_cast<int>(tile), layout.places[i],
+        m_circuit->setPlace(p, static_cast<int>(tile), circuit::toQPoint(topLeft),
                             encoderTileName(tile, cell ? (p - 2) / 2 : -1));
     }
-    m_inputBox->move(layout.inputBox);
-    m_outputBox->move(layout.outputBox);
-    for (int i = 0; i < kConnectorLabelCount; ++i) {
-        m_connectorLabels[i]->move(layout.labels[i].pos);
-        m_connectorLabels[i]->setText(layout.labels[i].text);
-    }
+    placeAround(layout);
+}
+
+void EncoderWindow::placeAround(const EncoderLayout &layout)
+{
+    placeBoxesAndLabels(m_inputBox, layout.inputBox, m_outputBox, layout.outputBox,
+                        m_connectorLabels, layout.labels);
 }
 
 void EncoderWindow::showEngine()
@@ -223,7 +218,7 @@ void EncoderWindow::showEngine()
 
     for (int j = 0; j < m_engine.nk(); ++j) {
         const EncoderTile tile = m_engine.cells()[j] == 1 ? EncoderTile::CellOne : EncoderTile::CellZero;
-        showTile(EncoderCircuitLayout::cellPlace(j), tile, encoderTileName(tile, j));
+        showTile(EncoderLayout::cellPlace(j), tile, encoderTileName(tile, j));
     }
     EncoderTile switchTile = EncoderTile::SwitchOpen;
     if (m_engine.switchState() == EncoderEngine::Switch::Feedback)

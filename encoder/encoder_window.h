@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "encoder/encoder_engine.h"
-#include "encoder/encoder_layout.h"
-#include "shell/circuit_window.h"
+#include "circuits/encoder_engine.h"
+#include "circuits/encoder_layout.h"
+#include "frame/circuit_window.h"
 
 class Label;
 class Panel;
@@ -39,7 +39,8 @@ private:
     void startRun();
     void clockIn();
 
-    void placeCircuit(const EncoderCircuitLayout &layout);
+    void placeCircuit(const EncoderLayout &layout);
+    void placeAround(const EncoderLayout &layout); // the boxes and connector labels
     void showEngine();
     void showTile(int place, EncoderTile tile, const QString &name);
     void showBox(Panel *box, const std::string &symbol);
@@ -47,7 +48,7 @@ private:
 
     const EncoderPlacementRules &m_placement;
     EncoderEngine m_engine;
-    std::optional<EncoderCircuitLayout> m_layout; // none while the circuit cannot be shown
+    std::optional<EncoderLayout> m_layout; // none while the circuit cannot be shown
     std::optional<std::string> m_loadError;
 
     // The frame's controls (Panela, BitBtn1, BitBtn2, StaticText1 .. 4, Label5,

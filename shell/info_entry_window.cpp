@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "model/exercise.h"
-#include "shell/windows.h"
+#include "frame/windows.h"
 #include "widgets/accessibility.h"
 #include "widgets/app_look.h"
 #include "widgets/controls.h"

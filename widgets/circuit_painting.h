@@ -11,7 +11,7 @@
 #include <QPoint>
 #include <QSize>
 
-#include "widgets/circuit_geometry.h"
+#include "circuits/circuit_geometry.h"
 
 class QPainter;
 
@@ -21,6 +21,17 @@ class QPainter;
 // so they stay crisp at any device pixel ratio; circles are antialiased, and so
 // are slanted strokes and the digit 0 above a device pixel ratio of 1.
 namespace circuit {
+
+// The layouts' plain measures as the toolkit's.
+constexpr QPoint toQPoint(Point point)
+{
+    return QPoint(point.x, point.y);
+}
+constexpr QSize toQSize(Size size)
+{
+    return QSize(size.width, size.height);
+}
+inline constexpr QSize kTilePictureSize = toQSize(kTileSize);
 
 inline const QColor kGround{ 179, 179, 179 };
 inline const QColor kInk{ 3, 2, 2 };

@@ -173,7 +173,7 @@ QAccessibleInterface *circuitViewInterface(const QString &className, QObject *ob
 CircuitView::CircuitView(QWidget *parent, circuit::TileSet &tiles, int places)
     : QWidget(parent),
       m_tiles(tiles),
-      m_places(places, Place{ -1, QRect(QPoint(), circuit::kTileSize), QString() })
+      m_places(places, Place{ -1, QRect(QPoint(), circuit::kTilePictureSize), QString() })
 {
     static const bool installed = [] {
         QAccessible::installFactory(circuitViewInterface);
@@ -187,7 +187,7 @@ CircuitView::CircuitView(QWidget *parent, circuit::TileSet &tiles, int places)
 void CircuitView::setPlace(int p, int tile, QPoint topLeft, const QString &name)
 {
     Place &place = m_places[p - 1];
-    const QRect rect(topLeft, circuit::kTileSize);
+    const QRect rect(topLeft, circuit::kTilePictureSize);
     if (rect != place.rect) {
         if (place.tile >= 0)
             update(place.rect);

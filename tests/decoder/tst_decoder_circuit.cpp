@@ -9,10 +9,11 @@
 #include <QPainter>
 #include <QtTest>
 
-#include "decoder/decoder_layout.h"
+#include "circuits/decoder_layout.h"
 #include "decoder/decoder_tiles.h"
-#include "decoder_placement_table.h"
+#include "circuits/decoder_placement_table.h"
 #include "decoder_test_support.h"
+#include "support/circuit_points.h"
 #include "widgets/circuit_painting.h"
 #include "widgets/label.h"
 
@@ -54,16 +55,16 @@ void TestDecoderCircuit::windowAppliesPlacement()
     DecoderWindow *window = gui::openDecoder(windows, *c, std::string(c->k(), '1'));
     const DecoderLayout layout = placeDecoderCircuit(rulesOf(even), c->nk(), c->g);
 
-    for (int p = 1; p <= rulesOf(even).slotCount; ++p) {
+    for (int p = 1; p <= rulesOf(even).places; ++p) {
         const gui::TilePlace image = gui::imagePlace(window, p);
         QVERIFY(image);
         if (p > tiles) {
             QCOMPARE(image.tile(), -1);
             continue;
         }
-        QCOMPARE(image.pos(), layout.tiles[p - 1].topLeft);
+        QCOMPARE(image.pos(), qPoint(layout.places[p - 1].topLeft));
         QCOMPARE(image.size(), QSize(30, 100));
-        QCOMPARE(image.tile(), static_cast<int>(layout.tiles[p - 1].tile));
+        QCOMPARE(image.tile(), static_cast<int>(layout.places[p - 1].tile));
         QVERIFY(!image.picture().isNull());
     }
     QCOMPARE(gui::imagePlace(window, 1).x(), firstLeft);

@@ -129,7 +129,7 @@ void TestEncoderTiles::probes()
     QFETCH(Probes, ground);
     QFETCH(Probes, strokes);
 
-    const QPixmap picture = circuit::render(circuit::kTileSize, ratio, [&](QPainter &painter) {
+    const QPixmap picture = circuit::render(circuit::kTilePictureSize, ratio, [&](QPainter &painter) {
         paintEncoderTile(painter, static_cast<EncoderTile>(tile));
     });
     const QImage image = picture.toImage();

@@ -44,12 +44,12 @@
 #include <memory>
 
 #include "code_state_invariants.h"
-#include "decoder/decoder_layout.h"
+#include "circuits/decoder_layout.h"
 #include "decoder/decoder_tiles.h"
 #include "decoder/decoder_window.h"
 #include "decoder/error_window.h"
 #include "decoder/result_window.h"
-#include "encoder/encoder_layout.h"
+#include "circuits/encoder_layout.h"
 #include "encoder/encoder_tiles.h"
 #include "encoder/encoder_window.h"
 #include "oracle/gf2.h"
@@ -61,7 +61,7 @@
 #include "shell/parameter_picker.h"
 #include "shell/main_window.h"
 #include "shell/min_function_table.h"
-#include "shell/program_windows.h"
+#include "app/program_windows.h"
 #include "support/gui_support.h"
 #include "support/random_pick.h"
 #include "widgets/circuit_view.h"
@@ -766,7 +766,7 @@ QString TestRandomUse::brokenEncoderWindow(EncoderWindow *window)
         return QStringLiteral("the pointer differs from the engine");
     for (int j = 0; j < e.nk(); ++j) {
         const EncoderTile tile = e.cells()[j] == 1 ? EncoderTile::CellOne : EncoderTile::CellZero;
-        if (tileOf(window, EncoderCircuitLayout::cellPlace(j)) != static_cast<int>(tile))
+        if (tileOf(window, EncoderLayout::cellPlace(j)) != static_cast<int>(tile))
             return QStringLiteral("the cell of stage %1 differs from the engine").arg(j);
     }
     const EncoderTile switchTile = e.switchState() == EncoderEngine::Switch::Open
@@ -813,10 +813,10 @@ QString TestRandomUse::brokenDecoderWindow(DecoderWindow *window)
     if (!pointerAt(window, d.pointerVisible(), d.pointerIndex(), 231))
         return QStringLiteral("the pointer differs from the engine");
     for (int j = 0; j < d.nk(); ++j) {
-        const int slot = decoderCellSlot(j);
+        const int slot = DecoderLayout::cellPlace(j);
         if (slot > (window->objectName() == QLatin1String("TForm9a") ? kEvenDecoderPlacement
                                                                      : kOddDecoderPlacement)
-                           .slotCount)
+                           .places)
             break;
         const DecoderTile tile = d.cells()[j] == 1 ? DecoderTile::CellOne : DecoderTile::CellZero;
         if (tileOf(window, slot) != static_cast<int>(tile))

@@ -21,7 +21,7 @@ const QColor kWindowGround(10, 200, 30);
 // picture painted off its place or the wrong tile shows.
 void paintTestTile(QPainter &painter, int tile)
 {
-    painter.fillRect(QRect(QPoint(0, 0), circuit::kTileSize), QColor(20 * tile, 20 * tile, 20 * tile));
+    painter.fillRect(QRect(QPoint(0, 0), circuit::kTilePictureSize), QColor(20 * tile, 20 * tile, 20 * tile));
     painter.fillRect(QRect(0, 0, 1, 1), Qt::black);
 }
 
@@ -79,7 +79,7 @@ void TestCircuitView::paintsTheTilesInUseOnly()
 
     const QImage shot = f.shot();
     const QImage first = f.view->picture(1).toImage().convertToFormat(shot.format());
-    QCOMPARE(shot.copy(QRect(QPoint(10, 20), circuit::kTileSize)), first);
+    QCOMPARE(shot.copy(QRect(QPoint(10, 20), circuit::kTilePictureSize)), first);
     QCOMPARE(shot.pixelColor(40, 20), QColor(Qt::black));
     QCOMPARE(shot.pixelColor(41, 21), QColor(100, 100, 100));
     QCOMPARE(shot.pixelColor(9, 20), kWindowGround);
@@ -127,7 +127,7 @@ void TestCircuitView::placesAreAccessibleChildren()
     QCOMPARE(cell->parent(), view);
     QCOMPARE(view->indexOfChild(cell), 1);
     QVERIFY(!cell->state().invisible);
-    const QRect onScreen(f.view->mapToGlobal(QPoint(40, 20)), circuit::kTileSize);
+    const QRect onScreen(f.view->mapToGlobal(QPoint(40, 20)), circuit::kTilePictureSize);
     QCOMPARE(cell->rect(), onScreen);
     QCOMPARE(view->childAt(onScreen.center().x(), onScreen.center().y()), cell);
 

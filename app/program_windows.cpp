@@ -1,0 +1,246 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/program_windows.h"
+
+#include <QCoreApplication>
+
+#include "analysis/code_properties_window.h"
+#include "correction/correction_window.h"
+#include "decoder/decoder_window.h"
+#include "decoder/error_window.h"
+#include "decoder/result_window.h"
+#include "encoder/encoder_window.h"
+#include "model/lab_record.h"
+#include "model/long_division.h"
+#include "protocol/lab_report.h"
+#include "protocol/protocol_window.h"
+#include "shell/author_dialog.h"
+#include "shell/code_setup_window.h"
+#include "shell/help_window.h"
+#include "shell/info_entry_window.h"
+#include "shell/main_window.h"
+#include "shell/min_function_table.h"
+#include "shell/parameter_picker.h"
+
+ProgramWindows::ProgramWindows() = default;
+
+// No window is shown any more by then; the last built goes first.
+ProgramWindows::~ProgramWindows()
+{
+    while (!m_built.empty())
+        m_built.pop_back();
+}
+
+Form &ProgramWindows::window(WindowRole role)
+{
+    Form *&window = m_byRole[static_cast<std::size_t>(role)];
+    if (!window) {
+        std::unique_ptr<Form> built = build(role);
+        window = built.get();
+        if (const std::optional<HelpPage> page = helpPageOf(role))
+            window->setHelpKey([this, page = *page, form = window] { openHelp(page, form); });
+        m_built.push_back(std::move(built));
+    }
+    return *window;
+}
+
+Form *ProgramWindows::builtWindow(WindowRole role) const
+{
+    return m_byRole[static_cast<std::size_t>(role)];
+}
+
+std::unique_ptr<Form> ProgramWindows::build(WindowRole role)
+{
+    switch (role) {
+    case WindowRole::Main:
+        return std::make_unique<MainWindow>(*this);
+    case WindowRole::Author:
+        return std::make_unique<AuthorDialog>(*this);
+    case WindowRole::CodeSetup:
+        return std::make_unique<CodeSetupWindow>(*this);
+    case WindowRole::InfoEntry: {
+        auto entry = std::make_unique<InfoEntryWindow>(*this);
+        QObject::connect(entry.get(), &InfoEntryWindow::stored, entry.get(),
+                         [this] { codeSetupWindow().showStoredInformation(); });
+        return entry;
+    }
+    case WindowRole::MPicker: {
+        auto picker = std::make_unique<ParameterPicker>(*this, ParameterPicker::Parameter::M);
+        QObject::connect(picker.get(), &Form::closed, picker.get(),
+                         [this] { codeSetupWindow().showMPickerValues(); });
+        return picker;
+    }
+    case WindowRole::TPicker: {
+        auto picker = std::make_unique<ParameterPicker>(*this, ParameterPicker::Parameter::T);
+        QObject::connect(picker.get(), &Form::closed, picker.get(),
+                         [this] { codeSetupWindow().showTPickerValues(); });
+        return picker;
+    }
+    case WindowRole::MinFunctionTable:
+        return std::make_unique<MinFunctionTable>(*this);
+    case WindowRole::OddEncoder:
+        return std::make_unique<EncoderWindow>(*this, Parity::Odd);
+    case WindowRole::EvenEncoder:
+        return std::make_unique<EncoderWindow>(*this, Parity::Even);
+    case WindowRole::OddDecoder:
+        return std::make_unique<DecoderWindow>(*this, Parity::Odd);
+    case WindowRole::EvenDecoder:
+        return std::make_unique<DecoderWindow>(*this, Parity::Even);
+    case WindowRole::Help:
+        return std::make_unique<HelpWindow>(*this);
+    case WindowRole::Errors:
+        return std::make_unique<ErrorWindow>(*this);
+    case WindowRole::Result:
+        return std::make_unique<ResultWindow>(*this);
+    case WindowRole::OddEncoderProtocol:
+        return buildProtocol(WindowRole::OddEncoder);
+    case WindowRole::EvenEncoderProtocol:
+        return buildProtocol(WindowRole::EvenEncoder);
+    case WindowRole::OddDecoderProtocol:
+        return buildProtocol(WindowRole::OddDecoder);
+    case WindowRole::EvenDecoderProtocol:
+        return buildProtocol(WindowRole::EvenDecoder);
+    case WindowRole::CodeProperties:
+        return std::make_unique<CodePropertiesWindow>(*this);
+    case WindowRole::Correction:
+        return std::make_unique<CorrectionWindow>(*this);
+    }
+    return nullptr;
+}
+
+// A protocol shows its circuit window's run and the division of the word that
+// run takes in, anew at every change of the run. The words are the engine's
+// own: the student may choose another code while the circuit is still on
+// screen, and its run is still of the code it was loaded with.
+std::unique_ptr<Form> ProgramWindows::buildProtocol(WindowRole circuit)
+{
+    auto &circuitWindow = static_cast<CircuitWindow &>(window(circuit));
+    auto protocol = std::make_unique<ProtocolWindow>(*this, circuit, circuitWindow);
+    if (circuit == WindowRole::OddEncoder || circuit == WindowRole::EvenEncoder) {
+        auto *encoder = static_cast<EncoderWindow *>(&circuitWindow);
+        protocol->setRunSource([this, encoder] {
+            return CircuitRun{ &encoder->engine().history(),
+                               encoderDivision(encoder->engine().information(),
+                                               encoder->engine().generator()) };
+        });
+    } else {
+        auto *decoder = static_cast<DecoderWindow *>(&circuitWindow);
+        protocol->setRunSource([this, decoder] {
+            return CircuitRun{ &decoder->engine().history(),
+                               decoderDivision(decoder->engine().receivedWord(),
+                                               decoder->engine().generator()) };
+        });
+    }
+    QObject::connect(&circuitWindow, &CircuitWindow::runChanged, protocol.get(),
+                     &ProtocolWindow::refresh);
+    return protocol;
+}
+
+// The record of the exercise as far as it has gone, with the circuits of its
+// parity that have run on its words. A circuit left from an earlier exercise
+// belongs to another code or word and stays out.
+void ProgramWindows::useLabRecord(LabRecordAction action, QWidget *parent)
+{
+    const Parity parity = exercise.parity();
+    auto *encoder = static_cast<EncoderWindow *>(builtWindow(encoderRole(parity)));
+    auto *decoder = static_cast<DecoderWindow *>(builtWindow(decoderRole(parity)));
+    if (encoder
+        && (encoder->engine().generator() != exercise.code.g
+            || encoder->engine().information() != exercise.info))
+        encoder = nullptr;
+    if (decoder
+        && (decoder->engine().generator() != exercise.code.g
+            || decoder->engine().receivedWord() != exercise.received))
+        decoder = nullptr;
+    const LabRecord record = labRecordOf(exercise, encoder ? &encoder->engine().history() : nullptr,
+                                         decoder ? &decoder->engine().history() : nullptr);
+    QList<CircuitPicture> pictures;
+    if (encoder)
+        pictures.append({ QCoreApplication::translate("LabReport", "Схема кодера"),
+                          encoder->grab().toImage() });
+    if (decoder)
+        pictures.append({ QCoreApplication::translate("LabReport", "Схема декодера"),
+                          decoder->grab().toImage() });
+
+    switch (action) {
+    case LabRecordAction::SaveCsv:
+        saveLabRecordAs(parent, LabRecordFormat::Csv, record, pictures);
+        break;
+    case LabRecordAction::SavePdf:
+        saveLabRecordAs(parent, LabRecordFormat::Pdf, record, pictures);
+        break;
+    case LabRecordAction::Print:
+        printLabRecord(parent, record, pictures);
+        break;
+    }
+}
+
+void ProgramWindows::openHelp(HelpPage page, QWidget *opener)
+{
+    helpWindow().openOnPage(page, opener);
+}
+
+MainWindow &ProgramWindows::mainWindow()
+{
+    return static_cast<MainWindow &>(window(WindowRole::Main));
+}
+
+AuthorDialog &ProgramWindows::authorDialog()
+{
+    return static_cast<AuthorDialog &>(window(WindowRole::Author));
+}
+
+CodeSetupWindow &ProgramWindows::codeSetupWindow()
+{
+    return static_cast<CodeSetupWindow &>(window(WindowRole::CodeSetup));
+}
+
+InfoEntryWindow &ProgramWindows::infoEntryWindow()
+{
+    return static_cast<InfoEntryWindow &>(window(WindowRole::InfoEntry));
+}
+
+ParameterPicker &ProgramWindows::mPicker()
+{
+    return static_cast<ParameterPicker &>(window(WindowRole::MPicker));
+}
+
+ParameterPicker &ProgramWindows::tPicker()
+{
+    return static_cast<ParameterPicker &>(window(WindowRole::TPicker));
+}
+
+MinFunctionTable &ProgramWindows::minFunctionTable()
+{
+    return static_cast<MinFunctionTable &>(window(WindowRole::MinFunctionTable));
+}
+
+EncoderWindow &ProgramWindows::encoderWindow(Parity parity)
+{
+    return static_cast<EncoderWindow &>(window(encoderRole(parity)));
+}
+
+DecoderWindow &ProgramWindows::decoderWindow(Parity parity)
+{
+    return static_cast<DecoderWindow &>(window(decoderRole(parity)));
+}
+
+HelpWindow &ProgramWindows::helpWindow()
+{
+    return static_cast<HelpWindow &>(window(WindowRole::Help));
+}
+
+ErrorWindow &ProgramWindows::errorWindow()
+{
+    return static_cast<ErrorWindow &>(window(WindowRole::Errors));
+}
+
+ResultWindow &ProgramWindows::resultWindow()
+{
+    return static_cast<ResultWindow &>(window(WindowRole::Result));
+}
+
+CodePropertiesWindow &ProgramWindows::codePropertiesWindow()
+{
+    return static_cast<CodePropertiesWindow &>(window(WindowRole::CodeProperties));
+}

@@ -1,0 +1,176 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "frame/circuit_window.h"
+
+#include <QPushButton>
+
+#include "frame/window_offers.h"
+#include "frame/windows.h"
+#include "widgets/circuit_view.h"
+#include "widgets/controls.h"
+#include "widgets/glyph_button.h"
+#include "widgets/label.h"
+#include "widgets/panel.h"
+#include "widgets/static_text.h"
+
+namespace {
+
+constexpr int kClientHeight = 367;
+constexpr int kDigitWidth = 6;
+// The row of buttons under the circuit.
+constexpr int kRowTop = 340;
+constexpr int kRowLefts[4] = { 10, 165, 320, 475 };
+constexpr QSize kRowButtonSize(140, 25);
+
+} // namespace
+
+CircuitWindow::CircuitWindow(Windows &windows, const char *name, const QString &caption,
+                             Parity parity, HelpPage helpPage, circuit::TileSet::Painter paintTile)
+    : Form(caption, QSize(circuitVariant(parity).clientWidth, kClientHeight),
+           FormBorder::SingleNoButtons),
+      m_windows(windows),
+      m_variant(circuitVariant(parity)),
+      m_helpPage(helpPage),
+      m_tiles(std::move(paintTile))
+{
+    setObjectName(QString::fromLatin1(name));
+}
+
+void CircuitWindow::addCaptionStrip()
+{
+    m_captionStrip = makePanel(this, "Panela", { 0, 5, 550, 25 }, tr("Функциональная схема"));
+}
+
+void CircuitWindow::addTitleButtons()
+{
+    m_minimiseButton = makeGlyphButton(this, "BitBtn1", { m_variant.minimiseLeft, 5, 25, 25 },
+                                       GlyphButton::Glyph::Minimise, tr("Свернуть"));
+    m_closeButton = makeGlyphButton(this, "BitBtn2", { m_variant.closeLeft, 5, 25, 25 },
+                                    GlyphButton::Glyph::Close, tr("Закрыть"));
+    connect(m_minimiseButton, &QPushButton::clicked, this, &CircuitWindow::minimise);
+    connect(m_closeButton, &QPushButton::clicked, this, &CircuitWindow::closeToMainWindow);
+}
+
+void CircuitWindow::addHelpButton()
+{
+    m_helpButton = makeButton(this, "Button5", { 10, 312, 140, 25 }, tr("Помощь"),
+                              tr("Описание работы с программой"));
+    connect(m_helpButton, &QPushButton::clicked, this, &CircuitWindow::showHelp);
+}
+
+CircuitWindow::ButtonRow CircuitWindow::addButtonRow(const RowButton &step, const RowButton &second,
+                                                     const RowButton &third, const QString &repeatHint)
+{
+    const RowButton repeat{ tr("Повторить"), repeatHint };
+    const RowButton *buttons[] = { &step, &second, &third, &repeat };
+    QPushButton *made[4] = {};
+    for (int i = 0; i < 4; ++i)
+        made[i] = makeButton(this, QStringLiteral("Button%1").arg(i + 1),
+                             { kRowLefts[i], kRowTop, kRowButtonSize.width(), kRowButtonSize.height() },
+                             buttons[i]->caption, buttons[i]->hint);
+    connect(made[3], &QPushButton::clicked, this, &CircuitWindow::repeatRun);
+    setFirstFocus(made[0]);
+    setTabOrder(made[3], m_minimiseButton);
+    setTabOrder(m_minimiseButton, m_closeButton);
+    m_buttonRow = { made[0], made[1], made[2], made[3] };
+    return m_buttonRow;
+}
+
+void CircuitWindow::enableButtonRow(bool step, bool second, bool finished)
+{
+    m_buttonRow.step->setEnabled(step);
+    m_buttonRow.second->setEnabled(second);
+    m_buttonRow.third->setEnabled(finished);
+    m_buttonRow.repeat->setEnabled(finished);
+}
+
+void CircuitWindow::addProtocolAccess(WindowRole protocolRole)
+{
+    offerWindow(m_windows, *this, protocolRole, QStringLiteral("OpenProtocol"),
+                tr("Протокол: такты и деление"), QKeySequence(Qt::Key_F7));
+}
+
+Panel *CircuitWindow::makeSymbolBox(const QString &name)
+{
+    Panel *box = makePanel(this, name,
+                           { 0, circuit::kParkedBoxTop, circuit::kBoxSize, circuit::kBoxSize });
+    box->setBevels(Panel::Bevel::Lowered, Panel::Bevel::Lowered);
+    box->setTextFormat(Qt::PlainText);
+    return box;
+}
+
+void CircuitWindow::placeBoxesAndLabels(Panel *inputBox, circuit::Point inputAt, Panel *outputBox,
+                                        circuit::Point outputAt, std::span<Label *const> labels,
+                                        std::span<const circuit::WireLabel> places)
+{
+    inputBox->move(circuit::toQPoint(inputAt));
+    outputBox->move(circuit::toQPoint(outputAt));
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        labels[i]->move(circuit::toQPoint(places[i].topLeft));
+        labels[i]->setText(QString::fromStdString(places[i].text));
+    }
+}
+
+void CircuitWindow::showGenerator()
+{
+    m_generatorValue->setText(QString::fromStdString(m_windows.exercise.code.g));
+    m_degreeValue->setText(QString::number(m_windows.exercise.code.nk));
+}
+
+void CircuitWindow::showPointer(int firstLeft, int index, bool visible)
+{
+    m_pointer->move(firstLeft + kDigitWidth * index, m_pointer->y());
+    m_pointer->setVisible(visible);
+    m_pointer->setAccessibleName(tr("Указатель на символ %1").arg(index + 1));
+}
+
+CircuitView *CircuitWindow::addCircuitView()
+{
+    m_circuit = new CircuitView(this, m_tiles, m_variant.places);
+    m_circuit->setGeometry(rect());
+    m_circuit->setAccessibleName(m_captionStrip->text());
+    return m_circuit;
+}
+
+void CircuitWindow::handOverTo(Form &next)
+{
+    hide();
+    next.move(pos());
+    next.open(nullptr);
+}
+
+// "Повторить": showing the window again restarts its run.
+void CircuitWindow::repeatRun()
+{
+    hide();
+    show();
+    raise();
+    activateWindow();
+}
+
+void CircuitWindow::showHelp()
+{
+    m_windows.openHelp(m_helpPage, this);
+}
+
+void CircuitWindow::minimise()
+{
+    showMinimized();
+}
+
+void CircuitWindow::closeToMainWindow()
+{
+    hide();
+    showMainWindow();
+}
+
+void CircuitWindow::FormClose()
+{
+    showMainWindow();
+}
+
+void CircuitWindow::showMainWindow()
+{
+    m_windows.mainWindow().open(nullptr);
+}

@@ -1,0 +1,65 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "frame/model_texts.h"
+
+#include <string>
+
+#include <QCoreApplication>
+
+namespace {
+
+// Every text of the model, named here for the translation.
+[[maybe_unused]] constexpr const char *kModelTexts[] = {
+    QT_TRANSLATE_NOOP("ModelTexts", "разомкнут"),
+    QT_TRANSLATE_NOOP("ModelTexts", "обратная связь"),
+    QT_TRANSLATE_NOOP("ModelTexts", "линия"),
+    QT_TRANSLATE_NOOP("ModelTexts", "нет"),
+    QT_TRANSLATE_NOOP("ModelTexts", "Ячейка %1"),
+    QT_TRANSLATE_NOOP("ModelTexts", "декодирование не закончено"),
+    QT_TRANSLATE_NOOP("ModelTexts", "Ошибки не было"),
+    QT_TRANSLATE_NOOP("ModelTexts", "Все ошибки обнаружены"),
+    QT_TRANSLATE_NOOP("ModelTexts", "НЕ ВСЕ ОШИБКИ ОБНАРУЖЕНЫ !"),
+    QT_TRANSLATE_NOOP("ModelTexts", "Расширение поля (m)"),
+    QT_TRANSLATE_NOOP("ModelTexts", "Количество символов в коде (n)"),
+    QT_TRANSLATE_NOOP("ModelTexts", "Кратность исправляемой ошибки (t)"),
+    QT_TRANSLATE_NOOP("ModelTexts", "Проверочные символы (n-k)"),
+    QT_TRANSLATE_NOOP("ModelTexts", "Количество информационных символов (k)"),
+    QT_TRANSLATE_NOOP("ModelTexts", "Единичный корень"),
+    QT_TRANSLATE_NOOP("ModelTexts", "добавлен"),
+    QT_TRANSLATE_NOOP("ModelTexts", "не добавлен"),
+    QT_TRANSLATE_NOOP("ModelTexts", "Генераторный многочлен g(x)"),
+    QT_TRANSLATE_NOOP("ModelTexts", "Информационные символы"),
+    QT_TRANSLATE_NOOP("ModelTexts", "Посланная последовательность"),
+    QT_TRANSLATE_NOOP("ModelTexts", "Искажённые символы"),
+    QT_TRANSLATE_NOOP("ModelTexts", "Принятая последовательность"),
+    QT_TRANSLATE_NOOP("ModelTexts", "Остаток от деления на g(x)"),
+    QT_TRANSLATE_NOOP("ModelTexts", "Результат"),
+    QT_TRANSLATE_NOOP("ModelTexts", "Такт"),
+    QT_TRANSLATE_NOOP("ModelTexts", "Вход"),
+    QT_TRANSLATE_NOOP("ModelTexts", "Обратная связь"),
+    QT_TRANSLATE_NOOP("ModelTexts", "Ключ"),
+    QT_TRANSLATE_NOOP("ModelTexts", "Выход"),
+    QT_TRANSLATE_NOOP("ModelTexts", "Протокол лабораторной работы"),
+    QT_TRANSLATE_NOOP("ModelTexts", "Параметр"),
+    QT_TRANSLATE_NOOP("ModelTexts", "Значение"),
+    QT_TRANSLATE_NOOP("ModelTexts", "Кодер"),
+    QT_TRANSLATE_NOOP("ModelTexts", "Декодер"),
+    // The captions of g(x) that the catalogue gives.
+    QT_TRANSLATE_NOOP("ModelTexts", "Генераторный многочлен g(x) :"),
+    QT_TRANSLATE_NOOP("ModelTexts", "Генераторный многочлен g(x)=m1(x) :"),
+    QT_TRANSLATE_NOOP("ModelTexts", "Генераторный многочлен g(x)=m1(x)*m3(x) :"),
+    QT_TRANSLATE_NOOP("ModelTexts", "Генераторный многочлен g(x)=m1(x)*m3(x)*m5(x) :"),
+};
+
+} // namespace
+
+QString modelText(std::string_view text)
+{
+    const std::string source(text);
+    return QCoreApplication::translate("ModelTexts", source.c_str());
+}
+
+LabWording labWording()
+{
+    return [](std::string_view text) { return modelText(text).toStdString(); };
+}

@@ -1,0 +1,74 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "frame/windows.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QWidget>
+
+// Out of line, so that the registry's virtual table has one home.
+Windows::~Windows() = default;
+
+void addLabRecordCommands(QWidget &window, Windows &windows)
+{
+    struct Command
+    {
+        const char *name;
+        QString text;
+        QKeySequence key;
+        LabRecordAction action;
+    };
+    const Command commands[] = {
+        { "SaveRecordCsv", QCoreApplication::translate("LabRecordCommands", "Сохранить протокол в CSV…"),
+          QKeySequence(Qt::CTRL | Qt::Key_S), LabRecordAction::SaveCsv },
+        { "SaveRecordPdf", QCoreApplication::translate("LabRecordCommands", "Сохранить протокол в PDF…"),
+          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), LabRecordAction::SavePdf },
+        { "PrintRecord", QCoreApplication::translate("LabRecordCommands", "Напечатать протокол…"),
+          QKeySequence(Qt::CTRL | Qt::Key_P), LabRecordAction::Print },
+    };
+    for (const Command &command : commands) {
+        auto *action = new QAction(command.text, &window);
+        action->setObjectName(QString::fromLatin1(command.name));
+        action->setShortcut(command.key);
+        action->setShortcutContext(Qt::WindowShortcut);
+        QObject::connect(action, &QAction::triggered, &window,
+                         [&windows, &window, which = command.action] {
+                             windows.useLabRecord(which, &window);
+                         });
+        window.addAction(action);
+    }
+    window.setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+std::optional<HelpPage> helpPageOf(WindowRole role)
+{
+    switch (role) {
+    case WindowRole::Main:
+    case WindowRole::Author:
+        return HelpPage::About;
+    case WindowRole::CodeSetup:
+    case WindowRole::InfoEntry:
+    case WindowRole::MPicker:
+    case WindowRole::TPicker:
+    case WindowRole::MinFunctionTable:
+    case WindowRole::CodeProperties:
+        return HelpPage::Code;
+    case WindowRole::OddEncoder:
+    case WindowRole::EvenEncoder:
+    case WindowRole::OddEncoderProtocol:
+    case WindowRole::EvenEncoderProtocol:
+        return HelpPage::Encoder;
+    case WindowRole::OddDecoder:
+    case WindowRole::EvenDecoder:
+    case WindowRole::Errors:
+    case WindowRole::Result:
+    case WindowRole::OddDecoderProtocol:
+    case WindowRole::EvenDecoderProtocol:
+    case WindowRole::Correction:
+        return HelpPage::Decoder;
+    case WindowRole::Help:
+        break;
+    }
+    return std::nullopt;
+}
