@@ -128,7 +128,9 @@ void CircuitWindow::showPointer(int firstLeft, int index, bool visible)
 CircuitView *CircuitWindow::addCircuitView()
 {
     m_circuit = new CircuitView(this, m_tiles, m_variant.places);
-    m_circuit->setGeometry(rect());
+    // The band of the two rows of tiles.
+    m_circuit->setGeometry(0, circuit::kRowTops[0], width(),
+                           circuit::kRowTops[1] + circuit::kTileSize.height - circuit::kRowTops[0]);
     m_circuit->setAccessibleName(m_captionStrip->text());
     return m_circuit;
 }

@@ -71,7 +71,7 @@ public:
         if (!m_view)
             return QRect();
         const QRect place = m_view->placeRect(m_place);
-        return QRect(m_view->mapToGlobal(place.topLeft()), place.size());
+        return QRect(m_view->parentWidget()->mapToGlobal(place.topLeft()), place.size());
     }
     QAccessible::Role role() const override { return QAccessible::Graphic; }
     QAccessible::State state() const override
@@ -128,7 +128,7 @@ public:
 
     QAccessibleInterface *childAt(int x, int y) const override
     {
-        const QPoint local = view()->mapFromGlobal(QPoint(x, y));
+        const QPoint local = view()->parentWidget()->mapFromGlobal(QPoint(x, y));
         for (int p : placesInUse(*view()))
             if (view()->placeRect(p).contains(local))
                 return placeInterface(p);
@@ -190,10 +190,10 @@ void CircuitView::setPlace(int p, int tile, QPoint topLeft, const QString &name)
     const QRect rect(topLeft, circuit::kTilePictureSize);
     if (rect != place.rect) {
         if (place.tile >= 0)
-            update(place.rect);
+            repaintPlace(place.rect);
         place.rect = rect;
         if (place.tile >= 0)
-            update(place.rect);
+            repaintPlace(place.rect);
     }
     setTile(p, tile, name);
 }
@@ -203,7 +203,7 @@ void CircuitView::setTile(int p, int tile, const QString &name)
     Place &place = m_places[p - 1];
     if (tile != place.tile) {
         place.tile = tile;
-        update(place.rect);
+        repaintPlace(place.rect);
     }
     if (name != place.name) {
         place.name = name;
@@ -252,13 +252,34 @@ int CircuitView::placeNamed(const QString &name) const
     return number && p >= 1 && p <= placeCount() && placeName(p) == name ? p : 0;
 }
 
+// The view stands above the boxes and labels around the circuit, which never
+// overlap a tile: so what it paints is clipped by nothing but the rectangle it
+// was asked for, and a tile is copied to the screen in one piece, not cut along
+// the edges of the controls it passes by.
+void CircuitView::showEvent(QShowEvent *event)
+{
+    raise();
+    QWidget::showEvent(event);
+}
+
+void CircuitView::repaintPlace(const QRect &place)
+{
+    update(inView(place));
+}
+
 void CircuitView::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     const qreal ratio = devicePixelRatioF();
-    for (const Place &place : m_places)
-        if (place.tile >= 0 && event->rect().intersects(place.rect))
-            painter.drawPixmap(place.rect.topLeft(), m_tiles.picture(place.tile, ratio));
+    for (const Place &place : m_places) {
+        const QRect rect = inView(place.rect);
+        if (place.tile >= 0 && event->rect().intersects(rect)) {
+            // Clipped to the tile alone, the copy is one block, not cut along
+            // the edges of every place repainted with it.
+            painter.setClipRect(rect);
+            painter.drawPixmap(rect.topLeft(), m_tiles.picture(place.tile, ratio));
+        }
+    }
 }
 
 void CircuitView::announceName(int p)

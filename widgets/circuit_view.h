@@ -15,9 +15,10 @@ class TileSet;
 }
 
 // One circuit, painted: a row of numbered places, each showing a tile of the
-// circuit's set or nothing. It lies over its window's whole client area, lets
-// the mouse through to what is under it, and paints only the places in use, so
-// the controls around the circuit show as if it were not there.
+// circuit's set or nothing. It lies over the band of its window where the
+// circuit stands, lets the mouse through to what is under it, and paints only
+// the places in use, so the controls around the circuit show as if it were not
+// there. Places stand where the window puts them, in the window's coordinates.
 //
 // Assistive technology reads every place in use as a picture of its own, with a
 // short name saying what the tile means ("ячейка 3: 1"); the place's own name
@@ -32,7 +33,7 @@ public:
     int placeCount() const { return static_cast<int>(m_places.size()); }
 
     // Place p (from 1) shows `tile` with its top left at `topLeft`, in the
-    // coordinates of the view.
+    // coordinates of the view's parent.
     void setPlace(int p, int tile, QPoint topLeft, const QString &name);
     // Place p shows another tile where it stands.
     void setTile(int p, int tile, const QString &name);
@@ -52,6 +53,7 @@ public:
     int placeNamed(const QString &name) const;
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
@@ -63,6 +65,9 @@ private:
     };
 
     void announceName(int p);
+    void repaintPlace(const QRect &place);
+    // A place's rectangle in the view's own coordinates.
+    QRect inView(const QRect &place) const { return place.translated(-pos()); }
 
     circuit::TileSet &m_tiles;
     std::vector<Place> m_places; // place p at index p - 1
