@@ -49,11 +49,11 @@ inline void setCode(Exercise &exercise, int m, int t, bool even, const std::stri
 {
     exercise = Exercise{};
     CodeState &state = exercise.code;
-    CodeCatalogue::SelectM(state, m);
-    CodeCatalogue::SelectT(state, t);
-    CodeCatalogue::Derive(state);
+    CodeCatalogue::selectM(state, m);
+    CodeCatalogue::selectT(state, t);
+    CodeCatalogue::derive(state);
     if (even)
-        CodeCatalogue::ToggleExtraRoot(state);
+        CodeCatalogue::toggleExtraRoot(state);
     exercise.info = info;
 }
 

@@ -190,14 +190,14 @@ void CodeSetupWindow::enableTableButton()
 void CodeSetupWindow::showGeneratorCaption()
 {
     const CodeState &state = m_windows.exercise.code;
-    if (const auto caption = CodeCatalogue::GeneratorCaption(state.m, state.t))
+    if (const auto caption = CodeCatalogue::generatorCaption(state.m, state.t))
         m_generatorCaption->setText(modelText(*caption));
 }
 
 void CodeSetupWindow::FormShow()
 {
     enableTableButton();
-    CodeCatalogue::ForceSmallField(m_windows.exercise.code, true);
+    CodeCatalogue::forceSmallField(m_windows.exercise.code, true);
     m_statusLine->clear();
     showParameterPanels();
     for (Panel *panel :
@@ -211,13 +211,13 @@ void CodeSetupWindow::FormActivate()
     CodeState &state = m_windows.exercise.code;
     showParameterPanels();
     enableTableButton();
-    if (CodeCatalogue::ForceSmallField(state, false)) {
+    if (CodeCatalogue::forceSmallField(state, false)) {
         m_tValue->setText(number(state.t));
         m_dminValue->setText(number(state.dmin));
     }
     showGeneratorCaption();
     // A code with the extra root keeps the generator panel the toggle filled.
-    const DeriveOutcome outcome = CodeCatalogue::Derive(state);
+    const DeriveOutcome outcome = CodeCatalogue::derive(state);
     if (outcome.applied == DeriveOutcome::Row::Plain) {
         m_m1Value->setText(qtText(state.m1));
         m_m3Value->setText(outcome.hasM3 ? qtText(state.m3) : QString());
@@ -298,7 +298,7 @@ void CodeSetupWindow::openHelp()
 void CodeSetupWindow::toggleExtraRoot()
 {
     CodeState &state = m_windows.exercise.code;
-    switch (CodeCatalogue::ToggleExtraRoot(state)) {
+    switch (CodeCatalogue::toggleExtraRoot(state)) {
     case ToggleOutcome::Added:
         showPlainMessage(this, tr("Единичный корень добавлен !"));
         break;

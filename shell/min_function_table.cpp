@@ -55,7 +55,7 @@ MinFunctionTable::MinFunctionTable(Windows &windows)
     int cellNumber = 0;
     for (int m = kFirstM; m <= kLastM; ++m) {
         for (int t = 1; t <= kLastT; ++t) {
-            const auto octal = CodeCatalogue::MinimalFunctionOctal(m, t);
+            const auto octal = CodeCatalogue::minimalFunctionOctal(m, t);
             if (!octal)
                 continue;
             StaticText *cell =
