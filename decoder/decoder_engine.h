@@ -92,8 +92,10 @@ public:
     bool operator==(const DecoderEngine &) const = default;
 
 private:
-    void PanelaEnter();
-    void PanelaExit();
+    // The words into the symbol and coefficient arrays the clock reads.
+    void loadWords();
+    // One clock of the register: a symbol in, the stages shifted through the adders.
+    void clock();
     void recordHalfStep(HalfStepRecord::Kind kind, int clock, int input, int feedback);
 
     BitString m_receivedWord;

@@ -22,7 +22,7 @@ std::optional<std::string> EncoderEngine::reset(std::string_view info, std::stri
     m_cells.fill(0);
     m_lineText.clear();
     m_stepCount = 0;
-    PanelaEnter(info, g);
+    loadWords(info, g);
     m_sentCount = 0;
     // Not visible before a symbol is sent; cleared so that a repeated run
     // starts from the same state as the first.
@@ -48,7 +48,7 @@ std::optional<std::string> EncoderEngine::reset(std::string_view info, std::stri
     return std::nullopt;
 }
 
-void EncoderEngine::PanelaEnter(std::string_view info, std::string_view g)
+void EncoderEngine::loadWords(std::string_view info, std::string_view g)
 {
     m_infoSym.fill(0);
     for (int i = 0; i < m_k; ++i)
@@ -58,7 +58,7 @@ void EncoderEngine::PanelaEnter(std::string_view info, std::string_view g)
         m_genCoef[a] = digit(g[m_nk - a]);
 }
 
-void EncoderEngine::PanelaExit()
+void EncoderEngine::clock()
 {
     const int u = m_infoSym[m_sentCount];
     m_lineSym[m_sentCount] = u;
@@ -95,7 +95,7 @@ void EncoderEngine::step()
         m_outputShown.clear();
         recordHalfStep(HalfStepRecord::Kind::Input, s / 2 + 1, m_infoSym[s / 2], kNoSymbol, kNoSymbol);
     } else {
-        PanelaExit();
+        clock();
         m_remainderLeft = m_nk;
         // Recorded before the switch turns to the line after the last symbol:
         // this clock still ran with the feedback closed.

@@ -94,8 +94,10 @@ public:
     bool operator==(const EncoderEngine &) const = default;
 
 private:
-    void PanelaEnter(std::string_view info, std::string_view g);
-    void PanelaExit();
+    // The words into the symbol and coefficient arrays the clock reads.
+    void loadWords(std::string_view info, std::string_view g);
+    // One clock of the register: a symbol in, the stages shifted through the adders.
+    void clock();
     void recordHalfStep(HalfStepRecord::Kind kind, int clock, int input, int feedback, int output);
 
     std::array<int, kInfoSymbols> m_infoSym{};

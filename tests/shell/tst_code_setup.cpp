@@ -464,7 +464,7 @@ void TestCodeSetup::comingBackActivates()
     SetupDriver d(w);
     d.launch();
     d.run(QStringLiteral("m4 t1"));
-    CodeCatalogue::SelectT(w.exercise.code, 2);
+    CodeCatalogue::selectT(w.exercise.code, 2);
     QCOMPARE(gui::text(d.setup(), "Panel11"), QStringLiteral("10011"));
 
     if (script == QStringLiteral("entry")) {
