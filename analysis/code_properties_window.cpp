@@ -213,7 +213,7 @@ CodePropertiesWindow::Code CodePropertiesWindow::currentCode() const
     return { state.n, state.k, state.dmin, state.g };
 }
 
-void CodePropertiesWindow::FormShow()
+void CodePropertiesWindow::onShown()
 {
     const Code code = currentCode();
     if (code == m_code && m_distribution)
@@ -222,7 +222,7 @@ void CodePropertiesWindow::FormShow()
     showCode(code);
 }
 
-void CodePropertiesWindow::FormClose()
+void CodePropertiesWindow::onClosed()
 {
     m_runner->cancel();
 }

@@ -45,8 +45,8 @@ public:
     };
 
 protected:
-    void FormShow() override;
-    void FormClose() override;
+    void onShown() override;
+    void onClosed() override;
 
 private:
     Code currentCode() const;

@@ -183,7 +183,7 @@ int main(int argc, char *argv[])
 
     std::printf("Handlers on the offscreen platform, %d calls or more each:\n", repetitions);
     std::printf("  %-44s %11s %11s %13s %11s\n", "", "median", "99th pct", "+ repaint", "99th pct");
-    report("show TForm9a, nk = 19 (FormShow)", showDecoder);
+    report("show TForm9a, nk = 19 (onShown)", showDecoder);
     report("show TForm11, n = 63 (\"Ошибки\")", showErrors);
     report("encoder press \"Шаг >>\", nk = 18", step);
     report("encoder press \"Остаток >>\", nk = 18", push);

@@ -164,12 +164,12 @@ CorrectionWindow::CorrectionWindow(Windows &windows)
     setFirstFocus(m_stepButton);
 }
 
-void CorrectionWindow::FormShow()
+void CorrectionWindow::onShown()
 {
     takeExercise();
 }
 
-void CorrectionWindow::FormActivate()
+void CorrectionWindow::onActivated()
 {
     takeExercise();
 }

@@ -30,8 +30,8 @@ public:
     explicit CorrectionWindow(Windows &windows);
 
 protected:
-    void FormShow() override;
-    void FormActivate() override;
+    void onShown() override;
+    void onActivated() override;
 
 private:
     void step(); // "Шаг"

@@ -176,7 +176,7 @@ void DecoderWindow::takeReceivedWord()
     emit runChanged();
 }
 
-void DecoderWindow::FormShow()
+void DecoderWindow::onShown()
 {
     for (Label *label : { m_labela, m_labelb, m_labelaa, m_labelbb })
         label->setText(QString());

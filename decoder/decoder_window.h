@@ -30,7 +30,7 @@ public:
     const DecoderEngine &engine() const { return m_engine; }
 
 protected:
-    void FormShow() override;
+    void onShown() override;
 
 private:
     void step(); // Button1 "Шаг >>"

@@ -108,7 +108,7 @@ void ErrorWindow::makeUndetectableError()
         flip(position + 1);
 }
 
-void ErrorWindow::FormShow()
+void ErrorWindow::onShown()
 {
     m_errorCount->setText(QStringLiteral("0"));
 
@@ -153,7 +153,7 @@ void ErrorWindow::leave()
     close();
 }
 
-void ErrorWindow::FormClose()
+void ErrorWindow::onClosed()
 {
     receive(m_windows.exercise, m_word);
 }

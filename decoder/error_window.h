@@ -27,8 +27,8 @@ public:
     explicit ErrorWindow(Windows &windows);
 
 protected:
-    void FormShow() override;
-    void FormClose() override;
+    void onShown() override;
+    void onClosed() override;
 
 private:
     void flip(int i); // Label1 .. Label63

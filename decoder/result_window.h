@@ -25,8 +25,8 @@ public:
     explicit ResultWindow(Windows &windows);
 
 protected:
-    void FormShow() override;
-    void FormClose() override;
+    void onShown() override;
+    void onClosed() override;
 
 private:
     void finishExercise(); // Button1

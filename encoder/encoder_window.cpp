@@ -143,7 +143,7 @@ EncoderWindow::EncoderWindow(Windows &windows, Parity parity)
     connect(m_remainderButton, &QPushButton::clicked, this, &EncoderWindow::pushRemainder);
     connect(m_decoderButton, &QPushButton::clicked, this, &EncoderWindow::goToDecoder);
     // startRun and clockIn, the caption strip's enter and exit, are not bound
-    // to it: it never takes the focus, so FormShow and "Шаг >>" are their only
+    // to it: it never takes the focus, so onShown and "Шаг >>" are their only
     // callers.
     // What the bare values mean, for assistive technology.
     setValueName(m_generatorValue, QStringLiteral("g(x)"));
@@ -157,7 +157,7 @@ EncoderWindow::EncoderWindow(Windows &windows, Parity parity)
     centreOnScreen();
 }
 
-void EncoderWindow::FormShow()
+void EncoderWindow::onShown()
 {
     const EncoderCircuitLayout parked = parkedEncoderCircuit(m_variant.placement);
     const Exercise &exercise = m_windows.exercise;

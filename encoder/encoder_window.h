@@ -32,7 +32,7 @@ public:
     const EncoderEngine &engine() const { return m_engine; }
 
 protected:
-    void FormShow() override;
+    void onShown() override;
 
 private:
     void step(); // Button1 "Шаг >>"

@@ -143,7 +143,7 @@ void CircuitWindow::closeToMainWindow()
     showMainWindow();
 }
 
-void CircuitWindow::FormClose()
+void CircuitWindow::onClosed()
 {
     showMainWindow();
 }

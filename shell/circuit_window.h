@@ -75,7 +75,7 @@ protected:
     void showHelp(); // Button5
     void minimise(); // BitBtn1
     void closeToMainWindow(); // BitBtn2
-    void FormClose() override;
+    void onClosed() override;
 
     Windows &m_windows;
 

@@ -194,7 +194,7 @@ void CodeSetupWindow::showGeneratorCaption()
         m_generatorCaption->setText(modelText(*caption));
 }
 
-void CodeSetupWindow::FormShow()
+void CodeSetupWindow::onShown()
 {
     enableTableButton();
     CodeCatalogue::forceSmallField(m_windows.exercise.code, true);
@@ -206,7 +206,7 @@ void CodeSetupWindow::FormShow()
     showGeneratorCaption();
 }
 
-void CodeSetupWindow::FormActivate()
+void CodeSetupWindow::onActivated()
 {
     CodeState &state = m_windows.exercise.code;
     showParameterPanels();
@@ -232,7 +232,7 @@ void CodeSetupWindow::FormActivate()
     m_propertiesCommand->setEnabled(state.m != 0 && state.t != 0 && !state.g.empty());
 }
 
-void CodeSetupWindow::FormClose()
+void CodeSetupWindow::onClosed()
 {
     Form &mainWindow = m_windows.mainWindow();
     mainWindow.show();

@@ -30,9 +30,9 @@ public:
     void showStoredInformation();
 
 protected:
-    void FormShow() override;
-    void FormActivate() override;
-    void FormClose() override;
+    void onShown() override;
+    void onActivated() override;
+    void onClosed() override;
 
     bool eventFilter(QObject *watched, QEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;

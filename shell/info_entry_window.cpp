@@ -83,7 +83,7 @@ void InfoEntryWindow::showCounts()
 }
 
 // Every showing starts a fresh entry; what was stored before is not shown here.
-void InfoEntryWindow::FormShow()
+void InfoEntryWindow::onShown()
 {
     const int k = symbolsToEnter(m_windows.exercise);
     m_remaining = k;
@@ -154,7 +154,7 @@ void InfoEntryWindow::leave()
 
 // Back to the setup window, unless the exercise has left it meanwhile (gone on
 // to the encoder or back to the main window): it is not brought back then.
-void InfoEntryWindow::FormClose()
+void InfoEntryWindow::onClosed()
 {
     Form &setup = m_windows.codeSetupWindow();
     if (!setup.isVisible())

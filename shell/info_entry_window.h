@@ -25,8 +25,8 @@ signals:
     void stored();
 
 protected:
-    void FormShow() override;
-    void FormClose() override;
+    void onShown() override;
+    void onClosed() override;
 
 private:
     void store(); // Button1

@@ -16,9 +16,9 @@ public:
     explicit MainWindow(Windows &windows);
 
 protected:
-    void FormShow() override;
-    void FormActivate() override;
-    bool FormCloseQuery() override;
+    void onShown() override;
+    void onActivated() override;
+    bool canClose() override;
 
 private:
     void startExercise(); // Button1, N3

@@ -90,7 +90,7 @@ MinFunctionTable::MinFunctionTable(Windows &windows)
 
 // The red cells are the factors of the plain code's g(x); the small fields
 // have only m1(x), whatever t is.
-void MinFunctionTable::FormShow()
+void MinFunctionTable::onShown()
 {
     for (Label *header : m_rowHeaders)
         setBackground(header, kPopUpGray);

@@ -121,7 +121,7 @@ ParameterPicker::ParameterPicker(Windows &windows, Parameter parameter)
 
 // Only the digits the code allows are offered. The labels may show what the
 // code forces, but the code changes only by a pick or on closing.
-void ParameterPicker::FormShow()
+void ParameterPicker::onShown()
 {
     const CodeState &code = m_windows.exercise.code;
     const int offered = m_variant.digitsOffered(code);
@@ -148,7 +148,7 @@ void ParameterPicker::leave()
     close();
 }
 
-void ParameterPicker::FormClose()
+void ParameterPicker::onClosed()
 {
     m_variant.close(m_windows.exercise.code, m_shown);
 }

@@ -27,8 +27,8 @@ public:
     ParameterPicker(Windows &windows, Parameter parameter);
 
 protected:
-    void FormShow() override;
-    void FormClose() override;
+    void onShown() override;
+    void onClosed() override;
 
 private:
     void pick(int digit); // Button2 ..
