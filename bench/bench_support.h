@@ -57,6 +57,14 @@ inline void setCode(Exercise &exercise, int m, int t, bool even, const std::stri
     exercise.info = info;
 }
 
+// The same, taken up by the session.
+inline void setCode(ExerciseSession &session, int m, int t, bool even, const std::string &info)
+{
+    Exercise exercise;
+    setCode(exercise, m, t, even, info);
+    session.takeUp(exercise);
+}
+
 inline QPushButton *button(QWidget *window, const char *name)
 {
     auto *found = window->findChild<QPushButton *>(QString::fromLatin1(name));

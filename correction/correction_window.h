@@ -53,6 +53,7 @@ private:
     std::optional<CorrectionRun> m_run;
     std::optional<CorrectionComparison> m_comparison;
     // What the window shows, to see whether the exercise has moved on.
+    bool m_stale = true; // the session changed since the run was taken
     CodeState m_code;
     BitString m_sent;
     BitString m_received;

@@ -93,7 +93,7 @@ ErrorWindow::ErrorWindow(Windows &windows)
 
 void ErrorWindow::makeUndetectableError()
 {
-    const Exercise &exercise = m_windows.exercise;
+    const Exercise &exercise = m_windows.session().exercise();
     const int n = exercise.code.n;
     if (n == 0 || static_cast<int>(m_word.size()) != n)
         return;
@@ -115,7 +115,7 @@ void ErrorWindow::onShown()
     const QPoint opener = this->opener() ? this->opener()->pos() : pos();
     move(x(), opener.y() + 100);
 
-    const Exercise &exercise = m_windows.exercise;
+    const Exercise &exercise = m_windows.session().exercise();
     const QString sent = QString::fromStdString(exercise.sent);
     m_sentWord->setText(sent);
 
@@ -144,7 +144,7 @@ void ErrorWindow::flip(int i)
     char &bit = m_word[i - 1];
     bit = bit == '1' ? '0' : '1';
     m_symbol[i]->setText(QString(QLatin1Char(bit)));
-    const auto errors = flippedPositions(m_windows.exercise.sent, m_word).size();
+    const auto errors = flippedPositions(m_windows.session().exercise().sent, m_word).size();
     m_errorCount->setText(QString::number(errors));
 }
 
@@ -155,5 +155,5 @@ void ErrorWindow::leave()
 
 void ErrorWindow::onClosed()
 {
-    receive(m_windows.exercise, m_word);
+    m_windows.session().setErrors(m_word);
 }

@@ -88,7 +88,7 @@ ResultWindow::ResultWindow(Windows &windows)
 
 void ResultWindow::onShown()
 {
-    const Exercise &exercise = m_windows.exercise;
+    const Exercise &exercise = m_windows.session().exercise();
     const DecodingResult result = decodingResult(exercise);
 
     m_detectedValue->setText(QString::number(result.detectable));

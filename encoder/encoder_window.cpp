@@ -142,9 +142,7 @@ EncoderWindow::EncoderWindow(Windows &windows, Parity parity)
     connect(m_stepButton, &QPushButton::clicked, this, &EncoderWindow::step);
     connect(m_remainderButton, &QPushButton::clicked, this, &EncoderWindow::pushRemainder);
     connect(m_decoderButton, &QPushButton::clicked, this, &EncoderWindow::goToDecoder);
-    // startRun and clockIn, the caption strip's enter and exit, are not bound
-    // to it: it never takes the focus, so onShown and "Шаг >>" are their only
-    // callers.
+    connect(&windows.session(), &ExerciseSession::encoderStepped, this, &EncoderWindow::showStep);
     // What the bare values mean, for assistive technology.
     setValueName(m_generatorValue, QStringLiteral("g(x)"));
     setValueName(m_degreeValue, QStringLiteral("n-k"));
@@ -160,7 +158,7 @@ EncoderWindow::EncoderWindow(Windows &windows, Parity parity)
 void EncoderWindow::onShown()
 {
     const EncoderCircuitLayout parked = parkedEncoderCircuit(m_variant.placement);
-    const Exercise &exercise = m_windows.exercise;
+    const Exercise &exercise = m_windows.session().exercise();
     const CodeState &state = exercise.code;
 
     // The connector labels go back to their usual places, empty, and the boxes
@@ -177,7 +175,7 @@ void EncoderWindow::onShown()
     m_lineWord->setText(QString());
     m_infoWord->setText(QString::fromStdString(exercise.info));
     // The load starts the engine's run: stages, step and sent counts cleared.
-    startRun();
+    m_loadError = m_windows.session().startEncoding();
 
     showPointer(kPointerLeft, 0, false);
 
@@ -212,41 +210,28 @@ void EncoderWindow::onShown()
     showEngine();
 }
 
+// An even step count shows the next symbol at the input; an odd one clocks it in.
 void EncoderWindow::step()
 {
-    // An even count shows the next symbol at the input; an odd one clocks it in.
-    if (m_engine.stepCount() % 2 == 1)
-        clockIn();
-    else
-        m_engine.step();
-    showEngine();
-    emit runChanged();
+    m_windows.session().stepEncoder();
 }
 
 void EncoderWindow::pushRemainder()
 {
-    m_engine.pushRemainder();
-    m_windows.exercise.remainderLeft = m_engine.remainderLeft();
-    showEngine();
-    emit runChanged();
+    m_windows.session().pushRemainder();
 }
 
 void EncoderWindow::goToDecoder()
 {
-    m_windows.exercise.sent = m_engine.lineText();
+    m_windows.session().sendWord();
     handOverTo(m_windows.decoderWindow(m_variant.parity));
 }
 
-void EncoderWindow::startRun()
+// The run the session steps is drawn by the window that shows it.
+void EncoderWindow::showStep()
 {
-    m_loadError = m_engine.reset(m_windows.exercise.info, m_windows.exercise.code.g);
-    emit runChanged();
-}
-
-void EncoderWindow::clockIn()
-{
-    m_engine.step();
-    m_windows.exercise.remainderLeft = m_engine.remainderLeft();
+    if (isVisible() && m_layout)
+        showEngine();
 }
 
 void EncoderWindow::placeCircuit(const EncoderCircuitLayout &layout)
@@ -269,19 +254,19 @@ void EncoderWindow::placeCircuit(const EncoderCircuitLayout &layout)
 
 void EncoderWindow::showEngine()
 {
-    showBox(m_inputBox, m_engine.inputShown());
-    showBox(m_outputBox, m_engine.outputShown());
-    m_lineWord->setText(QString::fromStdString(m_engine.lineText()));
-    showPointer(kPointerLeft, m_engine.pointerIndex(), m_engine.pointerVisible());
+    showBox(m_inputBox, engine().inputShown());
+    showBox(m_outputBox, engine().outputShown());
+    m_lineWord->setText(QString::fromStdString(engine().lineText()));
+    showPointer(kPointerLeft, engine().pointerIndex(), engine().pointerVisible());
 
-    for (int j = 0; j < m_engine.nk(); ++j) {
-        const EncoderTile tile = m_engine.cells()[j] == 1 ? EncoderTile::H : EncoderTile::G;
+    for (int j = 0; j < engine().nk(); ++j) {
+        const EncoderTile tile = engine().cells()[j] == 1 ? EncoderTile::H : EncoderTile::G;
         showTile(EncoderCircuitLayout::cellPlace(j), tile, encoderTileName(tile, j));
     }
     EncoderTile switchTile = EncoderTile::D;
-    if (m_engine.switchState() == EncoderEngine::Switch::Feedback)
+    if (engine().switchState() == EncoderEngine::Switch::Feedback)
         switchTile = EncoderTile::E;
-    else if (m_engine.switchState() == EncoderEngine::Switch::Line)
+    else if (engine().switchState() == EncoderEngine::Switch::Line)
         switchTile = EncoderTile::F;
     showTile(m_layout->switchPlace(), switchTile, encoderTileName(switchTile));
 
@@ -305,7 +290,7 @@ void EncoderWindow::enableButtons()
 {
     using Phase = EncoderEngine::Phase;
     const bool usable = m_layout.has_value();
-    const Phase phase = m_engine.phase();
+    const Phase phase = engine().phase();
     m_stepButton->setEnabled(usable && (phase == Phase::Ready || phase == Phase::InformationPhase));
     m_remainderButton->setEnabled(usable && phase == Phase::RemainderPhase);
     m_decoderButton->setEnabled(usable && phase == Phase::Finished);

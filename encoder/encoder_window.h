@@ -29,7 +29,8 @@ class EncoderWindow : public CircuitWindow
 public:
     EncoderWindow(Windows &windows, Parity parity);
 
-    const EncoderEngine &engine() const { return m_engine; }
+    // The encoder's run of the session, which this window shows.
+    const EncoderEngine &engine() const { return m_windows.session().encoder(); }
 
 protected:
     void onShown() override;
@@ -38,9 +39,7 @@ private:
     void step(); // Button1 "Шаг >>"
     void pushRemainder(); // Button2 "Остаток >>"
     void goToDecoder(); // Button3 "Декодер"
-    // The engine's load and clock (the caption strip's enter and exit).
-    void startRun();
-    void clockIn();
+    void showStep();
 
     void placeCircuit(const EncoderCircuitLayout &layout);
     void showEngine();
@@ -49,7 +48,6 @@ private:
     void enableButtons();
 
     const EncoderVariant &m_variant;
-    EncoderEngine m_engine;
     std::optional<EncoderCircuitLayout> m_layout; // none while the circuit cannot be shown
     std::optional<std::string> m_loadError;
 

@@ -90,8 +90,8 @@ Panel *CircuitWindow::makeSymbolBox(const QString &name)
 
 void CircuitWindow::showGenerator()
 {
-    m_generatorValue->setText(QString::fromStdString(m_windows.exercise.code.g));
-    m_degreeValue->setText(QString::number(m_windows.exercise.code.nk));
+    m_generatorValue->setText(QString::fromStdString(m_windows.session().code().g));
+    m_degreeValue->setText(QString::number(m_windows.session().code().nk));
 }
 
 void CircuitWindow::showPointer(int firstLeft, int index, bool visible)

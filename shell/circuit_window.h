@@ -23,10 +23,6 @@ class Windows;
 class CircuitWindow : public Form
 {
     Q_OBJECT
-signals:
-    // The run changed: a press, or a new run when the window was shown.
-    void runChanged();
-
 protected:
     CircuitWindow(Windows &windows, const QString &caption, int clientWidth, HelpPage helpPage,
                   circuit::TileSet::Painter paintTile);

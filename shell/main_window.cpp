@@ -120,7 +120,7 @@ void MainWindow::onShown()
 
 void MainWindow::onActivated()
 {
-    startNewExercise(m_windows.exercise);
+    m_windows.session().restart();
 }
 
 bool MainWindow::canClose()

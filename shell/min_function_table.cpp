@@ -101,7 +101,7 @@ void MinFunctionTable::onShown()
             if (cell)
                 setBackground(cell, kPopUpGray);
 
-    const CodeState &state = m_windows.exercise.code;
+    const CodeState &state = m_windows.session().code();
     if (state.m < kFirstM || state.m > kLastM)
         return;
     const int lastColumn = state.m <= 3 ? 1 : state.t;

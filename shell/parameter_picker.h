@@ -33,7 +33,7 @@ protected:
 private:
     void pick(int digit); // Button2 ..
     void leave(); // Button1
-    void show(PickerValues values);
+    void showValues(PickerValues values);
 
     Windows &m_windows;
     const PickerVariant &m_variant;

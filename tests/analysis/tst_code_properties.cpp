@@ -24,6 +24,7 @@
 #include "support/circuit_windows.h"
 #include "support/code_setup_driver.h"
 #include "support/gui_support.h"
+#include "support/session_setup.h"
 
 Q_DECLARE_METATYPE(std::vector<std::uint64_t>)
 
@@ -43,7 +44,7 @@ public:
     // The properties window shown for a code of the catalogue.
     CodePropertiesWindow *open(const CatalogueCode &code)
     {
-        gui::setCode(windows.exercise, code, std::string(code.k(), '1'));
+        gui::setCode(windows.session(), code, std::string(code.k(), '1'));
         CodePropertiesWindow *window = &windows.codePropertiesWindow();
         window->open(nullptr);
         gui::settle();
@@ -322,9 +323,11 @@ void TestCodeProperties::openedFromTheCodeSetupWindow()
 void TestCodeProperties::openedFromTheResultWindow()
 {
     ProgramWindows windows;
-    gui::setCode(windows.exercise, catalogueCode("m5 t2"), std::string(21, '0'));
-    windows.exercise.received = windows.exercise.sent;
-    windows.exercise.remainder = std::string(10, '0');
+    gui::setCode(windows.session(), catalogueCode("m5 t2"), std::string(21, '0'));
+    prepareExercise(windows.session(), [](Exercise &exercise) {
+        exercise.received = exercise.sent;
+        exercise.remainder = std::string(10, '0');
+    });
     Form &result = windows.resultWindow();
     result.open(nullptr);
     QVERIFY(gui::becomesActive(&result));

@@ -40,7 +40,7 @@ QString Describe(const CodeState &s)
 CodeState Chosen(int m, int t)
 {
     CodeState s;
-    selectM(s, m);
+    CodeCatalogue::selectM(s, m);
     selectT(s, t);
     return s;
 }
@@ -368,7 +368,7 @@ void TestModel::deriveEdgeCases()
     QFETCH(int, dminAfter);
 
     CodeState s;
-    selectM(s, m);
+    CodeCatalogue::selectM(s, m);
     s.t = t;
     s.dmin = dmin;
     s.g = gBefore.toStdString();
@@ -448,7 +448,7 @@ void TestModel::toggleEdgeCases()
     QFETCH(int, dminAfter);
 
     CodeState s;
-    selectM(s, m);
+    CodeCatalogue::selectM(s, m);
     s.t = t;
     s.dmin = dmin;
     derive(s);
@@ -491,7 +491,7 @@ void TestModel::forceSmallField()
     QFETCH(bool, changed);
 
     CodeState s;
-    selectM(s, m);
+    CodeCatalogue::selectM(s, m);
     s.t = t;
     s.dmin = dmin;
     CodeState expected = s;
@@ -553,7 +553,7 @@ void TestModel::generatorCaption()
     QFETCH(int, t);
     QFETCH(bool, hasCaption);
     QFETCH(QString, caption);
-    const std::optional<std::string> text = generatorCaption(m, t);
+    const std::optional<std::string> text = CodeCatalogue::generatorCaption(m, t);
     QCOMPARE(text.has_value(), hasCaption);
     if (text)
         QCOMPARE(Q(*text), caption);
@@ -584,7 +584,7 @@ void TestModel::minimalFunctionOctal()
     QFETCH(int, t);
     QFETCH(QString, octal);
 
-    const std::optional<std::string> cell = minimalFunctionOctal(m, t);
+    const std::optional<std::string> cell = CodeCatalogue::minimalFunctionOctal(m, t);
     QCOMPARE(cell.has_value(), !octal.isEmpty());
     if (!cell)
         return;
