@@ -19,8 +19,8 @@
 
 #include "analysis/experiment_runner.h"
 #include "model/undetectable_error.h"
-#include "shell/model_texts.h"
-#include "shell/windows.h"
+#include "frame/model_texts.h"
+#include "frame/windows.h"
 #include "widgets/controls.h"
 #include "widgets/label.h"
 #include "widgets/translation.h"

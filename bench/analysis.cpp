@@ -23,7 +23,7 @@
 
 #include <time.h>
 
-#include "decoder/decoder_engine.h"
+#include "circuits/decoder_engine.h"
 #include "model/channel_experiment.h"
 #include "model/code_catalogue.h"
 #include "model/cyclic_word.h"

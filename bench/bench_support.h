@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "model/code_catalogue.h"
-#include "shell/program_windows.h"
+#include "app/program_windows.h"
 #include "widgets/app_look.h"
 
 namespace bench {

@@ -7,8 +7,8 @@
 #include <QTableWidget>
 
 #include "correction/word_strip.h"
-#include "shell/model_texts.h"
-#include "shell/windows.h"
+#include "frame/model_texts.h"
+#include "frame/windows.h"
 #include "widgets/controls.h"
 #include "widgets/label.h"
 

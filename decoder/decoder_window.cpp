@@ -7,8 +7,9 @@
 
 #include <QPushButton>
 
-#include "shell/window_offers.h"
-#include "shell/windows.h"
+#include "decoder/decoder_tiles.h"
+#include "frame/window_offers.h"
+#include "frame/windows.h"
 #include "widgets/accessibility.h"
 #include "widgets/app_look.h"
 #include "widgets/controls.h"

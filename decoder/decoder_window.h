@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "decoder/decoder_engine.h"
-#include "decoder/decoder_layout.h"
-#include "shell/circuit_window.h"
+#include "circuits/decoder_engine.h"
+#include "circuits/decoder_layout.h"
+#include "frame/circuit_window.h"
 
 class Label;
 class Panel;

@@ -10,7 +10,7 @@
 #include <QRandomGenerator>
 
 #include "model/undetectable_error.h"
-#include "shell/windows.h"
+#include "frame/windows.h"
 #include "widgets/accessibility.h"
 #include "widgets/app_look.h"
 #include "widgets/controls.h"

@@ -8,9 +8,9 @@
 
 #include "model/lab_record.h"
 #include "model/undetectable_error.h"
-#include "shell/model_texts.h"
-#include "shell/window_offers.h"
-#include "shell/windows.h"
+#include "frame/model_texts.h"
+#include "frame/window_offers.h"
+#include "frame/windows.h"
 #include "widgets/accessibility.h"
 #include "widgets/controls.h"
 #include "widgets/label.h"

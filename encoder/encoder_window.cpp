@@ -5,7 +5,8 @@
 
 #include <QPushButton>
 
-#include "shell/windows.h"
+#include "encoder/encoder_tiles.h"
+#include "frame/windows.h"
 #include "widgets/accessibility.h"
 #include "widgets/app_look.h"
 #include "widgets/controls.h"

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "encoder/encoder_engine.h"
-#include "encoder/encoder_layout.h"
-#include "shell/circuit_window.h"
+#include "circuits/encoder_engine.h"
+#include "circuits/encoder_layout.h"
+#include "frame/circuit_window.h"
 
 class Label;
 class Panel;

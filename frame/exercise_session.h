@@ -8,8 +8,8 @@
 
 #include <QObject>
 
-#include "decoder/decoder_engine.h"
-#include "encoder/encoder_engine.h"
+#include "circuits/decoder_engine.h"
+#include "circuits/encoder_engine.h"
 #include "model/code_catalogue.h"
 #include "model/exercise.h"
 

@@ -80,6 +80,40 @@ constexpr std::array<ToggleRow, 10> kToggles{ {
         { 18, 19, 0, "1111000001011001111", "10001000011101010001" },
 } };
 
+// The toggle repeats the generators of kCodes, keyed the way the toggle is
+// asked; each of its rows must be a code row's pair, of the degrees it names,
+// and a key of m alone must be shared by no other code of that nk.
+constexpr bool toggleRowMatchesCodes(const ToggleRow &toggle)
+{
+    int sameNk = 0;
+    bool found = false;
+    for (const CodeRow &code : kCodes) {
+        if (code.gExtra.empty() || code.g.size() != std::size_t(toggle.nkPlain + 1))
+            continue;
+        ++sameNk;
+        if (code.g == toggle.gPlain && code.gExtra == toggle.gExtra
+            && code.gExtra.size() == std::size_t(toggle.nkExtra + 1)
+            && (toggle.m == 0 || toggle.m == code.m))
+            found = true;
+    }
+    return found && (toggle.m != 0 || sameNk == 1);
+}
+
+constexpr bool togglesMatchCodes()
+{
+    std::size_t extendable = 0;
+    for (const CodeRow &code : kCodes)
+        if (!code.gExtra.empty())
+            ++extendable;
+    if (extendable != kToggles.size())
+        return false;
+    for (const ToggleRow &toggle : kToggles)
+        if (!toggleRowMatchesCodes(toggle))
+            return false;
+    return true;
+}
+static_assert(togglesMatchCodes(), "kToggles must hold exactly the extensible codes of kCodes");
+
 // Indexed by the number of minimal functions whose product is g(x).
 constexpr std::array<std::string_view, 4> kCaptions{
     "Генераторный многочлен g(x) :",

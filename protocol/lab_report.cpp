@@ -19,7 +19,7 @@
 #include <QTextTable>
 #include <QUrl>
 
-#include "shell/model_texts.h"
+#include "frame/model_texts.h"
 #include "widgets/message_boxes.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include <QTimer>
 
 #include "model/lab_record.h"
-#include "shell/model_texts.h"
+#include "frame/model_texts.h"
 #include "widgets/controls.h"
 #include "widgets/label.h"
 

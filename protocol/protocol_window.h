@@ -8,7 +8,7 @@
 
 #include "model/long_division.h"
 #include "model/register_history.h"
-#include "shell/windows.h"
+#include "frame/windows.h"
 #include "widgets/form.h"
 
 class QBrush;

@@ -8,7 +8,7 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
-#include "shell/windows.h"
+#include "frame/windows.h"
 #include "widgets/app_look.h"
 #include "widgets/controls.h"
 #include "widgets/static_text.h"

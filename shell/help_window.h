@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "shell/windows.h"
+#include "frame/windows.h"
 #include "widgets/form.h"
 
 class QPushButton;

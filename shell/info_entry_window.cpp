@@ -6,8 +6,8 @@
 #include <QPushButton>
 
 #include "model/exercise.h"
-#include "shell/model_texts.h"
-#include "shell/windows.h"
+#include "frame/model_texts.h"
+#include "frame/windows.h"
 #include "widgets/accessibility.h"
 #include "widgets/app_look.h"
 #include "widgets/controls.h"

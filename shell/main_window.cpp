@@ -8,7 +8,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-#include "shell/windows.h"
+#include "frame/windows.h"
 #include "widgets/controls.h"
 #include "widgets/label.h"
 #include "widgets/message_boxes.h"

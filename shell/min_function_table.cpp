@@ -9,7 +9,7 @@
 
 #include "model/code_catalogue.h"
 #include "shell/pop_ups.h"
-#include "shell/windows.h"
+#include "frame/windows.h"
 #include "widgets/accessibility.h"
 #include "widgets/controls.h"
 #include "widgets/label.h"

@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "shell/pop_ups.h"
-#include "shell/windows.h"
+#include "frame/windows.h"
 #include "widgets/controls.h"
 #include "widgets/label.h"
 #include "widgets/panel.h"

@@ -11,7 +11,7 @@
 #include <QPoint>
 #include <QSize>
 
-#include "widgets/circuit_geometry.h"
+#include "circuits/circuit_geometry.h"
 
 class QPainter;
 

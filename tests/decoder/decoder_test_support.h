@@ -16,7 +16,7 @@
 #include "decoder/error_window.h"
 #include "decoder/result_window.h"
 #include "oracle/gf2.h"
-#include "shell/program_windows.h"
+#include "app/program_windows.h"
 #include "support/circuit_windows.h"
 #include "support/gui_support.h"
 #include "widgets/tile_image.h"

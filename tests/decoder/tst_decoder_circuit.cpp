@@ -8,9 +8,9 @@
 #include <QPainter>
 #include <QtTest>
 
-#include "decoder/decoder_layout.h"
+#include "circuits/decoder_layout.h"
 #include "decoder/decoder_tiles.h"
-#include "decoder_placement_table.h"
+#include "circuits/decoder_placement_table.h"
 #include "decoder_test_support.h"
 #include "widgets/circuit_painting.h"
 #include "widgets/label.h"

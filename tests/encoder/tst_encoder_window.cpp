@@ -12,7 +12,7 @@
 #include "oracle/gf2.h"
 #include "shell/help_window.h"
 #include "shell/main_window.h"
-#include "shell/program_windows.h"
+#include "app/program_windows.h"
 #include "support/circuit_windows.h"
 #include "support/gui_support.h"
 #include "support/session_setup.h"

@@ -10,6 +10,7 @@
 #include "model/code_catalogue.h"
 #include "model/code_state.h"
 #include "oracle/gf2.h"
+#include "support/catalogue_codes.h"
 
 using namespace CodeCatalogue;
 
@@ -134,51 +135,19 @@ void TestModel::addCodeRows()
     QTest::addColumn<int>("nkExtra");
     QTest::addColumn<int>("kExtra");
 
-    QTest::newRow("m=2 t=1") << 2 << 1 << "111"
-                             << ""
-                             << ""
-                             << "111" << 2 << 1 << "" << 0 << 0;
-    QTest::newRow("m=3 t=1") << 3 << 1 << "1011"
-                             << ""
-                             << ""
-                             << "1011" << 3 << 4 << "11101" << 4 << 3;
-    QTest::newRow("m=4 t=1") << 4 << 1 << "10011"
-                             << ""
-                             << ""
-                             << "10011" << 4 << 11 << "110101" << 5 << 10;
-    QTest::newRow("m=4 t=2") << 4 << 2 << "10011"
-                             << "11111"
-                             << ""
-                             << "111010001" << 8 << 7 << "1001110011" << 9 << 6;
-    QTest::newRow("m=4 t=3") << 4 << 3 << "10011"
-                             << "11111"
-                             << "111"
-                             << "10100110111" << 10 << 5 << "111101011001" << 11 << 4;
-    QTest::newRow("m=5 t=1") << 5 << 1 << "100101"
-                             << ""
-                             << ""
-                             << "100101" << 5 << 26 << "1101111" << 6 << 25;
-    QTest::newRow("m=5 t=2") << 5 << 2 << "100101"
-                             << "111101"
-                             << ""
-                             << "11101101001" << 10 << 21 << "100110111011" << 11 << 20;
-    QTest::newRow("m=5 t=3") << 5 << 3 << "100101"
-                             << "111101"
-                             << "110111"
-                             << "1000111110101111" << 15 << 16 << "11001000011110001" << 16 << 15;
-    QTest::newRow("m=6 t=1") << 6 << 1 << "1000011"
-                             << ""
-                             << ""
-                             << "1000011" << 6 << 57 << "11000101" << 7 << 56;
-    QTest::newRow("m=6 t=2") << 6 << 2 << "1000011"
-                             << "1010111"
-                             << ""
-                             << "1010100111001" << 12 << 51 << "11111101001011" << 13 << 50;
-    QTest::newRow("m=6 t=3") << 6 << 3 << "1000011"
-                             << "1010111"
-                             << "1100111"
-                             << "1111000001011001111" << 18 << 45 << "10001000011101010001" << 19
-                             << 44;
+    for (const CatalogueCode &code : kCatalogueCodes) {
+        if (code.even)
+            continue;
+        const CatalogueCode *extended = nullptr;
+        for (const CatalogueCode &other : kCatalogueCodes)
+            if (other.even && other.m == code.m && other.t == code.t)
+                extended = &other;
+        QTest::addRow("m=%d t=%d", code.m, code.t)
+                << code.m << code.t << QString::fromLatin1(code.m1) << QString::fromLatin1(code.m3)
+                << QString::fromLatin1(code.m5) << QString::fromLatin1(code.g) << code.nk()
+                << code.k() << QString::fromLatin1(extended ? extended->g : "")
+                << (extended ? extended->nk() : 0) << (extended ? extended->k() : 0);
+    }
 }
 
 void TestModel::oracleKnowsHandFacts()

@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "shell/main_window.h"
-#include "shell/program_windows.h"
+#include "app/program_windows.h"
 #include "support/gui_support.h"
 
 Q_DECLARE_METATYPE(WindowRole)

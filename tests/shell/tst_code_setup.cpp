@@ -10,6 +10,7 @@
 
 #include "encoder/encoder_window.h"
 #include "model/code_catalogue.h"
+#include "support/catalogue_codes.h"
 #include "support/code_setup_driver.h"
 #include "widgets/label.h"
 #include "widgets/panel.h"
@@ -359,62 +360,15 @@ void TestCodeSetup::everyCode_data()
     QTest::addColumn<bool>("extraRoot");
     QTest::addColumn<QStringList>("shown"); // Panel3 to Panel18
 
-    // The plain codes.
-    QTest::newRow("2,1") << 2 << 1 << false
-                         << QStringList{ "2", "3", "1", "3", "111", "2", "1", "111", "", "" };
-    QTest::newRow("3,1") << 3 << 1 << false
-                         << QStringList{ "3", "7", "1", "3", "1011", "3", "4", "1011", "", "" };
-    QTest::newRow("4,1") << 4 << 1 << false
-                         << QStringList{ "4", "15", "1", "3", "10011", "4", "11", "10011", "", "" };
-    QTest::newRow("4,2") << 4 << 2 << false
-                         << QStringList{ "4", "15", "2",     "5",     "111010001",
-                                         "8", "7",  "10011", "11111", "" };
-    QTest::newRow("4,3") << 4 << 3 << false
-                         << QStringList{ "4",  "15", "3",     "7",     "10100110111",
-                                         "10", "5",  "10011", "11111", "111" };
-    QTest::newRow("5,1") << 5 << 1 << false
-                         << QStringList{ "5", "31", "1", "3", "100101", "5", "26", "100101", "", "" };
-    QTest::newRow("5,2") << 5 << 2 << false
-                         << QStringList{ "5",  "31", "2",      "5",      "11101101001",
-                                         "10", "21", "100101", "111101", "" };
-    QTest::newRow("5,3") << 5 << 3 << false
-                         << QStringList{ "5",  "31", "3",      "7",      "1000111110101111",
-                                         "15", "16", "100101", "111101", "110111" };
-    QTest::newRow("6,1") << 6 << 1 << false << QStringList{ "6", "63", "1",       "3", "1000011",
-                                                            "6", "57", "1000011", "",  "" };
-    QTest::newRow("6,2") << 6 << 2 << false
-                         << QStringList{ "6",  "63", "2",       "5",       "1010100111001",
-                                         "12", "51", "1000011", "1010111", "" };
-    QTest::newRow("6,3") << 6 << 3 << false
-                         << QStringList{ "6",  "63", "3",       "7",       "1111000001011001111",
-                                         "18", "45", "1000011", "1010111", "1100111" };
-    // The codes with the extra root; the minimal functions stay those of the plain code.
-    QTest::newRow("3,1+1") << 3 << 1 << true
-                           << QStringList{ "3", "7", "1", "4", "11101", "4", "3", "1011", "", "" };
-    QTest::newRow("4,1+1") << 4 << 1 << true << QStringList{ "4", "15", "1",     "4", "110101",
-                                                             "5", "10", "10011", "",  "" };
-    QTest::newRow("4,2+1") << 4 << 2 << true
-                           << QStringList{ "4", "15", "2",     "6",     "1001110011",
-                                           "9", "6",  "10011", "11111", "" };
-    QTest::newRow("4,3+1") << 4 << 3 << true
-                           << QStringList{ "4",  "15", "3",     "8",     "111101011001",
-                                           "11", "4",  "10011", "11111", "111" };
-    QTest::newRow("5,1+1") << 5 << 1 << true << QStringList{ "5", "31", "1",      "4", "1101111",
-                                                             "6", "25", "100101", "",  "" };
-    QTest::newRow("5,2+1") << 5 << 2 << true
-                           << QStringList{ "5",  "31", "2",      "6",      "100110111011",
-                                           "11", "20", "100101", "111101", "" };
-    QTest::newRow("5,3+1") << 5 << 3 << true
-                           << QStringList{ "5",  "31", "3",      "8",      "11001000011110001",
-                                           "16", "15", "100101", "111101", "110111" };
-    QTest::newRow("6,1+1") << 6 << 1 << true << QStringList{ "6", "63", "1",       "4", "11000101",
-                                                             "7", "56", "1000011", "",  "" };
-    QTest::newRow("6,2+1") << 6 << 2 << true
-                           << QStringList{ "6",  "63", "2",       "6",       "11111101001011",
-                                           "13", "50", "1000011", "1010111", "" };
-    QTest::newRow("6,3+1") << 6 << 3 << true
-                           << QStringList{ "6",  "63", "3",       "8",       "10001000011101010001",
-                                           "19", "44", "1000011", "1010111", "1100111" };
+    for (const CatalogueCode &code : kCatalogueCodes) {
+        const QStringList shown{ QString::number(code.m),      QString::number(code.n()),
+                                 QString::number(code.t),      QString::number(code.dmin()),
+                                 QString::fromLatin1(code.g),  QString::number(code.nk()),
+                                 QString::number(code.k()),    QString::fromLatin1(code.m1),
+                                 QString::fromLatin1(code.m3), QString::fromLatin1(code.m5) };
+        QTest::addRow("%d,%d%s", code.m, code.t, code.even ? "+1" : "")
+                << code.m << code.t << code.even << shown;
+    }
 }
 
 // Every code the pickers reach, right after the picks (and the toggle) and

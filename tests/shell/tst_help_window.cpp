@@ -13,7 +13,7 @@
 
 #include "shell/help_window.h"
 #include "shell/main_window.h"
-#include "shell/program_windows.h"
+#include "app/program_windows.h"
 #include "support/catalogue_codes.h"
 #include "support/circuit_windows.h"
 #include "support/gui_support.h"

@@ -16,7 +16,7 @@
 #include "shell/code_setup_window.h"
 #include "shell/help_window.h"
 #include "shell/main_window.h"
-#include "shell/program_windows.h"
+#include "app/program_windows.h"
 #include "support/gui_support.h"
 #include "widgets/label.h"
 #include "widgets/panel.h"

@@ -44,12 +44,12 @@
 #include <memory>
 
 #include "code_state_invariants.h"
-#include "decoder/decoder_layout.h"
+#include "circuits/decoder_layout.h"
 #include "decoder/decoder_tiles.h"
 #include "decoder/decoder_window.h"
 #include "decoder/error_window.h"
 #include "decoder/result_window.h"
-#include "encoder/encoder_layout.h"
+#include "circuits/encoder_layout.h"
 #include "encoder/encoder_tiles.h"
 #include "encoder/encoder_window.h"
 #include "oracle/gf2.h"
@@ -61,7 +61,7 @@
 #include "shell/parameter_picker.h"
 #include "shell/main_window.h"
 #include "shell/min_function_table.h"
-#include "shell/program_windows.h"
+#include "app/program_windows.h"
 #include "support/gui_support.h"
 #include "support/random_pick.h"
 #include "widgets/tile_image.h"

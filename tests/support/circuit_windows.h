@@ -13,7 +13,7 @@
 #include "decoder/decoder_window.h"
 #include "encoder/encoder_window.h"
 #include "oracle/gf2.h"
-#include "shell/program_windows.h"
+#include "app/program_windows.h"
 #include "support/catalogue_codes.h"
 #include "support/gui_support.h"
 #include "support/session_setup.h"

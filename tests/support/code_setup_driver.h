@@ -14,7 +14,7 @@
 #include "shell/parameter_picker.h"
 #include "shell/main_window.h"
 #include "shell/min_function_table.h"
-#include "shell/program_windows.h"
+#include "app/program_windows.h"
 #include "support/gui_support.h"
 
 class SetupDriver

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "decoder/decoder_engine.h"
-#include "encoder/encoder_engine.h"
+#include "circuits/decoder_engine.h"
+#include "circuits/encoder_engine.h"
 #include "model/exercise.h"
 #include "model/lab_record.h"
 #include "model/long_division.h"

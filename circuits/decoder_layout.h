@@ -9,8 +9,21 @@
 #include <QPoint>
 #include <QString>
 
-#include "decoder/decoder_tiles.h"
-#include "widgets/circuit_geometry.h"
+#include "circuits/circuit_geometry.h"
+
+// The seven tiles of the decoding circuit, 30 x 100 each. Every tile carries
+// the feedback bus at y = 10 and the data path at y = 70, so neighbours join up.
+enum class DecoderTile {
+    A, // Imagea: input wire
+    B, // Imageb: link between two stages, coefficient 0
+    C, // Imagec: modulo-2 adder, coefficient 1
+    D, // Imaged: first adder (g0), where the bus ends
+    G, // Imageg: cell holding 0
+    H, // Imageh: cell holding 1
+    I, // Imagei: output of the last cell
+};
+
+inline constexpr int kDecoderTileCount = 7;
 
 // How one decoder window lays out the circuit: the odd-distance window TForm9
 // and the even-distance window TForm9a (extra root 1), which is 20 pixels wider

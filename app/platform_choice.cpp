@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Tarvelin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "shell/platform_choice.h"
+#include "app/platform_choice.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Tarvelin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/program_windows.h"
+#include "app/program_windows.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Tarvelin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "decoder/decoder_engine.h"
+#include "circuits/decoder_engine.h"
 
 std::optional<std::string> DecoderEngine::reset(std::string_view sent, std::string_view g)
 {

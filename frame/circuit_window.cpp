@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Tarvelin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "shell/circuit_window.h"
+#include "frame/circuit_window.h"
 
 #include <QPushButton>
 
-#include "shell/window_offers.h"
-#include "shell/windows.h"
+#include "frame/window_offers.h"
+#include "frame/windows.h"
 #include "widgets/controls.h"
 #include "widgets/glyph_button.h"
 #include "widgets/label.h"

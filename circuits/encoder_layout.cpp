@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Tarvelin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "encoder/encoder_layout.h"
+#include "circuits/encoder_layout.h"
 
 #include <algorithm>
 

@@ -6,8 +6,8 @@
 
 #include <QtTest>
 
-#include "decoder/decoder_layout.h"
-#include "decoder_placement_table.h"
+#include "circuits/decoder_layout.h"
+#include "circuits/decoder_placement_table.h"
 
 using namespace decoder_placement;
 

@@ -5,7 +5,7 @@
 #include <QKeySequence>
 #include <QString>
 
-#include "shell/windows.h"
+#include "frame/windows.h"
 
 class QAction;
 class QWidget;

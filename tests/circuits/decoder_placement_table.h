@@ -9,7 +9,7 @@
 #include <QString>
 #include <QTest>
 
-#include "decoder/decoder_layout.h"
+#include "circuits/decoder_layout.h"
 
 namespace decoder_placement {
 

@@ -6,7 +6,7 @@
 #include <random>
 #include <string>
 
-#include "decoder/decoder_engine.h"
+#include "circuits/decoder_engine.h"
 #include "oracle/gf2.h"
 #include "support/bit_words.h"
 #include "support/catalogue_codes.h"

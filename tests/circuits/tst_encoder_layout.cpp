@@ -5,7 +5,7 @@
 
 #include <set>
 
-#include "encoder/encoder_layout.h"
+#include "circuits/encoder_layout.h"
 #include "oracle/gf2.h"
 
 // The placement of the encoder's circuit, row by row against the two

@@ -5,7 +5,7 @@
 
 #include <QtTest>
 
-#include "shell/platform_choice.h"
+#include "app/platform_choice.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Tarvelin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "decoder/decoder_layout.h"
+#include "circuits/decoder_layout.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 #include <random>
 #include <string>
 
-#include "encoder/encoder_engine.h"
+#include "circuits/encoder_engine.h"
 #include "oracle/gf2.h"
 #include "support/bit_words.h"
 #include "support/catalogue_codes.h"

@@ -5,8 +5,8 @@
 #include <QLocale>
 
 #include "shell/main_window.h"
-#include "shell/program_windows.h"
-#include "shell/platform_choice.h"
+#include "app/program_windows.h"
+#include "app/platform_choice.h"
 #include "widgets/app_look.h"
 #include "widgets/translation.h"
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Tarvelin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/model_texts.h"
+#include "frame/model_texts.h"
 
 #include <string>
 

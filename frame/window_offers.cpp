@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Tarvelin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/window_offers.h"
+#include "frame/window_offers.h"
 
 #include <QAction>
 #include <QEvent>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Tarvelin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "encoder/encoder_engine.h"
+#include "circuits/encoder_engine.h"
 
 std::optional<std::string> EncoderEngine::reset(std::string_view info, std::string_view g)
 {

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "shell/windows.h"
+#include "frame/windows.h"
 
 class AuthorDialog;
 class CodePropertiesWindow;

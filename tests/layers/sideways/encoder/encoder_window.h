@@ -1,0 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include "decoder/decoder_window.h"
