@@ -172,6 +172,9 @@ CodeSetupWindow::CodeSetupWindow(Windows &windows)
     m_propertiesCommand = offerWindow(m_windows, *this, WindowRole::CodeProperties,
                                       QStringLiteral("PropertiesAction"), tr("Свойства кода…"),
                                       QKeySequence(Qt::CTRL | Qt::Key_K));
+    offerProperties();
+    for (auto changed : { &ExerciseSession::codeChanged, &ExerciseSession::exerciseRestarted })
+        connect(&m_windows.session(), changed, this, &CodeSetupWindow::offerProperties);
 
     centreOnScreen();
 }
@@ -230,7 +233,12 @@ void CodeSetupWindow::onActivated()
         m_nkValue->setText(number(state.nk));
         m_kValue->setText(number(state.k));
     }
-    // The properties are those of a chosen code.
+}
+
+// The properties are those of a chosen code, offered as soon as it is chosen.
+void CodeSetupWindow::offerProperties()
+{
+    const CodeState &state = m_windows.session().code();
     m_propertiesCommand->setEnabled(state.m != 0 && state.t != 0 && !state.g.empty());
 }
 

@@ -52,6 +52,7 @@ private:
     void showParameterPanels();
     void enableTableButton();
     void showGeneratorCaption();
+    void offerProperties();
 
     Windows &m_windows;
     // The status line of each button that has one.

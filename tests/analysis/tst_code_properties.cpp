@@ -103,6 +103,7 @@ private slots:
     void aRunOfTheLastCodeShowsNothing();
     void accessibleNames();
     void openedFromTheCodeSetupWindow();
+    void openedWithNoActivationInBetween();
     void openedFromTheResultWindow();
 };
 
@@ -313,6 +314,35 @@ void TestCodeProperties::openedFromTheCodeSetupWindow()
     QVERIFY(gui::becomesActive(setup));
     QVERIFY(command->isEnabled());
     QTest::keyClick(setup, Qt::Key_K, Qt::ControlModifier);
+    gui::settle();
+    CodePropertiesWindow &properties = windows.codePropertiesWindow();
+    QVERIFY(properties.isVisible());
+    QVERIFY(gui::text(&properties, "CodeLine").startsWith(QStringLiteral("Код (15, 7)")));
+    properties.close();
+}
+
+// The code is chosen the moment the digits are pressed: Ctrl+K while the t
+// picker is still open, the setup window never activated since, opens the
+// window on the code of the two picks.
+void TestCodeProperties::openedWithNoActivationInBetween()
+{
+    ProgramWindows windows;
+    SetupDriver driver(windows);
+    driver.launch();
+    CodeSetupWindow *setup = driver.setup();
+    QVERIFY(gui::becomesActive(setup));
+    QAction *command = setup->findChild<QAction *>(QStringLiteral("PropertiesAction"));
+    QVERIFY(command);
+
+    gui::click(gui::control(setup, "Button1"));
+    QVERIFY(gui::becomesActive(driver.mPicker()));
+    gui::click(gui::control(driver.mPicker(), "Button4")); // m = 4
+    gui::click(gui::control(setup, "Button2"));
+    QVERIFY(gui::becomesActive(driver.tPicker()));
+    gui::click(gui::control(driver.tPicker(), "Button3")); // t = 2
+    QVERIFY(QApplication::activeWindow() != setup);
+    QVERIFY(command->isEnabled());
+    command->trigger();
     gui::settle();
     CodePropertiesWindow &properties = windows.codePropertiesWindow();
     QVERIFY(properties.isVisible());
