@@ -27,7 +27,7 @@ constexpr int kSymbolTop = 40;
 constexpr int kParkedTop = 200;
 constexpr int kSymbolWidth = 6;
 
-// Panel1's width for a word of n symbols.
+// The sent word's panel width for a word of n symbols.
 int panelWidth(int n)
 {
     if (n <= 15)
@@ -38,8 +38,8 @@ int panelWidth(int n)
 }
 
 // The left of symbol i (from 1). Up to 31 symbols form a row of adjacent cells
-// centred under Panel1; a 63-symbol word starts at 11 and leaves a 20-pixel gap
-// after its 55th symbol.
+// centred under the sent word; a 63-symbol word starts at 11 and leaves a
+// 20-pixel gap after its 55th symbol.
 int symbolLeft(int n, int i)
 {
     if (n <= 31)
@@ -73,7 +73,7 @@ ErrorWindow::ErrorWindow(Windows &windows)
                                 { 0, kParkedTop, kSymbolWidth, 13 });
         connect(m_symbol[i], &Label::clicked, this, [this, i] { flip(i); });
         setValueName(m_symbol[i], tr("Символ %1").arg(i));
-        // The digits of Panel1's font, each exactly as wide as its label.
+        // The digits of the sent word's font, each exactly as wide as its label.
         useSymbolRowFont(m_symbol[i]);
     }
 

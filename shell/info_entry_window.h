@@ -24,11 +24,11 @@ protected:
     void onClosed() override;
 
 private:
-    void store(); // Button1
-    void eraseLast(); // Button2
-    void enterOne(); // Button3
-    void enterZero(); // Button4
-    void leave(); // Button5
+    void store();
+    void eraseLast();
+    void enterOne();
+    void enterZero();
+    void leave();
 
     void appendSymbol(char symbol);
     void showCounts();

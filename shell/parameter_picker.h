@@ -31,15 +31,15 @@ protected:
     void onClosed() override;
 
 private:
-    void pick(int digit); // Button2 ..
-    void leave(); // Button1
+    void pick(int digit);
+    void leave();
     void showValues(PickerValues values);
 
     Windows &m_windows;
     const PickerVariant &m_variant;
     PickerValues m_shown;
 
-    std::vector<QPushButton *> m_digits; // Button2 ..
-    Label *m_valueLabel = nullptr; // Label1
-    Label *m_consequenceLabel = nullptr; // Label2
+    std::vector<QPushButton *> m_digits;
+    Label *m_valueLabel = nullptr;
+    Label *m_consequenceLabel = nullptr;
 };
