@@ -701,6 +701,9 @@ QString TestRandomUse::brokenState()
         return QStringLiteral("info is no word of up to 57 symbols");
     if (e.sent.size() > 63 || e.sent.find_first_not_of("01") != std::string::npos)
         return QStringLiteral("sent is no word of up to 63 symbols");
+    // The received word is the one the decoder's run of this exercise is fed with.
+    if (w.session().decoderRunIsCurrent() && e.received != w.session().decoder().receivedWord())
+        return QStringLiteral("the received word differs from the decoder's");
     if (w.session().encoder().remainderLeft() < 0 || w.session().encoder().remainderLeft() > 19)
         return QStringLiteral("remainderLeft out of range");
     return QString();
