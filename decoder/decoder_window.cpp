@@ -100,6 +100,8 @@ DecoderWindow::DecoderWindow(Windows &windows, Parity parity)
     // Beyond the circuit: how the code would correct the word, once it is all in.
     offerWindow(windows, *this, WindowRole::Correction, QStringLiteral("CorrectionAction"),
                 tr("Исправление ошибок"), QKeySequence(Qt::CTRL | Qt::Key_D), row.second);
+    connect(&windows.session(), &ExerciseSession::decoderStepped, this, &DecoderWindow::showStep);
+    connect(&windows.session(), &ExerciseSession::errorsSet, this, &DecoderWindow::showReceivedWord);
     // What the bare values mean, for assistive technology.
     setValueName(m_generatorValue, QStringLiteral("g(x)"));
     setValueName(m_degreeValue, QStringLiteral("n-k"));
@@ -108,23 +110,15 @@ DecoderWindow::DecoderWindow(Windows &windows, Parity parity)
     setValueName(m_outputBox, tr("обратная связь"));
 }
 
-// The error window has closed: the exercise's received word is what the
-// student left there.
-void DecoderWindow::takeReceivedWord()
+// The error window has closed: the received word is what the student left
+// there.
+void DecoderWindow::showReceivedWord()
 {
-    if (!m_awaitingErrors)
-        return;
-    m_awaitingErrors = false;
-    Exercise &exercise = m_windows.exercise;
-    // Refused only after the first step, when "Ошибки" is off; the exercise
-    // and Label4 then keep the word the register is fed with.
-    if (m_engine.setReceivedWord(exercise.received))
-        receive(exercise, m_engine.receivedWord());
-    m_receivedWord->setText(QString::fromStdString(exercise.received));
-    emit runChanged();
+    if (isVisible())
+        m_receivedWord->setText(QString::fromStdString(m_windows.session().exercise().received));
 }
 
-void DecoderWindow::FormShow()
+void DecoderWindow::onShown()
 {
     for (int i = 0; i < kWrapLabelCount; ++i) {
         m_wrapLabels[i]->setText(QString());
@@ -138,30 +132,26 @@ void DecoderWindow::FormShow()
     }
     m_circuit->clear();
 
-    Exercise &exercise = m_windows.exercise;
-    const bool started = !m_engine.reset(exercise.sent, exercise.code.g);
-    m_receivedWord->setText(QString::fromStdString(m_engine.receivedWord()));
-    receive(exercise, m_engine.receivedWord());
-    exercise.remainder.clear();
+    const bool started = m_windows.session().startDecoding();
+    m_receivedWord->setText(QString::fromStdString(engine().receivedWord()));
 
     showPointer(kPointerLeft, 0, false);
     showGenerator();
 
     // An empty sent word (the state reset behind this window, then a code
     // picked again) is a run that is over before it starts.
-    const bool finished = started && m_engine.phase() == DecoderEngine::Phase::Finished;
+    const bool finished = started && engine().phase() == DecoderEngine::Phase::Finished;
     m_errorsButton->setEnabled(!finished);
     enableButtonRow(started && !finished, finished, finished);
 
     if (started)
         buildCircuit();
-    emit runChanged();
 }
 
 void DecoderWindow::buildCircuit()
 {
     const DecoderLayout layout =
-            placeDecoderCircuit(m_placement, m_engine.nk(), m_windows.exercise.code.g);
+            placeDecoderCircuit(m_placement, engine().nk(), m_windows.session().code().g);
     const int used = std::min<int>(static_cast<int>(layout.places.size()), m_variant.places);
     for (int p = 1; p <= used; ++p) {
         const auto &[tile, topLeft] = layout.places[p - 1];
@@ -175,20 +165,12 @@ void DecoderWindow::buildCircuit()
 
 void DecoderWindow::redrawCells()
 {
-    const auto &cells = m_engine.cells();
-    for (int j = 0; j < m_engine.nk(); ++j) {
+    const auto &cells = engine().cells();
+    for (int j = 0; j < engine().nk(); ++j) {
         const int p = DecoderLayout::cellPlace(j);
         if (p <= m_variant.places)
             showTile(p, cells[j] == 1 ? DecoderTile::CellOne : DecoderTile::CellZero, j);
     }
-}
-
-BitString DecoderWindow::stages() const
-{
-    BitString stages;
-    for (int j = 0; j < m_engine.nk(); ++j)
-        stages += m_engine.cells()[j] != 0 ? '1' : '0';
-    return stages;
 }
 
 void DecoderWindow::showTile(int place, DecoderTile tile, int stage)
@@ -198,29 +180,30 @@ void DecoderWindow::showTile(int place, DecoderTile tile, int stage)
 
 void DecoderWindow::step()
 {
-    m_errorsButton->setEnabled(false);
-
-    const DecoderEngine::StepResult result = m_engine.step();
-    showPointer(kPointerLeft, m_engine.pointerIndex(), m_engine.pointerVisible());
-    m_inputBox->setText(QString::fromStdString(m_engine.inputShown()));
-    m_outputBox->setText(QString::fromStdString(m_engine.outputShown()));
-    if (result.clocked)
-        redrawCells();
-
-    if (result.finished) {
-        finishDecoding(m_windows.exercise, stages());
-        enableButtonRow(false, true, true);
-    }
-    emit runChanged();
+    m_windows.session().stepDecoder();
 }
 
-// The result window reads the run from the exercise: the word this window fed
-// the register with and what the register holds now.
+// The run the session steps is drawn by the window that shows it.
+void DecoderWindow::showStep()
+{
+    if (!isVisible())
+        return;
+    m_errorsButton->setEnabled(false);
+    const DecoderEngine &run = engine();
+    showPointer(kPointerLeft, run.pointerIndex(), run.pointerVisible());
+    m_inputBox->setText(QString::fromStdString(run.inputShown()));
+    m_outputBox->setText(QString::fromStdString(run.outputShown()));
+    redrawCells();
+
+    if (run.phase() == DecoderEngine::Phase::Finished) {
+        enableButtonRow(false, true, true);
+    }
+}
+
+// The result window reads the run from the session: the word the register was
+// fed with and what it holds at the end.
 void DecoderWindow::showResult()
 {
-    Exercise &exercise = m_windows.exercise;
-    receive(exercise, m_engine.receivedWord());
-    finishDecoding(exercise, stages());
     Form &result = m_windows.resultWindow();
     result.move(pos() + kResultOffset);
     result.open(this);
@@ -234,9 +217,5 @@ void DecoderWindow::goToEncoder()
 // The error window flips the symbols of the word this window is fed with.
 void DecoderWindow::setErrors()
 {
-    receive(m_windows.exercise, m_engine.receivedWord());
-    Form &errors = m_windows.errorWindow();
-    connect(&errors, &Form::closed, this, &DecoderWindow::takeReceivedWord, Qt::UniqueConnection);
-    m_awaitingErrors = true;
-    errors.openModal(this);
+    m_windows.errorWindow().openModal(this);
 }

@@ -25,27 +25,25 @@ class DecoderWindow : public CircuitWindow
 public:
     DecoderWindow(Windows &windows, Parity parity);
 
-    const DecoderEngine &engine() const { return m_engine; }
+    // The decoder's run of the session, which this window shows.
+    const DecoderEngine &engine() const { return m_windows.session().decoder(); }
 
 protected:
-    void FormShow() override;
+    void onShown() override;
 
 private:
     void step(); // Button1 "Шаг >>"
     void showResult(); // Button2 "Результат"
     void goToEncoder(); // Button3 "Кодер"
     void setErrors(); // Button6 "Ошибки"
-    void takeReceivedWord();
+    void showStep();
+    void showReceivedWord();
 
     void buildCircuit();
     void redrawCells();
-    // The register's stages as the exercise keeps them, stage 0 first.
-    BitString stages() const;
     void showTile(int place, DecoderTile tile, int stage);
 
     const DecoderPlacementRules &m_placement;
-    DecoderEngine m_engine;
-    bool m_awaitingErrors = false; // this window opened the error window
 
     // The frame's controls (Panela, StaticText1 .. 4, Label5, BitBtn1, BitBtn2,
     // Button5) belong to CircuitWindow.

@@ -96,9 +96,7 @@ EncoderWindow::EncoderWindow(Windows &windows, Parity parity)
     connect(row.step, &QPushButton::clicked, this, &EncoderWindow::step);
     connect(row.second, &QPushButton::clicked, this, &EncoderWindow::pushRemainder);
     connect(row.third, &QPushButton::clicked, this, &EncoderWindow::goToDecoder);
-    // startRun and clockIn, the caption strip's enter and exit, are not bound
-    // to it: it never takes the focus, so FormShow and "Шаг >>" are their only
-    // callers.
+    connect(&windows.session(), &ExerciseSession::encoderStepped, this, &EncoderWindow::showStep);
     // What the bare values mean, for assistive technology.
     setValueName(m_generatorValue, QStringLiteral("g(x)"));
     setValueName(m_degreeValue, QStringLiteral("n-k"));
@@ -109,9 +107,9 @@ EncoderWindow::EncoderWindow(Windows &windows, Parity parity)
     centreOnScreen();
 }
 
-void EncoderWindow::FormShow()
+void EncoderWindow::onShown()
 {
-    const Exercise &exercise = m_windows.exercise;
+    const Exercise &exercise = m_windows.session().exercise();
     const CodeState &state = exercise.code;
 
     // The connector labels go back to their usual places, empty, and the boxes
@@ -123,7 +121,7 @@ void EncoderWindow::FormShow()
     m_lineWord->setText(QString());
     m_infoWord->setText(QString::fromStdString(exercise.info));
     // The load starts the engine's run: stages, step and sent counts cleared.
-    startRun();
+    m_loadError = m_windows.session().startEncoding();
 
     showPointer(kPointerLeft, 0, false);
 
@@ -154,41 +152,28 @@ void EncoderWindow::FormShow()
     showEngine();
 }
 
+// An even step count shows the next symbol at the input; an odd one clocks it in.
 void EncoderWindow::step()
 {
-    // An even count shows the next symbol at the input; an odd one clocks it in.
-    if (m_engine.stepCount() % 2 == 1)
-        clockIn();
-    else
-        m_engine.step();
-    showEngine();
-    emit runChanged();
+    m_windows.session().stepEncoder();
 }
 
 void EncoderWindow::pushRemainder()
 {
-    m_engine.pushRemainder();
-    m_windows.exercise.remainderLeft = m_engine.remainderLeft();
-    showEngine();
-    emit runChanged();
+    m_windows.session().pushRemainder();
 }
 
 void EncoderWindow::goToDecoder()
 {
-    m_windows.exercise.sent = m_engine.lineText();
+    m_windows.session().sendWord();
     handOverTo(m_windows.decoderWindow(m_variant.parity));
 }
 
-void EncoderWindow::startRun()
+// The run the session steps is drawn by the window that shows it.
+void EncoderWindow::showStep()
 {
-    m_loadError = m_engine.reset(m_windows.exercise.info, m_windows.exercise.code.g);
-    emit runChanged();
-}
-
-void EncoderWindow::clockIn()
-{
-    m_engine.step();
-    m_windows.exercise.remainderLeft = m_engine.remainderLeft();
+    if (isVisible() && m_layout)
+        showEngine();
 }
 
 void EncoderWindow::placeCircuit(const EncoderLayout &layout)
@@ -211,19 +196,19 @@ void EncoderWindow::placeAround(const EncoderLayout &layout)
 
 void EncoderWindow::showEngine()
 {
-    showBox(m_inputBox, m_engine.inputShown());
-    showBox(m_outputBox, m_engine.outputShown());
-    m_lineWord->setText(QString::fromStdString(m_engine.lineText()));
-    showPointer(kPointerLeft, m_engine.pointerIndex(), m_engine.pointerVisible());
+    showBox(m_inputBox, engine().inputShown());
+    showBox(m_outputBox, engine().outputShown());
+    m_lineWord->setText(QString::fromStdString(engine().lineText()));
+    showPointer(kPointerLeft, engine().pointerIndex(), engine().pointerVisible());
 
-    for (int j = 0; j < m_engine.nk(); ++j) {
-        const EncoderTile tile = m_engine.cells()[j] == 1 ? EncoderTile::CellOne : EncoderTile::CellZero;
+    for (int j = 0; j < engine().nk(); ++j) {
+        const EncoderTile tile = engine().cells()[j] == 1 ? EncoderTile::CellOne : EncoderTile::CellZero;
         showTile(EncoderLayout::cellPlace(j), tile, encoderTileName(tile, j));
     }
     EncoderTile switchTile = EncoderTile::SwitchOpen;
-    if (m_engine.switchState() == EncoderEngine::Switch::Feedback)
+    if (engine().switchState() == EncoderEngine::Switch::Feedback)
         switchTile = EncoderTile::SwitchToFeedback;
-    else if (m_engine.switchState() == EncoderEngine::Switch::Line)
+    else if (engine().switchState() == EncoderEngine::Switch::Line)
         switchTile = EncoderTile::SwitchToLine;
     showTile(m_layout->switchPlace(), switchTile, encoderTileName(switchTile));
 
@@ -247,7 +232,7 @@ void EncoderWindow::enableButtons()
 {
     using Phase = EncoderEngine::Phase;
     const bool usable = m_layout.has_value();
-    const Phase phase = m_engine.phase();
+    const Phase phase = engine().phase();
     enableButtonRow(usable && (phase == Phase::Ready || phase == Phase::InformationPhase),
                     usable && phase == Phase::RemainderPhase, usable && phase == Phase::Finished);
 }

@@ -26,18 +26,17 @@ class EncoderWindow : public CircuitWindow
 public:
     EncoderWindow(Windows &windows, Parity parity);
 
-    const EncoderEngine &engine() const { return m_engine; }
+    // The encoder's run of the session, which this window shows.
+    const EncoderEngine &engine() const { return m_windows.session().encoder(); }
 
 protected:
-    void FormShow() override;
+    void onShown() override;
 
 private:
     void step(); // Button1 "Шаг >>"
     void pushRemainder(); // Button2 "Остаток >>"
     void goToDecoder(); // Button3 "Декодер"
-    // The engine's load and clock (the caption strip's enter and exit).
-    void startRun();
-    void clockIn();
+    void showStep();
 
     void placeCircuit(const EncoderLayout &layout);
     void placeAround(const EncoderLayout &layout); // the boxes and connector labels
@@ -47,7 +46,6 @@ private:
     void enableButtons();
 
     const EncoderPlacementRules &m_placement;
-    EncoderEngine m_engine;
     std::optional<EncoderLayout> m_layout; // none while the circuit cannot be shown
     std::optional<std::string> m_loadError;
 

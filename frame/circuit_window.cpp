@@ -114,8 +114,8 @@ void CircuitWindow::placeBoxesAndLabels(Panel *inputBox, circuit::Point inputAt,
 
 void CircuitWindow::showGenerator()
 {
-    m_generatorValue->setText(QString::fromStdString(m_windows.exercise.code.g));
-    m_degreeValue->setText(QString::number(m_windows.exercise.code.nk));
+    m_generatorValue->setText(QString::fromStdString(m_windows.session().code().g));
+    m_degreeValue->setText(QString::number(m_windows.session().code().nk));
 }
 
 void CircuitWindow::showPointer(int firstLeft, int index, bool visible)
@@ -167,7 +167,7 @@ void CircuitWindow::closeToMainWindow()
     showMainWindow();
 }
 
-void CircuitWindow::FormClose()
+void CircuitWindow::onClosed()
 {
     showMainWindow();
 }

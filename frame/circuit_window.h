@@ -61,10 +61,6 @@ inline const CircuitVariant &circuitVariant(Parity parity)
 class CircuitWindow : public Form
 {
     Q_OBJECT
-signals:
-    // The run changed: a press, or a new run when the window was shown.
-    void runChanged();
-
 protected:
     // `name` is the window's name in the control tables (TForm8, TForm9a).
     CircuitWindow(Windows &windows, const char *name, const QString &caption, Parity parity,
@@ -123,7 +119,7 @@ protected:
     void showHelp(); // Button5
     void minimise(); // BitBtn1
     void closeToMainWindow(); // BitBtn2
-    void FormClose() override;
+    void onClosed() override;
 
     Windows &m_windows;
     const CircuitVariant &m_variant;

@@ -41,7 +41,7 @@ bool readyToEncode(const Exercise &exercise)
 
 PickerValues pickM(CodeState &code, int m)
 {
-    CodeCatalogue::SelectM(code, m);
+    CodeCatalogue::selectM(code, m);
     return { code.m, code.n };
 }
 
@@ -59,12 +59,12 @@ int mDigitsOffered(const CodeState &)
 
 void closeMPicker(CodeState &code, PickerValues)
 {
-    CodeCatalogue::DropExtraRoot(code);
+    CodeCatalogue::dropExtraRoot(code);
 }
 
 PickerValues pickT(CodeState &code, int t)
 {
-    CodeCatalogue::SelectT(code, t);
+    CodeCatalogue::selectT(code, t);
     return { code.t, code.dmin };
 }
 

@@ -442,7 +442,7 @@ QPoint ProtocolWindow::besidePosition(QRect circuit, QSize size, QRect area)
     return at;
 }
 
-void ProtocolWindow::FormShow()
+void ProtocolWindow::onShown()
 {
     placeBeside(m_circuitWindow);
     showCurrentRun();

@@ -15,6 +15,7 @@
 #include "app/program_windows.h"
 #include "support/circuit_windows.h"
 #include "support/gui_support.h"
+#include "support/session_setup.h"
 #include "widgets/label.h"
 #include "widgets/panel.h"
 
@@ -233,8 +234,9 @@ void TestEncoderWindow::run()
 
     const std::string gBits = g.toStdString();
     const std::string infoBits = info.toStdString();
-    gui::setCode(m_windows->exercise, catalogueCode(m, t, even), infoBits);
-    m_windows->exercise.remainderLeft = 77; // left from an earlier run
+    gui::setCode(m_windows->session(), catalogueCode(m, t, even), infoBits);
+    // Whatever an earlier run left in the count stays until the first clock.
+    const int leftOver = m_windows->session().encoder().remainderLeft();
     EncoderWindow *window = gui::encoderOf(*m_windows, even);
     window->show();
     gui::settle();
@@ -312,11 +314,11 @@ void TestEncoderWindow::run()
             QCOMPARE(cell.accessibleName(), QStringLiteral("ячейка %1: %2").arg(j).arg(stage));
         }
         if (press > 0 && (clocks > 0 || pushes > 0))
-            QCOMPARE(m_windows->exercise.remainderLeft, nk - pushes);
+            QCOMPARE(window->engine().remainderLeft(), nk - pushes);
     };
 
     check(0, 0, 0, false);
-    QCOMPARE(m_windows->exercise.remainderLeft, 77);
+    QCOMPARE(window->engine().remainderLeft(), leftOver);
     int press = 0;
     for (int clocks = 0; clocks < k; ++clocks) {
         gui::click(button1);
@@ -492,18 +494,19 @@ void TestEncoderWindow::decoder()
     gui::settle();
     const QPoint where = window->pos();
 
-    const int k = m_windows->exercise.code.k;
+    const int k = m_windows->session().code().k;
     for (int i = 0; i < 2 * k; ++i)
         gui::click(gui::button(window, "Button1"));
-    for (int i = 0; i < m_windows->exercise.code.nk; ++i)
+    for (int i = 0; i < m_windows->session().code().nk; ++i)
         gui::click(gui::button(window, "Button2"));
     const QString sent = gui::control<QLabel>(window, "Panel1")->text();
     QCOMPARE(sent,
-             QString::fromStdString(gf2::encode(m_windows->exercise.info, m_windows->exercise.code.g)));
+             QString::fromStdString(gf2::encode(m_windows->session().exercise().info,
+                                                m_windows->session().code().g)));
 
     gui::click(gui::button(window, "Button3"));
-    QCOMPARE(QString::fromStdString(m_windows->exercise.sent), sent);
-    QCOMPARE(int(m_windows->exercise.sent.size()), m_windows->exercise.code.n);
+    QCOMPARE(QString::fromStdString(m_windows->session().exercise().sent), sent);
+    QCOMPARE(int(m_windows->session().exercise().sent.size()), m_windows->session().code().n);
     QVERIFY(!window->isVisible());
     QWidget *decoder = even ? static_cast<QWidget *>(&m_windows->decoderWindow(Parity::Even))
                             : &m_windows->decoderWindow(Parity::Odd);
@@ -553,8 +556,10 @@ void TestEncoderWindow::leavingTheWindow()
 // an empty circuit, the reason in the line panel and no button to press.
 void TestEncoderWindow::rejectedInput()
 {
-    m_windows->exercise.info = "1001";
-    m_windows->exercise.code.g.clear();
+    prepareExercise(m_windows->session(), [](Exercise &exercise) {
+        exercise.info = "1001";
+        exercise.code.g.clear();
+    });
     EncoderWindow *window = &m_windows->encoderWindow(Parity::Odd);
     window->show();
     gui::settle();
@@ -567,7 +572,7 @@ void TestEncoderWindow::rejectedInput()
     // A code of the other window does not fit this one's places.
     gui::click(gui::button(window, "BitBtn2"));
     m_windows->mainWindow().hide();
-    gui::setCode(m_windows->exercise, catalogueCode("m6 t3 +1"), kInfo44);
+    gui::setCode(m_windows->session(), catalogueCode("m6 t3 +1"), kInfo44);
     window->show();
     gui::settle();
     QCOMPARE(enabledButtons(window), QStringLiteral("0000"));
@@ -579,7 +584,7 @@ void TestEncoderWindow::rejectedInput()
 // remainder phase, and the drawing shows the switch at the line from the start.
 void TestEncoderWindow::noInformationSymbols()
 {
-    gui::setCode(m_windows->exercise, catalogueCode("m3 t1"), std::string());
+    gui::setCode(m_windows->session(), catalogueCode("m3 t1"), std::string());
     EncoderWindow *window = gui::shown(&m_windows->encoderWindow(Parity::Odd));
     QCOMPARE(enabledButtons(window), QStringLiteral("0100"));
     QCOMPARE(tileAt(window, 2 * 3 + 1), tileIndex(EncoderTile::SwitchToLine));

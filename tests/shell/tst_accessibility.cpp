@@ -13,6 +13,7 @@
 
 #include "support/exercise_walk.h"
 #include "support/gui_support.h"
+#include "support/session_setup.h"
 #include "widgets/circuit_view.h"
 
 namespace {
@@ -127,8 +128,10 @@ void TestAccessibility::clickableControlsArePressable()
     QVERIFY(!title->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
 
     // A symbol of the error window is pressed like a click: it flips.
-    windows.exercise.sent = "1011000";
-    windows.exercise.received = windows.exercise.sent;
+    prepareExercise(windows.session(), [](Exercise &exercise) {
+        exercise.sent = "1011000";
+        exercise.received = exercise.sent;
+    });
     windows.errorWindow().show();
     gui::settle();
     QAccessibleInterface *symbol = interfaceOf(gui::control(&windows.errorWindow(), "Label3"));
@@ -190,8 +193,10 @@ void TestAccessibility::valuesSayWhatTheyMean()
 void TestAccessibility::parkedControlsAreNotRead()
 {
     ProgramWindows windows;
-    windows.exercise.sent = "1011000";
-    windows.exercise.received = windows.exercise.sent;
+    prepareExercise(windows.session(), [](Exercise &exercise) {
+        exercise.sent = "1011000";
+        exercise.received = exercise.sent;
+    });
     windows.errorWindow().show();
     gui::settle();
     QVERIFY(!interfaceOf(gui::control(&windows.errorWindow(), "Label7"))->state().invisible);
@@ -201,8 +206,10 @@ void TestAccessibility::parkedControlsAreNotRead()
 
     // The circuit is read as far as it is drawn: no place after it, and no
     // picture of a tile that stands apart from it.
-    windows.exercise.code.g = "1011";
-    windows.exercise.code.nk = 3;
+    prepareExercise(windows.session(), [](Exercise &exercise) {
+        exercise.code.g = "1011";
+        exercise.code.nk = 3;
+    });
     QWidget *decoder = &windows.decoderWindow(Parity::Odd);
     decoder->show();
     gui::settle();

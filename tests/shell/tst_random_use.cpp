@@ -330,8 +330,6 @@ private:
     bool m_ended = false;
     std::deque<QString> m_log; // the last actions, newest last
 
-    int m_lastK = 0;
-
     std::map<QString, int> m_counts; // how often the walk got somewhere
 };
 
@@ -361,12 +359,11 @@ void TestRandomUse::start()
 {
     m_windows.reset();
     m_windows = std::make_unique<ProgramWindows>();
-    m_shows = std::make_unique<ShowRecorder>(m_windows->exercise);
+    m_shows = std::make_unique<ShowRecorder>(m_windows->session().exercise());
     connect(&m_windows->mainWindow(), &Form::closed, this, [this] { m_ended = true; });
     m_ended = false;
     m_windows->mainWindow().show();
     gui::settle();
-    m_lastK = m_windows->exercise.code.k;
 }
 
 void TestRandomUse::note(const QString &what)
@@ -382,7 +379,7 @@ void TestRandomUse::note(const QString &what)
 quint32 TestRandomUse::weightOf(QWidget *window, QWidget *control) const
 {
     ProgramWindows &w = *m_windows;
-    const CodeState &s = w.exercise.code;
+    const CodeState &s = w.session().code();
     const QString name = control->objectName();
     const auto is = [&name](const char *which) { return name == QLatin1String(which); };
     if (qobject_cast<EncoderWindow *>(window)) {
@@ -673,25 +670,30 @@ QString TestRandomUse::perform(const Action &action)
 QString TestRandomUse::checkpoint(const QString &what)
 {
     note(what);
-    const QString rule = broken();
-    m_lastK = m_windows->exercise.code.k;
-    return rule;
+    return broken();
 }
 
 QString TestRandomUse::brokenState()
 {
     ProgramWindows &w = *m_windows;
-    const CodeState &s = w.exercise.code;
+    const CodeState &s = w.session().code();
     if (QString rule = csi::brokenAtAnyTime(s); !rule.isEmpty())
         return rule;
     if (s.n != csi::lengthOf(s.m))
         return QStringLiteral("n is not 2^m - 1");
-    const Exercise &e = w.exercise;
+    const Exercise &e = w.session().exercise();
     const bool setupActive = QApplication::activeWindow() == w.builtWindow(WindowRole::CodeSetup);
     const bool isReset = s.m == 0 && s.n == 0 && s.t == 0 && s.dmin == 0 && s.g.empty()
             && e.info.empty() && e.sent.empty();
-    if (s.k != m_lastK && !setupActive && !isReset)
-        return QStringLiteral("k changed from %1 outside a derivation").arg(m_lastK);
+    // The session derives the code whenever the student changes it, whichever
+    // window is active: deriving again changes nothing.
+    CodeState settled = s;
+    CodeCatalogue::derive(settled);
+    if (!(settled == s) && !isReset)
+        return QStringLiteral("the code is not derived from m = %1, t = %2, d min = %3")
+                .arg(s.m)
+                .arg(s.t)
+                .arg(s.dmin);
     if (setupActive)
         if (QString rule = csi::brokenWhileSetupActive(s, w.builtWindow(WindowRole::CodeSetup));
             !rule.isEmpty())
@@ -700,7 +702,10 @@ QString TestRandomUse::brokenState()
         return QStringLiteral("info is no word of up to 57 symbols");
     if (e.sent.size() > 63 || e.sent.find_first_not_of("01") != std::string::npos)
         return QStringLiteral("sent is no word of up to 63 symbols");
-    if (e.remainderLeft < 0 || e.remainderLeft > 19)
+    // The received word is the one the decoder's run of this exercise is fed with.
+    if (w.session().decoderRunIsCurrent() && e.received != w.session().decoder().receivedWord())
+        return QStringLiteral("the received word differs from the decoder's");
+    if (w.session().encoder().remainderLeft() < 0 || w.session().encoder().remainderLeft() > 19)
         return QStringLiteral("remainderLeft out of range");
     return QString();
 }
@@ -726,7 +731,7 @@ QString brokenFrame(QWidget *window, const Exercise *shown)
 // reset behind it) offers none of its run's buttons.
 QString TestRandomUse::brokenEncoderWindow(EncoderWindow *window)
 {
-    const EncoderEngine &e = window->engine();
+    const EncoderEngine &e = m_windows->session().encoder();
     const Exercise *shown = m_shows->shownWith(window);
     if (QString rule = brokenFrame(window, shown); !rule.isEmpty())
         return rule;
@@ -780,7 +785,7 @@ QString TestRandomUse::brokenEncoderWindow(EncoderWindow *window)
 
 QString TestRandomUse::brokenDecoderWindow(DecoderWindow *window)
 {
-    const DecoderEngine &d = window->engine();
+    const DecoderEngine &d = m_windows->session().decoder();
     const Exercise *shown = m_shows->shownWith(window);
     if (QString rule = brokenFrame(window, shown); !rule.isEmpty())
         return rule;
@@ -830,13 +835,16 @@ QString TestRandomUse::broken()
     ProgramWindows &w = *m_windows;
     if (QString rule = brokenState(); !rule.isEmpty())
         return rule;
-    // The circuit windows built so far, whether shown or not.
+    // The session's runs, whether a window shows them or not.
+    if (QString rule = brokenEncoder(w.session().encoder()); !rule.isEmpty())
+        return QStringLiteral("encoder engine: %1").arg(rule);
+    if (QString rule = brokenDecoder(w.session().decoder()); !rule.isEmpty())
+        return QStringLiteral("decoder engine: %1").arg(rule);
+    // The circuit windows built so far that are shown.
     for (Parity parity : { Parity::Odd, Parity::Even }) {
         auto *window = static_cast<EncoderWindow *>(w.builtWindow(Windows::encoderRole(parity)));
         if (!window)
             continue;
-        if (QString rule = brokenEncoder(window->engine()); !rule.isEmpty())
-            return QStringLiteral("%1 engine: %2").arg(window->objectName(), rule);
         if (window->isVisible())
             if (QString rule = brokenEncoderWindow(window); !rule.isEmpty())
                 return window->objectName() + QStringLiteral(": ") + rule;
@@ -845,8 +853,6 @@ QString TestRandomUse::broken()
         auto *window = static_cast<DecoderWindow *>(w.builtWindow(Windows::decoderRole(parity)));
         if (!window)
             continue;
-        if (QString rule = brokenDecoder(window->engine()); !rule.isEmpty())
-            return QStringLiteral("%1 engine: %2").arg(window->objectName(), rule);
         if (window->isVisible())
             if (QString rule = brokenDecoderWindow(window); !rule.isEmpty())
                 return window->objectName() + QStringLiteral(": ") + rule;
@@ -863,8 +869,8 @@ QString TestRandomUse::broken()
             return protocol->objectName() + QStringLiteral(" open without its circuit window");
         const std::vector<HalfStepRecord> &history =
                 circuit == WindowRole::OddEncoder || circuit == WindowRole::EvenEncoder
-                ? static_cast<EncoderWindow *>(window)->engine().history()
-                : static_cast<DecoderWindow *>(window)->engine().history();
+                ? w.session().encoder().history()
+                : w.session().decoder().history();
         const int rows = protocol->findChild<QTableWidget *>(QStringLiteral("ClockTable"))->rowCount();
         if (rows != int(clockTable(history).size()))
             return QStringLiteral("%1 shows %2 clocks of %3")
@@ -877,7 +883,7 @@ QString TestRandomUse::broken()
 
 QString TestRandomUse::failure(const QString &rule) const
 {
-    const CodeState &s = m_windows->exercise.code;
+    const CodeState &s = m_windows->session().code();
     QStringList shown;
     for (QWidget *window : QApplication::topLevelWidgets())
         if (window->isVisible() && !window->objectName().isEmpty())
@@ -901,8 +907,9 @@ QString TestRandomUse::failure(const QString &rule) const
             .arg(QString::fromStdString(s.g))
             .arg(s.nk)
             .arg(s.k)
-            .arg(QString::fromStdString(m_windows->exercise.info),
-                 QString::fromStdString(m_windows->exercise.sent), shown.join(QStringLiteral(", ")),
+            .arg(QString::fromStdString(m_windows->session().exercise().info),
+                 QString::fromStdString(m_windows->session().exercise().sent),
+                 shown.join(QStringLiteral(", ")),
                  QApplication::activeWindow() ? QApplication::activeWindow()->objectName()
                                               : QStringLiteral("none"),
                  last.join(QStringLiteral("\n    ")));

@@ -16,17 +16,20 @@
 #include "app/program_windows.h"
 #include "support/catalogue_codes.h"
 #include "support/gui_support.h"
+#include "support/session_setup.h"
 #include "widgets/circuit_view.h"
 
 namespace gui {
 
 // The state as the setup window leaves it for the encoder with the information
 // symbols `info`, and the code word the encoder hands to the decoder.
-inline void setCode(Exercise &exercise, const CatalogueCode &code, const std::string &info)
+inline void setCode(ExerciseSession &session, const CatalogueCode &code, const std::string &info)
 {
-    exercise.code = codeStateOf(code);
-    exercise.info = info;
-    exercise.sent = gf2::encode(info, code.g);
+    prepareExercise(session, [&](Exercise &exercise) {
+        exercise.code = codeStateOf(code);
+        exercise.info = info;
+        exercise.sent = gf2::encode(info, code.g);
+    });
 }
 
 // The window of the distance's parity.
@@ -55,7 +58,7 @@ Window *shown(Window *window)
 inline EncoderWindow *openEncoder(ProgramWindows &windows, const CatalogueCode &code,
                                   const std::string &info)
 {
-    setCode(windows.exercise, code, info);
+    setCode(windows.session(), code, info);
     return shown(encoderOf(windows, code.even));
 }
 
@@ -63,7 +66,7 @@ inline EncoderWindow *openEncoder(ProgramWindows &windows, const CatalogueCode &
 inline DecoderWindow *openDecoder(ProgramWindows &windows, const CatalogueCode &code,
                                   const std::string &info)
 {
-    setCode(windows.exercise, code, info);
+    setCode(windows.session(), code, info);
     return shown(decoderOf(windows, code.even));
 }
 
