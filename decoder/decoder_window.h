@@ -32,10 +32,10 @@ protected:
     void onShown() override;
 
 private:
-    void step(); // Button1 "Шаг >>"
-    void showResult(); // Button2 "Результат"
-    void goToEncoder(); // Button3 "Кодер"
-    void setErrors(); // Button6 "Ошибки"
+    void step(); // "Шаг >>"
+    void showResult(); // "Результат"
+    void goToEncoder(); // "Кодер"
+    void setErrors(); // "Ошибки"
     void showStep();
     void showReceivedWord();
 
@@ -45,11 +45,10 @@ private:
 
     const DecoderPlacementRules &m_placement;
 
-    // The frame's controls (Panela, StaticText1 .. 4, Label5, BitBtn1, BitBtn2,
-    // Button5) belong to CircuitWindow.
-    Label *m_receivedWord = nullptr; // Label4
-    Panel *m_inputBox = nullptr; // Panelvh
-    Panel *m_outputBox = nullptr; // Panelvyh
+    // The frame's controls belong to CircuitWindow.
+    Label *m_receivedWord = nullptr;
+    Panel *m_inputBox = nullptr;
+    Panel *m_outputBox = nullptr;
     std::array<Label *, kWrapLabelCount> m_wrapLabels{};
-    QPushButton *m_errorsButton = nullptr; // Button6
+    QPushButton *m_errorsButton = nullptr;
 };

@@ -33,9 +33,9 @@ protected:
     void onShown() override;
 
 private:
-    void step(); // Button1 "Шаг >>"
-    void pushRemainder(); // Button2 "Остаток >>"
-    void goToDecoder(); // Button3 "Декодер"
+    void step(); // "Шаг >>"
+    void pushRemainder(); // "Остаток >>"
+    void goToDecoder(); // "Декодер"
     void showStep();
 
     void placeCircuit(const EncoderLayout &layout);
@@ -49,12 +49,11 @@ private:
     std::optional<EncoderLayout> m_layout; // none while the circuit cannot be shown
     std::optional<std::string> m_loadError;
 
-    // The frame's controls (Panela, BitBtn1, BitBtn2, StaticText1 .. 4, Label5,
-    // Button5) belong to CircuitWindow.
-    Label *m_infoWord = nullptr; // Label4
-    Panel *m_inputBox = nullptr; // Panelvh
-    Panel *m_outputBox = nullptr; // Panelvyh
-    Panel *m_lineWord = nullptr; // Panel1
-    // Labela, Labelb, Labelc, Labelaa, Labelbb, Labelcc
+    // The frame's controls belong to CircuitWindow.
+    Label *m_infoWord = nullptr;
+    Panel *m_inputBox = nullptr;
+    Panel *m_outputBox = nullptr;
+    Panel *m_lineWord = nullptr;
+    // Beside the wires where the strip wraps, as the layout orders them.
     std::array<Label *, kConnectorLabelCount> m_connectorLabels{};
 };

@@ -25,10 +25,10 @@ struct CircuitVariant
 {
     Parity parity;
     int clientWidth;
-    int generatorWidth; // StaticText3
-    int minimiseLeft; // BitBtn1
-    int closeLeft; // BitBtn2
-    int places; // Image1 .. Image<places>
+    int generatorWidth; // the box showing g(x)
+    int minimiseLeft; // the two small buttons in place of the title bar's
+    int closeLeft;
+    int places; // the circuit's image places
 };
 
 inline constexpr CircuitVariant kOddCircuitVariant{
@@ -67,9 +67,9 @@ protected:
                   HelpPage helpPage, circuit::TileSet::Painter paintTile);
 
     // The shared controls, each added where the window's control table has it.
-    void addCaptionStrip(); // Panela
-    void addTitleButtons(); // BitBtn1, BitBtn2
-    void addHelpButton(); // Button5
+    void addCaptionStrip();
+    void addTitleButtons();
+    void addHelpButton();
 
     // The row of buttons under the circuit, Button1 .. Button4 from the left:
     // the step, two of the window's own and "Повторить", which restarts the
@@ -115,25 +115,25 @@ protected:
     // Hides this window and shows `next` where it stood.
     void handOverTo(Form &next);
 
-    void repeatRun(); // Button4 "Повторить"
-    void showHelp(); // Button5
-    void minimise(); // BitBtn1
-    void closeToMainWindow(); // BitBtn2
+    void repeatRun(); // "Повторить"
+    void showHelp();
+    void minimise();
+    void closeToMainWindow();
     void onClosed() override;
 
     Windows &m_windows;
     const CircuitVariant &m_variant;
 
-    Panel *m_captionStrip = nullptr; // Panela
-    GlyphButton *m_minimiseButton = nullptr; // BitBtn1
-    GlyphButton *m_closeButton = nullptr; // BitBtn2
-    StaticText *m_generatorCaption = nullptr; // StaticText1
-    StaticText *m_degreeCaption = nullptr; // StaticText2
-    StaticText *m_generatorValue = nullptr; // StaticText3
-    StaticText *m_degreeValue = nullptr; // StaticText4
-    Label *m_pointer = nullptr; // Label5
+    Panel *m_captionStrip = nullptr;
+    GlyphButton *m_minimiseButton = nullptr;
+    GlyphButton *m_closeButton = nullptr;
+    StaticText *m_generatorCaption = nullptr;
+    StaticText *m_degreeCaption = nullptr;
+    StaticText *m_generatorValue = nullptr;
+    StaticText *m_degreeValue = nullptr;
+    Label *m_pointer = nullptr;
     CircuitView *m_circuit = nullptr;
-    QPushButton *m_helpButton = nullptr; // Button5
+    QPushButton *m_helpButton = nullptr;
 
 private:
     void showMainWindow();
