@@ -60,6 +60,9 @@ struct PickerValues
     bool operator==(const PickerValues &) const = default;
 };
 
+// Each pick and each closing derives the code at once (CodeCatalogue::derive),
+// so the code is never left half chosen.
+//
 // The m picker. A digit picks m (2..6) and with it n. On opening it shows 0 and
 // 0 while no m is set, else the last pick stays, even from an earlier
 // exercise. Closing it drops the extra root: the code goes back to the plain
