@@ -204,26 +204,30 @@ CodePropertiesWindow::CodePropertiesWindow(Windows &windows)
     bindKey(Qt::Key_Escape, m_close);
     setFirstFocus(m_start);
     setRunning(false);
+    // Another code is taken when the window is next shown.
+    for (auto changed : { &ExerciseSession::codeChanged, &ExerciseSession::exerciseRestarted })
+        connect(&windows.session(), changed, this, [this] { m_stale = true; });
 }
 
 CodePropertiesWindow::~CodePropertiesWindow() = default;
 
 CodePropertiesWindow::Code CodePropertiesWindow::currentCode() const
 {
-    const CodeState &state = m_windows.exercise.code;
+    const CodeState &state = m_windows.session().code();
     return { state.n, state.k, state.dmin, state.g };
 }
 
-void CodePropertiesWindow::FormShow()
+void CodePropertiesWindow::onShown()
 {
     const Code code = currentCode();
-    if (code == m_code && m_distribution)
+    if (!m_stale && m_distribution)
         return;
+    m_stale = false;
     m_runner->cancel();
     showCode(code);
 }
 
-void CodePropertiesWindow::FormClose()
+void CodePropertiesWindow::onClosed()
 {
     m_runner->cancel();
 }

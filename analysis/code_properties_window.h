@@ -43,8 +43,8 @@ public:
     };
 
 protected:
-    void FormShow() override;
-    void FormClose() override;
+    void onShown() override;
+    void onClosed() override;
 
 private:
     Code currentCode() const;
@@ -61,6 +61,7 @@ private:
 
     Windows &m_windows;
     Code m_code;
+    bool m_stale = true; // the session's code changed since m_code was taken
     std::optional<WeightDistribution> m_distribution;
     ExperimentRunner *m_runner = nullptr;
     // The experiment whose outcome is shown, and its settings.

@@ -83,12 +83,8 @@ std::unique_ptr<Form> ProgramWindows::build(WindowRole role)
         return std::make_unique<AuthorDialog>(*this);
     case WindowRole::CodeSetup:
         return std::make_unique<CodeSetupWindow>(*this);
-    case WindowRole::InfoEntry: {
-        auto entry = std::make_unique<InfoEntryWindow>(*this);
-        QObject::connect(entry.get(), &InfoEntryWindow::stored, entry.get(),
-                         [this] { codeSetupWindow().showStoredInformation(); });
-        return entry;
-    }
+    case WindowRole::InfoEntry:
+        return std::make_unique<InfoEntryWindow>(*this);
     case WindowRole::MPicker: {
         auto picker = std::make_unique<ParameterPicker>(*this, ParameterPicker::Parameter::M);
         QObject::connect(picker.get(), &Form::closed, picker.get(),
@@ -137,52 +133,48 @@ std::unique_ptr<Form> ProgramWindows::build(WindowRole role)
     return nullptr;
 }
 
-// A protocol shows its circuit window's run and the division of the word that
-// run takes in, anew at every change of the run. The words are the engine's
-// own: the student may choose another code while the circuit is still on
-// screen, and its run is still of the code it was loaded with.
+// A protocol shows the session's run of its circuit's kind and the division of
+// the word that run takes in, anew at every change of the run. The words are
+// the engine's own: the student may choose another code while the circuit is
+// still on screen, and its run is still of the code it was loaded with.
 std::unique_ptr<Form> ProgramWindows::buildProtocol(WindowRole circuit)
 {
     auto &circuitWindow = static_cast<CircuitWindow &>(window(circuit));
     auto protocol = std::make_unique<ProtocolWindow>(*this, circuit, circuitWindow);
+    ProtocolWindow *shown = protocol.get();
+    const ExerciseSession &run = session();
+    const auto refresh = [shown] { shown->refresh(); };
     if (circuit == WindowRole::OddEncoder || circuit == WindowRole::EvenEncoder) {
-        auto *encoder = static_cast<EncoderWindow *>(&circuitWindow);
-        protocol->setRunSource([this, encoder] {
-            return CircuitRun{ &encoder->engine().history(),
-                               encoderDivision(encoder->engine().information(),
-                                               encoder->engine().generator()) };
+        protocol->setRunSource([&run] {
+            return CircuitRun{ &run.encoder().history(),
+                               encoderDivision(run.encoder().information(), run.encoder().generator()) };
         });
+        for (auto changed : { &ExerciseSession::encodingStarted, &ExerciseSession::encoderStepped })
+            QObject::connect(&session(), changed, shown, refresh);
     } else {
-        auto *decoder = static_cast<DecoderWindow *>(&circuitWindow);
-        protocol->setRunSource([this, decoder] {
-            return CircuitRun{ &decoder->engine().history(),
-                               decoderDivision(decoder->engine().receivedWord(),
-                                               decoder->engine().generator()) };
+        protocol->setRunSource([&run] {
+            return CircuitRun{ &run.decoder().history(),
+                               decoderDivision(run.decoder().receivedWord(), run.decoder().generator()) };
         });
+        for (auto changed : { &ExerciseSession::decodingStarted, &ExerciseSession::errorsSet,
+                              &ExerciseSession::decoderStepped })
+            QObject::connect(&session(), changed, shown, refresh);
     }
-    QObject::connect(&circuitWindow, &CircuitWindow::runChanged, protocol.get(),
-                     &ProtocolWindow::refresh);
     return protocol;
 }
 
 // The record of the exercise as far as it has gone, with the circuits of its
-// parity that have run on its words. A circuit left from an earlier exercise
+// parity that have run on its words. A run left from an earlier exercise
 // belongs to another code or word and stays out.
 void ProgramWindows::useLabRecord(LabRecordAction action, QWidget *parent)
 {
+    const ExerciseSession &run = session();
+    const Exercise &exercise = run.exercise();
     const Parity parity = exercise.parity();
-    auto *encoder = static_cast<EncoderWindow *>(builtWindow(encoderRole(parity)));
-    auto *decoder = static_cast<DecoderWindow *>(builtWindow(decoderRole(parity)));
-    if (encoder
-        && (encoder->engine().generator() != exercise.code.g
-            || encoder->engine().information() != exercise.info))
-        encoder = nullptr;
-    if (decoder
-        && (decoder->engine().generator() != exercise.code.g
-            || decoder->engine().receivedWord() != exercise.received))
-        decoder = nullptr;
-    const LabRecord record = labRecordOf(exercise, encoder ? &encoder->engine().history() : nullptr,
-                                         decoder ? &decoder->engine().history() : nullptr);
+    Form *encoder = run.encoderRunIsCurrent() ? builtWindow(encoderRole(parity)) : nullptr;
+    Form *decoder = run.decoderRunIsCurrent() ? builtWindow(decoderRole(parity)) : nullptr;
+    const LabRecord record = labRecordOf(exercise, encoder ? &run.encoder().history() : nullptr,
+                                         decoder ? &run.decoder().history() : nullptr);
     QList<CircuitPicture> pictures;
     if (encoder)
         pictures.append({ QCoreApplication::translate("LabReport", "Схема кодера"),

@@ -52,11 +52,11 @@ std::vector<Code> catalogue()
                 if (even && m == 2)
                     continue;
                 CodeState state;
-                CodeCatalogue::SelectM(state, m);
-                CodeCatalogue::SelectT(state, t);
-                CodeCatalogue::Derive(state);
+                CodeCatalogue::selectM(state, m);
+                CodeCatalogue::selectT(state, t);
+                CodeCatalogue::derive(state);
                 if (even)
-                    CodeCatalogue::ToggleExtraRoot(state);
+                    CodeCatalogue::toggleExtraRoot(state);
                 char name[32];
                 std::snprintf(name, sizeof name, "(%d,%d) m%d t%d%s", state.n, state.k, m, t,
                               even ? " +1" : "");

@@ -49,12 +49,20 @@ inline void setCode(Exercise &exercise, int m, int t, bool even, const std::stri
 {
     exercise = Exercise{};
     CodeState &state = exercise.code;
-    CodeCatalogue::SelectM(state, m);
-    CodeCatalogue::SelectT(state, t);
-    CodeCatalogue::Derive(state);
+    CodeCatalogue::selectM(state, m);
+    CodeCatalogue::selectT(state, t);
+    CodeCatalogue::derive(state);
     if (even)
-        CodeCatalogue::ToggleExtraRoot(state);
+        CodeCatalogue::toggleExtraRoot(state);
     exercise.info = info;
+}
+
+// The same, taken up by the session.
+inline void setCode(ExerciseSession &session, int m, int t, bool even, const std::string &info)
+{
+    Exercise exercise;
+    setCode(exercise, m, t, even, info);
+    session.takeUp(exercise);
 }
 
 inline QPushButton *button(QWidget *window, const char *name)

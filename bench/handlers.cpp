@@ -80,7 +80,7 @@ int main(int argc, char *argv[])
 
     // The even encoder hands the longest code word (m = 6, t = 3, extra root:
     // nk = 19, n = 63) to TForm9a.
-    bench::setCode(w.exercise, 6, 3, true, randomWord(random, 44));
+    bench::setCode(w.session(), 6, 3, true, randomWord(random, 44));
     w.encoderWindow(Parity::Even).show();
     for (int i = 0; i < 2 * 44; ++i)
         bench::press(&w.encoderWindow(Parity::Even), "Button1");
@@ -105,7 +105,7 @@ int main(int argc, char *argv[])
     decoder->hide();
 
     // The odd encoder for m = 6, t = 3: nk = 18, k = 45.
-    bench::setCode(w.exercise, 6, 3, false, randomWord(random, 45));
+    bench::setCode(w.session(), 6, 3, false, randomWord(random, 45));
     EncoderWindow *encoder = &w.encoderWindow(Parity::Odd);
     encoder->show();
     Timing step, push;
@@ -132,7 +132,7 @@ int main(int argc, char *argv[])
         bench::press(encoder, "Button4");
     }
     encoder->hide();
-    bench::setCode(w.exercise, 6, 3, true, randomWord(random, 44));
+    bench::setCode(w.session(), 6, 3, true, randomWord(random, 44));
     EncoderWindow *evenEncoder = &w.encoderWindow(Parity::Even);
     evenEncoder->show();
     for (int i = 0; i < 2 * 44; ++i)
@@ -152,13 +152,15 @@ int main(int argc, char *argv[])
     // The correction window for m = 6, t = 3 (n = 63), opened from the result
     // window with three symbols flipped, a new received word each time, so
     // that every showing corrects it anew; then "Все шаги".
-    bench::setCode(w.exercise, 6, 3, false, randomWord(random, 45));
+    bench::setCode(w.session(), 6, 3, false, randomWord(random, 45));
     {
         CyclicWord::Word info = 0, g = 0;
-        CyclicWord::fromBits(w.exercise.info, info);
-        CyclicWord::fromBits(w.exercise.code.g, g);
-        const CyclicWord::Word shifted = info << w.exercise.code.nk;
-        w.exercise.sent = CyclicWord::toBits(shifted ^ CyclicWord::divide(shifted, g).remainder, 63);
+        CyclicWord::fromBits(w.session().exercise().info, info);
+        CyclicWord::fromBits(w.session().code().g, g);
+        const CyclicWord::Word shifted = info << w.session().code().nk;
+        Exercise sent = w.session().exercise();
+        sent.sent = CyclicWord::toBits(shifted ^ CyclicWord::divide(shifted, g).remainder, 63);
+        w.session().takeUp(sent);
     }
     Form *result = &w.window(WindowRole::Result);
     result->show();
@@ -169,11 +171,13 @@ int main(int argc, char *argv[])
                 showCorrection,
                 [&] {
                     correction->hide();
-                    w.exercise.received = w.exercise.sent;
+                    Exercise flipped = w.session().exercise();
+                    flipped.received = flipped.sent;
                     for (int flip = 0; flip < 3; ++flip) {
-                        char &symbol = w.exercise.received[random() % 63];
+                        char &symbol = flipped.received[random() % 63];
                         symbol = symbol == '1' ? '0' : '1';
                     }
+                    w.session().takeUp(flipped);
                 },
                 [&] { correction->open(result); });
         timeOnce(correctAll, nothing, [&] { bench::press(correction, "AllStepsButton"); });
@@ -183,7 +187,7 @@ int main(int argc, char *argv[])
 
     std::printf("Handlers on the offscreen platform, %d calls or more each:\n", repetitions);
     std::printf("  %-44s %11s %11s %13s %11s\n", "", "median", "99th pct", "+ repaint", "99th pct");
-    report("show TForm9a, nk = 19 (FormShow)", showDecoder);
+    report("show TForm9a, nk = 19 (onShown)", showDecoder);
     report("show TForm11, n = 63 (\"Ошибки\")", showErrors);
     report("encoder press \"Шаг >>\", nk = 18", step);
     report("encoder press \"Остаток >>\", nk = 18", push);

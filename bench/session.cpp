@@ -56,8 +56,8 @@ void exercise(ProgramWindows &w, const Code &code, std::mt19937 &random)
     std::string info;
     for (int i = 0; i < probe.code.k; ++i)
         info += random() % 2 ? '1' : '0';
-    bench::setCode(w.exercise, code.m, code.t, code.even, info);
-    const int k = w.exercise.code.k, nk = w.exercise.code.nk, n = w.exercise.code.n;
+    bench::setCode(w.session(), code.m, code.t, code.even, info);
+    const int k = w.session().code().k, nk = w.session().code().nk, n = w.session().code().n;
 
     QWidget *encoder = code.even ? static_cast<QWidget *>(&w.encoderWindow(Parity::Even))
                                  : static_cast<QWidget *>(&w.encoderWindow(Parity::Odd));

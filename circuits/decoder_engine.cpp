@@ -20,7 +20,7 @@ std::optional<std::string> DecoderEngine::reset(std::string_view sent, std::stri
 
     m_cells.fill(0);
     m_stepCount = 0;
-    PanelaEnter();
+    loadWords();
     m_clockCount = 0;
     // Not visible before a clock; cleared so that a repeated run starts from
     // the same state as the first.
@@ -46,11 +46,11 @@ std::optional<std::string> DecoderEngine::setReceivedWord(std::string_view word)
         return "the received word holds a character other than 0 and 1";
 
     m_receivedWord = BitString(word);
-    PanelaEnter();
+    loadWords();
     return std::nullopt;
 }
 
-void DecoderEngine::PanelaEnter()
+void DecoderEngine::loadWords()
 {
     const int n = this->n();
     m_recvSym.fill(0);
@@ -61,7 +61,22 @@ void DecoderEngine::PanelaEnter()
         m_genCoef[a] = digit(m_g[m_nk - a]);
 }
 
-void DecoderEngine::PanelaExit()
+void DecoderEngine::loadInput()
+{
+    const int i = m_stepCount / 2;
+    if (!m_pointerVisible) {
+        m_pointerVisible = true;
+        m_pointerIndex = 0;
+        m_phase = Phase::DecodingPhase;
+    } else {
+        ++m_pointerIndex;
+    }
+    m_inputShown = std::string(1, m_receivedWord[i]);
+    m_outputShown.clear();
+    recordHalfStep(HalfStepRecord::Kind::Input, i + 1, digit(m_receivedWord[i]), kNoSymbol);
+}
+
+void DecoderEngine::clock()
 {
     const int c = ++m_clockCount;
     const int feedback = m_cells[m_nk - 1];
@@ -84,19 +99,9 @@ DecoderEngine::StepResult DecoderEngine::step()
     }
 
     if (m_stepCount % 2 == 0) {
-        if (!m_pointerVisible) {
-            m_pointerVisible = true;
-            m_pointerIndex = 0;
-            m_phase = Phase::DecodingPhase;
-        } else {
-            ++m_pointerIndex;
-        }
-        m_inputShown = std::string(1, m_receivedWord[m_stepCount / 2]);
-        m_outputShown.clear();
-        recordHalfStep(HalfStepRecord::Kind::Input, m_stepCount / 2 + 1,
-                       digit(m_receivedWord[m_stepCount / 2]), kNoSymbol);
+        loadInput();
     } else {
-        PanelaExit();
+        clock();
         result.clocked = true;
         recordHalfStep(HalfStepRecord::Kind::Clock, m_clockCount, m_recvSym[m_clockCount],
                        m_outSym[m_clockCount]);

@@ -92,8 +92,12 @@ public:
     bool operator==(const DecoderEngine &) const = default;
 
 private:
-    void PanelaEnter();
-    void PanelaExit();
+    // The received word and g(x) into the symbol and coefficient arrays.
+    void loadWords();
+    // The two halves of a press of "Шаг >>": the next received symbol to the
+    // input, then the clock that takes it into the register.
+    void loadInput();
+    void clock();
     void recordHalfStep(HalfStepRecord::Kind kind, int clock, int input, int feedback);
 
     BitString m_receivedWord;

@@ -22,7 +22,7 @@ std::optional<std::string> EncoderEngine::reset(std::string_view info, std::stri
     m_cells.fill(0);
     m_lineText.clear();
     m_stepCount = 0;
-    PanelaEnter(info, g);
+    loadWords(info, g);
     m_sentCount = 0;
     // Not visible before a symbol is sent; cleared so that a repeated run
     // starts from the same state as the first.
@@ -48,7 +48,7 @@ std::optional<std::string> EncoderEngine::reset(std::string_view info, std::stri
     return std::nullopt;
 }
 
-void EncoderEngine::PanelaEnter(std::string_view info, std::string_view g)
+void EncoderEngine::loadWords(std::string_view info, std::string_view g)
 {
     m_infoSym.fill(0);
     for (int i = 0; i < m_k; ++i)
@@ -58,7 +58,23 @@ void EncoderEngine::PanelaEnter(std::string_view info, std::string_view g)
         m_genCoef[a] = digit(g[m_nk - a]);
 }
 
-void EncoderEngine::PanelaExit()
+void EncoderEngine::loadInput()
+{
+    const int i = m_stepCount / 2;
+    if (!m_pointerVisible) {
+        m_pointerVisible = true;
+        m_pointerIndex = 0;
+        m_switchState = Switch::Feedback;
+        m_phase = Phase::InformationPhase;
+    } else {
+        ++m_pointerIndex;
+    }
+    m_inputShown = std::to_string(m_infoSym[i]);
+    m_outputShown.clear();
+    recordHalfStep(HalfStepRecord::Kind::Input, i + 1, m_infoSym[i], kNoSymbol, kNoSymbol);
+}
+
+void EncoderEngine::clock()
 {
     const int u = m_infoSym[m_sentCount];
     m_lineSym[m_sentCount] = u;
@@ -81,28 +97,17 @@ void EncoderEngine::step()
     if (m_nk == 0 || (m_phase != Phase::Ready && m_phase != Phase::InformationPhase))
         return;
 
-    const int s = m_stepCount;
-    if (s % 2 == 0) {
-        if (!m_pointerVisible) {
-            m_pointerVisible = true;
-            m_pointerIndex = 0;
-            m_switchState = Switch::Feedback;
-            m_phase = Phase::InformationPhase;
-        } else {
-            ++m_pointerIndex;
-        }
-        m_inputShown = std::to_string(m_infoSym[s / 2]);
-        m_outputShown.clear();
-        recordHalfStep(HalfStepRecord::Kind::Input, s / 2 + 1, m_infoSym[s / 2], kNoSymbol, kNoSymbol);
+    if (m_stepCount % 2 == 0) {
+        loadInput();
     } else {
-        PanelaExit();
+        clock();
         m_remainderLeft = m_nk;
         // Recorded before the switch turns to the line after the last symbol:
         // this clock still ran with the feedback closed.
         recordHalfStep(HalfStepRecord::Kind::Clock, m_sentCount, m_lineSym[m_sentCount - 1],
                        m_feedback, m_lineSym[m_sentCount - 1]);
     }
-    m_stepCount = s + 1;
+    ++m_stepCount;
 
     if (m_stepCount == 2 * m_k) {
         m_phase = Phase::RemainderPhase;

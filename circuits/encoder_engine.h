@@ -94,8 +94,12 @@ public:
     bool operator==(const EncoderEngine &) const = default;
 
 private:
-    void PanelaEnter(std::string_view info, std::string_view g);
-    void PanelaExit();
+    // The words into the symbol and coefficient arrays.
+    void loadWords(std::string_view info, std::string_view g);
+    // The two halves of a press of "Шаг >>": the next information symbol to
+    // the input, then the clock that takes it into the register and the line.
+    void loadInput();
+    void clock();
     void recordHalfStep(HalfStepRecord::Kind kind, int clock, int input, int feedback, int output);
 
     std::array<int, kInfoSymbols> m_infoSym{};

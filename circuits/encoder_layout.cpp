@@ -10,7 +10,6 @@ namespace {
 using circuit::kBoxSize;
 using circuit::kInputBoxTop;
 using circuit::kParkedBoxTop;
-using circuit::kParkedTileTop;
 using circuit::kRowTops;
 using circuit::kTilePitch;
 
@@ -20,51 +19,50 @@ constexpr int kLabelWireSpacing = 40; // top to middle to bottom wire
 constexpr int kInputBoxGap = 25; // from the box's left to tile 1
 constexpr int kOutputBoxOffset = 35; // from the last tile's left to the box
 
-void setLabels(EncoderCircuitLayout &layout, int firstLeft, int secondLeft, bool numbered)
+void setLabels(EncoderLayout &layout, int firstLeft, int secondLeft, bool numbered)
 {
     for (int wire = 0; wire < 3; ++wire) {
-        const QString text = numbered ? QString::number(wire + 1) : QString();
-        layout.labels[wire] = { text, QPoint(firstLeft, kFirstRowLabelTop + wire * kLabelWireSpacing) };
+        const std::string text = numbered ? std::to_string(wire + 1) : std::string();
+        layout.labels[wire] = { text, { firstLeft, kFirstRowLabelTop + wire * kLabelWireSpacing } };
         layout.labels[wire + 3] = { text,
-                                    QPoint(secondLeft, kSecondRowLabelTop + wire * kLabelWireSpacing) };
+                                    { secondLeft, kSecondRowLabelTop + wire * kLabelWireSpacing } };
     }
 }
 
 } // namespace
 
-EncoderCircuitLayout parkedEncoderCircuit(const EncoderPlacementRules &rules)
+EncoderLayout encoderAtRest(const EncoderPlacementRules &rules)
 {
-    EncoderCircuitLayout layout;
+    EncoderLayout layout;
     layout.rows = 0;
-    layout.places.assign(rules.places, QPoint(0, kParkedTileTop));
-    layout.inputBox = QPoint(0, kParkedBoxTop);
-    layout.outputBox = QPoint(0, kParkedBoxTop);
+    layout.inputBox = { 0, kParkedBoxTop };
+    layout.outputBox = { 0, kParkedBoxTop };
     setLabels(layout, rules.firstRowLabelLeft, rules.secondRowLabelLeft, false);
     return layout;
 }
 
-std::optional<EncoderCircuitLayout> placeEncoderCircuit(const EncoderPlacementRules &rules,
-                                                        std::string_view g)
+std::optional<EncoderLayout> placeEncoderCircuit(const EncoderPlacementRules &rules, std::string_view g)
 {
     const int nk = static_cast<int>(g.size()) - 1;
     const int count = 2 * nk + 2;
     if (nk < 1 || count > rules.places || count > 2 * rules.rowLength)
         return std::nullopt;
 
-    EncoderCircuitLayout layout = parkedEncoderCircuit(rules);
+    EncoderLayout layout = encoderAtRest(rules);
     layout.nk = nk;
 
     // Coefficient a of g(x) is character nk - a; g_0 and g_nk have no tile of
-    // their own (tile a and the input adder draw them).
-    layout.tiles.reserve(count);
-    layout.tiles.push_back(EncoderTile::A);
+    // their own (the start and the input adder draw them).
+    std::vector<EncoderTile> strip;
+    strip.reserve(count);
+    strip.push_back(EncoderTile::Start);
     for (int j = 0; j < nk; ++j) {
-        layout.tiles.push_back(EncoderTile::G);
+        strip.push_back(EncoderTile::CellZero);
         if (j + 1 < nk)
-            layout.tiles.push_back(g[nk - (j + 1)] == '1' ? EncoderTile::C : EncoderTile::B);
+            strip.push_back(g[nk - (j + 1)] == '1' ? EncoderTile::Adder : EncoderTile::Link);
     }
-    layout.tiles.push_back(EncoderTile::D);
-    layout.tiles.push_back(EncoderTile::I);
+    strip.push_back(EncoderTile::SwitchOpen);
+    strip.push_back(EncoderTile::Output);
 
     int firstLeft = 0;
     int secondLeft = 0;
@@ -83,17 +81,18 @@ std::optional<EncoderCircuitLayout> placeEncoderCircuit(const EncoderPlacementRu
                   fullSecondRow ? rules.fullSecondRowLabelLeft : rules.secondRowLabelLeft, true);
     }
 
+    layout.places.reserve(count);
     for (int i = 0; i < count; ++i) {
-        layout.places[i] = i < firstRowTiles
-                ? QPoint(firstLeft + i * kTilePitch, kRowTops[0])
-                : QPoint(secondLeft + (i - firstRowTiles) * kTilePitch, kRowTops[1]);
+        const circuit::Point topLeft = i < firstRowTiles
+                ? circuit::Point{ firstLeft + i * kTilePitch, kRowTops[0] }
+                : circuit::Point{ secondLeft + (i - firstRowTiles) * kTilePitch, kRowTops[1] };
+        layout.places.push_back({ strip[i], topLeft });
     }
 
-    layout.inputBox = QPoint(std::max(firstLeft - kInputBoxGap, 0), kInputBoxTop);
+    layout.inputBox = { std::max(firstLeft - kInputBoxGap, 0), kInputBoxTop };
     // Beside the last tile's line, or flush with the window's right edge when
     // the strip reaches it.
-    const QPoint last = layout.places[count - 1];
-    layout.outputBox =
-            QPoint(std::min(last.x() + kOutputBoxOffset, rules.clientWidth - kBoxSize), last.y());
+    const circuit::Point last = layout.places.back().topLeft;
+    layout.outputBox = { std::min(last.x + kOutputBoxOffset, rules.clientWidth - kBoxSize), last.y };
     return layout;
 }

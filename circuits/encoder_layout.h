@@ -8,24 +8,19 @@
 #include <string_view>
 #include <vector>
 
-#include <QPoint>
-#include <QString>
-
 #include "circuits/circuit_geometry.h"
 
-// The nine tiles of the encoding circuit, 30 x 100 each. Every tile carries
-// its wires at the same heights (feedback bus and line on top, data path in
-// the middle, input bus at the bottom), so neighbours join up.
+// The nine tiles of the encoding circuit.
 enum class EncoderTile {
-    A, // Imagea: start of the circuit, the feedback turns into stage 0
-    B, // Imageb: coefficient 0 between two stages
-    C, // Imagec: coefficient 1, an adder fed from the feedback bus
-    D, // Imaged: input adder, switch open
-    E, // Imagee: input adder, switch to the feedback
-    F, // Imagef: input adder, switch to the line
-    G, // Imageg: cell holding 0
-    H, // Imageh: cell holding 1
-    I, // Imagei: end of the circuit, the line to the output box
+    Start, // the feedback turns into stage 0
+    Link, // coefficient 0 between two stages
+    Adder, // coefficient 1, an adder fed from the feedback bus
+    SwitchOpen, // the input adder, its switch open
+    SwitchToFeedback, // ... its switch to the feedback
+    SwitchToLine, // ... its switch to the line
+    CellZero, // a stage holding 0
+    CellOne, // a stage holding 1
+    Output, // the end of the circuit, the line to the output box
 };
 
 inline constexpr int kEncoderTileCount = 9;
@@ -69,29 +64,25 @@ inline constexpr EncoderPlacementRules kEvenWindowPlacement{
     .fullSecondRowLabelLeft = 1,
 };
 
-// The connector labels, in the order Labela, Labelb, Labelc, Labelaa,
-// Labelbb, Labelcc.
+// The connector labels beside the three wires (top, middle, bottom) at the
+// right end of the first row, then at the left end of the second row: Labela,
+// Labelb, Labelc, Labelaa, Labelbb, Labelcc. "1", "2", "3" in a strip of two
+// rows.
 inline constexpr int kConnectorLabelCount = 6;
-
-struct ConnectorLabelPlace
-{
-    QString text; // "1", "2", "3" in a two-row layout, empty otherwise
-    QPoint pos;
-};
 
 // The whole circuit of one code as the window shows it at reset: the tile of
 // every place of the strip (cells holding 0, switch open) and where every place,
 // box and label goes.
-struct EncoderCircuitLayout
+struct EncoderLayout
 {
     int nk = 0;
-    int rows = 1;
-    std::vector<EncoderTile> tiles; // place p at index p - 1
-    std::vector<QPoint> places; // every place of the window; those after the strip parked
-    QPoint inputBox; // Panelvh
-    QPoint outputBox; // Panelvyh
-    std::array<ConnectorLabelPlace, kConnectorLabelCount> labels;
+    int rows = 1; // 0: nothing in use
+    std::vector<circuit::PlacedTile<EncoderTile>> places; // place p at index p - 1
+    circuit::Point inputBox; // Panelvh
+    circuit::Point outputBox; // Panelvyh
+    std::array<circuit::WireLabel, kConnectorLabelCount> labels;
 
+    // The place of stage j (from 0) and of the input adder with its switch.
     static int cellPlace(int stage) { return 2 * stage + 2; }
     int switchPlace() const { return 2 * nk + 1; }
 };
@@ -99,9 +90,8 @@ struct EncoderCircuitLayout
 // The layout for the generator g (highest power first, nk = length - 1). No
 // value when g has no stage or its strip of 2·nk + 2 tiles needs more places
 // than the window has.
-std::optional<EncoderCircuitLayout> placeEncoderCircuit(const EncoderPlacementRules &rules,
-                                                        std::string_view g);
+std::optional<EncoderLayout> placeEncoderCircuit(const EncoderPlacementRules &rules, std::string_view g);
 
-// The same layout with nothing in use: every place and box parked, the labels
-// empty at their usual lefts.
-EncoderCircuitLayout parkedEncoderCircuit(const EncoderPlacementRules &rules);
+// The layout with nothing in use: no place, the boxes parked, the labels empty
+// at their usual lefts.
+EncoderLayout encoderAtRest(const EncoderPlacementRules &rules);

@@ -162,25 +162,33 @@ CorrectionWindow::CorrectionWindow(Windows &windows)
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
     bindKey(Qt::Key_Escape, closeButton);
     setFirstFocus(m_stepButton);
+
+    // A new code or another received word is taken when the window is next
+    // shown or brought to the front.
+    const ExerciseSession *session = &windows.session();
+    for (auto changed : { &ExerciseSession::codeChanged, &ExerciseSession::wordSent,
+                          &ExerciseSession::decodingStarted, &ExerciseSession::errorsSet,
+                          &ExerciseSession::exerciseRestarted })
+        connect(session, changed, this, [this] { m_stale = true; });
 }
 
-void CorrectionWindow::FormShow()
+void CorrectionWindow::onShown()
 {
     takeExercise();
 }
 
-void CorrectionWindow::FormActivate()
+void CorrectionWindow::onActivated()
 {
     takeExercise();
 }
 
 void CorrectionWindow::takeExercise()
 {
-    const Exercise &exercise = m_windows.exercise;
+    const Exercise &exercise = m_windows.session().exercise();
     const CodeState &code = exercise.code;
-    if (m_run && code.m == m_code.m && code.t == m_code.t && code.dmin == m_code.dmin
-        && exercise.sent == m_sent && exercise.received == m_received)
+    if (!m_stale)
         return;
+    m_stale = false;
     m_code = code;
     m_sent = exercise.sent;
     m_received = exercise.received;

@@ -30,8 +30,8 @@ public:
     explicit CorrectionWindow(Windows &windows);
 
 protected:
-    void FormShow() override;
-    void FormActivate() override;
+    void onShown() override;
+    void onActivated() override;
 
 private:
     void step(); // "Шаг"
@@ -53,6 +53,7 @@ private:
     std::optional<CorrectionRun> m_run;
     std::optional<CorrectionComparison> m_comparison;
     // What the window shows, to see whether the exercise has moved on.
+    bool m_stale = true; // the session changed since the run was taken
     CodeState m_code;
     BitString m_sent;
     BitString m_received;

@@ -48,27 +48,27 @@ void paintDecoderTile(QPainter &painter, DecoderTile tile)
 {
     using namespace circuit;
     switch (tile) {
-    case DecoderTile::A:
+    case DecoderTile::Input:
         horizontal(painter, kData, 0, 29);
         break;
-    case DecoderTile::B:
+    case DecoderTile::Link:
         horizontal(painter, kBus, 0, 29);
         horizontal(painter, kData, 0, 29);
         break;
-    case DecoderTile::C:
+    case DecoderTile::Adder:
         adder(painter, 0);
         break;
-    case DecoderTile::D:
+    case DecoderTile::FirstAdder:
         // The bus comes from the right and turns down into the adder.
         adder(painter, 15);
         break;
-    case DecoderTile::G:
+    case DecoderTile::CellZero:
         cell(painter, 0);
         break;
-    case DecoderTile::H:
+    case DecoderTile::CellOne:
         cell(painter, 1);
         break;
-    case DecoderTile::I:
+    case DecoderTile::Output:
         // The data path rises to the bus, which carries the output to the
         // right and the feedback back to the left.
         horizontal(painter, kBus, 0, 29);
@@ -83,23 +83,20 @@ void paintDecoderTile(QPainter &painter, DecoderTile tile)
 QString decoderTileName(DecoderTile tile, int stage)
 {
     switch (tile) {
-    case DecoderTile::A:
+    case DecoderTile::Input:
         return QCoreApplication::translate("DecoderTiles", "вход");
-    case DecoderTile::B:
+    case DecoderTile::Link:
         return QCoreApplication::translate("DecoderTiles", "провод");
-    case DecoderTile::C:
+    case DecoderTile::Adder:
         return QCoreApplication::translate("DecoderTiles", "сумматор");
-    case DecoderTile::D:
+    case DecoderTile::FirstAdder:
         return QCoreApplication::translate("DecoderTiles", "первый сумматор");
-    case DecoderTile::G:
-    case DecoderTile::H:
-        if (stage < 0)
-            return QCoreApplication::translate("DecoderTiles", "ячейка: %1")
-                    .arg(tile == DecoderTile::H ? 1 : 0);
+    case DecoderTile::CellZero:
+    case DecoderTile::CellOne:
         return QCoreApplication::translate("DecoderTiles", "ячейка %1: %2")
                 .arg(stage)
-                .arg(tile == DecoderTile::H ? 1 : 0);
-    case DecoderTile::I:
+                .arg(tile == DecoderTile::CellOne ? 1 : 0);
+    case DecoderTile::Output:
         return QCoreApplication::translate("DecoderTiles", "выход");
     }
     return QString();

@@ -12,46 +12,17 @@
 #include "frame/windows.h"
 #include "widgets/accessibility.h"
 #include "widgets/app_look.h"
+#include "widgets/circuit_view.h"
 #include "widgets/controls.h"
 #include "widgets/label.h"
 #include "widgets/panel.h"
 #include "widgets/static_text.h"
-#include "widgets/tile_image.h"
-
-// What tells the two decoder windows apart.
-struct DecoderVariant
-{
-    const char *name;
-    Parity parity;
-    int staticText3Width; // the generator's text
-    int bitBtn1Left;
-    int bitBtn2Left;
-    DecoderPlacementRules placement;
-};
 
 namespace {
 
-const DecoderVariant kOddVariant{
-    .name = "TForm9",
-    .parity = Parity::Odd,
-    .staticText3Width = 116,
-    .bitBtn1Left = 560,
-    .bitBtn2Left = 585,
-    .placement = kOddDecoderPlacement,
-};
-
-const DecoderVariant kEvenVariant{
-    .name = "TForm9a",
-    .parity = Parity::Even,
-    .staticText3Width = 125,
-    .bitBtn1Left = 584,
-    .bitBtn2Left = 609,
-    .placement = kEvenDecoderPlacement,
-};
-
-const DecoderVariant &variantOf(Parity parity)
+const DecoderPlacementRules &placementOf(Parity parity)
 {
-    return parity == Parity::Odd ? kOddVariant : kEvenVariant;
+    return parity == Parity::Odd ? kOddDecoderPlacement : kEvenDecoderPlacement;
 }
 
 // The pointer's left under the first symbol of the received word.
@@ -64,11 +35,6 @@ void paintTile(QPainter &painter, int tile)
     paintDecoderTile(painter, static_cast<DecoderTile>(tile));
 }
 
-QRect parkedTile(int left)
-{
-    return QRect(QPoint(left, circuit::kParkedTileTop), circuit::kTileSize);
-}
-
 void moveTop(QWidget *widget, int top)
 {
     widget->move(widget->x(), top);
@@ -77,13 +43,11 @@ void moveTop(QWidget *widget, int top)
 } // namespace
 
 DecoderWindow::DecoderWindow(Windows &windows, Parity parity)
-    : CircuitWindow(windows, tr("Декодер циклического кода"),
-                    variantOf(parity).placement.clientWidth, HelpPage::Decoder, paintTile),
-      m_variant(variantOf(parity))
+    : CircuitWindow(windows, parity == Parity::Odd ? "TForm9" : "TForm9a",
+                    tr("Декодер циклического кода"), parity, HelpPage::Decoder, paintTile),
+      m_placement(placementOf(parity))
 {
-    const DecoderVariant &variant = m_variant;
-    const DecoderPlacementRules &placement = variant.placement;
-    setObjectName(QString::fromLatin1(variant.name));
+    const DecoderPlacementRules &placement = m_placement;
     using Border = StaticText::Border;
     addCaptionStrip();
     m_generatorCaption = makeStaticText(this, "StaticText1", { 8, 40, 58, 17 }, Border::Sunken,
@@ -92,7 +56,7 @@ DecoderWindow::DecoderWindow(Windows &windows, Parity parity)
     m_degreeCaption = makeStaticText(this, "StaticText2", { 8, 64, 58, 17 }, Border::Sunken,
                                      QStringLiteral("n-k"));
     m_degreeCaption->setAlignment(Qt::AlignCenter);
-    m_generatorValue = makeStaticText(this, "StaticText3", { 72, 40, variant.staticText3Width, 17 },
+    m_generatorValue = makeStaticText(this, "StaticText3", { 72, 40, m_variant.generatorWidth, 17 },
                                       Border::Sunken);
     // The longest generators fill the box to its frame.
     m_generatorValue->setIndent(0);
@@ -108,32 +72,19 @@ DecoderWindow::DecoderWindow(Windows &windows, Parity parity)
     setBold(m_pointer);
     m_pointer->hide();
 
-    m_slots.assign(placement.slotCount + 1, nullptr);
-    for (int p = 1; p <= placement.slotCount; ++p)
-        m_slots[p] = makeTilePlace(QStringLiteral("Image%1").arg(p), parkedTile(0));
-    const auto source = [this](const QString &name, DecoderTile tile) {
-        TileImage *image =
-                makeTilePlace(name, parkedTile(circuit::kTilePitch * static_cast<int>(tile)));
-        showTile(image, tile);
-        return image;
-    };
-    source(QStringLiteral("Imagea"), DecoderTile::A);
-    source(QStringLiteral("Imageb"), DecoderTile::B);
-    source(QStringLiteral("Imagec"), DecoderTile::C);
-    source(QStringLiteral("Imaged"), DecoderTile::D);
-    source(QStringLiteral("Imageg"), DecoderTile::G);
-    source(QStringLiteral("Imageh"), DecoderTile::H);
-    source(QStringLiteral("Imagei"), DecoderTile::I);
+    addCircuitView();
 
     m_inputBox = makeSymbolBox("Panelvh");
     m_outputBox = makeSymbolBox("Panelvyh");
 
-    m_labela = makeAutoSizedLabel(this, "Labela", { placement.rightLabelLeft, kDecoderLabelaTop });
-    m_labelb = makeAutoSizedLabel(this, "Labelb", { placement.rightLabelLeft, kDecoderLabelbTop });
-    m_labelaa = makeAutoSizedLabel(this, "Labelaa", { placement.leftLabelLeft, kDecoderLabelaaTop });
-    m_labelbb = makeAutoSizedLabel(this, "Labelbb", { placement.leftLabelLeft, kDecoderLabelbbTop });
+    const char *const wrapLabelNames[kWrapLabelCount] = { "Labela", "Labelb", "Labelaa", "Labelbb" };
+    for (int i = 0; i < kWrapLabelCount; ++i) {
+        const int left = i < 2 ? placement.firstRowLabelLeft : placement.secondRowLabelLeft;
+        m_wrapLabels[i] = makeAutoSizedLabel(this, QString::fromLatin1(wrapLabelNames[i]),
+                                             { left, kWrapLabelTops[i] });
+    }
 
-    addTitleButtons(variant.bitBtn1Left, variant.bitBtn2Left);
+    addTitleButtons();
     addHelpButton();
     addProtocolAccess(Windows::protocolRole(Windows::decoderRole(parity)));
     m_errorsButton = makeButton(this, "Button6", { 165, 312, 140, 25 }, tr("Ошибки"),
@@ -142,17 +93,15 @@ DecoderWindow::DecoderWindow(Windows &windows, Parity parity)
             { tr("Шаг >>"), tr("Пошаговое выполнение работы") },
             { tr("Результат"), tr("Отображение результата и завершение работы") },
             { tr("Кодер"), tr("Вернуться к работе кодера") }, tr("Повторить работу декодера"));
-    m_stepButton = row.step;
-    m_resultButton = row.second;
-    m_encoderButton = row.third;
-    m_repeatButton = row.repeat;
-    connect(m_stepButton, &QPushButton::clicked, this, &DecoderWindow::step);
-    connect(m_resultButton, &QPushButton::clicked, this, &DecoderWindow::showResult);
-    connect(m_encoderButton, &QPushButton::clicked, this, &DecoderWindow::goToEncoder);
+    connect(row.step, &QPushButton::clicked, this, &DecoderWindow::step);
+    connect(row.second, &QPushButton::clicked, this, &DecoderWindow::showResult);
+    connect(row.third, &QPushButton::clicked, this, &DecoderWindow::goToEncoder);
     connect(m_errorsButton, &QPushButton::clicked, this, &DecoderWindow::setErrors);
     // Beyond the circuit: how the code would correct the word, once it is all in.
     offerWindow(windows, *this, WindowRole::Correction, QStringLiteral("CorrectionAction"),
-                tr("Исправление ошибок"), QKeySequence(Qt::CTRL | Qt::Key_D), m_resultButton);
+                tr("Исправление ошибок"), QKeySequence(Qt::CTRL | Qt::Key_D), row.second);
+    connect(&windows.session(), &ExerciseSession::decoderStepped, this, &DecoderWindow::showStep);
+    connect(&windows.session(), &ExerciseSession::errorsSet, this, &DecoderWindow::showReceivedWord);
     // What the bare values mean, for assistive technology.
     setValueName(m_generatorValue, QStringLiteral("g(x)"));
     setValueName(m_degreeValue, QStringLiteral("n-k"));
@@ -161,137 +110,100 @@ DecoderWindow::DecoderWindow(Windows &windows, Parity parity)
     setValueName(m_outputBox, tr("обратная связь"));
 }
 
-// The error window has closed: the exercise's received word is what the
-// student left there.
-void DecoderWindow::takeReceivedWord()
+// The error window has closed: the received word is what the student left
+// there.
+void DecoderWindow::showReceivedWord()
 {
-    if (!m_awaitingErrors)
-        return;
-    m_awaitingErrors = false;
-    Exercise &exercise = m_windows.exercise;
-    // Refused only after the first step, when "Ошибки" is off; the exercise
-    // and Label4 then keep the word the register is fed with.
-    if (m_engine.setReceivedWord(exercise.received))
-        receive(exercise, m_engine.receivedWord());
-    m_receivedWord->setText(QString::fromStdString(exercise.received));
-    emit runChanged();
+    if (isVisible())
+        m_receivedWord->setText(QString::fromStdString(m_windows.session().exercise().received));
 }
 
-void DecoderWindow::FormShow()
+void DecoderWindow::onShown()
 {
-    for (Label *label : { m_labela, m_labelb, m_labelaa, m_labelbb })
-        label->setText(QString());
-    m_labelaa->move(m_variant.placement.leftLabelLeft, m_labelaa->y());
-    m_labelbb->move(m_variant.placement.leftLabelLeft, m_labelbb->y());
+    for (int i = 0; i < kWrapLabelCount; ++i) {
+        m_wrapLabels[i]->setText(QString());
+        if (i >= 2)
+            m_wrapLabels[i]->move(m_placement.secondRowLabelLeft, m_wrapLabels[i]->y());
+    }
 
     for (Panel *box : { m_inputBox, m_outputBox }) {
         box->setText(QString());
         moveTop(box, circuit::kParkedBoxTop);
     }
-    for (int p = 1; p <= m_variant.placement.slotCount; ++p)
-        moveTop(m_slots[p], circuit::kParkedTileTop);
+    m_circuit->clear();
 
-    Exercise &exercise = m_windows.exercise;
-    const bool started = !m_engine.reset(exercise.sent, exercise.code.g);
-    m_receivedWord->setText(QString::fromStdString(m_engine.receivedWord()));
-    receive(exercise, m_engine.receivedWord());
-    exercise.remainder.clear();
+    const bool started = m_windows.session().startDecoding();
+    m_receivedWord->setText(QString::fromStdString(engine().receivedWord()));
 
     showPointer(kPointerLeft, 0, false);
     showGenerator();
 
     // An empty sent word (the state reset behind this window, then a code
     // picked again) is a run that is over before it starts.
-    const bool finished = started && m_engine.phase() == DecoderEngine::Phase::Finished;
+    const bool finished = started && engine().phase() == DecoderEngine::Phase::Finished;
     m_errorsButton->setEnabled(!finished);
-    m_stepButton->setEnabled(started && !finished);
-    m_resultButton->setEnabled(finished);
-    m_encoderButton->setEnabled(finished);
-    m_repeatButton->setEnabled(finished);
+    enableButtonRow(started && !finished, finished, finished);
 
     if (started)
         buildCircuit();
-    emit runChanged();
 }
 
 void DecoderWindow::buildCircuit()
 {
     const DecoderLayout layout =
-            placeDecoderCircuit(m_variant.placement, m_engine.nk(), m_windows.exercise.code.g);
-    const int used =
-            std::min<int>(static_cast<int>(layout.tiles.size()), m_variant.placement.slotCount);
+            placeDecoderCircuit(m_placement, engine().nk(), m_windows.session().code().g);
+    const int used = std::min<int>(static_cast<int>(layout.places.size()), m_variant.places);
     for (int p = 1; p <= used; ++p) {
-        const DecoderLayout::Slot &slot = layout.tiles[p - 1];
-        const bool cell = slot.tile == DecoderTile::G || slot.tile == DecoderTile::H;
-        showTile(m_slots[p], slot.tile, cell ? (p - 3) / 2 : -1);
-        m_slots[p]->move(slot.topLeft);
+        const auto &[tile, topLeft] = layout.places[p - 1];
+        const bool cell = tile == DecoderTile::CellZero || tile == DecoderTile::CellOne;
+        m_circuit->setPlace(p, static_cast<int>(tile), circuit::toQPoint(topLeft),
+                            decoderTileName(tile, cell ? (p - 3) / 2 : -1));
     }
-    m_inputBox->move(layout.inputBox);
-    m_outputBox->move(layout.outputBox);
-
-    const std::pair<Label *, const DecoderLayout::WrapLabel *> wrapLabels[] = {
-        { m_labela, &layout.labela },
-        { m_labelb, &layout.labelb },
-        { m_labelaa, &layout.labelaa },
-        { m_labelbb, &layout.labelbb }
-    };
-    for (const auto &[label, place] : wrapLabels) {
-        label->move(place->topLeft);
-        label->setText(place->text);
-    }
+    placeBoxesAndLabels(m_inputBox, layout.inputBox, m_outputBox, layout.outputBox, m_wrapLabels,
+                        layout.labels);
 }
 
 void DecoderWindow::redrawCells()
 {
-    const auto &cells = m_engine.cells();
-    for (int j = 0; j < m_engine.nk(); ++j) {
-        const int p = decoderCellSlot(j);
-        if (p <= m_variant.placement.slotCount)
-            showTile(m_slots[p], cells[j] == 1 ? DecoderTile::H : DecoderTile::G, j);
+    const auto &cells = engine().cells();
+    for (int j = 0; j < engine().nk(); ++j) {
+        const int p = DecoderLayout::cellPlace(j);
+        if (p <= m_variant.places)
+            showTile(p, cells[j] == 1 ? DecoderTile::CellOne : DecoderTile::CellZero, j);
     }
 }
 
-BitString DecoderWindow::stages() const
+void DecoderWindow::showTile(int place, DecoderTile tile, int stage)
 {
-    BitString stages;
-    for (int j = 0; j < m_engine.nk(); ++j)
-        stages += m_engine.cells()[j] != 0 ? '1' : '0';
-    return stages;
-}
-
-void DecoderWindow::showTile(TileImage *image, DecoderTile tile, int stage)
-{
-    drawTile(image, static_cast<int>(tile), decoderTileName(tile, stage));
+    m_circuit->setTile(place, static_cast<int>(tile), decoderTileName(tile, stage));
 }
 
 void DecoderWindow::step()
 {
-    m_errorsButton->setEnabled(false);
-
-    const DecoderEngine::StepResult result = m_engine.step();
-    showPointer(kPointerLeft, m_engine.pointerIndex(), m_engine.pointerVisible());
-    m_inputBox->setText(QString::fromStdString(m_engine.inputShown()));
-    m_outputBox->setText(QString::fromStdString(m_engine.outputShown()));
-    if (result.clocked)
-        redrawCells();
-
-    if (result.finished) {
-        finishDecoding(m_windows.exercise, stages());
-        m_stepButton->setEnabled(false);
-        m_resultButton->setEnabled(true);
-        m_encoderButton->setEnabled(true);
-        m_repeatButton->setEnabled(true);
-    }
-    emit runChanged();
+    m_windows.session().stepDecoder();
 }
 
-// The result window reads the run from the exercise: the word this window fed
-// the register with and what the register holds now.
+// The run the session steps is drawn by the window that shows it.
+void DecoderWindow::showStep()
+{
+    if (!isVisible())
+        return;
+    m_errorsButton->setEnabled(false);
+    const DecoderEngine &run = engine();
+    showPointer(kPointerLeft, run.pointerIndex(), run.pointerVisible());
+    m_inputBox->setText(QString::fromStdString(run.inputShown()));
+    m_outputBox->setText(QString::fromStdString(run.outputShown()));
+    redrawCells();
+
+    if (run.phase() == DecoderEngine::Phase::Finished) {
+        enableButtonRow(false, true, true);
+    }
+}
+
+// The result window reads the run from the session: the word the register was
+// fed with and what it holds at the end.
 void DecoderWindow::showResult()
 {
-    Exercise &exercise = m_windows.exercise;
-    receive(exercise, m_engine.receivedWord());
-    finishDecoding(exercise, stages());
     Form &result = m_windows.resultWindow();
     result.move(pos() + kResultOffset);
     result.open(this);
@@ -305,9 +217,5 @@ void DecoderWindow::goToEncoder()
 // The error window flips the symbols of the word this window is fed with.
 void DecoderWindow::setErrors()
 {
-    receive(m_windows.exercise, m_engine.receivedWord());
-    Form &errors = m_windows.errorWindow();
-    connect(&errors, &Form::closed, this, &DecoderWindow::takeReceivedWord, Qt::UniqueConnection);
-    m_awaitingErrors = true;
-    errors.openModal(this);
+    m_windows.errorWindow().openModal(this);
 }

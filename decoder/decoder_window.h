@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "circuits/decoder_engine.h"
@@ -12,10 +13,7 @@
 class Label;
 class Panel;
 class QPushButton;
-class TileImage;
 class Windows;
-
-struct DecoderVariant;
 
 // TForm9 (odd distance) and TForm9a (with the extra root 1). The decoder
 // window: the received word stepped through the division circuit half a clock
@@ -27,41 +25,30 @@ class DecoderWindow : public CircuitWindow
 public:
     DecoderWindow(Windows &windows, Parity parity);
 
-    const DecoderEngine &engine() const { return m_engine; }
+    // The decoder's run of the session, which this window shows.
+    const DecoderEngine &engine() const { return m_windows.session().decoder(); }
 
 protected:
-    void FormShow() override;
+    void onShown() override;
 
 private:
-    void step(); // Button1 "Шаг >>"
-    void showResult(); // Button2 "Результат"
-    void goToEncoder(); // Button3 "Кодер"
-    void setErrors(); // Button6 "Ошибки"
-    void takeReceivedWord();
+    void step(); // "Шаг >>"
+    void showResult(); // "Результат"
+    void goToEncoder(); // "Кодер"
+    void setErrors(); // "Ошибки"
+    void showStep();
+    void showReceivedWord();
 
     void buildCircuit();
     void redrawCells();
-    // The register's stages as the exercise keeps them, stage 0 first.
-    BitString stages() const;
-    void showTile(TileImage *image, DecoderTile tile, int stage = -1);
+    void showTile(int place, DecoderTile tile, int stage);
 
-    const DecoderVariant &m_variant;
-    DecoderEngine m_engine;
-    bool m_awaitingErrors = false; // this window opened the error window
+    const DecoderPlacementRules &m_placement;
 
-    // The frame's controls (Panela, StaticText1 .. 4, Label5, BitBtn1, BitBtn2,
-    // Button5) belong to CircuitWindow.
-    Label *m_receivedWord = nullptr; // Label4
-    std::vector<TileImage *> m_slots; // [1] .. [slotCount]: Image1 .. Image<slotCount>
-    Panel *m_inputBox = nullptr; // Panelvh
-    Panel *m_outputBox = nullptr; // Panelvyh
-    Label *m_labela = nullptr; // Labela
-    Label *m_labelb = nullptr; // Labelb
-    Label *m_labelaa = nullptr; // Labelaa
-    Label *m_labelbb = nullptr; // Labelbb
-    QPushButton *m_errorsButton = nullptr; // Button6
-    QPushButton *m_stepButton = nullptr; // Button1
-    QPushButton *m_resultButton = nullptr; // Button2
-    QPushButton *m_encoderButton = nullptr; // Button3
-    QPushButton *m_repeatButton = nullptr; // Button4
+    // The frame's controls belong to CircuitWindow.
+    Label *m_receivedWord = nullptr;
+    Panel *m_inputBox = nullptr;
+    Panel *m_outputBox = nullptr;
+    std::array<Label *, kWrapLabelCount> m_wrapLabels{};
+    QPushButton *m_errorsButton = nullptr;
 };

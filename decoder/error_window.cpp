@@ -27,7 +27,7 @@ constexpr int kSymbolTop = 40;
 constexpr int kParkedTop = 200;
 constexpr int kSymbolWidth = 6;
 
-// Panel1's width for a word of n symbols.
+// The sent word's panel width for a word of n symbols.
 int panelWidth(int n)
 {
     if (n <= 15)
@@ -38,8 +38,8 @@ int panelWidth(int n)
 }
 
 // The left of symbol i (from 1). Up to 31 symbols form a row of adjacent cells
-// centred under Panel1; a 63-symbol word starts at 11 and leaves a 20-pixel gap
-// after its 55th symbol.
+// centred under the sent word; a 63-symbol word starts at 11 and leaves a
+// 20-pixel gap after its 55th symbol.
 int symbolLeft(int n, int i)
 {
     if (n <= 31)
@@ -73,7 +73,7 @@ ErrorWindow::ErrorWindow(Windows &windows)
                                 { 0, kParkedTop, kSymbolWidth, 13 });
         connect(m_symbol[i], &Label::clicked, this, [this, i] { flip(i); });
         setValueName(m_symbol[i], tr("Символ %1").arg(i));
-        // The digits of Panel1's font, each exactly as wide as its label.
+        // The digits of the sent word's font, each exactly as wide as its label.
         useSymbolRowFont(m_symbol[i]);
     }
 
@@ -93,7 +93,7 @@ ErrorWindow::ErrorWindow(Windows &windows)
 
 void ErrorWindow::makeUndetectableError()
 {
-    const Exercise &exercise = m_windows.exercise;
+    const Exercise &exercise = m_windows.session().exercise();
     const int n = exercise.code.n;
     if (n == 0 || static_cast<int>(m_word.size()) != n)
         return;
@@ -108,14 +108,14 @@ void ErrorWindow::makeUndetectableError()
         flip(position + 1);
 }
 
-void ErrorWindow::FormShow()
+void ErrorWindow::onShown()
 {
     m_errorCount->setText(QStringLiteral("0"));
 
     const QPoint opener = this->opener() ? this->opener()->pos() : pos();
     move(x(), opener.y() + 100);
 
-    const Exercise &exercise = m_windows.exercise;
+    const Exercise &exercise = m_windows.session().exercise();
     const QString sent = QString::fromStdString(exercise.sent);
     m_sentWord->setText(sent);
 
@@ -144,7 +144,7 @@ void ErrorWindow::flip(int i)
     char &bit = m_word[i - 1];
     bit = bit == '1' ? '0' : '1';
     m_symbol[i]->setText(QString(QLatin1Char(bit)));
-    const auto errors = flippedPositions(m_windows.exercise.sent, m_word).size();
+    const auto errors = flippedPositions(m_windows.session().exercise().sent, m_word).size();
     m_errorCount->setText(QString::number(errors));
 }
 
@@ -153,7 +153,7 @@ void ErrorWindow::leave()
     close();
 }
 
-void ErrorWindow::FormClose()
+void ErrorWindow::onClosed()
 {
-    receive(m_windows.exercise, m_word);
+    m_windows.session().setErrors(m_word);
 }

@@ -27,12 +27,12 @@ public:
     explicit ErrorWindow(Windows &windows);
 
 protected:
-    void FormShow() override;
-    void FormClose() override;
+    void onShown() override;
+    void onClosed() override;
 
 private:
-    void flip(int i); // Label1 .. Label63
-    void leave(); // Button1
+    void flip(int i);
+    void leave();
     // The symbols of a nonzero code word of least weight flipped, and no
     // other: an error the decoder cannot detect.
     void makeUndetectableError();
@@ -40,8 +40,8 @@ private:
     Windows &m_windows;
     BitString m_word; // the symbols as they stand
 
-    Panel *m_sentWord = nullptr; // Panel1
-    std::array<Label *, kSymbols + 1> m_symbol{}; // Label1 .. Label63 at m_symbol[1] .. [63]
-    StaticText *m_errorCount = nullptr; // StaticText1
-    QPushButton *m_returnButton = nullptr; // Button1
+    Panel *m_sentWord = nullptr;
+    std::array<Label *, kSymbols + 1> m_symbol{}; // symbol i at m_symbol[i], i from 1
+    StaticText *m_errorCount = nullptr;
+    QPushButton *m_returnButton = nullptr;
 };

@@ -86,9 +86,9 @@ ResultWindow::ResultWindow(Windows &windows)
                 tr("Свойства кода…"), QKeySequence(Qt::CTRL | Qt::Key_K));
 }
 
-void ResultWindow::FormShow()
+void ResultWindow::onShown()
 {
-    const Exercise &exercise = m_windows.exercise;
+    const Exercise &exercise = m_windows.session().exercise();
     const DecodingResult result = decodingResult(exercise);
 
     m_detectedValue->setText(QString::number(result.detectable));
@@ -143,7 +143,7 @@ void ResultWindow::returnToDecoder()
     hide();
 }
 
-void ResultWindow::FormClose()
+void ResultWindow::onClosed()
 {
     m_windows.mainWindow().open(this);
 }

@@ -25,24 +25,24 @@ public:
     explicit ResultWindow(Windows &windows);
 
 protected:
-    void FormShow() override;
-    void FormClose() override;
+    void onShown() override;
+    void onClosed() override;
 
 private:
-    void finishExercise(); // Button1
-    void returnToDecoder(); // Button2
+    void finishExercise();
+    void returnToDecoder();
     // For an undetected error, the line below the buttons that says why.
     void explainUndetectedError();
 
     Windows &m_windows;
     QColor m_defaultVerdictColour;
 
-    Panel *m_correctedValue = nullptr; // Panel1
-    Panel *m_channelValue = nullptr; // Panel2
-    Panel *m_detectedValue = nullptr; // Panel3
-    Panel *m_sentWord = nullptr; // Panel4
-    Panel *m_receivedWord = nullptr; // Panel5
-    Label *m_verdict = nullptr; // Label1
+    Panel *m_correctedValue = nullptr;
+    Panel *m_channelValue = nullptr;
+    Panel *m_detectedValue = nullptr;
+    Panel *m_sentWord = nullptr;
+    Panel *m_receivedWord = nullptr;
+    Label *m_verdict = nullptr;
     // Why an undetected error escaped: e(x) = q(x) g(x), shown on request
     // below the window's designed area, and as the verdict's hint.
     QString m_explanationText;

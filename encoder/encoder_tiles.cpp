@@ -71,18 +71,18 @@ void cell(QPainter &painter, int digit)
 void paintEncoderTile(QPainter &painter, EncoderTile tile)
 {
     switch (tile) {
-    case EncoderTile::A:
+    case EncoderTile::Start:
         horizontal(painter, kTopWire, 10, 29);
         vertical(painter, 10, kTopWire, kMiddleWire);
         horizontal(painter, kMiddleWire, 10, 29);
         horizontal(painter, kBottomWire, 0, 29);
         break;
-    case EncoderTile::B:
+    case EncoderTile::Link:
         horizontal(painter, kTopWire, 0, 29);
         horizontal(painter, kMiddleWire, 0, 29);
         horizontal(painter, kBottomWire, 0, 29);
         break;
-    case EncoderTile::C:
+    case EncoderTile::Adder:
         horizontal(painter, kTopWire, 0, 29);
         horizontal(painter, kBottomWire, 0, 29);
         horizontal(painter, kMiddleWire, 0, 29);
@@ -93,22 +93,22 @@ void paintEncoderTile(QPainter &painter, EncoderTile tile)
                   QPoint(11, kMiddleWire - kAdderRadius - 5),
                   QPoint(19, kMiddleWire - kAdderRadius - 5));
         break;
-    case EncoderTile::D:
+    case EncoderTile::SwitchOpen:
         inputAdder(painter, false, false);
         break;
-    case EncoderTile::E:
+    case EncoderTile::SwitchToFeedback:
         inputAdder(painter, true, false);
         break;
-    case EncoderTile::F:
+    case EncoderTile::SwitchToLine:
         inputAdder(painter, false, true);
         break;
-    case EncoderTile::G:
+    case EncoderTile::CellZero:
         cell(painter, 0);
         break;
-    case EncoderTile::H:
+    case EncoderTile::CellOne:
         cell(painter, 1);
         break;
-    case EncoderTile::I:
+    case EncoderTile::Output:
         horizontal(painter, kTopWire, 0, 29);
         arrowHead(painter, QPoint(29, kTopWire), QPoint(26, 6), QPoint(26, 15));
         vertical(painter, 15, kTopWire, kBottomWire);
@@ -120,24 +120,24 @@ void paintEncoderTile(QPainter &painter, EncoderTile tile)
 QString encoderTileName(EncoderTile tile, int stage)
 {
     switch (tile) {
-    case EncoderTile::A:
+    case EncoderTile::Start:
         return QCoreApplication::translate("EncoderTiles", "начало схемы");
-    case EncoderTile::B:
+    case EncoderTile::Link:
         return QCoreApplication::translate("EncoderTiles", "провод");
-    case EncoderTile::C:
+    case EncoderTile::Adder:
         return QCoreApplication::translate("EncoderTiles", "сумматор");
-    case EncoderTile::D:
+    case EncoderTile::SwitchOpen:
         return QCoreApplication::translate("EncoderTiles", "входной сумматор, ключ: разомкнут");
-    case EncoderTile::E:
+    case EncoderTile::SwitchToFeedback:
         return QCoreApplication::translate("EncoderTiles", "входной сумматор, ключ: обратная связь");
-    case EncoderTile::F:
+    case EncoderTile::SwitchToLine:
         return QCoreApplication::translate("EncoderTiles", "входной сумматор, ключ: линия");
-    case EncoderTile::G:
-    case EncoderTile::H:
+    case EncoderTile::CellZero:
+    case EncoderTile::CellOne:
         return QCoreApplication::translate("EncoderTiles", "ячейка %1: %2")
                 .arg(stage)
-                .arg(tile == EncoderTile::H ? 1 : 0);
-    case EncoderTile::I:
+                .arg(tile == EncoderTile::CellOne ? 1 : 0);
+    case EncoderTile::Output:
         return QCoreApplication::translate("EncoderTiles", "выход в линию");
     }
     return QString();

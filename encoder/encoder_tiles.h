@@ -9,6 +9,10 @@
 
 class QPainter;
 
+// The pictures of the encoding circuit's tiles, 30 x 100 each. Every tile
+// carries its wires at the same heights (feedback bus and line on top, data
+// path in the middle, input bus at the bottom), so neighbours join up.
+
 // The rows of the three wires in tile coordinates.
 inline constexpr int kTopWire = 10;
 inline constexpr int kMiddleWire = 50;

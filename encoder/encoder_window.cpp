@@ -9,49 +9,17 @@
 #include "frame/windows.h"
 #include "widgets/accessibility.h"
 #include "widgets/app_look.h"
+#include "widgets/circuit_view.h"
 #include "widgets/controls.h"
 #include "widgets/label.h"
 #include "widgets/panel.h"
 #include "widgets/static_text.h"
-#include "widgets/tile_image.h"
-
-// What tells the two encoder windows apart.
-struct EncoderVariant
-{
-    const char *name;
-    Parity parity;
-    int clientWidth;
-    int staticText3Width;
-    int bitBtn1Left;
-    int bitBtn2Left;
-    EncoderPlacementRules placement;
-};
 
 namespace {
 
-const EncoderVariant kOddVariant{
-    .name = "TForm8",
-    .parity = Parity::Odd,
-    .clientWidth = 620,
-    .staticText3Width = 116,
-    .bitBtn1Left = 560,
-    .bitBtn2Left = 585,
-    .placement = kOddWindowPlacement,
-};
-
-const EncoderVariant kEvenVariant{
-    .name = "TForm8a",
-    .parity = Parity::Even,
-    .clientWidth = 640,
-    .staticText3Width = 125,
-    .bitBtn1Left = 584,
-    .bitBtn2Left = 609,
-    .placement = kEvenWindowPlacement,
-};
-
-const EncoderVariant &variantOf(Parity parity)
+const EncoderPlacementRules &placementOf(Parity parity)
 {
-    return parity == Parity::Odd ? kOddVariant : kEvenVariant;
+    return parity == Parity::Odd ? kOddWindowPlacement : kEvenWindowPlacement;
 }
 
 // The pointer stands under the symbol it marks.
@@ -65,19 +33,17 @@ void paintTile(QPainter &painter, int tile)
 } // namespace
 
 EncoderWindow::EncoderWindow(Windows &windows, Parity parity)
-    : CircuitWindow(windows, tr("Кодер циклического кода"), variantOf(parity).clientWidth,
-                    HelpPage::Encoder, paintTile),
-      m_variant(variantOf(parity))
+    : CircuitWindow(windows, parity == Parity::Odd ? "TForm8" : "TForm8a",
+                    tr("Кодер циклического кода"), parity, HelpPage::Encoder, paintTile),
+      m_placement(placementOf(parity))
 {
-    const EncoderVariant &variant = m_variant;
-    setObjectName(QString::fromLatin1(variant.name));
     using Border = StaticText::Border;
     addCaptionStrip();
-    addTitleButtons(variant.bitBtn1Left, variant.bitBtn2Left);
+    addTitleButtons();
     m_generatorCaption = makeStaticText(this, "StaticText1", { 8, 40, 58, 17 }, Border::Sunken,
                                         QStringLiteral("g(x)"), tr("Генераторный многочлен"));
     m_generatorCaption->setAlignment(Qt::AlignCenter);
-    m_generatorValue = makeStaticText(this, "StaticText3", { 72, 40, variant.staticText3Width, 17 },
+    m_generatorValue = makeStaticText(this, "StaticText3", { 72, 40, m_variant.generatorWidth, 17 },
                                       Border::Sunken, QString(), tr("Генератоный многочлен"));
     m_degreeCaption = makeStaticText(this, "StaticText2", { 8, 64, 58, 17 }, Border::Sunken,
                                      QStringLiteral("n-k"), tr("Степень генераторного многочлена"));
@@ -98,13 +64,7 @@ EncoderWindow::EncoderWindow(Windows &windows, Parity parity)
     m_pointer->setToolTip(tr("Указатель текущего информационного символа"));
     m_pointer->hide();
 
-    for (int p = 1; p <= variant.placement.places; ++p) {
-        TileImage *image =
-                makeTilePlace(QStringLiteral("Image%1").arg(p),
-                              QRect(QPoint(0, circuit::kParkedTileTop), circuit::kTileSize));
-        image->hide();
-        m_places.push_back(image);
-    }
+    addCircuitView();
     m_inputBox = makeSymbolBox("Panelvh");
     m_outputBox = makeSymbolBox("Panelvyh");
     const auto connectorLabel = [this](const QString &name, int left, int top) {
@@ -112,15 +72,12 @@ EncoderWindow::EncoderWindow(Windows &windows, Parity parity)
         label->setTextFormat(Qt::PlainText);
         return label;
     };
-    auto *labela = connectorLabel(QStringLiteral("Labela"), variant.placement.firstRowLabelLeft, 93);
-    auto *labelb = connectorLabel(QStringLiteral("Labelb"), variant.placement.firstRowLabelLeft, 133);
-    auto *labelc = connectorLabel(QStringLiteral("Labelc"), variant.placement.firstRowLabelLeft, 173);
-    auto *labelaa =
-            connectorLabel(QStringLiteral("Labelaa"), variant.placement.secondRowLabelLeft, 193);
-    auto *labelbb =
-            connectorLabel(QStringLiteral("Labelbb"), variant.placement.secondRowLabelLeft, 233);
-    auto *labelcc =
-            connectorLabel(QStringLiteral("Labelcc"), variant.placement.secondRowLabelLeft, 273);
+    auto *labela = connectorLabel(QStringLiteral("Labela"), m_placement.firstRowLabelLeft, 93);
+    auto *labelb = connectorLabel(QStringLiteral("Labelb"), m_placement.firstRowLabelLeft, 133);
+    auto *labelc = connectorLabel(QStringLiteral("Labelc"), m_placement.firstRowLabelLeft, 173);
+    auto *labelaa = connectorLabel(QStringLiteral("Labelaa"), m_placement.secondRowLabelLeft, 193);
+    auto *labelbb = connectorLabel(QStringLiteral("Labelbb"), m_placement.secondRowLabelLeft, 233);
+    auto *labelcc = connectorLabel(QStringLiteral("Labelcc"), m_placement.secondRowLabelLeft, 273);
     m_connectorLabels = { labela, labelb, labelc, labelaa, labelbb, labelcc };
 
     auto *lineCaption = makeLabel(this, "Label1", { 168, 300, 449, 21 },
@@ -136,49 +93,35 @@ EncoderWindow::EncoderWindow(Windows &windows, Parity parity)
             { tr("Остаток >>"), tr("Выталкивание остатка (содержимого ячеек) в линию связи") },
             { tr("Декодер"), tr("Переключиться на работу декодера циклических кодов") },
             tr("Повторить работу кодера"));
-    m_stepButton = row.step;
-    m_remainderButton = row.second;
-    m_decoderButton = row.third;
-    m_repeatButton = row.repeat;
-    connect(m_stepButton, &QPushButton::clicked, this, &EncoderWindow::step);
-    connect(m_remainderButton, &QPushButton::clicked, this, &EncoderWindow::pushRemainder);
-    connect(m_decoderButton, &QPushButton::clicked, this, &EncoderWindow::goToDecoder);
-    // startRun and clockIn, the caption strip's enter and exit, are not bound
-    // to it: it never takes the focus, so FormShow and "Шаг >>" are their only
-    // callers.
+    connect(row.step, &QPushButton::clicked, this, &EncoderWindow::step);
+    connect(row.second, &QPushButton::clicked, this, &EncoderWindow::pushRemainder);
+    connect(row.third, &QPushButton::clicked, this, &EncoderWindow::goToDecoder);
+    connect(&windows.session(), &ExerciseSession::encoderStepped, this, &EncoderWindow::showStep);
     // What the bare values mean, for assistive technology.
     setValueName(m_generatorValue, QStringLiteral("g(x)"));
     setValueName(m_degreeValue, QStringLiteral("n-k"));
     setValueName(m_infoWord, tr("Информационные символы"));
     setValueName(m_lineWord, tr("Избыточная последовательность"));
 
-    m_remainderButton->setEnabled(false);
-    m_decoderButton->setEnabled(false);
-    m_repeatButton->setEnabled(false);
+    enableButtonRow(true, false, false);
     centreOnScreen();
 }
 
-void EncoderWindow::FormShow()
+void EncoderWindow::onShown()
 {
-    const EncoderCircuitLayout parked = parkedEncoderCircuit(m_variant.placement);
-    const Exercise &exercise = m_windows.exercise;
+    const Exercise &exercise = m_windows.session().exercise();
     const CodeState &state = exercise.code;
 
     // The connector labels go back to their usual places, empty, and the boxes
     // are emptied and parked.
-    for (int i = 0; i < kConnectorLabelCount; ++i) {
-        m_connectorLabels[i]->move(parked.labels[i].pos);
-        m_connectorLabels[i]->setText(QString());
-    }
+    placeAround(encoderAtRest(m_placement));
     showBox(m_inputBox, std::string());
     showBox(m_outputBox, std::string());
-    m_inputBox->move(parked.inputBox);
-    m_outputBox->move(parked.outputBox);
 
     m_lineWord->setText(QString());
     m_infoWord->setText(QString::fromStdString(exercise.info));
     // The load starts the engine's run: stages, step and sent counts cleared.
-    startRun();
+    m_loadError = m_windows.session().startEncoding();
 
     showPointer(kPointerLeft, 0, false);
 
@@ -186,14 +129,10 @@ void EncoderWindow::FormShow()
     // exercise's, which the setup window checked against k.
     m_layout.reset();
     if (!m_loadError)
-        m_layout = placeEncoderCircuit(m_variant.placement, state.g);
+        m_layout = placeEncoderCircuit(m_placement, state.g);
     enableButtons();
 
-    for (std::size_t i = 0; i < m_places.size(); ++i) {
-        m_places[i]->clearTile();
-        m_places[i]->move(parked.places[i]);
-        m_places[i]->hide();
-    }
+    m_circuit->clear();
 
     showGenerator();
 
@@ -213,77 +152,64 @@ void EncoderWindow::FormShow()
     showEngine();
 }
 
+// An even step count shows the next symbol at the input; an odd one clocks it in.
 void EncoderWindow::step()
 {
-    // An even count shows the next symbol at the input; an odd one clocks it in.
-    if (m_engine.stepCount() % 2 == 1)
-        clockIn();
-    else
-        m_engine.step();
-    showEngine();
-    emit runChanged();
+    m_windows.session().stepEncoder();
 }
 
 void EncoderWindow::pushRemainder()
 {
-    m_engine.pushRemainder();
-    m_windows.exercise.remainderLeft = m_engine.remainderLeft();
-    showEngine();
-    emit runChanged();
+    m_windows.session().pushRemainder();
 }
 
 void EncoderWindow::goToDecoder()
 {
-    m_windows.exercise.sent = m_engine.lineText();
+    m_windows.session().sendWord();
     handOverTo(m_windows.decoderWindow(m_variant.parity));
 }
 
-void EncoderWindow::startRun()
+// The run the session steps is drawn by the window that shows it.
+void EncoderWindow::showStep()
 {
-    m_loadError = m_engine.reset(m_windows.exercise.info, m_windows.exercise.code.g);
-    emit runChanged();
+    if (isVisible() && m_layout)
+        showEngine();
 }
 
-void EncoderWindow::clockIn()
+void EncoderWindow::placeCircuit(const EncoderLayout &layout)
 {
-    m_engine.step();
-    m_windows.exercise.remainderLeft = m_engine.remainderLeft();
-}
-
-void EncoderWindow::placeCircuit(const EncoderCircuitLayout &layout)
-{
-    for (std::size_t i = 0; i < layout.tiles.size(); ++i) {
+    for (std::size_t i = 0; i < layout.places.size(); ++i) {
         const int p = static_cast<int>(i) + 1;
-        const EncoderTile tile = layout.tiles[i];
-        const bool cell = tile == EncoderTile::G || tile == EncoderTile::H;
-        showTile(p, tile, encoderTileName(tile, cell ? (p - 2) / 2 : -1));
-        m_places[i]->move(layout.places[i]);
-        m_places[i]->show();
+        const auto &[tile, topLeft] = layout.places[i];
+        const bool cell = tile == EncoderTile::CellZero || tile == EncoderTile::CellOne;
+        m_circuit->setPlace(p, static_cast<int>(tile), circuit::toQPoint(topLeft),
+                            encoderTileName(tile, cell ? (p - 2) / 2 : -1));
     }
-    m_inputBox->move(layout.inputBox);
-    m_outputBox->move(layout.outputBox);
-    for (int i = 0; i < kConnectorLabelCount; ++i) {
-        m_connectorLabels[i]->move(layout.labels[i].pos);
-        m_connectorLabels[i]->setText(layout.labels[i].text);
-    }
+    placeAround(layout);
+}
+
+void EncoderWindow::placeAround(const EncoderLayout &layout)
+{
+    placeBoxesAndLabels(m_inputBox, layout.inputBox, m_outputBox, layout.outputBox,
+                        m_connectorLabels, layout.labels);
 }
 
 void EncoderWindow::showEngine()
 {
-    showBox(m_inputBox, m_engine.inputShown());
-    showBox(m_outputBox, m_engine.outputShown());
-    m_lineWord->setText(QString::fromStdString(m_engine.lineText()));
-    showPointer(kPointerLeft, m_engine.pointerIndex(), m_engine.pointerVisible());
+    showBox(m_inputBox, engine().inputShown());
+    showBox(m_outputBox, engine().outputShown());
+    m_lineWord->setText(QString::fromStdString(engine().lineText()));
+    showPointer(kPointerLeft, engine().pointerIndex(), engine().pointerVisible());
 
-    for (int j = 0; j < m_engine.nk(); ++j) {
-        const EncoderTile tile = m_engine.cells()[j] == 1 ? EncoderTile::H : EncoderTile::G;
-        showTile(EncoderCircuitLayout::cellPlace(j), tile, encoderTileName(tile, j));
+    for (int j = 0; j < engine().nk(); ++j) {
+        const EncoderTile tile = engine().cells()[j] == 1 ? EncoderTile::CellOne : EncoderTile::CellZero;
+        showTile(EncoderLayout::cellPlace(j), tile, encoderTileName(tile, j));
     }
-    EncoderTile switchTile = EncoderTile::D;
-    if (m_engine.switchState() == EncoderEngine::Switch::Feedback)
-        switchTile = EncoderTile::E;
-    else if (m_engine.switchState() == EncoderEngine::Switch::Line)
-        switchTile = EncoderTile::F;
+    EncoderTile switchTile = EncoderTile::SwitchOpen;
+    if (engine().switchState() == EncoderEngine::Switch::Feedback)
+        switchTile = EncoderTile::SwitchToFeedback;
+    else if (engine().switchState() == EncoderEngine::Switch::Line)
+        switchTile = EncoderTile::SwitchToLine;
     showTile(m_layout->switchPlace(), switchTile, encoderTileName(switchTile));
 
     enableButtons();
@@ -291,7 +217,7 @@ void EncoderWindow::showEngine()
 
 void EncoderWindow::showTile(int place, EncoderTile tile, const QString &name)
 {
-    drawTile(m_places[place - 1], static_cast<int>(tile), name);
+    m_circuit->setTile(place, static_cast<int>(tile), name);
 }
 
 void EncoderWindow::showBox(Panel *box, const std::string &symbol)
@@ -306,9 +232,7 @@ void EncoderWindow::enableButtons()
 {
     using Phase = EncoderEngine::Phase;
     const bool usable = m_layout.has_value();
-    const Phase phase = m_engine.phase();
-    m_stepButton->setEnabled(usable && (phase == Phase::Ready || phase == Phase::InformationPhase));
-    m_remainderButton->setEnabled(usable && phase == Phase::RemainderPhase);
-    m_decoderButton->setEnabled(usable && phase == Phase::Finished);
-    m_repeatButton->setEnabled(usable && phase == Phase::Finished);
+    const Phase phase = engine().phase();
+    enableButtonRow(usable && (phase == Phase::Ready || phase == Phase::InformationPhase),
+                    usable && phase == Phase::RemainderPhase, usable && phase == Phase::Finished);
 }

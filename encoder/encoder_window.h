@@ -15,10 +15,7 @@
 class Label;
 class Panel;
 class QPushButton;
-class TileImage;
 class Windows;
-
-struct EncoderVariant;
 
 // TForm8 (odd distance) and TForm8a (with the extra root 1). The encoder
 // window: the encoding circuit of the chosen code, stepped by hand half a
@@ -29,41 +26,34 @@ class EncoderWindow : public CircuitWindow
 public:
     EncoderWindow(Windows &windows, Parity parity);
 
-    const EncoderEngine &engine() const { return m_engine; }
+    // The encoder's run of the session, which this window shows.
+    const EncoderEngine &engine() const { return m_windows.session().encoder(); }
 
 protected:
-    void FormShow() override;
+    void onShown() override;
 
 private:
-    void step(); // Button1 "Шаг >>"
-    void pushRemainder(); // Button2 "Остаток >>"
-    void goToDecoder(); // Button3 "Декодер"
-    // The engine's load and clock (the caption strip's enter and exit).
-    void startRun();
-    void clockIn();
+    void step(); // "Шаг >>"
+    void pushRemainder(); // "Остаток >>"
+    void goToDecoder(); // "Декодер"
+    void showStep();
 
-    void placeCircuit(const EncoderCircuitLayout &layout);
+    void placeCircuit(const EncoderLayout &layout);
+    void placeAround(const EncoderLayout &layout); // the boxes and connector labels
     void showEngine();
     void showTile(int place, EncoderTile tile, const QString &name);
     void showBox(Panel *box, const std::string &symbol);
     void enableButtons();
 
-    const EncoderVariant &m_variant;
-    EncoderEngine m_engine;
-    std::optional<EncoderCircuitLayout> m_layout; // none while the circuit cannot be shown
+    const EncoderPlacementRules &m_placement;
+    std::optional<EncoderLayout> m_layout; // none while the circuit cannot be shown
     std::optional<std::string> m_loadError;
 
-    // The frame's controls (Panela, BitBtn1, BitBtn2, StaticText1 .. 4, Label5,
-    // Button5) belong to CircuitWindow.
-    Label *m_infoWord = nullptr; // Label4
-    std::vector<TileImage *> m_places; // Image1, Image2, ...
-    Panel *m_inputBox = nullptr; // Panelvh
-    Panel *m_outputBox = nullptr; // Panelvyh
-    Panel *m_lineWord = nullptr; // Panel1
-    QPushButton *m_stepButton = nullptr; // Button1
-    QPushButton *m_remainderButton = nullptr; // Button2
-    QPushButton *m_decoderButton = nullptr; // Button3
-    QPushButton *m_repeatButton = nullptr; // Button4
-    // Labela, Labelb, Labelc, Labelaa, Labelbb, Labelcc
+    // The frame's controls belong to CircuitWindow.
+    Label *m_infoWord = nullptr;
+    Panel *m_inputBox = nullptr;
+    Panel *m_outputBox = nullptr;
+    Panel *m_lineWord = nullptr;
+    // Beside the wires where the strip wraps, as the layout orders them.
     std::array<Label *, kConnectorLabelCount> m_connectorLabels{};
 };

@@ -7,12 +7,12 @@
 
 #include "frame/window_offers.h"
 #include "frame/windows.h"
+#include "widgets/circuit_view.h"
 #include "widgets/controls.h"
 #include "widgets/glyph_button.h"
 #include "widgets/label.h"
 #include "widgets/panel.h"
 #include "widgets/static_text.h"
-#include "widgets/tile_image.h"
 
 namespace {
 
@@ -25,13 +25,16 @@ constexpr QSize kRowButtonSize(140, 25);
 
 } // namespace
 
-CircuitWindow::CircuitWindow(Windows &windows, const QString &caption, int clientWidth,
-                             HelpPage helpPage, circuit::TileSet::Painter paintTile)
-    : Form(caption, QSize(clientWidth, kClientHeight), FormBorder::SingleNoButtons),
+CircuitWindow::CircuitWindow(Windows &windows, const char *name, const QString &caption,
+                             Parity parity, HelpPage helpPage, circuit::TileSet::Painter paintTile)
+    : Form(caption, QSize(circuitVariant(parity).clientWidth, kClientHeight),
+           FormBorder::SingleNoButtons),
       m_windows(windows),
+      m_variant(circuitVariant(parity)),
       m_helpPage(helpPage),
       m_tiles(std::move(paintTile))
 {
+    setObjectName(QString::fromLatin1(name));
 }
 
 void CircuitWindow::addCaptionStrip()
@@ -39,11 +42,11 @@ void CircuitWindow::addCaptionStrip()
     m_captionStrip = makePanel(this, "Panela", { 0, 5, 550, 25 }, tr("Функциональная схема"));
 }
 
-void CircuitWindow::addTitleButtons(int minimiseLeft, int closeLeft)
+void CircuitWindow::addTitleButtons()
 {
-    m_minimiseButton = makeGlyphButton(this, "BitBtn1", { minimiseLeft, 5, 25, 25 },
+    m_minimiseButton = makeGlyphButton(this, "BitBtn1", { m_variant.minimiseLeft, 5, 25, 25 },
                                        GlyphButton::Glyph::Minimise, tr("Свернуть"));
-    m_closeButton = makeGlyphButton(this, "BitBtn2", { closeLeft, 5, 25, 25 },
+    m_closeButton = makeGlyphButton(this, "BitBtn2", { m_variant.closeLeft, 5, 25, 25 },
                                     GlyphButton::Glyph::Close, tr("Закрыть"));
     connect(m_minimiseButton, &QPushButton::clicked, this, &CircuitWindow::minimise);
     connect(m_closeButton, &QPushButton::clicked, this, &CircuitWindow::closeToMainWindow);
@@ -70,7 +73,16 @@ CircuitWindow::ButtonRow CircuitWindow::addButtonRow(const RowButton &step, cons
     setFirstFocus(made[0]);
     setTabOrder(made[3], m_minimiseButton);
     setTabOrder(m_minimiseButton, m_closeButton);
-    return { made[0], made[1], made[2], made[3] };
+    m_buttonRow = { made[0], made[1], made[2], made[3] };
+    return m_buttonRow;
+}
+
+void CircuitWindow::enableButtonRow(bool step, bool second, bool finished)
+{
+    m_buttonRow.step->setEnabled(step);
+    m_buttonRow.second->setEnabled(second);
+    m_buttonRow.third->setEnabled(finished);
+    m_buttonRow.repeat->setEnabled(finished);
 }
 
 void CircuitWindow::addProtocolAccess(WindowRole protocolRole)
@@ -88,10 +100,22 @@ Panel *CircuitWindow::makeSymbolBox(const QString &name)
     return box;
 }
 
+void CircuitWindow::placeBoxesAndLabels(Panel *inputBox, circuit::Point inputAt, Panel *outputBox,
+                                        circuit::Point outputAt, std::span<Label *const> labels,
+                                        std::span<const circuit::WireLabel> places)
+{
+    inputBox->move(circuit::toQPoint(inputAt));
+    outputBox->move(circuit::toQPoint(outputAt));
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        labels[i]->move(circuit::toQPoint(places[i].topLeft));
+        labels[i]->setText(QString::fromStdString(places[i].text));
+    }
+}
+
 void CircuitWindow::showGenerator()
 {
-    m_generatorValue->setText(QString::fromStdString(m_windows.exercise.code.g));
-    m_degreeValue->setText(QString::number(m_windows.exercise.code.nk));
+    m_generatorValue->setText(QString::fromStdString(m_windows.session().code().g));
+    m_degreeValue->setText(QString::number(m_windows.session().code().nk));
 }
 
 void CircuitWindow::showPointer(int firstLeft, int index, bool visible)
@@ -101,14 +125,14 @@ void CircuitWindow::showPointer(int firstLeft, int index, bool visible)
     m_pointer->setAccessibleName(tr("Указатель на символ %1").arg(index + 1));
 }
 
-TileImage *CircuitWindow::makeTilePlace(const QString &name, QRect geometry)
+CircuitView *CircuitWindow::addCircuitView()
 {
-    return makeTileImage(this, name, geometry, m_tiles);
-}
-
-void CircuitWindow::drawTile(TileImage *image, int tile, const QString &accessibleName)
-{
-    image->setTile(tile, accessibleName);
+    m_circuit = new CircuitView(this, m_tiles, m_variant.places);
+    // The band of the two rows of tiles.
+    m_circuit->setGeometry(0, circuit::kRowTops[0], width(),
+                           circuit::kRowTops[1] + circuit::kTileSize.height - circuit::kRowTops[0]);
+    m_circuit->setAccessibleName(m_captionStrip->text());
+    return m_circuit;
 }
 
 void CircuitWindow::handOverTo(Form &next)
@@ -143,7 +167,7 @@ void CircuitWindow::closeToMainWindow()
     showMainWindow();
 }
 
-void CircuitWindow::FormClose()
+void CircuitWindow::onClosed()
 {
     showMainWindow();
 }

@@ -3,6 +3,9 @@
 
 #pragma once
 
+#include <span>
+
+#include "circuits/circuit_geometry.h"
 #include "frame/windows.h"
 #include "widgets/circuit_painting.h"
 #include "widgets/form.h"
@@ -12,8 +15,43 @@ class Label;
 class Panel;
 class QPushButton;
 class StaticText;
-class TileImage;
+class CircuitView;
 class Windows;
+
+// What tells the circuit windows of the two parities apart, the encoder's and
+// the decoder's alike: the window with the extra root 1 is 20 pixels wider, and
+// its strip of tiles one pair longer.
+struct CircuitVariant
+{
+    Parity parity;
+    int clientWidth;
+    int generatorWidth; // the box showing g(x)
+    int minimiseLeft; // the two small buttons in place of the title bar's
+    int closeLeft;
+    int places; // the circuit's image places
+};
+
+inline constexpr CircuitVariant kOddCircuitVariant{
+    .parity = Parity::Odd,
+    .clientWidth = 620,
+    .generatorWidth = 116,
+    .minimiseLeft = 560,
+    .closeLeft = 585,
+    .places = 38,
+};
+inline constexpr CircuitVariant kEvenCircuitVariant{
+    .parity = Parity::Even,
+    .clientWidth = 640,
+    .generatorWidth = 125,
+    .minimiseLeft = 584,
+    .closeLeft = 609,
+    .places = 40,
+};
+
+inline const CircuitVariant &circuitVariant(Parity parity)
+{
+    return parity == Parity::Odd ? kOddCircuitVariant : kEvenCircuitVariant;
+}
 
 // What the encoder and the decoder windows share: the frame around the circuit
 // (the caption strip, the two small buttons in place of the title bar's, g(x)
@@ -23,18 +61,15 @@ class Windows;
 class CircuitWindow : public Form
 {
     Q_OBJECT
-signals:
-    // The run changed: a press, or a new run when the window was shown.
-    void runChanged();
-
 protected:
-    CircuitWindow(Windows &windows, const QString &caption, int clientWidth, HelpPage helpPage,
-                  circuit::TileSet::Painter paintTile);
+    // `name` is the window's name in the control tables (TForm8, TForm9a).
+    CircuitWindow(Windows &windows, const char *name, const QString &caption, Parity parity,
+                  HelpPage helpPage, circuit::TileSet::Painter paintTile);
 
     // The shared controls, each added where the window's control table has it.
-    void addCaptionStrip(); // Panela
-    void addTitleButtons(int minimiseLeft, int closeLeft); // BitBtn1, BitBtn2
-    void addHelpButton(); // Button5
+    void addCaptionStrip();
+    void addTitleButtons();
+    void addHelpButton();
 
     // The row of buttons under the circuit, Button1 .. Button4 from the left:
     // the step, two of the window's own and "Повторить", which restarts the
@@ -54,44 +89,56 @@ protected:
     };
     ButtonRow addButtonRow(const RowButton &step, const RowButton &second, const RowButton &third,
                            const QString &repeatHint);
+    // The buttons of the row a run leaves enabled: the step while symbols are
+    // left to feed, the window's second one when the window says, and the
+    // third and "Повторить" once the run is over.
+    void enableButtonRow(bool step, bool second, bool finished);
     // The protocol window beside this one, opened by F7 or from the menu of
     // the right mouse button: no control of the window moves or changes.
     void addProtocolAccess(WindowRole protocolRole);
     // An input or output box of the circuit, parked.
     Panel *makeSymbolBox(const QString &name);
+    // The boxes and the wire labels where a layout puts them, the labels with
+    // their texts.
+    void placeBoxesAndLabels(Panel *inputBox, circuit::Point inputAt, Panel *outputBox,
+                             circuit::Point outputAt, std::span<Label *const> labels,
+                             std::span<const circuit::WireLabel> places);
 
     // g(x) and its degree from the state into StaticText3 and StaticText4.
     void showGenerator();
     // Label5 under symbol `index` of the word whose first symbol stands at
     // `firstLeft`; the window font's digits are 6 pixels wide.
     void showPointer(int firstLeft, int index, bool visible);
-    // An image place for the circuit's tiles, which come from this window's set.
-    TileImage *makeTilePlace(const QString &name, QRect geometry);
-    void drawTile(TileImage *image, int tile, const QString &accessibleName);
+    // The circuit, painted over the whole client area from this window's
+    // tiles, with the variant's image places.
+    CircuitView *addCircuitView();
     // Hides this window and shows `next` where it stood.
     void handOverTo(Form &next);
 
-    void repeatRun(); // Button4 "Повторить"
-    void showHelp(); // Button5
-    void minimise(); // BitBtn1
-    void closeToMainWindow(); // BitBtn2
-    void FormClose() override;
+    void repeatRun(); // "Повторить"
+    void showHelp();
+    void minimise();
+    void closeToMainWindow();
+    void onClosed() override;
 
     Windows &m_windows;
+    const CircuitVariant &m_variant;
 
-    Panel *m_captionStrip = nullptr; // Panela
-    GlyphButton *m_minimiseButton = nullptr; // BitBtn1
-    GlyphButton *m_closeButton = nullptr; // BitBtn2
-    StaticText *m_generatorCaption = nullptr; // StaticText1
-    StaticText *m_degreeCaption = nullptr; // StaticText2
-    StaticText *m_generatorValue = nullptr; // StaticText3
-    StaticText *m_degreeValue = nullptr; // StaticText4
-    Label *m_pointer = nullptr; // Label5
-    QPushButton *m_helpButton = nullptr; // Button5
+    Panel *m_captionStrip = nullptr;
+    GlyphButton *m_minimiseButton = nullptr;
+    GlyphButton *m_closeButton = nullptr;
+    StaticText *m_generatorCaption = nullptr;
+    StaticText *m_degreeCaption = nullptr;
+    StaticText *m_generatorValue = nullptr;
+    StaticText *m_degreeValue = nullptr;
+    Label *m_pointer = nullptr;
+    CircuitView *m_circuit = nullptr;
+    QPushButton *m_helpButton = nullptr;
 
 private:
     void showMainWindow();
 
     HelpPage m_helpPage;
     circuit::TileSet m_tiles;
+    ButtonRow m_buttonRow{};
 };

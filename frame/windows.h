@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "model/exercise.h"
+#include "frame/exercise_session.h"
 
 class Form;
 class QWidget;
@@ -46,8 +46,8 @@ enum class HelpPage { About = 0, Code = 1, Encoder = 2, Decoder = 3 };
 // the author dialog the page about the program. None for the help window.
 std::optional<HelpPage> helpPageOf(WindowRole role);
 
-// The window registry: the one exercise of the program and its windows, handed
-// out by role. A window reaches the others only through it, as a Form, so no
+// The window registry: the one exercise session of the program and its
+// windows, handed out by role. A window reaches the others only through it, as a Form, so no
 // window needs another window's class; the program's registry (ProgramWindows)
 // knows them all, builds each the first time it is asked for and keeps it
 // until the program ends.
@@ -59,7 +59,9 @@ public:
     Windows(const Windows &) = delete;
     Windows &operator=(const Windows &) = delete;
 
-    Exercise exercise;
+    // The exercise and the runs of the circuits, which every window shows.
+    ExerciseSession &session() { return m_session; }
+    const ExerciseSession &session() const { return m_session; }
 
     // The window of the role, built now if this is its first use.
     virtual Form &window(WindowRole role) = 0;
@@ -106,6 +108,9 @@ public:
             return WindowRole::OddEncoderProtocol;
         }
     }
+
+private:
+    ExerciseSession m_session;
 };
 
 // The lab record's commands in the window's menu of the right mouse button,

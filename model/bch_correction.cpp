@@ -37,7 +37,7 @@ GfElement evaluate(const GaloisField &field, const GfPolynomial &polynomial, GfE
 
 std::optional<BchDecoder> BchDecoder::create(int m, int t, bool extraRoot)
 {
-    if (!CodeCatalogue::HasCode(m, t, extraRoot))
+    if (!CodeCatalogue::hasCode(m, t, extraRoot))
         return std::nullopt;
     std::optional<GaloisField> field = GaloisField::forDegree(m);
     if (!field)

@@ -122,7 +122,7 @@ constexpr std::array<std::string_view, 4> kCaptions{
     "Генераторный многочлен g(x)=m1(x)*m3(x)*m5(x) :",
 };
 
-const LengthRow *FindLength(int m)
+const LengthRow *findLength(int m)
 {
     for (const LengthRow &row : kLengths)
         if (row.m == m)
@@ -130,7 +130,7 @@ const LengthRow *FindLength(int m)
     return nullptr;
 }
 
-const DistanceRow *FindDistance(int t)
+const DistanceRow *findDistance(int t)
 {
     for (const DistanceRow &row : kDistances)
         if (row.t == t)
@@ -138,7 +138,7 @@ const DistanceRow *FindDistance(int t)
     return nullptr;
 }
 
-const CodeRow *FindExactCode(int m, int t)
+const CodeRow *findExactCode(int m, int t)
 {
     for (const CodeRow &row : kCodes)
         if (row.m == m && row.t == t)
@@ -150,45 +150,45 @@ const CodeRow *FindExactCode(int m, int t)
 // t = 1, which any chosen t selects. Nothing is selected before t is chosen,
 // the extended code of m = 3 included, so g, nk and k never describe a code
 // the student has not picked.
-const CodeRow *FindCode(int m, int t)
+const CodeRow *findCode(int m, int t)
 {
     if (t == 0)
         return nullptr;
-    return FindExactCode(m, m == 2 || m == 3 ? 1 : t);
+    return findExactCode(m, m == 2 || m == 3 ? 1 : t);
 }
 
-bool IsOdd(int value)
+bool isOdd(int value)
 {
     return value % 2 != 0;
 }
 
 } // namespace
 
-void SelectM(CodeState &state, int m)
+void selectM(CodeState &state, int m)
 {
-    const LengthRow *row = FindLength(m);
+    const LengthRow *row = findLength(m);
     if (row == nullptr)
         return;
     state.m = row->m;
     state.n = row->n;
 }
 
-void SelectT(CodeState &state, int t)
+void selectT(CodeState &state, int t)
 {
-    const DistanceRow *row = FindDistance(t);
+    const DistanceRow *row = findDistance(t);
     if (row == nullptr)
         return;
     state.t = row->t;
     state.dmin = row->dmin;
 }
 
-void DropExtraRoot(CodeState &state)
+void dropExtraRoot(CodeState &state)
 {
-    if (state.dmin != 0 && !IsOdd(state.dmin))
+    if (state.dmin != 0 && !isOdd(state.dmin))
         --state.dmin;
 }
 
-bool ForceSmallField(CodeState &state, bool forceAlways)
+bool forceSmallField(CodeState &state, bool forceAlways)
 {
     if (state.m != 2 && state.m != 3)
         return false;
@@ -200,32 +200,47 @@ bool ForceSmallField(CodeState &state, bool forceAlways)
     return changed;
 }
 
-std::optional<std::string> GeneratorCaption(int m, int t)
+std::optional<std::string> generatorCaption(int m, int t)
 {
-    if (FindLength(m) == nullptr)
+    if (findLength(m) == nullptr)
         return std::nullopt;
-    const CodeRow *row = FindCode(m, t);
+    const CodeRow *row = findCode(m, t);
     const std::size_t factors =
             row == nullptr ? 0 : 1 + (row->m3.empty() ? 0 : 1) + (row->m5.empty() ? 0 : 1);
     return std::string(kCaptions[factors]);
 }
 
-DeriveOutcome Derive(CodeState &state)
+DeriveOutcome derivation(const CodeState &state)
 {
     DeriveOutcome outcome;
-    if (const CodeRow *row = FindCode(state.m, state.t); row != nullptr) {
-        if (IsOdd(state.dmin)) {
-            outcome.applied = DeriveOutcome::Row::Plain;
-            outcome.hasM3 = !row->m3.empty();
-            outcome.hasM5 = !row->m5.empty();
+    const CodeRow *row = findCode(state.m, state.t);
+    if (row == nullptr)
+        return outcome;
+    if (isOdd(state.dmin)) {
+        outcome.applied = DeriveOutcome::Row::Plain;
+        outcome.hasM3 = !row->m3.empty();
+        outcome.hasM5 = !row->m5.empty();
+    } else if (!row->gExtra.empty()) {
+        outcome.applied = DeriveOutcome::Row::ExtraRoot;
+    }
+    return outcome;
+}
+
+DeriveOutcome derive(CodeState &state)
+{
+    // A small field has only the code of t = 1, and (m, t) names it only
+    // together with its distance.
+    forceSmallField(state, false);
+    DeriveOutcome outcome = derivation(state);
+    if (const CodeRow *row = findCode(state.m, state.t); row != nullptr) {
+        if (outcome.applied == DeriveOutcome::Row::Plain) {
             state.m1 = row->m1;
             if (outcome.hasM3)
                 state.m3 = row->m3;
             if (outcome.hasM5)
                 state.m5 = row->m5;
             state.g = row->g;
-        } else if (!row->gExtra.empty()) {
-            outcome.applied = DeriveOutcome::Row::ExtraRoot;
+        } else if (outcome.applied == DeriveOutcome::Row::ExtraRoot) {
             state.g = row->gExtra;
         }
     }
@@ -237,11 +252,11 @@ DeriveOutcome Derive(CodeState &state)
     return outcome;
 }
 
-ToggleOutcome ToggleExtraRoot(CodeState &state)
+ToggleOutcome toggleExtraRoot(CodeState &state)
 {
     if (state.dmin <= 0 || state.m <= 2)
         return ToggleOutcome::Refused;
-    const bool adding = IsOdd(state.dmin);
+    const bool adding = isOdd(state.dmin);
     state.dmin += adding ? 1 : -1;
     for (const ToggleRow &row : kToggles) {
         const int nkBefore = adding ? row.nkPlain : row.nkExtra;
@@ -255,25 +270,25 @@ ToggleOutcome ToggleExtraRoot(CodeState &state)
     return adding ? ToggleOutcome::Added : ToggleOutcome::Removed;
 }
 
-std::optional<std::string> MinimalFunctionOctal(int m, int t)
+std::optional<std::string> minimalFunctionOctal(int m, int t)
 {
-    const CodeRow *row = FindExactCode(m, t);
+    const CodeRow *row = findExactCode(m, t);
     if (row == nullptr)
         return std::nullopt;
     return std::string(row->octal);
 }
 
-std::optional<std::string> PrimitivePolynomial(int m)
+std::optional<std::string> primitivePolynomial(int m)
 {
-    const CodeRow *row = FindExactCode(m, 1);
+    const CodeRow *row = findExactCode(m, 1);
     if (row == nullptr)
         return std::nullopt;
     return std::string(row->m1);
 }
 
-bool HasCode(int m, int t, bool extraRoot)
+bool hasCode(int m, int t, bool extraRoot)
 {
-    const CodeRow *row = FindExactCode(m, t);
+    const CodeRow *row = findExactCode(m, t);
     return row != nullptr && (!extraRoot || !row->gExtra.empty());
 }
 

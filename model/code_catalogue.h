@@ -8,7 +8,7 @@
 
 #include "model/code_state.h"
 
-// What Derive did, so that the code setup window knows which panels to fill.
+// What derive did, so that the code setup window knows which panels to fill.
 struct DeriveOutcome
 {
     enum class Row { None, Plain, ExtraRoot };
@@ -27,51 +27,57 @@ enum class ToggleOutcome { Added, Removed, Refused };
 namespace CodeCatalogue {
 
 // m in 2..6: sets m and n. Any other value changes nothing.
-void SelectM(CodeState &state, int m);
+void selectM(CodeState &state, int m);
 
 // t in 1..3: sets t and dmin = 2t + 1. Any other value changes nothing.
-void SelectT(CodeState &state, int t);
+void selectT(CodeState &state, int t);
 
 // An even, non-zero dmin goes down by one; nothing else changes (the next
-// Derive brings g, nk and k back to the plain code).
-void DropExtraRoot(CodeState &state);
+// derive brings g, nk and k back to the plain code).
+void dropExtraRoot(CodeState &state);
 
 // For m of 2 or 3: t := 1, dmin := 3 when forced, or when t > 1. Returns whether
 // t or dmin changed.
-bool ForceSmallField(CodeState &state, bool forceAlways);
+bool forceSmallField(CodeState &state, bool forceAlways);
 
 // The caption of the generator row for (m, t); no value for m = 0, or any m
 // outside 2..6 (the caption is left as it stands). Adding the extra root does
 // not change it.
-std::optional<std::string> GeneratorCaption(int m, int t);
+std::optional<std::string> generatorCaption(int m, int t);
 
 // Applies the row of the current (m, t, parity of dmin) and recomputes nk, k.
+// A small field (m of 2 or 3) with t > 1 first goes back to t = 1, d min = 3,
+// the one code it has, so no caller can leave its state half derived.
 // Odd dmin: the plain code's m1, g, and m3, m5 where the row has them (a row
 // without them leaves those fields as they were). Even dmin, 0 included: g of
 // the code with the extra root; the minimal functions stay. Nothing applies
 // while m or t is 0. Whenever g is not empty afterwards, nk := length(g) - 1
 // and k := n - nk, whether or not a row applied.
-DeriveOutcome Derive(CodeState &state);
+DeriveOutcome derive(CodeState &state);
+
+// The row derive applies to the state as it stands, the state unchanged; for
+// a state derive has settled, which of its panels the code fills.
+DeriveOutcome derivation(const CodeState &state);
 
 // Adds the extra root to a plain code (odd dmin) or removes it from an
 // extended one (even dmin). dmin moves by one even when the current nk names
 // no code; then nk, k and g stay. Refused, with nothing changed, while dmin is
 // not positive or m is not greater than 2. The minimal functions never change.
-ToggleOutcome ToggleExtraRoot(CodeState &state);
+ToggleOutcome toggleExtraRoot(CodeState &state);
 
 // The cell of the minimal-function table in row m (2..6), column t (1..3): the
 // minimal function that t adds to g(x), in octal as the table writes it ("07"
 // for m5(x) of m = 4). No value where the table has no cell (m of 2 or 3 with
 // t > 1, or m, t out of range).
-std::optional<std::string> MinimalFunctionOctal(int m, int t);
+std::optional<std::string> minimalFunctionOctal(int m, int t);
 
 // m1(x) of the field GF(2^m), m in 2..6, highest power first: a primitive
 // polynomial, so its root α generates every nonzero element. No value for any
 // other m.
-std::optional<std::string> PrimitivePolynomial(int m);
+std::optional<std::string> primitivePolynomial(int m);
 
 // Whether the catalogue has the code of (m, t), plain or with the extra root 1.
 // For m of 2 or 3 only t = 1 is a code of its own, and m = 2 takes no extra root.
-bool HasCode(int m, int t, bool extraRoot);
+bool hasCode(int m, int t, bool extraRoot);
 
 } // namespace CodeCatalogue

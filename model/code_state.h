@@ -19,4 +19,6 @@ struct CodeState
     BitString m3;
     BitString m5;
     BitString g; // the generator polynomial
+
+    bool operator==(const CodeState &) const = default;
 };

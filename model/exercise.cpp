@@ -41,7 +41,8 @@ bool readyToEncode(const Exercise &exercise)
 
 PickerValues pickM(CodeState &code, int m)
 {
-    CodeCatalogue::SelectM(code, m);
+    CodeCatalogue::selectM(code, m);
+    CodeCatalogue::derive(code);
     return { code.m, code.n };
 }
 
@@ -59,13 +60,16 @@ int mDigitsOffered(const CodeState &)
 
 void closeMPicker(CodeState &code, PickerValues)
 {
-    CodeCatalogue::DropExtraRoot(code);
+    CodeCatalogue::dropExtraRoot(code);
+    CodeCatalogue::derive(code);
 }
 
 PickerValues pickT(CodeState &code, int t)
 {
-    CodeCatalogue::SelectT(code, t);
-    return { code.t, code.dmin };
+    CodeCatalogue::selectT(code, t);
+    const PickerValues shown{ code.t, code.dmin };
+    CodeCatalogue::derive(code);
+    return shown;
 }
 
 std::optional<PickerValues> tPickerOpening(const CodeState &code)
@@ -88,6 +92,7 @@ void closeTPicker(CodeState &code, PickerValues shown)
 {
     if (shown.consequence == 3 || shown.consequence == 5 || shown.consequence == 7)
         code.dmin = shown.consequence;
+    CodeCatalogue::derive(code);
 }
 
 std::vector<int> flippedPositions(std::string_view sent, std::string_view received)

@@ -16,14 +16,13 @@ enum class Parity { Odd, Even };
 // One exercise as the student works it through: the chosen code, the word
 // entered, the word the encoder sent, the symbols flipped on the way and the
 // word the decoder took in, and what the decoder's register held at the end.
-// There is one for the whole program (owned by the window registry); the
-// windows write it and show it, and every view of the exercise reads it here.
+// There is one for the whole program, held by the exercise session, which
+// alone changes it; the windows and every view of the exercise read it there.
 struct Exercise
 {
     CodeState code;
     BitString info; // the information symbols, first symbol first
     BitString sent; // the redundant sequence the encoder sent
-    int remainderLeft = 0; // check symbols the encoder has still to push out
     std::vector<int> flips; // positions (from 0) where `received` differs from `sent`, ascending
     BitString received; // the word the decoder is fed with
     BitString remainder; // the decoder's stages after its run, stage 0 first; empty before
@@ -34,8 +33,7 @@ struct Exercise
 };
 
 // Every exercise starts from scratch: no code, no words. The minimal functions
-// and the encoder's remainder count stay, since nothing shows them until a new
-// code or run sets them again.
+// stay, since nothing shows them until a new code sets them again.
 void startNewExercise(Exercise &exercise);
 
 // --- Setting up the code ---------------------------------------------------
@@ -62,6 +60,9 @@ struct PickerValues
     bool operator==(const PickerValues &) const = default;
 };
 
+// Each pick and each closing derives the code at once (CodeCatalogue::derive),
+// so the code is never left half chosen.
+//
 // The m picker. A digit picks m (2..6) and with it n. On opening it shows 0 and
 // 0 while no m is set, else the last pick stays, even from an earlier
 // exercise. Closing it drops the extra root: the code goes back to the plain

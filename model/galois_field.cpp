@@ -9,7 +9,7 @@ std::optional<GaloisField> GaloisField::forDegree(int m)
 {
     if (m < kMinDegree || m > kMaxDegree)
         return std::nullopt;
-    std::optional<std::string> primitive = CodeCatalogue::PrimitivePolynomial(m);
+    std::optional<std::string> primitive = CodeCatalogue::primitivePolynomial(m);
     if (!primitive)
         return std::nullopt;
     return GaloisField(m, std::move(*primitive));

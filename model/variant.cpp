@@ -50,11 +50,11 @@ private:
 BitString catalogueGenerator(const VariantCode &code)
 {
     CodeState state;
-    CodeCatalogue::SelectM(state, code.m);
-    CodeCatalogue::SelectT(state, code.t);
-    CodeCatalogue::Derive(state);
+    CodeCatalogue::selectM(state, code.m);
+    CodeCatalogue::selectT(state, code.t);
+    CodeCatalogue::derive(state);
     if (code.extraRoot)
-        CodeCatalogue::ToggleExtraRoot(state);
+        CodeCatalogue::toggleExtraRoot(state);
     return state.g;
 }
 

@@ -482,7 +482,7 @@ void ProtocolWindow::placeBeside(const QWidget &circuitWindow)
     move(placed.topLeft());
 }
 
-void ProtocolWindow::FormShow()
+void ProtocolWindow::onShown()
 {
     placeBeside(m_circuitWindow);
     showCurrentRun();

@@ -59,7 +59,7 @@ public:
     bool showsTerms() const;
 
 protected:
-    void FormShow() override;
+    void onShown() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

@@ -36,7 +36,7 @@ AuthorDialog::AuthorDialog(Windows &windows)
 
 // Decoded when the dialog is first shown rather than at start: most sessions
 // never open it.
-void AuthorDialog::FormShow()
+void AuthorDialog::onShown()
 {
     if (m_icon->pixmap().isNull())
         m_icon->setPixmap(QIcon(QStringLiteral(":/icons/tarvelin.png")).pixmap(32, 32));

@@ -17,7 +17,7 @@ public:
     explicit AuthorDialog(Windows &windows);
 
 protected:
-    void FormShow() override;
+    void onShown() override;
 
 private:
     void closeDialog();

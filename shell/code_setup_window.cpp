@@ -165,16 +165,23 @@ CodeSetupWindow::CodeSetupWindow(Windows &windows)
     connect(m_dminValue, &Panel::clicked, this, &CodeSetupWindow::toggleExtraRoot);
     connect(proceedButton, &QPushButton::clicked, this, &CodeSetupWindow::proceed);
 
+    // The entry window stores the word in the session; this window shows it.
+    connect(&m_windows.session(), &ExerciseSession::informationEntered, this,
+            &CodeSetupWindow::showStoredInformation);
+
     m_propertiesCommand = offerWindow(m_windows, *this, WindowRole::CodeProperties,
                                       QStringLiteral("PropertiesAction"), tr("Свойства кода…"),
                                       QKeySequence(Qt::CTRL | Qt::Key_K));
+    offerProperties();
+    for (auto changed : { &ExerciseSession::codeChanged, &ExerciseSession::exerciseRestarted })
+        connect(&m_windows.session(), changed, this, &CodeSetupWindow::offerProperties);
 
     centreOnScreen();
 }
 
 void CodeSetupWindow::showParameterPanels()
 {
-    const CodeState &state = m_windows.exercise.code;
+    const CodeState &state = m_windows.session().code();
     m_mValue->setText(number(state.m));
     m_nValue->setText(number(state.n));
     m_tValue->setText(number(state.t));
@@ -183,21 +190,21 @@ void CodeSetupWindow::showParameterPanels()
 
 void CodeSetupWindow::enableTableButton()
 {
-    const CodeState &state = m_windows.exercise.code;
+    const CodeState &state = m_windows.session().code();
     m_tableButton->setEnabled(state.m != 0 && state.t != 0);
 }
 
 void CodeSetupWindow::showGeneratorCaption()
 {
-    const CodeState &state = m_windows.exercise.code;
-    if (const auto caption = CodeCatalogue::GeneratorCaption(state.m, state.t))
+    const CodeState &state = m_windows.session().code();
+    if (const auto caption = CodeCatalogue::generatorCaption(state.m, state.t))
         m_generatorCaption->setText(modelText(*caption));
 }
 
-void CodeSetupWindow::FormShow()
+void CodeSetupWindow::onShown()
 {
     enableTableButton();
-    CodeCatalogue::ForceSmallField(m_windows.exercise.code, true);
+    m_windows.session().beginCodeSetup();
     m_statusLine->clear();
     showParameterPanels();
     for (Panel *panel :
@@ -206,18 +213,16 @@ void CodeSetupWindow::FormShow()
     showGeneratorCaption();
 }
 
-void CodeSetupWindow::FormActivate()
+// The session derived the code when the student picked it; the panels show it
+// now that the window is back in front.
+void CodeSetupWindow::onActivated()
 {
-    CodeState &state = m_windows.exercise.code;
+    const CodeState &state = m_windows.session().code();
     showParameterPanels();
     enableTableButton();
-    if (CodeCatalogue::ForceSmallField(state, false)) {
-        m_tValue->setText(number(state.t));
-        m_dminValue->setText(number(state.dmin));
-    }
     showGeneratorCaption();
     // A code with the extra root keeps the generator panel the toggle filled.
-    const DeriveOutcome outcome = CodeCatalogue::Derive(state);
+    const DeriveOutcome outcome = CodeCatalogue::derivation(state);
     if (outcome.applied == DeriveOutcome::Row::Plain) {
         m_m1Value->setText(qtText(state.m1));
         m_m3Value->setText(outcome.hasM3 ? qtText(state.m3) : QString());
@@ -228,11 +233,16 @@ void CodeSetupWindow::FormActivate()
         m_nkValue->setText(number(state.nk));
         m_kValue->setText(number(state.k));
     }
-    // The properties are those of a chosen code.
+}
+
+// The properties are those of a chosen code, offered as soon as it is chosen.
+void CodeSetupWindow::offerProperties()
+{
+    const CodeState &state = m_windows.session().code();
     m_propertiesCommand->setEnabled(state.m != 0 && state.t != 0 && !state.g.empty());
 }
 
-void CodeSetupWindow::FormClose()
+void CodeSetupWindow::onClosed()
 {
     Form &mainWindow = m_windows.mainWindow();
     mainWindow.show();
@@ -242,7 +252,7 @@ void CodeSetupWindow::FormClose()
 
 void CodeSetupWindow::showMPickerValues()
 {
-    const CodeState &state = m_windows.exercise.code;
+    const CodeState &state = m_windows.session().code();
     m_mValue->setText(number(state.m));
     m_nValue->setText(number(state.n));
     m_dminValue->setText(number(state.dmin));
@@ -250,14 +260,14 @@ void CodeSetupWindow::showMPickerValues()
 
 void CodeSetupWindow::showTPickerValues()
 {
-    const CodeState &state = m_windows.exercise.code;
+    const CodeState &state = m_windows.session().code();
     m_tValue->setText(number(state.t));
     m_dminValue->setText(number(state.dmin));
 }
 
 void CodeSetupWindow::showStoredInformation()
 {
-    m_infoValue->setText(qtText(m_windows.exercise.info));
+    m_infoValue->setText(qtText(m_windows.session().exercise().info));
     m_infoValue->setFontColour(Qt::black);
 }
 
@@ -280,7 +290,7 @@ void CodeSetupWindow::openInfoEntry()
     Form &entry = m_windows.infoEntryWindow();
     entry.move(pos() + kEntryOffset);
     entry.open(this);
-    m_infoValue->setText(qtText(m_windows.exercise.info));
+    m_infoValue->setText(qtText(m_windows.session().exercise().info));
 }
 
 void CodeSetupWindow::openTable()
@@ -297,8 +307,8 @@ void CodeSetupWindow::openHelp()
 
 void CodeSetupWindow::toggleExtraRoot()
 {
-    CodeState &state = m_windows.exercise.code;
-    switch (CodeCatalogue::ToggleExtraRoot(state)) {
+    const CodeState &state = m_windows.session().code();
+    switch (m_windows.session().toggleExtraRoot()) {
     case ToggleOutcome::Added:
         showPlainMessage(this, tr("Единичный корень добавлен !"));
         break;
@@ -318,19 +328,19 @@ void CodeSetupWindow::toggleExtraRoot()
 
 void CodeSetupWindow::proceed()
 {
-    const Exercise &exercise = m_windows.exercise;
+    const Exercise &exercise = m_windows.session().exercise();
     m_infoValue->setFontColour(informationFitsCode(exercise) ? Qt::black : Qt::red);
     if (!readyToEncode(exercise))
         return;
     hide();
     // The encoder takes the keyboard over from this window.
-    m_windows.encoderWindow(m_windows.exercise.parity()).open(nullptr);
+    m_windows.encoderWindow(exercise.parity()).open(nullptr);
 }
 
 // Once the extra root can be toggled the pointer says so, and stays a hand.
 void CodeSetupWindow::dminHovered()
 {
-    const CodeState &state = m_windows.exercise.code;
+    const CodeState &state = m_windows.session().code();
     if (state.dmin > 0 && state.m > 2)
         m_dminValue->setHandPointer(true);
 }

@@ -30,21 +30,21 @@ public:
     void showStoredInformation();
 
 protected:
-    void FormShow() override;
-    void FormActivate() override;
-    void FormClose() override;
+    void onShown() override;
+    void onActivated() override;
+    void onClosed() override;
 
     bool eventFilter(QObject *watched, QEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
-    void openMPicker(); // Button1, Panel3
-    void openTPicker(); // Button2, Panel7
-    void openInfoEntry(); // Button3, Pane20
-    void proceed(); // Button4
-    void openTable(); // Button5
-    void openHelp(); // Button6
-    void toggleExtraRoot(); // Panel9
+    void openMPicker();
+    void openTPicker();
+    void openInfoEntry();
+    void proceed();
+    void openTable();
+    void openHelp();
+    void toggleExtraRoot();
     void dminHovered();
     void groundHovered();
     void buttonHovered(const QString &status);
@@ -52,24 +52,25 @@ private:
     void showParameterPanels();
     void enableTableButton();
     void showGeneratorCaption();
+    void offerProperties();
 
     Windows &m_windows;
     // The status line of each button that has one.
     QHash<QObject *, QString> m_statusTexts;
 
-    Panel *m_statusLine; // Panel1
-    Panel *m_mValue; // Panel3
-    Panel *m_nValue; // Panel5
-    Panel *m_tValue; // Panel7
-    Panel *m_dminValue; // Panel9
-    Panel *m_generatorCaption; // Panel10
-    Panel *m_generatorValue; // Panel11
-    Panel *m_nkValue; // Panel13
-    Panel *m_kValue; // Panel15
-    Panel *m_m1Value; // Panel16
-    Panel *m_m3Value; // Panel17
-    Panel *m_m5Value; // Panel18
-    Panel *m_infoValue; // Pane20
-    QPushButton *m_tableButton; // Button5
+    Panel *m_statusLine;
+    Panel *m_mValue;
+    Panel *m_nValue;
+    Panel *m_tValue;
+    Panel *m_dminValue;
+    Panel *m_generatorCaption;
+    Panel *m_generatorValue;
+    Panel *m_nkValue;
+    Panel *m_kValue;
+    Panel *m_m1Value;
+    Panel *m_m3Value;
+    Panel *m_m5Value;
+    Panel *m_infoValue;
+    QPushButton *m_tableButton;
     QAction *m_propertiesCommand = nullptr; // opens the code properties window
 };

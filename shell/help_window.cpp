@@ -92,7 +92,7 @@ HelpWindow::HelpWindow(Windows &windows)
 // out four pages of rich text is the largest part of creating this window, and
 // many sessions never open it. Read once, so that what a student typed into a
 // page stays until the program ends.
-void HelpWindow::FormShow()
+void HelpWindow::onShown()
 {
     if (m_pagesRead)
         return;

@@ -24,7 +24,7 @@ public:
     void openOnPage(HelpPage page, QWidget *opener);
 
 protected:
-    void FormShow() override;
+    void onShown() override;
 
 private:
     void leave();

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "model/exercise.h"
+#include "frame/model_texts.h"
 #include "frame/windows.h"
 #include "widgets/accessibility.h"
 #include "widgets/app_look.h"
@@ -83,11 +84,12 @@ void InfoEntryWindow::showCounts()
 }
 
 // Every showing starts a fresh entry; what was stored before is not shown here.
-void InfoEntryWindow::FormShow()
+void InfoEntryWindow::onShown()
 {
-    const int k = symbolsToEnter(m_windows.exercise);
+    const int k = symbolsToEnter(m_windows.session().exercise());
     m_remaining = k;
     m_entered = 0;
+    m_word.clear();
     showCounts();
     m_symbols->clear();
     m_storeButton->setEnabled(false);
@@ -97,14 +99,15 @@ void InfoEntryWindow::FormShow()
     m_totalLabel->setText(totalText(k));
 }
 
-void InfoEntryWindow::appendSymbol(QChar symbol)
+void InfoEntryWindow::appendSymbol(char symbol)
 {
     ++m_entered;
     --m_remaining;
     showCounts();
     m_eraseButton->setEnabled(true);
     m_storeButton->setEnabled(false);
-    m_symbols->setText(m_symbols->text() + symbol);
+    m_word += symbol;
+    m_symbols->setText(qtText(m_word));
     if (m_remaining <= 0) {
         m_storeButton->setEnabled(true);
         m_oneButton->setEnabled(false);
@@ -114,25 +117,24 @@ void InfoEntryWindow::appendSymbol(QChar symbol)
 
 void InfoEntryWindow::enterOne()
 {
-    appendSymbol(QLatin1Char('1'));
+    appendSymbol('1');
 }
 
 void InfoEntryWindow::enterZero()
 {
-    appendSymbol(QLatin1Char('0'));
+    appendSymbol('0');
 }
 
 void InfoEntryWindow::eraseLast()
 {
-    const QString entered = m_symbols->text();
-    if (entered.size() == 1) {
-        m_symbols->clear();
+    if (m_word.size() == 1) {
         m_eraseButton->setEnabled(false);
         m_storeButton->setEnabled(false);
     }
     m_storeButton->setEnabled(false);
-    if (entered.size() > 1)
-        m_symbols->setText(entered.left(entered.size() - 1));
+    if (!m_word.empty())
+        m_word.pop_back();
+    m_symbols->setText(qtText(m_word));
     --m_entered;
     ++m_remaining;
     showCounts();
@@ -142,8 +144,7 @@ void InfoEntryWindow::eraseLast()
 
 void InfoEntryWindow::store()
 {
-    m_windows.exercise.info = m_symbols->text().toStdString();
-    emit stored();
+    m_windows.session().enterInformation(m_word);
     close();
 }
 
@@ -154,7 +155,7 @@ void InfoEntryWindow::leave()
 
 // Back to the setup window, unless the exercise has left it meanwhile (gone on
 // to the encoder or back to the main window): it is not brought back then.
-void InfoEntryWindow::FormClose()
+void InfoEntryWindow::onClosed()
 {
     Form &setup = m_windows.codeSetupWindow();
     if (!setup.isVisible())

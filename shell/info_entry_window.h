@@ -3,8 +3,7 @@
 
 #pragma once
 
-#include <QChar>
-
+#include "model/bit_string.h"
 #include "widgets/form.h"
 
 class Label;
@@ -20,27 +19,24 @@ class InfoEntryWindow : public Form
 public:
     explicit InfoEntryWindow(Windows &windows);
 
-signals:
-    // The symbols entered are now the exercise's information word.
-    void stored();
-
 protected:
-    void FormShow() override;
-    void FormClose() override;
+    void onShown() override;
+    void onClosed() override;
 
 private:
-    void store(); // Button1
-    void eraseLast(); // Button2
-    void enterOne(); // Button3
-    void enterZero(); // Button4
-    void leave(); // Button5
+    void store();
+    void eraseLast();
+    void enterOne();
+    void enterZero();
+    void leave();
 
-    void appendSymbol(QChar symbol);
+    void appendSymbol(char symbol);
     void showCounts();
 
     Windows &m_windows;
     int m_remaining = 0; // symbols still to enter
     int m_entered = 0; // symbols entered so far
+    BitString m_word; // the symbols entered so far, first symbol first
 
     Label *m_totalLabel;
     Panel *m_symbols;

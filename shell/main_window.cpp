@@ -113,17 +113,17 @@ MainWindow::MainWindow(Windows &windows)
     centreOnScreen();
 }
 
-void MainWindow::FormShow()
+void MainWindow::onShown()
 {
-    FormActivate();
+    onActivated();
 }
 
-void MainWindow::FormActivate()
+void MainWindow::onActivated()
 {
-    startNewExercise(m_windows.exercise);
+    m_windows.session().restart();
 }
 
-bool MainWindow::FormCloseQuery()
+bool MainWindow::canClose()
 {
     return askYesNo(this, tr("       Выход ?"));
 }

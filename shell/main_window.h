@@ -16,15 +16,15 @@ public:
     explicit MainWindow(Windows &windows);
 
 protected:
-    void FormShow() override;
-    void FormActivate() override;
-    bool FormCloseQuery() override;
+    void onShown() override;
+    void onActivated() override;
+    bool canClose() override;
 
 private:
-    void startExercise(); // Button1, N3
-    void exitProgram(); // Button2, N5
-    void showAuthor(); // N6, Panel3
-    void showAbout(); // N7
+    void startExercise();
+    void exitProgram();
+    void showAuthor();
+    void showAbout();
 
     Windows &m_windows;
     QWidget *m_client = nullptr; // the designed client area, under the menu bar

@@ -55,7 +55,7 @@ MinFunctionTable::MinFunctionTable(Windows &windows)
     int cellNumber = 0;
     for (int m = kFirstM; m <= kLastM; ++m) {
         for (int t = 1; t <= kLastT; ++t) {
-            const auto octal = CodeCatalogue::MinimalFunctionOctal(m, t);
+            const auto octal = CodeCatalogue::minimalFunctionOctal(m, t);
             if (!octal)
                 continue;
             StaticText *cell =
@@ -90,7 +90,7 @@ MinFunctionTable::MinFunctionTable(Windows &windows)
 
 // The red cells are the factors of the plain code's g(x); the small fields
 // have only m1(x), whatever t is.
-void MinFunctionTable::FormShow()
+void MinFunctionTable::onShown()
 {
     for (Label *header : m_rowHeaders)
         setBackground(header, kPopUpGray);
@@ -101,7 +101,7 @@ void MinFunctionTable::FormShow()
             if (cell)
                 setBackground(cell, kPopUpGray);
 
-    const CodeState &state = m_windows.exercise.code;
+    const CodeState &state = m_windows.session().code();
     if (state.m < kFirstM || state.m > kLastM)
         return;
     const int lastColumn = state.m <= 3 ? 1 : state.t;

@@ -25,7 +25,7 @@ public:
     explicit MinFunctionTable(Windows &windows);
 
 protected:
-    void FormShow() override;
+    void onShown() override;
 
 private:
     void leave();

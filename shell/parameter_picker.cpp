@@ -25,10 +25,10 @@ struct PickerVariant
     const char *consequenceText;
     QRect returnGeometry;
     const char *returnCaption;
-    PickerValues (*pick)(CodeState &code, int digit);
+    PickerValues (ExerciseSession::*pick)(int digit);
     std::optional<PickerValues> (*opening)(const CodeState &code);
     int (*digitsOffered)(const CodeState &code);
-    void (*close)(CodeState &code, PickerValues shown);
+    void (ExerciseSession::*close)(PickerValues shown);
 };
 
 namespace {
@@ -52,10 +52,10 @@ const PickerVariant kMPicker{
     .consequenceText = "n = %1",
     .returnGeometry = { 16, 88, 223, 25 },
     .returnCaption = QT_TRANSLATE_NOOP("ParameterPicker", "Возврат "),
-    .pick = pickM,
+    .pick = &ExerciseSession::pickM,
     .opening = mPickerOpening,
     .digitsOffered = mDigitsOffered,
-    .close = closeMPicker,
+    .close = &ExerciseSession::closeMPicker,
 };
 
 const PickerVariant kTPicker{
@@ -70,10 +70,10 @@ const PickerVariant kTPicker{
     .consequenceText = "d min = %1",
     .returnGeometry = { 8, 88, 233, 25 },
     .returnCaption = QT_TRANSLATE_NOOP("ParameterPicker", "Возврат"),
-    .pick = pickT,
+    .pick = &ExerciseSession::pickT,
     .opening = tPickerOpening,
     .digitsOffered = tDigitsOffered,
-    .close = closeTPicker,
+    .close = &ExerciseSession::closeTPicker,
 };
 
 } // namespace
@@ -121,22 +121,22 @@ ParameterPicker::ParameterPicker(Windows &windows, Parameter parameter)
 
 // Only the digits the code allows are offered. The labels may show what the
 // code forces, but the code changes only by a pick or on closing.
-void ParameterPicker::FormShow()
+void ParameterPicker::onShown()
 {
-    const CodeState &code = m_windows.exercise.code;
+    const CodeState &code = m_windows.session().code();
     const int offered = m_variant.digitsOffered(code);
     for (int i = 0; i < m_variant.digitCount; ++i)
         m_digits[i]->setEnabled(i < offered);
     if (const auto opening = m_variant.opening(code))
-        show(*opening);
+        showValues(*opening);
 }
 
 void ParameterPicker::pick(int digit)
 {
-    show(m_variant.pick(m_windows.exercise.code, digit));
+    showValues((m_windows.session().*m_variant.pick)(digit));
 }
 
-void ParameterPicker::show(PickerValues values)
+void ParameterPicker::showValues(PickerValues values)
 {
     m_shown = values;
     m_valueLabel->setText(QString::fromUtf8(m_variant.valueText).arg(values.value));
@@ -148,7 +148,7 @@ void ParameterPicker::leave()
     close();
 }
 
-void ParameterPicker::FormClose()
+void ParameterPicker::onClosed()
 {
-    m_variant.close(m_windows.exercise.code, m_shown);
+    (m_windows.session().*m_variant.close)(m_shown);
 }

@@ -27,19 +27,19 @@ public:
     ParameterPicker(Windows &windows, Parameter parameter);
 
 protected:
-    void FormShow() override;
-    void FormClose() override;
+    void onShown() override;
+    void onClosed() override;
 
 private:
-    void pick(int digit); // Button2 ..
-    void leave(); // Button1
-    void show(PickerValues values);
+    void pick(int digit);
+    void leave();
+    void showValues(PickerValues values);
 
     Windows &m_windows;
     const PickerVariant &m_variant;
     PickerValues m_shown;
 
-    std::vector<QPushButton *> m_digits; // Button2 ..
-    Label *m_valueLabel = nullptr; // Label1
-    Label *m_consequenceLabel = nullptr; // Label2
+    std::vector<QPushButton *> m_digits;
+    Label *m_valueLabel = nullptr;
+    Label *m_consequenceLabel = nullptr;
 };

@@ -542,10 +542,6 @@
         <translation>first adder</translation>
     </message>
     <message>
-        <source>ячейка: %1</source>
-        <translation>cell: %1</translation>
-    </message>
-    <message>
         <source>ячейка %1: %2</source>
         <translation>cell %1: %2</translation>
     </message>

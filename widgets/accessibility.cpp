@@ -11,7 +11,6 @@
 
 #include "widgets/label.h"
 #include "widgets/panel.h"
-#include "widgets/tile_image.h"
 
 namespace {
 
@@ -34,11 +33,8 @@ void click(QLabel *control)
         label->click();
 }
 
-// A tile place paints its picture itself; other controls hold theirs.
 bool showsPicture(const QLabel *control)
 {
-    if (const auto *tile = qobject_cast<const TileImage *>(control))
-        return tile->tile() >= 0;
     return !control->pixmap().isNull();
 }
 
@@ -105,7 +101,7 @@ private:
 QAccessibleInterface *textControlInterface(const QString &className, QObject *object)
 {
     static const QStringList kKinds = { QStringLiteral("Panel"), QStringLiteral("Label"),
-                                        QStringLiteral("StaticText"), QStringLiteral("TileImage") };
+                                        QStringLiteral("StaticText") };
     if (object && object->isWidgetType() && kKinds.contains(className))
         return new TextControlInterface(static_cast<QLabel *>(object));
     return nullptr;

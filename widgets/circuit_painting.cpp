@@ -113,7 +113,7 @@ const QPixmap &TileSet::picture(int tile, qreal devicePixelRatio)
     if (found == m_pictures.end()) {
         found = m_pictures
                         .emplace(tile,
-                                 render(kTileSize, devicePixelRatio,
+                                 render(kTilePictureSize, devicePixelRatio,
                                         [&](QPainter &painter) { m_painter(painter, tile); }))
                         .first;
     }

@@ -22,6 +22,17 @@ class QPainter;
 // are slanted strokes and the digit 0 above a device pixel ratio of 1.
 namespace circuit {
 
+// The layouts' plain measures as the toolkit's.
+constexpr QPoint toQPoint(Point point)
+{
+    return QPoint(point.x, point.y);
+}
+constexpr QSize toQSize(Size size)
+{
+    return QSize(size.width, size.height);
+}
+inline constexpr QSize kTilePictureSize = toQSize(kTileSize);
+
 inline const QColor kGround{ 179, 179, 179 };
 inline const QColor kInk{ 3, 2, 2 };
 

@@ -9,7 +9,6 @@
 
 #include "widgets/label.h"
 #include "widgets/panel.h"
-#include "widgets/tile_image.h"
 
 namespace {
 
@@ -89,11 +88,6 @@ QLabel *makeImage(QWidget *parent, const QString &name, QRect geometry, const QP
     auto *image = placed(new QLabel(parent), name, geometry);
     image->setPixmap(picture);
     return image;
-}
-
-TileImage *makeTileImage(QWidget *parent, const QString &name, QRect geometry, circuit::TileSet &tiles)
-{
-    return placed(new TileImage(parent, tiles), name, geometry);
 }
 
 void setBold(QWidget *widget)

@@ -19,10 +19,6 @@ class QPixmap;
 class QPushButton;
 class QTextEdit;
 class QWidget;
-class TileImage;
-namespace circuit {
-class TileSet;
-}
 
 // The one way the windows build their controls: each factory names the
 // control (its name from the window's control table, so that a test finds it),
@@ -61,9 +57,6 @@ QFrame *makeLine(QWidget *parent, const QString &name, QRect geometry, const QCo
 
 // An image place showing a fixed picture.
 QLabel *makeImage(QWidget *parent, const QString &name, QRect geometry, const QPixmap &picture);
-
-// An image place of a circuit, showing nothing until a tile is set.
-TileImage *makeTileImage(QWidget *parent, const QString &name, QRect geometry, circuit::TileSet &tiles);
 
 // Looks every kind of control shares.
 void setBold(QWidget *widget);

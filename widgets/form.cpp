@@ -104,7 +104,7 @@ void Form::openModal(QWidget *opener)
 bool Form::event(QEvent *event)
 {
     if (event->type() == QEvent::WindowActivate)
-        FormActivate();
+        onActivated();
     if (event->type() == QEvent::ContextMenu && contextMenuPolicy() == Qt::ActionsContextMenu
         && !actions().isEmpty()) {
         showCommandMenu(static_cast<QContextMenuEvent *>(event)->globalPos());
@@ -137,7 +137,7 @@ void Form::showEvent(QShowEvent *event)
     // A spontaneous show is the window manager restoring a minimised window:
     // the run goes on where it stood.
     if (!event->spontaneous()) {
-        FormShow();
+        onShown();
         // Every showing starts the window's work afresh, so the focus does too.
         if (m_firstFocus && takesTabFocus(m_firstFocus))
             m_firstFocus->setFocus(Qt::OtherFocusReason);
@@ -166,9 +166,9 @@ void Form::closeEvent(QCloseEvent *event)
     // for every closing of the focused window, so a long session would grow.
     // The window is only ever hidden.
     event->ignore();
-    if (!FormCloseQuery())
+    if (!canClose())
         return;
-    FormClose();
+    onClosed();
     emit closed();
     hide();
 }

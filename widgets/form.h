@@ -26,10 +26,10 @@ enum class FormBorder {
 
 // A top-level window with a fixed client area and the four events the windows
 // are written in:
-//   FormShow       the window goes from hidden to shown;
-//   FormActivate   it becomes the active window (also right after FormShow);
-//   FormCloseQuery it is asked to close; returning false keeps it open;
-//   FormClose      it closes (by close() or its close box), then it hides.
+//   onShown      the window goes from hidden to shown;
+//   onActivated  it becomes the active window (also right after onShown);
+//   canClose     it is asked to close; returning false keeps it open;
+//   onClosed     it closes (by close() or its close box), then it hides.
 // Windows are created once and only shown and hidden afterwards.
 //
 // The keyboard works as on any desktop: Tab walks the controls in the order
@@ -52,7 +52,7 @@ public:
 
     // As open(), but application-modal: the other windows take no input until
     // this one hides. It returns at once; whatever must happen when the window
-    // closes belongs in its FormClose.
+    // closes belongs in its onClosed.
     void openModal(QWidget *opener);
 
     // Places the window centred on the screen it will appear on.
@@ -87,10 +87,10 @@ protected:
     // The window that opened this one last, while it exists.
     QWidget *opener() const { return m_opener; }
 
-    virtual void FormShow() { }
-    virtual void FormActivate() { }
-    virtual bool FormCloseQuery() { return true; }
-    virtual void FormClose() { }
+    virtual void onShown() { }
+    virtual void onActivated() { }
+    virtual bool canClose() { return true; }
+    virtual void onClosed() { }
 
     bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;

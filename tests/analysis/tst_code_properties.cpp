@@ -22,6 +22,7 @@
 #include "support/circuit_windows.h"
 #include "support/code_setup_driver.h"
 #include "support/gui_support.h"
+#include "support/session_setup.h"
 
 Q_DECLARE_METATYPE(std::vector<std::uint64_t>)
 
@@ -41,7 +42,7 @@ public:
     // The properties window shown for a code of the catalogue.
     CodePropertiesWindow *open(const CatalogueCode &code)
     {
-        gui::setCode(windows.exercise, code, std::string(code.k(), '1'));
+        gui::setCode(windows.session(), code, std::string(code.k(), '1'));
         CodePropertiesWindow *window = &windows.codePropertiesWindow();
         window->open(nullptr);
         gui::settle();
@@ -101,6 +102,7 @@ private slots:
     void aRunOfTheLastCodeShowsNothing();
     void accessibleNames();
     void openedFromTheCodeSetupWindow();
+    void openedWithNoActivationInBetween();
     void openedFromTheResultWindow();
 };
 
@@ -320,12 +322,43 @@ void TestCodeProperties::openedFromTheCodeSetupWindow()
     properties.close();
 }
 
+// The code is chosen the moment the digits are pressed: Ctrl+K while the t
+// picker is still open, the setup window never activated since, opens the
+// window on the code of the two picks.
+void TestCodeProperties::openedWithNoActivationInBetween()
+{
+    ProgramWindows windows;
+    SetupDriver driver(windows);
+    driver.launch();
+    CodeSetupWindow *setup = driver.setup();
+    QVERIFY(gui::becomesActive(setup));
+    QAction *command = setup->findChild<QAction *>(QStringLiteral("PropertiesAction"));
+    QVERIFY(command);
+
+    gui::click(gui::control(setup, "Button1"));
+    QVERIFY(gui::becomesActive(driver.mPicker()));
+    gui::click(gui::control(driver.mPicker(), "Button4")); // m = 4
+    gui::click(gui::control(setup, "Button2"));
+    QVERIFY(gui::becomesActive(driver.tPicker()));
+    gui::click(gui::control(driver.tPicker(), "Button3")); // t = 2
+    QVERIFY(QApplication::activeWindow() != setup);
+    QVERIFY(command->isEnabled());
+    command->trigger();
+    gui::settle();
+    CodePropertiesWindow &properties = windows.codePropertiesWindow();
+    QVERIFY(properties.isVisible());
+    QVERIFY(gui::text(&properties, "CodeLine").startsWith(QStringLiteral("Код (15, 7)")));
+    properties.close();
+}
+
 void TestCodeProperties::openedFromTheResultWindow()
 {
     ProgramWindows windows;
-    gui::setCode(windows.exercise, catalogueCode("m5 t2"), std::string(21, '0'));
-    windows.exercise.received = windows.exercise.sent;
-    windows.exercise.remainder = std::string(10, '0');
+    gui::setCode(windows.session(), catalogueCode("m5 t2"), std::string(21, '0'));
+    prepareExercise(windows.session(), [](Exercise &exercise) {
+        exercise.received = exercise.sent;
+        exercise.remainder = std::string(10, '0');
+    });
     Form &result = windows.resultWindow();
     result.open(nullptr);
     QVERIFY(gui::becomesActive(&result));

@@ -21,19 +21,19 @@ inline const DecoderPlacementRules &rulesOf(bool even)
 inline char letterOf(DecoderTile tile)
 {
     switch (tile) {
-    case DecoderTile::A:
+    case DecoderTile::Input:
         return 'a';
-    case DecoderTile::B:
+    case DecoderTile::Link:
         return 'b';
-    case DecoderTile::C:
+    case DecoderTile::Adder:
         return 'c';
-    case DecoderTile::D:
+    case DecoderTile::FirstAdder:
         return 'd';
-    case DecoderTile::G:
+    case DecoderTile::CellZero:
         return 'g';
-    case DecoderTile::H:
+    case DecoderTile::CellOne:
         return 'h';
-    case DecoderTile::I:
+    case DecoderTile::Output:
         return 'i';
     }
     return '?';

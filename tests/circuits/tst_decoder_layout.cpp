@@ -8,6 +8,7 @@
 
 #include "circuits/decoder_layout.h"
 #include "circuits/decoder_placement_table.h"
+#include "support/circuit_points.h"
 
 using namespace decoder_placement;
 
@@ -37,14 +38,14 @@ void TestDecoderLayout::placement()
     const int nk = g.size() - 1;
     const DecoderLayout layout = placeDecoderCircuit(rules, nk, g.toStdString());
 
-    QCOMPARE(static_cast<int>(layout.tiles.size()), tiles);
+    QCOMPARE(static_cast<int>(layout.places.size()), tiles);
     QString strip;
     for (int p = 1; p <= tiles; ++p) {
-        const DecoderLayout::Slot &slot = layout.tiles[p - 1];
-        strip += QLatin1Char(letterOf(slot.tile));
+        const auto &[tile, topLeft] = layout.places[p - 1];
+        strip += QLatin1Char(letterOf(tile));
         const QPoint expected = p <= firstCount ? QPoint(firstLeft + 30 * (p - 1), 90)
                                                 : QPoint(secondLeft + 30 * (p - 1 - firstCount), 190);
-        QVERIFY2(slot.topLeft == expected, qPrintable(QStringLiteral("slot %1").arg(p)));
+        QVERIFY2(qPoint(topLeft) == expected, qPrintable(QStringLiteral("place %1").arg(p)));
     }
     QString expectedStrip = QStringLiteral("ad");
     for (int j = 0; j < nk; ++j) {
@@ -55,19 +56,21 @@ void TestDecoderLayout::placement()
     expectedStrip += QLatin1Char('i');
     QCOMPARE(strip, expectedStrip);
 
-    QCOMPARE(layout.inputBox, panelvh);
-    QCOMPARE(layout.outputBox, panelvyh);
+    QCOMPARE(qPoint(layout.inputBox), panelvh);
+    QCOMPARE(qPoint(layout.outputBox), panelvyh);
 
+    // Labela, Labelb, Labelaa, Labelbb.
     const bool twoRows = secondLeft >= 0;
     const int right = even ? 622 : 612;
-    QCOMPARE(layout.labela.text, twoRows ? QStringLiteral("1") : QString());
-    QCOMPARE(layout.labelb.text, twoRows ? QStringLiteral("2") : QString());
-    QCOMPARE(layout.labelaa.text, layout.labela.text);
-    QCOMPARE(layout.labelbb.text, layout.labelb.text);
-    QCOMPARE(layout.labela.topLeft, QPoint(right, 93));
-    QCOMPARE(layout.labelb.topLeft, QPoint(right, 155));
-    QCOMPARE(layout.labelaa.topLeft, QPoint(leftLabels, 193));
-    QCOMPARE(layout.labelbb.topLeft, QPoint(leftLabels, 255));
+    const auto &labels = layout.labels;
+    QCOMPARE(labels[0].text, twoRows ? std::string("1") : std::string());
+    QCOMPARE(labels[1].text, twoRows ? std::string("2") : std::string());
+    QCOMPARE(labels[2].text, labels[0].text);
+    QCOMPARE(labels[3].text, labels[1].text);
+    QCOMPARE(qPoint(labels[0].topLeft), QPoint(right, 93));
+    QCOMPARE(qPoint(labels[1].topLeft), QPoint(right, 155));
+    QCOMPARE(qPoint(labels[2].topLeft), QPoint(leftLabels, 193));
+    QCOMPARE(qPoint(labels[3].topLeft), QPoint(leftLabels, 255));
 }
 
 QTEST_APPLESS_MAIN(TestDecoderLayout)

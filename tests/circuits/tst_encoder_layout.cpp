@@ -7,6 +7,7 @@
 
 #include "circuits/encoder_layout.h"
 #include "oracle/gf2.h"
+#include "support/circuit_points.h"
 
 // The placement of the encoder's circuit, row by row against the two
 // placement tables of the encoder windows.
@@ -18,7 +19,7 @@ private slots:
     void tables_data();
     void tables();
     void tooLongForTheWindow();
-    void parkedLayout();
+    void layoutAtRest();
 };
 
 namespace {
@@ -123,37 +124,34 @@ void TestEncoderLayout::tables()
     QCOMPARE(count, 2 * nk + 2);
     QCOMPARE(layout->nk, nk);
     QCOMPARE(layout->rows, secondTiles > 0 ? 2 : 1);
-    QCOMPARE(int(layout->tiles.size()), count);
-    QCOMPARE(int(layout->places.size()), even ? 40 : 38);
+    QCOMPARE(int(layout->places.size()), count);
 
-    // Positions: edge to edge in the rows, the rest parked below the client area.
-    for (int p = 1; p <= int(layout->places.size()); ++p) {
-        QPoint expected(layout->places[p - 1].x(), 400);
-        if (p <= firstTiles)
-            expected = QPoint(firstLeft + 30 * (p - 1), 90);
-        else if (p <= count)
-            expected = QPoint(secondLeft + 30 * (p - 1 - firstTiles), 190);
-        QVERIFY2(layout->places[p - 1] == expected, qPrintable(QStringLiteral("place %1").arg(p)));
+    // Positions: edge to edge in the rows.
+    for (int p = 1; p <= count; ++p) {
+        const QPoint expected = p <= firstTiles ? QPoint(firstLeft + 30 * (p - 1), 90)
+                                                : QPoint(secondLeft + 30 * (p - 1 - firstTiles), 190);
+        QVERIFY2(qPoint(layout->places[p - 1].topLeft) == expected,
+                 qPrintable(QStringLiteral("place %1").arg(p)));
     }
-    QCOMPARE(layout->inputBox, inputBox);
-    QCOMPARE(layout->outputBox, outputBox);
+    QCOMPARE(qPoint(layout->inputBox), inputBox);
+    QCOMPARE(qPoint(layout->outputBox), outputBox);
 
     // Tiles at reset: start, cells holding 0, coefficient tiles, open switch, end.
     const gf2::Poly poly = gf2::fromBits(g.toStdString());
     const std::set<int> adders = places(adderPlaces);
-    QCOMPARE(layout->tiles.front(), EncoderTile::A);
-    QCOMPARE(layout->tiles[2 * nk], EncoderTile::D);
-    QCOMPARE(layout->tiles[2 * nk + 1], EncoderTile::I);
+    QCOMPARE(layout->places.front().tile, EncoderTile::Start);
+    QCOMPARE(layout->places[2 * nk].tile, EncoderTile::SwitchOpen);
+    QCOMPARE(layout->places[2 * nk + 1].tile, EncoderTile::Output);
     QCOMPARE(layout->switchPlace(), 2 * nk + 1);
     for (int j = 0; j < nk; ++j) {
-        QCOMPARE(EncoderCircuitLayout::cellPlace(j), 2 * j + 2);
-        QCOMPARE(layout->tiles[2 * j + 1], EncoderTile::G);
+        QCOMPARE(EncoderLayout::cellPlace(j), 2 * j + 2);
+        QCOMPARE(layout->places[2 * j + 1].tile, EncoderTile::CellZero);
     }
     for (int a = 1; a < nk; ++a) {
         const int p = 2 * a + 1;
         const bool coefficient = a < int(poly.size()) && poly[a] == 1;
-        const EncoderTile expected = coefficient ? EncoderTile::C : EncoderTile::B;
-        QVERIFY2(layout->tiles[p - 1] == expected, qPrintable(QStringLiteral("place %1").arg(p)));
+        const EncoderTile expected = coefficient ? EncoderTile::Adder : EncoderTile::Link;
+        QVERIFY2(layout->places[p - 1].tile == expected, qPrintable(QStringLiteral("place %1").arg(p)));
         if (!adders.empty())
             QVERIFY2(adders.count(p) == (coefficient ? 1u : 0u),
                      qPrintable(QStringLiteral("place %1").arg(p)));
@@ -165,9 +163,9 @@ void TestEncoderLayout::tables()
     const int tops[6] = { 93, 133, 173, 193, 233, 273 };
     const char *texts[6] = { "1", "2", "3", "1", "2", "3" };
     for (int i = 0; i < 6; ++i) {
-        const ConnectorLabelPlace &label = layout->labels[i];
-        QCOMPARE(label.pos, QPoint(i < 3 ? firstLabelLeft : secondLabelLeft, tops[i]));
-        QCOMPARE(label.text, wrapped ? QString::fromLatin1(texts[i]) : QString());
+        const circuit::WireLabel &label = layout->labels[i];
+        QCOMPARE(qPoint(label.topLeft), QPoint(i < 3 ? firstLabelLeft : secondLabelLeft, tops[i]));
+        QCOMPARE(label.text, wrapped ? std::string(texts[i]) : std::string());
     }
 }
 
@@ -181,19 +179,16 @@ void TestEncoderLayout::tooLongForTheWindow()
     QVERIFY(!placeEncoderCircuit(kOddWindowPlacement, ""));
 }
 
-void TestEncoderLayout::parkedLayout()
+void TestEncoderLayout::layoutAtRest()
 {
     for (bool even : { false, true }) {
-        const EncoderCircuitLayout parked = parkedEncoderCircuit(rulesFor(even));
-        QVERIFY(parked.tiles.empty());
-        QCOMPARE(int(parked.places.size()), even ? 40 : 38);
-        for (const QPoint &place : parked.places)
-            QCOMPARE(place.y(), 400);
-        QCOMPARE(parked.inputBox.y(), 500);
-        QCOMPARE(parked.outputBox.y(), 500);
+        const EncoderLayout parked = encoderAtRest(rulesFor(even));
+        QVERIFY(parked.places.empty());
+        QCOMPARE(parked.inputBox.y, 500);
+        QCOMPARE(parked.outputBox.y, 500);
         for (int i = 0; i < 6; ++i) {
-            QVERIFY(parked.labels[i].text.isEmpty());
-            QCOMPARE(parked.labels[i].pos.x(), i < 3 ? (even ? 622 : 612) : (even ? 10 : 25));
+            QVERIFY(parked.labels[i].text.empty());
+            QCOMPARE(parked.labels[i].topLeft.x, i < 3 ? (even ? 622 : 612) : (even ? 10 : 25));
         }
     }
 }

@@ -207,7 +207,7 @@ void TestCorrectionWindow::stepsThroughTheTable()
     QCOMPARE(gui::text(window, "ErrorPositions"),
              QStringLiteral("Ошибки в позициях (степенях x): 6 (x^9), 8 (x^7), 13 (x^2)"));
     QCOMPARE(listOf(marksOf(window, "ReceivedWord")), (QList<int>{ 6, 8, 13 }));
-    QCOMPARE(gui::text(window, "CorrectedWord"), QString::fromStdString(windows.exercise.sent));
+    QCOMPARE(gui::text(window, "CorrectedWord"), QString::fromStdString(windows.session().exercise().sent));
 
     gui::click(gui::button(window, "RestartButton"));
     QCOMPARE(bm->rowCount(), 2);
@@ -285,8 +285,8 @@ void TestCorrectionWindow::outcomes()
     QCOMPARE(correctedWord.isEmpty(), wrong < 0);
     if (wrong >= 0)
         QCOMPARE(static_cast<int>(marksOf(window, "CorrectedWord").size()), wrong);
-    QCOMPARE(gui::text(window, "SentWord"), QString::fromStdString(windows.exercise.sent));
-    QCOMPARE(gui::text(window, "ReceivedWord"), QString::fromStdString(windows.exercise.received));
+    QCOMPARE(gui::text(window, "SentWord"), QString::fromStdString(windows.session().exercise().sent));
+    QCOMPARE(gui::text(window, "ReceivedWord"), QString::fromStdString(windows.session().exercise().received));
 }
 
 void TestCorrectionWindow::fieldTableFoldsOut_data()

@@ -19,7 +19,6 @@
 #include "app/program_windows.h"
 #include "support/circuit_windows.h"
 #include "support/gui_support.h"
-#include "widgets/tile_image.h"
 
 namespace decoder_test {
 
@@ -60,10 +59,10 @@ inline QString cellsShown(DecoderWindow *window)
 {
     QString digits;
     for (int j = 0; j < window->engine().nk(); ++j) {
-        const TileImage *image = gui::imagePlace(window, 2 * j + 3);
-        digits += image->tile() == static_cast<int>(DecoderTile::H) ? QLatin1Char('1')
-                : image->tile() == static_cast<int>(DecoderTile::G) ? QLatin1Char('0')
-                                                                    : QLatin1Char('?');
+        const gui::TilePlace image = gui::imagePlace(window, 2 * j + 3);
+        digits += image.tile() == static_cast<int>(DecoderTile::CellOne)  ? QLatin1Char('1')
+                : image.tile() == static_cast<int>(DecoderTile::CellZero) ? QLatin1Char('0')
+                                                                          : QLatin1Char('?');
     }
     return digits;
 }

@@ -4,6 +4,7 @@
 // The decoding circuit in its windows: the layout applied for every generator
 // of the catalogue, and what the seven tiles look like.
 
+#include <QAccessible>
 #include <QImage>
 #include <QPainter>
 #include <QtTest>
@@ -12,6 +13,7 @@
 #include "decoder/decoder_tiles.h"
 #include "circuits/decoder_placement_table.h"
 #include "decoder_test_support.h"
+#include "support/circuit_points.h"
 #include "widgets/circuit_painting.h"
 #include "widgets/label.h"
 
@@ -53,19 +55,19 @@ void TestDecoderCircuit::windowAppliesPlacement()
     DecoderWindow *window = gui::openDecoder(windows, *c, std::string(c->k(), '1'));
     const DecoderLayout layout = placeDecoderCircuit(rulesOf(even), c->nk(), c->g);
 
-    for (int p = 1; p <= rulesOf(even).slotCount; ++p) {
-        TileImage *image = gui::imagePlace(window, p);
+    for (int p = 1; p <= rulesOf(even).places; ++p) {
+        const gui::TilePlace image = gui::imagePlace(window, p);
         QVERIFY(image);
         if (p > tiles) {
-            QCOMPARE(image->y(), 400);
+            QCOMPARE(image.tile(), -1);
             continue;
         }
-        QCOMPARE(image->pos(), layout.tiles[p - 1].topLeft);
-        QCOMPARE(image->size(), QSize(30, 100));
-        QCOMPARE(image->tile(), static_cast<int>(layout.tiles[p - 1].tile));
-        QVERIFY(!image->picture().isNull());
+        QCOMPARE(image.pos(), qPoint(layout.places[p - 1].topLeft));
+        QCOMPARE(image.size(), QSize(30, 100));
+        QCOMPARE(image.tile(), static_cast<int>(layout.places[p - 1].tile));
+        QVERIFY(!image.picture().isNull());
     }
-    QCOMPARE(gui::imagePlace(window, 1)->x(), firstLeft);
+    QCOMPARE(gui::imagePlace(window, 1).x(), firstLeft);
     QCOMPARE(gui::control(window, "Panelvh")->geometry(), QRect(panelvh, QSize(20, 20)));
     QCOMPARE(gui::control(window, "Panelvyh")->geometry(), QRect(panelvyh, QSize(20, 20)));
     QCOMPARE(gui::text(window, "Labela"), secondLeft >= 0 ? QStringLiteral("1") : QString());
@@ -74,11 +76,11 @@ void TestDecoderCircuit::windowAppliesPlacement()
     QCOMPARE(gui::control(window, "Labelbb")->pos(), QPoint(leftLabels, 255));
     QCOMPARE(gui::control(window, "Labela")->pos(), QPoint(even ? 622 : 612, 93));
     QCOMPARE(cellsShown(window), QString(c->nk(), QLatin1Char('0')));
-    QCOMPARE(gui::imagePlace(window, 3)->accessibleName(), QStringLiteral("ячейка 0: 0"));
-    QCOMPARE(gui::imagePlace(window, 2)->accessibleName(), QStringLiteral("первый сумматор"));
+    QCOMPARE(gui::imagePlace(window, 3).accessibleName(), QStringLiteral("ячейка 0: 0"));
+    QCOMPARE(gui::imagePlace(window, 2).accessibleName(), QStringLiteral("первый сумматор"));
 
-    for (const char *source : { "Imagea", "Imageb", "Imagec", "Imaged", "Imageg", "Imageh", "Imagei" })
-        QCOMPARE(gui::control(window, source)->y(), 400);
+    // Only the places in use are read: no picture stands apart from the circuit.
+    QCOMPARE(QAccessible::queryAccessibleInterface(gui::circuitView(window))->childCount(), tiles);
 }
 
 // A long code then a short one in the same window: no tile of the old second
@@ -89,12 +91,12 @@ void TestDecoderCircuit::shorterCodeLeavesNothingBehind()
     DecoderWindow *window =
             gui::openDecoder(windows, catalogueCode("m6 t3"), std::string(45, '0') + "1");
     QCOMPARE(gui::control(window, "Labelaa")->x(), 1);
-    QCOMPARE(gui::imagePlace(window, 38)->pos(), QPoint(550, 190));
+    QCOMPARE(gui::imagePlace(window, 38).pos(), QPoint(550, 190));
     window->hide();
 
     gui::openDecoder(windows, catalogueCode("m3 t1"), "1001");
     for (int p = 9; p <= 38; ++p)
-        QCOMPARE(gui::imagePlace(window, p)->y(), 400);
+        QVERIFY(!gui::imagePlace(window, p).isVisible());
     for (const char *name : { "Labela", "Labelb", "Labelaa", "Labelbb" })
         QCOMPARE(gui::text(window, name), QString());
     QCOMPARE(gui::control(window, "Labelaa")->x(), 25);
@@ -114,36 +116,37 @@ void TestDecoderCircuit::tilePictures_data()
     using P = QList<QPoint>;
     // Ground everywhere off the two levels and the symbols.
     const P offLines = { { 2, 40 }, { 27, 40 }, { 2, 95 }, { 27, 30 } };
-    QTest::newRow("a input") << int(DecoderTile::A) << P{ { 0, 70 }, { 15, 70 }, { 29, 70 } }
+    QTest::newRow("a input") << int(DecoderTile::Input) << P{ { 0, 70 }, { 15, 70 }, { 29, 70 } }
                              << (P{ { 0, 10 }, { 15, 10 }, { 29, 10 }, { 15, 40 } } + offLines)
                              << P{};
-    QTest::newRow("b link") << int(DecoderTile::B) << P{ { 0, 10 }, { 29, 10 }, { 0, 70 }, { 29, 70 } }
+    QTest::newRow("b link") << int(DecoderTile::Link)
+                            << P{ { 0, 10 }, { 29, 10 }, { 0, 70 }, { 29, 70 } }
                             << (P{ { 15, 40 }, { 15, 69 }, { 15, 71 } } + offLines) << P{};
-    QTest::newRow("c adder") << int(DecoderTile::C)
+    QTest::newRow("c adder") << int(DecoderTile::Adder)
                              << P{ { 0, 10 },  { 29, 10 }, { 15, 30 }, { 15, 50 }, { 0, 70 },
                                    { 29, 70 }, { 15, 80 }, { 15, 60 }, { 5, 70 },  { 25, 70 } }
                              << (P{ { 15, 90 }, { 10, 40 }, { 20, 40 } } + offLines)
                              << P{ { 22, 63 }, { 8, 77 }, { 22, 77 }, { 11, 55 },
                                    { 19, 55 }, { 2, 66 }, { 2, 74 } };
     QTest::newRow("d first adder")
-            << int(DecoderTile::D)
+            << int(DecoderTile::FirstAdder)
             << P{ { 15, 10 }, { 29, 10 }, { 15, 30 }, { 0, 70 }, { 29, 70 }, { 15, 80 } }
             << (P{ { 0, 10 }, { 10, 10 }, { 14, 10 } } + offLines)
             << P{ { 8, 63 }, { 11, 55 }, { 2, 74 } };
-    QTest::newRow("g cell 0") << int(DecoderTile::G)
+    QTest::newRow("g cell 0") << int(DecoderTile::CellZero)
                               << P{ { 0, 10 },  { 29, 10 }, { 0, 70 },  { 9, 70 },
                                     { 21, 70 }, { 29, 70 }, { 10, 60 }, { 20, 60 },
                                     { 10, 80 }, { 20, 80 }, { 15, 60 }, { 15, 80 } }
                               << (P{ { 15, 70 }, { 15, 40 }, { 11, 70 }, { 19, 70 } } + offLines)
                               << P{ { 13, 70 }, { 17, 70 }, { 15, 63 },
                                     { 15, 77 }, { 5, 65 },  { 5, 75 } };
-    QTest::newRow("h cell 1") << int(DecoderTile::H)
+    QTest::newRow("h cell 1") << int(DecoderTile::CellOne)
                               << P{ { 0, 10 },  { 29, 10 }, { 0, 70 },  { 21, 70 }, { 10, 60 },
                                     { 20, 80 }, { 15, 65 }, { 15, 72 }, { 13, 77 }, { 17, 77 } }
                               << (P{ { 11, 70 }, { 19, 70 }, { 15, 40 } } + offLines)
                               << P{ { 5, 65 }, { 5, 75 } };
-    QTest::newRow("i output") << int(DecoderTile::I) << P{ { 0, 10 },  { 28, 10 }, { 15, 12 },
-                                                           { 15, 40 }, { 15, 70 }, { 0, 70 } }
+    QTest::newRow("i output") << int(DecoderTile::Output) << P{ { 0, 10 },  { 28, 10 }, { 15, 12 },
+                                                                { 15, 40 }, { 15, 70 }, { 0, 70 } }
                               << (P{ { 16, 70 }, { 29, 70 }, { 20, 40 } } + offLines)
                               << P{ { 26, 7 }, { 26, 13 }, { 11, 15 }, { 19, 15 } };
 }

@@ -168,7 +168,7 @@ void TestDecoderWindow::readyAfterShow()
     // Runs of 1s: the symbols keep their 6-pixel pitch under the pointer.
     DecoderWindow *w = gui::openDecoder(windows, c, std::string(c.k(), '1'));
 
-    QCOMPARE(gui::text(w, "Label4"), QString::fromStdString(windows.exercise.sent));
+    QCOMPARE(gui::text(w, "Label4"), QString::fromStdString(windows.session().exercise().sent));
     QCOMPARE(gui::control(w, "Label4")->pos(), QPoint(232, 60));
     QCOMPARE(gui::control(w, "Label4")->fontMetrics().horizontalAdvance(gui::text(w, "Label4")),
              6 * c.n());
@@ -210,7 +210,7 @@ void TestDecoderWindow::workedExample()
 
     ProgramWindows windows;
     DecoderWindow *w = gui::openDecoder(windows, catalogueCode("m3 t1"), "1001");
-    QCOMPARE(windows.exercise.sent, std::string("1001110"));
+    QCOMPARE(windows.session().exercise().sent, std::string("1001110"));
     if (flipFifth)
         injectErrors(w, windows, { 5 });
     QCOMPARE(gui::text(w, "Label4"), received);
@@ -235,7 +235,7 @@ void TestDecoderWindow::workedExample()
         QCOMPARE(cellsShown(w), stages[i - 1]);
         QCOMPARE(statesOf(w), expectedStates(i < 7 ? kDecoding : kFinished));
     }
-    QCOMPARE(gui::imagePlace(w, 7)->accessibleName(),
+    QCOMPARE(gui::imagePlace(w, 7).accessibleName(),
              QStringLiteral("ячейка 2: %1").arg(flipFifth ? 1 : 0));
     QCOMPARE(w->engine().errorDetected(), flipFifth);
 }
@@ -247,7 +247,7 @@ void TestDecoderWindow::lastErrorWindowDecides()
     ProgramWindows windows;
     DecoderWindow *w = gui::openDecoder(windows, catalogueCode("m3 t1"), "1001");
     injectErrors(w, windows, { 1, 2 });
-    QCOMPARE(windows.exercise.received, std::string("0101110"));
+    QCOMPARE(windows.session().exercise().received, std::string("0101110"));
     QCOMPARE(gui::text(w, "Label4"), QStringLiteral("0101110"));
     injectErrors(w, windows, { 7 });
     QCOMPARE(gui::text(w, "Label4"), QStringLiteral("1001111"));
@@ -273,7 +273,7 @@ void TestDecoderWindow::repeatStartsAgainFromSent()
     gui::click(gui::button(w, "Button4"));
     QVERIFY(w->isVisible());
     QCOMPARE(w->pos(), place);
-    QCOMPARE(gui::text(w, "Label4"), QString::fromStdString(windows.exercise.sent));
+    QCOMPARE(gui::text(w, "Label4"), QString::fromStdString(windows.session().exercise().sent));
     QCOMPARE(cellsShown(w), QStringLiteral("0000"));
     QCOMPARE(statesOf(w), expectedStates(kReady));
     QVERIFY(gui::control(w, "Label5")->isHidden());
@@ -375,8 +375,8 @@ void TestDecoderWindow::minimiseAndHelp()
 void TestDecoderWindow::emptyWordFinishedAtOnce()
 {
     ProgramWindows windows;
-    gui::setCode(windows.exercise, catalogueCode("m3 t1"), std::string());
-    windows.exercise.sent.clear();
+    gui::setCode(windows.session(), catalogueCode("m3 t1"), std::string());
+    prepareExercise(windows.session(), [](Exercise &exercise) { exercise.sent.clear(); });
     DecoderWindow *w = gui::shown(&windows.decoderWindow(Parity::Odd));
     QCOMPARE(statesOf(w), expectedStates(kFinished));
     QCOMPARE(gui::text(w, "Label4"), QString());
@@ -388,3 +388,4 @@ void TestDecoderWindow::emptyWordFinishedAtOnce()
 
 QTEST_MAIN(TestDecoderWindow)
 #include "tst_decoder_window.moc"
+#include "support/session_setup.h"

@@ -85,7 +85,7 @@ void TestErrorWindow::layoutPerLength()
     QCOMPARE(errors->pos(), decoder->pos() + QPoint(100, 100));
 
     auto *panel = gui::control<Panel>(errors, "Panel1");
-    QCOMPARE(panel->text(), QString::fromStdString(windows.exercise.sent));
+    QCOMPARE(panel->text(), QString::fromStdString(windows.session().exercise().sent));
     QCOMPARE(panel->geometry(), QRect(0, 0, panelWidth, 20));
     QCOMPARE(panel->toolTip(), QStringLiteral("Верная комбинация"));
     QVERIFY(gui::textFits(panel));
@@ -103,7 +103,7 @@ void TestErrorWindow::layoutPerLength()
                                 : 361 + 6 * (i - 56);
         QCOMPARE(label->geometry(), QRect(left, 40, 6, 13));
         QCOMPARE(qobject_cast<QLabel *>(label)->text(),
-                 QString(QChar::fromLatin1(windows.exercise.sent[i - 1])));
+                 QString(QChar::fromLatin1(windows.session().exercise().sent[i - 1])));
     }
     if (n < 63) {
         // Centred under the panel, one label under each digit of its text.
@@ -185,7 +185,7 @@ void TestErrorWindow::longWordThenShortWord()
     QCOMPARE(counter(windows), QStringLiteral("3"));
     giveBack(windows);
     QCOMPARE(gui::text(decoder, "Label4"),
-             QString::fromStdString(flipped(windows.exercise.sent, { 1, 56, 63 })));
+             QString::fromStdString(flipped(windows.session().exercise().sent, { 1, 56, 63 })));
     decoder->hide();
 
     openErrors(windows, catalogueCode("m3 t1"), "0110");
@@ -200,7 +200,7 @@ void TestErrorWindow::longWordThenShortWord()
     clickSymbols(windows, { 7 });
     giveBack(windows);
     QCOMPARE(gui::text(&windows.decoderWindow(Parity::Odd), "Label4"),
-             QString::fromStdString(flipped(windows.exercise.sent, { 7 })));
+             QString::fromStdString(flipped(windows.session().exercise().sent, { 7 })));
 }
 
 void TestErrorWindow::reopeningDiscardsEarlierFlips()
@@ -210,17 +210,17 @@ void TestErrorWindow::reopeningDiscardsEarlierFlips()
     clickSymbols(windows, { 3, 9 });
     giveBack(windows);
     QCOMPARE(gui::text(decoder, "Label4"),
-             QString::fromStdString(flipped(windows.exercise.sent, { 3, 9 })));
+             QString::fromStdString(flipped(windows.session().exercise().sent, { 3, 9 })));
 
     gui::click(gui::button(decoder, "Button6"));
     QCOMPARE(counter(windows), QStringLiteral("0"));
     for (int i = 1; i <= 15; ++i)
         QCOMPARE(gui::text(&windows.errorWindow(),
                            QStringLiteral("Label%1").arg(i).toLatin1().constData()),
-                 QString(QChar::fromLatin1(windows.exercise.sent[i - 1])));
+                 QString(QChar::fromLatin1(windows.session().exercise().sent[i - 1])));
     giveBack(windows);
-    QCOMPARE(gui::text(decoder, "Label4"), QString::fromStdString(windows.exercise.sent));
-    QCOMPARE(decoder->engine().receivedWord(), windows.exercise.sent);
+    QCOMPARE(gui::text(decoder, "Label4"), QString::fromStdString(windows.session().exercise().sent));
+    QCOMPARE(decoder->engine().receivedWord(), windows.session().exercise().sent);
 }
 
 // From the even-distance window the word goes to that window alone, and its
@@ -236,7 +236,7 @@ void TestErrorWindow::evenWindowGetsItsOwnWord()
     clickSymbols(windows, { 4 });
     giveBack(windows);
 
-    const std::string word = flipped(windows.exercise.sent, { 4 });
+    const std::string word = flipped(windows.session().exercise().sent, { 4 });
     QCOMPARE(gui::text(even, "Label4"), QString::fromStdString(word));
     QCOMPARE(gui::text(&windows.decoderWindow(Parity::Odd), "Label4"), QStringLiteral("1001110"));
     QPushButton *step = gui::button(even, "Button1");

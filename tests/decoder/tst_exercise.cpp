@@ -118,8 +118,8 @@ void TestExercise::wholeExercise()
         QCOMPARE(boxes.calls.size(), std::size_t(1));
         QCOMPARE(boxes.calls[0].text, says.rootAdded);
     }
-    QCOMPARE(windows.exercise.code.g, std::string(c.g));
-    QCOMPARE(windows.exercise.code.dmin, c.dmin());
+    QCOMPARE(windows.session().code().g, std::string(c.g));
+    QCOMPARE(windows.session().code().dmin, c.dmin());
     d.enterInfo(QString::fromStdString(info));
     d.run(QStringLiteral("go"));
 
@@ -137,7 +137,7 @@ void TestExercise::wholeExercise()
     QVERIFY(decoder->isVisible());
     QVERIFY(!encoder->isVisible());
     QCOMPARE(decoder->pos(), place);
-    QCOMPARE(windows.exercise.sent, sent);
+    QCOMPARE(windows.session().exercise().sent, sent);
     QCOMPARE(gui::text(decoder, "Label4"), QString::fromStdString(sent));
     press(decoder, "Button6");
     clickSymbols(windows, positions);
@@ -175,15 +175,15 @@ void TestExercise::wholeExercise()
     QVERIFY(!windows.decoderWindow(Parity::Odd).isVisible());
     QVERIFY(!windows.decoderWindow(Parity::Even).isVisible());
     QVERIFY(windows.mainWindow().isVisible());
-    const CodeState &state = windows.exercise.code;
+    const CodeState &state = windows.session().code();
     QCOMPARE(state.m, 0);
     QCOMPARE(state.n, 0);
     QCOMPARE(state.k, 0);
     QCOMPARE(state.nk, 0);
     QCOMPARE(state.t, 0);
     QCOMPARE(state.dmin, 0);
-    QVERIFY(windows.exercise.info.empty());
-    QVERIFY(windows.exercise.sent.empty());
+    QVERIFY(windows.session().exercise().info.empty());
+    QVERIFY(windows.session().exercise().sent.empty());
     QVERIFY(state.g.empty());
 }
 

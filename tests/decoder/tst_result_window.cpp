@@ -104,7 +104,7 @@ void TestResultWindow::verdict()
                                               std::vector<int>(flips.begin(), flips.end()));
 
     // The received word and what the oracle says of it.
-    std::string received = windows.exercise.sent;
+    std::string received = windows.session().exercise().sent;
     for (int i : flips)
         received = flipped(received, { i });
     const bool remainderZero = gf2::divides(gf2::fromBits(c.g), gf2::fromBits(received));
@@ -116,7 +116,7 @@ void TestResultWindow::verdict()
     QCOMPARE(gui::text(result, "Panel1"), QString::number(c.t));
     QCOMPARE(gui::text(result, "Panel2"), QString::number(errors));
     QCOMPARE(gui::text(result, "Panel3"), QString::number(c.dmin() - 1));
-    QCOMPARE(gui::text(result, "Panel4"), QString::fromStdString(windows.exercise.sent));
+    QCOMPARE(gui::text(result, "Panel4"), QString::fromStdString(windows.session().exercise().sent));
     QCOMPARE(gui::text(result, "Panel5"), QString::fromStdString(received));
     QCOMPARE(gui::text(result, "Label1"), verdict);
     if (red)
@@ -233,9 +233,9 @@ void TestResultWindow::finishEndsTheExercise()
     QVERIFY(!windows.decoderWindow(Parity::Odd).isVisible());
     QVERIFY(!windows.decoderWindow(Parity::Even).isVisible());
     QVERIFY(windows.mainWindow().isVisible());
-    QCOMPARE(windows.exercise.code.g, std::string());
-    QCOMPARE(windows.exercise.sent, std::string());
-    QCOMPARE(windows.exercise.code.nk, 0);
+    QCOMPARE(windows.session().code().g, std::string());
+    QCOMPARE(windows.session().exercise().sent, std::string());
+    QCOMPARE(windows.session().code().nk, 0);
 }
 
 QTEST_MAIN(TestResultWindow)

@@ -72,7 +72,7 @@ void TestUndetectedError::leastWeightWordGoesUndetected()
     QCOMPARE(gui::text(&errors, "StaticText1"), QString::number(dmin));
     gui::click(gui::button(&errors, "Button1"));
 
-    const Exercise &exercise = windows.exercise;
+    const Exercise &exercise = windows.session().exercise();
     QVERIFY(exercise.received != exercise.sent);
     QVERIFY(gf2::divides(gf2::fromBits(code.g), gf2::fromBits(exercise.received)));
     runToEnd(decoder);

@@ -15,9 +15,9 @@
 #include "app/program_windows.h"
 #include "support/circuit_windows.h"
 #include "support/gui_support.h"
+#include "support/session_setup.h"
 #include "widgets/label.h"
 #include "widgets/panel.h"
-#include "widgets/tile_image.h"
 
 // The two encoder windows driven by their buttons, as a student runs them.
 class TestEncoderWindow : public QObject
@@ -51,7 +51,7 @@ namespace {
 
 int tileAt(QWidget *window, int p)
 {
-    return gui::imagePlace(window, p)->tile();
+    return gui::imagePlace(window, p).tile();
 }
 
 constexpr int tileIndex(EncoderTile tile)
@@ -187,10 +187,10 @@ void TestEncoderWindow::controls()
         QVERIFY2(gui::control<Label>(window, name)->autoSize(), name);
 
     const int places = even ? 40 : 38;
-    QCOMPARE(window->findChildren<TileImage *>().size(), places);
+    QCOMPARE(gui::circuitView(window)->placeCount(), places);
     for (int p = 1; p <= places; ++p) {
         QVERIFY(gui::imagePlace(window, p));
-        QCOMPARE(gui::imagePlace(window, p)->size(), QSize(30, 100));
+        QCOMPARE(gui::imagePlace(window, p).size(), QSize(30, 100));
     }
 }
 
@@ -234,8 +234,9 @@ void TestEncoderWindow::run()
 
     const std::string gBits = g.toStdString();
     const std::string infoBits = info.toStdString();
-    gui::setCode(m_windows->exercise, catalogueCode(m, t, even), infoBits);
-    m_windows->exercise.remainderLeft = 77; // left from an earlier run
+    gui::setCode(m_windows->session(), catalogueCode(m, t, even), infoBits);
+    // Whatever an earlier run left in the count stays until the first clock.
+    const int leftOver = m_windows->session().encoder().remainderLeft();
     EncoderWindow *window = gui::encoderOf(*m_windows, even);
     window->show();
     gui::settle();
@@ -296,9 +297,9 @@ void TestEncoderWindow::run()
         const int pointed = inputHalf ? clocks : std::max(clocks - 1, 0);
         QCOMPARE(pointer->pos(), QPoint(287 + 6 * pointed, 75));
 
-        const EncoderTile switchTile = press == 0 ? EncoderTile::D
-                : infoPhase                       ? EncoderTile::E
-                                                  : EncoderTile::F;
+        const EncoderTile switchTile = press == 0 ? EncoderTile::SwitchOpen
+                : infoPhase                       ? EncoderTile::SwitchToFeedback
+                                                  : EncoderTile::SwitchToLine;
         QVERIFY2(tileAt(window, 2 * nk + 1) == tileIndex(switchTile), qPrintable(where + ": switch"));
 
         // The register holds the remainder of the information clocked in so
@@ -307,17 +308,17 @@ void TestEncoderWindow::run()
                 gf2::multiply(gf2::fromBits(infoBits.substr(0, clocks)), gf2::monomial(nk)), generator);
         for (int j = 0; j < nk; ++j) {
             const int stage = stageAfterPushes(remainder, j, pushes);
-            TileImage *cell = gui::imagePlace(window, 2 * j + 2);
-            QVERIFY2(cell->tile() == tileIndex(stage ? EncoderTile::H : EncoderTile::G),
+            const gui::TilePlace cell = gui::imagePlace(window, 2 * j + 2);
+            QVERIFY2(cell.tile() == tileIndex(stage ? EncoderTile::CellOne : EncoderTile::CellZero),
                      qPrintable(where + QStringLiteral(": stage %1").arg(j)));
-            QCOMPARE(cell->accessibleName(), QStringLiteral("ячейка %1: %2").arg(j).arg(stage));
+            QCOMPARE(cell.accessibleName(), QStringLiteral("ячейка %1: %2").arg(j).arg(stage));
         }
         if (press > 0 && (clocks > 0 || pushes > 0))
-            QCOMPARE(m_windows->exercise.remainderLeft, nk - pushes);
+            QCOMPARE(window->engine().remainderLeft(), nk - pushes);
     };
 
     check(0, 0, 0, false);
-    QCOMPARE(m_windows->exercise.remainderLeft, 77);
+    QCOMPARE(window->engine().remainderLeft(), leftOver);
     int press = 0;
     for (int clocks = 0; clocks < k; ++clocks) {
         gui::click(button1);
@@ -366,15 +367,17 @@ void TestEncoderWindow::workedExample()
         { "Button2", "", "0", { 0, 0, 0 }, "1001110", 3 },
     };
     // The circuit: a, cell, c (g1 = 1), cell, b (g2 = 0), cell, switch, i.
-    const EncoderTile strip[] = { EncoderTile::A, EncoderTile::G, EncoderTile::C, EncoderTile::G,
-                                  EncoderTile::B, EncoderTile::G, EncoderTile::D, EncoderTile::I };
+    const EncoderTile strip[] = { EncoderTile::Start,      EncoderTile::CellZero,
+                                  EncoderTile::Adder,      EncoderTile::CellZero,
+                                  EncoderTile::Link,       EncoderTile::CellZero,
+                                  EncoderTile::SwitchOpen, EncoderTile::Output };
     for (int p = 1; p <= 8; ++p) {
         QCOMPARE(tileAt(window, p), tileIndex(strip[p - 1]));
-        QCOMPARE(gui::imagePlace(window, p)->pos(), QPoint(190 + 30 * (p - 1), 90));
-        QVERIFY(gui::imagePlace(window, p)->isVisible());
+        QCOMPARE(gui::imagePlace(window, p).pos(), QPoint(190 + 30 * (p - 1), 90));
+        QVERIFY(gui::imagePlace(window, p).isVisible());
     }
-    QCOMPARE(gui::imagePlace(window, 3)->accessibleName(), QStringLiteral("сумматор"));
-    QCOMPARE(gui::imagePlace(window, 7)->accessibleName(),
+    QCOMPARE(gui::imagePlace(window, 3).accessibleName(), QStringLiteral("сумматор"));
+    QCOMPARE(gui::imagePlace(window, 7).accessibleName(),
              QStringLiteral("входной сумматор, ключ: разомкнут"));
 
     for (const Row &row : table) {
@@ -383,11 +386,11 @@ void TestEncoderWindow::workedExample()
         QCOMPARE(gui::control<QLabel>(window, "Panelvyh")->text(), QString::fromLatin1(row.output));
         for (int j = 0; j < 3; ++j)
             QCOMPARE(tileAt(window, 2 * j + 2),
-                     tileIndex(row.stages[j] ? EncoderTile::H : EncoderTile::G));
+                     tileIndex(row.stages[j] ? EncoderTile::CellOne : EncoderTile::CellZero));
         QCOMPARE(gui::control<QLabel>(window, "Panel1")->text(), QString::fromLatin1(row.line));
         QCOMPARE(gui::control(window, "Label5")->x(), 287 + 6 * row.pointer);
     }
-    QCOMPARE(gui::imagePlace(window, 7)->accessibleName(),
+    QCOMPARE(gui::imagePlace(window, 7).accessibleName(),
              QStringLiteral("входной сумматор, ключ: линия"));
 }
 
@@ -419,20 +422,19 @@ void TestEncoderWindow::longCodeThenShort()
     const int places = even ? 40 : 38;
     const int left = even ? 170 : 220;
     for (int p = 1; p <= places; ++p) {
-        TileImage *image = gui::imagePlace(window, p);
+        const gui::TilePlace image = gui::imagePlace(window, p);
         if (p <= used) {
-            QCOMPARE(image->pos(), QPoint(left + 30 * (p - 1), 90));
-            QVERIFY(image->isVisible());
-            QVERIFY(image->tile() >= 0);
+            QCOMPARE(image.pos(), QPoint(left + 30 * (p - 1), 90));
+            QVERIFY(image.isVisible());
+            QVERIFY(image.tile() >= 0);
         } else {
-            QCOMPARE(image->y(), 400);
-            QVERIFY2(!image->isVisible(), qPrintable(QStringLiteral("place %1").arg(p)));
-            QCOMPARE(image->tile(), -1);
-            QVERIFY(image->accessibleName().isEmpty());
+            QVERIFY2(!image.isVisible(), qPrintable(QStringLiteral("place %1").arg(p)));
+            QCOMPARE(image.tile(), -1);
+            QVERIFY(image.accessibleName().isEmpty());
         }
     }
     for (int j = 0; j < (even ? 4 : 2); ++j)
-        QCOMPARE(tileAt(window, 2 * j + 2), tileIndex(EncoderTile::G));
+        QCOMPARE(tileAt(window, 2 * j + 2), tileIndex(EncoderTile::CellZero));
     for (const char *name : { "Labela", "Labelb", "Labelc", "Labelaa", "Labelbb", "Labelcc" })
         QVERIFY2(gui::control<QLabel>(window, name)->text().isEmpty(), name);
     for (const char *name : { "Labelaa", "Labelbb", "Labelcc" })
@@ -468,9 +470,9 @@ void TestEncoderWindow::repeat()
     QVERIFY(!gui::control(window, "Label5")->isVisible());
     QCOMPARE(gui::control(window, "Label5")->x(), 287);
     QCOMPARE(gui::control<QLabel>(window, "Label4")->text(), QStringLiteral("101"));
-    QCOMPARE(tileAt(window, 9), tileIndex(EncoderTile::D));
+    QCOMPARE(tileAt(window, 9), tileIndex(EncoderTile::SwitchOpen));
     for (int j = 0; j < 4; ++j)
-        QCOMPARE(tileAt(window, 2 * j + 2), tileIndex(EncoderTile::G));
+        QCOMPARE(tileAt(window, 2 * j + 2), tileIndex(EncoderTile::CellZero));
     QCOMPARE(runToTheEnd(), QStringLiteral("1010011"));
 }
 
@@ -492,18 +494,19 @@ void TestEncoderWindow::decoder()
     gui::settle();
     const QPoint where = window->pos();
 
-    const int k = m_windows->exercise.code.k;
+    const int k = m_windows->session().code().k;
     for (int i = 0; i < 2 * k; ++i)
         gui::click(gui::button(window, "Button1"));
-    for (int i = 0; i < m_windows->exercise.code.nk; ++i)
+    for (int i = 0; i < m_windows->session().code().nk; ++i)
         gui::click(gui::button(window, "Button2"));
     const QString sent = gui::control<QLabel>(window, "Panel1")->text();
     QCOMPARE(sent,
-             QString::fromStdString(gf2::encode(m_windows->exercise.info, m_windows->exercise.code.g)));
+             QString::fromStdString(gf2::encode(m_windows->session().exercise().info,
+                                                m_windows->session().code().g)));
 
     gui::click(gui::button(window, "Button3"));
-    QCOMPARE(QString::fromStdString(m_windows->exercise.sent), sent);
-    QCOMPARE(int(m_windows->exercise.sent.size()), m_windows->exercise.code.n);
+    QCOMPARE(QString::fromStdString(m_windows->session().exercise().sent), sent);
+    QCOMPARE(int(m_windows->session().exercise().sent.size()), m_windows->session().code().n);
     QVERIFY(!window->isVisible());
     QWidget *decoder = even ? static_cast<QWidget *>(&m_windows->decoderWindow(Parity::Even))
                             : &m_windows->decoderWindow(Parity::Odd);
@@ -553,21 +556,23 @@ void TestEncoderWindow::leavingTheWindow()
 // an empty circuit, the reason in the line panel and no button to press.
 void TestEncoderWindow::rejectedInput()
 {
-    m_windows->exercise.info = "1001";
-    m_windows->exercise.code.g.clear();
+    prepareExercise(m_windows->session(), [](Exercise &exercise) {
+        exercise.info = "1001";
+        exercise.code.g.clear();
+    });
     EncoderWindow *window = &m_windows->encoderWindow(Parity::Odd);
     window->show();
     gui::settle();
     QCOMPARE(enabledButtons(window), QStringLiteral("0000"));
     QVERIFY(!gui::control<QLabel>(window, "Panel1")->text().isEmpty());
     for (int p = 1; p <= 38; ++p)
-        QVERIFY(!gui::imagePlace(window, p)->isVisible());
+        QVERIFY(!gui::imagePlace(window, p).isVisible());
     QCOMPARE(gui::control(window, "Panelvh")->y(), 500);
 
     // A code of the other window does not fit this one's places.
     gui::click(gui::button(window, "BitBtn2"));
     m_windows->mainWindow().hide();
-    gui::setCode(m_windows->exercise, catalogueCode("m6 t3 +1"), kInfo44);
+    gui::setCode(m_windows->session(), catalogueCode("m6 t3 +1"), kInfo44);
     window->show();
     gui::settle();
     QCOMPARE(enabledButtons(window), QStringLiteral("0000"));
@@ -579,10 +584,10 @@ void TestEncoderWindow::rejectedInput()
 // remainder phase, and the drawing shows the switch at the line from the start.
 void TestEncoderWindow::noInformationSymbols()
 {
-    gui::setCode(m_windows->exercise, catalogueCode("m3 t1"), std::string());
+    gui::setCode(m_windows->session(), catalogueCode("m3 t1"), std::string());
     EncoderWindow *window = gui::shown(&m_windows->encoderWindow(Parity::Odd));
     QCOMPARE(enabledButtons(window), QStringLiteral("0100"));
-    QCOMPARE(tileAt(window, 2 * 3 + 1), tileIndex(EncoderTile::F));
+    QCOMPARE(tileAt(window, 2 * 3 + 1), tileIndex(EncoderTile::SwitchToLine));
 
     for (int i = 0; i < 3; ++i)
         gui::click(gui::button(window, "Button2"));

@@ -255,7 +255,7 @@ void TestExerciseRules::decodingResult()
 }
 
 // The reset of the main window: the code and every word go; the minimal
-// functions and the encoder's count stay until a new code or run sets them.
+// functions stay until a new code sets them.
 void TestExerciseRules::newExerciseKeepsOnlyWhatNothingShows()
 {
     const CatalogueCode &code = catalogueCode("m3 t1");
@@ -263,7 +263,6 @@ void TestExerciseRules::newExerciseKeepsOnlyWhatNothingShows()
     exercise.code.m1 = code.g;
     exercise.info = std::string(code.k(), '1');
     exercise.sent = gf2::encode(exercise.info, code.g);
-    exercise.remainderLeft = 3;
     receive(exercise, flipped(exercise.sent, { 0 }));
     finishDecoding(exercise, stagesAfter(exercise.received, code.g));
     startNewExercise(exercise);
@@ -272,7 +271,6 @@ void TestExerciseRules::newExerciseKeepsOnlyWhatNothingShows()
     QVERIFY(c.g.empty() && exercise.info.empty() && exercise.sent.empty());
     QVERIFY(exercise.flips.empty() && exercise.received.empty() && exercise.remainder.empty());
     QCOMPARE(c.m1, BitString(code.g));
-    QCOMPARE(exercise.remainderLeft, 3);
 }
 
 QTEST_APPLESS_MAIN(TestExerciseRules)

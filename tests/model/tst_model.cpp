@@ -41,15 +41,15 @@ QString Describe(const CodeState &s)
 CodeState Chosen(int m, int t)
 {
     CodeState s;
-    SelectM(s, m);
-    SelectT(s, t);
+    CodeCatalogue::selectM(s, m);
+    selectT(s, t);
     return s;
 }
 
 CodeState Derived(int m, int t)
 {
     CodeState s = Chosen(m, t);
-    Derive(s);
+    derive(s);
     return s;
 }
 
@@ -194,7 +194,7 @@ void TestModel::selectM()
     CodeState expected = s;
     expected.m = expectedM;
     expected.n = expectedN;
-    CodeCatalogue::SelectM(s, m);
+    CodeCatalogue::selectM(s, m);
     QCOMPARE(Describe(s), Describe(expected));
 }
 
@@ -217,11 +217,11 @@ void TestModel::selectT()
     QFETCH(int, expectedT);
     QFETCH(int, expectedDmin);
     CodeState s = Derived(4, 2);
-    QCOMPARE(ToggleExtraRoot(s), ToggleOutcome::Added);
+    QCOMPARE(toggleExtraRoot(s), ToggleOutcome::Added);
     CodeState expected = s;
     expected.t = expectedT;
     expected.dmin = expectedDmin;
-    CodeCatalogue::SelectT(s, t);
+    CodeCatalogue::selectT(s, t);
     QCOMPARE(Describe(s), Describe(expected));
 }
 
@@ -242,7 +242,7 @@ void TestModel::deriveEveryCode()
     CodeState plain = Chosen(m, t);
     plain.m1 = plain.m3 = plain.m5 = kUntouched;
     CodeState expected = plain;
-    const DeriveOutcome outcome = Derive(plain);
+    const DeriveOutcome outcome = derive(plain);
     QCOMPARE(outcome.applied, DeriveOutcome::Row::Plain);
     QCOMPARE(outcome.hasM3, !m3.isEmpty());
     QCOMPARE(outcome.hasM5, !m5.isEmpty());
@@ -262,7 +262,7 @@ void TestModel::deriveEveryCode()
     ++extended.dmin;
     extended.m1 = extended.m3 = extended.m5 = kUntouched;
     expected = extended;
-    const DeriveOutcome extOutcome = Derive(extended);
+    const DeriveOutcome extOutcome = derive(extended);
     if (gExtra.isEmpty()) {
         QCOMPARE(extOutcome.applied, DeriveOutcome::Row::None);
         QVERIFY(!extOutcome.sizesSet);
@@ -288,25 +288,37 @@ void TestModel::deriveEdgeCases_data()
     QTest::addColumn<QString>("g");
     QTest::addColumn<int>("nk");
     QTest::addColumn<int>("k");
+    QTest::addColumn<int>("tAfter");
+    QTest::addColumn<int>("dminAfter");
 
     using Row = DeriveOutcome::Row;
-    QTest::newRow("nothing chosen") << 0 << 0 << 0 << "" << 0 << 0 << Row::None << "" << 0 << 0;
-    QTest::newRow("t without m") << 0 << 1 << 3 << "" << 0 << 0 << Row::None << "" << 0 << 0;
-    QTest::newRow("m=4, t not chosen") << 4 << 0 << 0 << "" << 0 << 0 << Row::None << "" << 0 << 0;
+    QTest::newRow("nothing chosen")
+            << 0 << 0 << 0 << "" << 0 << 0 << Row::None << "" << 0 << 0 << 0 << 0;
+    QTest::newRow("t without m") << 0 << 1 << 3 << "" << 0 << 0 << Row::None << "" << 0 << 0 << 1 << 3;
+    QTest::newRow("m=4, t not chosen")
+            << 4 << 0 << 0 << "" << 0 << 0 << Row::None << "" << 0 << 0 << 0 << 0;
     QTest::newRow("m=4, t=0, dmin from the t picker")
-            << 4 << 0 << 3 << "" << 0 << 0 << Row::None << "" << 0 << 0;
+            << 4 << 0 << 3 << "" << 0 << 0 << Row::None << "" << 0 << 0 << 0 << 3;
     // The extended code of m = 3 is not taken by m alone while dmin is still 0.
-    QTest::newRow("m=3, t=0, dmin=0") << 3 << 0 << 0 << "" << 0 << 0 << Row::None << "" << 0 << 0;
-    QTest::newRow("m=3, t=0, dmin=3") << 3 << 0 << 3 << "" << 0 << 0 << Row::None << "" << 0 << 0;
-    QTest::newRow("m=3, t=0, dmin=4") << 3 << 0 << 4 << "" << 0 << 0 << Row::None << "" << 0 << 0;
+    QTest::newRow("m=3, t=0, dmin=0")
+            << 3 << 0 << 0 << "" << 0 << 0 << Row::None << "" << 0 << 0 << 0 << 0;
+    QTest::newRow("m=3, t=0, dmin=3")
+            << 3 << 0 << 3 << "" << 0 << 0 << Row::None << "" << 0 << 0 << 0 << 3;
+    QTest::newRow("m=3, t=0, dmin=4")
+            << 3 << 0 << 4 << "" << 0 << 0 << Row::None << "" << 0 << 0 << 0 << 4;
     QTest::newRow("m=2 has no extended code: sizes follow g")
-            << 2 << 1 << 4 << "111" << 0 << 0 << Row::None << "111" << 2 << 1;
+            << 2 << 1 << 4 << "111" << 0 << 0 << Row::None << "111" << 2 << 1 << 1 << 4;
+    QTest::newRow("m=3, t=1, extended")
+            << 3 << 1 << 4 << "" << 0 << 0 << Row::ExtraRoot << "11101" << 4 << 3 << 1 << 4;
+    // A small field has only its t = 1 code: t and d min go back to it.
     QTest::newRow("m=3, t=3 takes the t=1 code")
-            << 3 << 3 << 7 << "" << 0 << 0 << Row::Plain << "1011" << 3 << 4;
-    QTest::newRow("m=3, t=2, extended takes the t=1 code")
-            << 3 << 2 << 6 << "" << 0 << 0 << Row::ExtraRoot << "11101" << 4 << 3;
+            << 3 << 3 << 7 << "" << 0 << 0 << Row::Plain << "1011" << 3 << 4 << 1 << 3;
+    QTest::newRow("m=3, t=2, extended takes the plain t=1 code")
+            << 3 << 2 << 6 << "" << 0 << 0 << Row::Plain << "1011" << 3 << 4 << 1 << 3;
     QTest::newRow("m=2, t=2 takes the t=1 code")
-            << 2 << 2 << 5 << "" << 0 << 0 << Row::Plain << "111" << 2 << 1;
+            << 2 << 2 << 5 << "" << 0 << 0 << Row::Plain << "111" << 2 << 1 << 1 << 3;
+    QTest::newRow("m=2, t=3 takes the t=1 code")
+            << 2 << 3 << 7 << "" << 0 << 0 << Row::Plain << "111" << 2 << 1 << 1 << 3;
 }
 
 void TestModel::deriveEdgeCases()
@@ -321,22 +333,29 @@ void TestModel::deriveEdgeCases()
     QFETCH(QString, g);
     QFETCH(int, nk);
     QFETCH(int, k);
+    QFETCH(int, tAfter);
+    QFETCH(int, dminAfter);
 
     CodeState s;
-    SelectM(s, m);
+    CodeCatalogue::selectM(s, m);
     s.t = t;
     s.dmin = dmin;
     s.g = gBefore.toStdString();
     s.nk = nkBefore;
     s.k = kBefore;
-    const DeriveOutcome outcome = Derive(s);
+    const DeriveOutcome outcome = derive(s);
     QCOMPARE(outcome.applied, applied);
     QCOMPARE(outcome.sizesSet, !g.isEmpty());
     QCOMPARE(Q(s.g), g);
     QCOMPARE(s.nk, nk);
     QCOMPARE(s.k, k);
-    QCOMPARE(s.t, t);
-    QCOMPARE(s.dmin, dmin);
+    QCOMPARE(s.t, tAfter);
+    QCOMPARE(s.dmin, dminAfter);
+    // The state derive settles on is one it leaves as it is.
+    const CodeState settled = s;
+    QCOMPARE(derivation(s).applied, applied);
+    derive(s);
+    QVERIFY(s == settled);
 }
 
 void TestModel::toggleEveryCode()
@@ -349,7 +368,7 @@ void TestModel::toggleEveryCode()
     if (gExtra.isEmpty()) {
         CodeState s = Derived(m, t);
         const CodeState before = s;
-        QCOMPARE(ToggleExtraRoot(s), ToggleOutcome::Refused);
+        QCOMPARE(toggleExtraRoot(s), ToggleOutcome::Refused);
         QCOMPARE(Describe(s), Describe(before));
         return;
     }
@@ -362,14 +381,14 @@ void TestModel::toggleEveryCode()
     extended.nk = nkExtra;
     extended.k = kExtra;
 
-    QCOMPARE(ToggleExtraRoot(s), ToggleOutcome::Added);
+    QCOMPARE(toggleExtraRoot(s), ToggleOutcome::Added);
     QCOMPARE(Describe(s), Describe(extended));
-    Derive(s);
+    derive(s);
     QCOMPARE(Describe(s), Describe(extended));
 
-    QCOMPARE(ToggleExtraRoot(s), ToggleOutcome::Removed);
+    QCOMPARE(toggleExtraRoot(s), ToggleOutcome::Removed);
     QCOMPARE(Describe(s), Describe(plain));
-    Derive(s);
+    derive(s);
     QCOMPARE(Describe(s), Describe(plain));
 }
 
@@ -398,13 +417,13 @@ void TestModel::toggleEdgeCases()
     QFETCH(int, dminAfter);
 
     CodeState s;
-    SelectM(s, m);
+    CodeCatalogue::selectM(s, m);
     s.t = t;
     s.dmin = dmin;
-    Derive(s);
+    derive(s);
     CodeState expected = s;
     expected.dmin = dminAfter;
-    QCOMPARE(ToggleExtraRoot(s), outcome);
+    QCOMPARE(toggleExtraRoot(s), outcome);
     QCOMPARE(Describe(s), Describe(expected));
 }
 
@@ -441,13 +460,13 @@ void TestModel::forceSmallField()
     QFETCH(bool, changed);
 
     CodeState s;
-    SelectM(s, m);
+    CodeCatalogue::selectM(s, m);
     s.t = t;
     s.dmin = dmin;
     CodeState expected = s;
     expected.t = tAfter;
     expected.dmin = dminAfter;
-    QCOMPARE(CodeCatalogue::ForceSmallField(s, force), changed);
+    QCOMPARE(CodeCatalogue::forceSmallField(s, force), changed);
     QCOMPARE(Describe(s), Describe(expected));
 }
 
@@ -469,11 +488,11 @@ void TestModel::dropExtraRoot()
     QFETCH(int, dminAfter);
     // g, nk and k of the extended code stay until the next Derive.
     CodeState s = Derived(5, 3);
-    ToggleExtraRoot(s);
+    toggleExtraRoot(s);
     s.dmin = dmin;
     CodeState expected = s;
     expected.dmin = dminAfter;
-    CodeCatalogue::DropExtraRoot(s);
+    CodeCatalogue::dropExtraRoot(s);
     QCOMPARE(Describe(s), Describe(expected));
 }
 
@@ -503,7 +522,7 @@ void TestModel::generatorCaption()
     QFETCH(int, t);
     QFETCH(bool, hasCaption);
     QFETCH(QString, caption);
-    const std::optional<std::string> text = GeneratorCaption(m, t);
+    const std::optional<std::string> text = CodeCatalogue::generatorCaption(m, t);
     QCOMPARE(text.has_value(), hasCaption);
     if (text)
         QCOMPARE(Q(*text), caption);
@@ -534,7 +553,7 @@ void TestModel::minimalFunctionOctal()
     QFETCH(int, t);
     QFETCH(QString, octal);
 
-    const std::optional<std::string> cell = MinimalFunctionOctal(m, t);
+    const std::optional<std::string> cell = CodeCatalogue::minimalFunctionOctal(m, t);
     QCOMPARE(cell.has_value(), !octal.isEmpty());
     if (!cell)
         return;
@@ -586,7 +605,7 @@ void TestModel::generatorsDivideXnMinusOne()
 
     CodeState extended = Chosen(m, t);
     ++extended.dmin;
-    if (Derive(extended).applied != DeriveOutcome::Row::ExtraRoot) {
+    if (derive(extended).applied != DeriveOutcome::Row::ExtraRoot) {
         QCOMPARE(m, 2);
         return;
     }

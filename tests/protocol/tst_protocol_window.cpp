@@ -121,11 +121,13 @@ void answerFileDialog(const QString &path)
 void setExercise(ProgramWindows &windows, const CatalogueCode &code, const std::string &info,
                  const std::vector<int> &flips)
 {
-    gui::setCode(windows.exercise, code, info);
-    for (int position : flips) {
-        char &symbol = windows.exercise.sent[position - 1];
-        symbol = symbol == '1' ? '0' : '1';
-    }
+    gui::setCode(windows.session(), code, info);
+    prepareExercise(windows.session(), [&flips](Exercise &exercise) {
+        for (int position : flips) {
+            char &symbol = exercise.sent[position - 1];
+            symbol = symbol == '1' ? '0' : '1';
+        }
+    });
 }
 
 bool highlighted(const QTableWidgetItem *item)
@@ -271,7 +273,7 @@ void TestProtocolWindow::followsEveryPress()
         }
     } else {
         auto *window = static_cast<DecoderWindow *>(circuit);
-        const LongDivision division = decoderDivision(windows.exercise.sent, c.g);
+        const LongDivision division = decoderDivision(windows.session().exercise().sent, c.g);
         for (int press = 0; press < 2 * c.n(); ++press) {
             gui::click(circuit, "Button1");
             const DecoderEngine &engine = window->engine();
@@ -511,7 +513,7 @@ void TestProtocolWindow::runOfACodeLeftBehind()
     SetupDriver setup(windows);
     setup.launch();
     setup.run(QStringLiteral("m3 t1 info:1011 go"));
-    const std::string g = windows.exercise.code.g;
+    const std::string g = windows.session().code().g;
     CircuitWindow *circuit = gui::encoderOf(windows, false);
     QVERIFY(circuit->isVisible());
     if (decoder) {
@@ -532,7 +534,7 @@ void TestProtocolWindow::runOfACodeLeftBehind()
     if (!setup.setup()->isVisible())
         setup.run(QStringLiteral("launch"));
     setup.run(QStringLiteral("%1 %2").arg(next[0], next[1]));
-    QVERIFY(windows.exercise.code.g != g);
+    QVERIFY(windows.session().code().g != g);
     QVERIFY(circuit->isVisible());
 
     circuit->activateWindow(); // the student clicks on it
@@ -560,7 +562,8 @@ void TestProtocolWindow::runOfACodeLeftBehind()
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(file.readAll());
-    const std::size_t fields = labRecordFields(labRecordOf(windows.exercise, nullptr, nullptr)).size();
+    const std::size_t fields =
+            labRecordFields(labRecordOf(windows.session().exercise(), nullptr, nullptr)).size();
     QCOMPARE(text.count(QStringLiteral("\r\n")), int(2 + fields + 1 + 2 + 1 + 2));
 }
 
@@ -628,7 +631,7 @@ void TestProtocolWindow::recordFromTheResultWindow()
                                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
                                 .join(u',')));
 
-    const Exercise &exercise = windows.exercise;
+    const Exercise &exercise = windows.session().exercise();
     QString text;
     if (pdf) {
         QProcess tool;

@@ -14,6 +14,8 @@
 
 #include "support/exercise_walk.h"
 #include "support/gui_support.h"
+#include "support/session_setup.h"
+#include "widgets/circuit_view.h"
 
 namespace {
 
@@ -48,6 +50,17 @@ QString nameOf(QWidget *window, const char *control)
 {
     QWidget *found = gui::control(window, control);
     return found ? interfaceOf(found)->text(QAccessible::Name) : QString();
+}
+
+// What assistive technology reads for image place `name` of a circuit window:
+// the child of the circuit's view that stands for it, if the view has one.
+QAccessibleInterface *imagePlaceOf(QWidget *window, const QString &name)
+{
+    QAccessibleInterface *view = interfaceOf(window->findChild<CircuitView *>());
+    for (int i = 0; i < view->childCount(); ++i)
+        if (view->child(i)->text(QAccessible::DebugDescription) == name)
+            return view->child(i);
+    return nullptr;
 }
 
 } // namespace
@@ -117,8 +130,10 @@ void TestAccessibility::clickableControlsArePressable()
     QVERIFY(!title->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
 
     // A symbol of the error window is pressed like a click: it flips.
-    windows.exercise.sent = "1011000";
-    windows.exercise.received = windows.exercise.sent;
+    prepareExercise(windows.session(), [](Exercise &exercise) {
+        exercise.sent = "1011000";
+        exercise.received = exercise.sent;
+    });
     windows.errorWindow().show();
     gui::settle();
     QAccessibleInterface *symbol = interfaceOf(gui::control(&windows.errorWindow(), "Label3"));
@@ -180,8 +195,10 @@ void TestAccessibility::valuesSayWhatTheyMean()
 void TestAccessibility::parkedControlsAreNotRead()
 {
     ProgramWindows windows;
-    windows.exercise.sent = "1011000";
-    windows.exercise.received = windows.exercise.sent;
+    prepareExercise(windows.session(), [](Exercise &exercise) {
+        exercise.sent = "1011000";
+        exercise.received = exercise.sent;
+    });
     windows.errorWindow().show();
     gui::settle();
     QVERIFY(!interfaceOf(gui::control(&windows.errorWindow(), "Label7"))->state().invisible);
@@ -189,13 +206,23 @@ void TestAccessibility::parkedControlsAreNotRead()
     QVERIFY(parked->state().invisible);
     QVERIFY(parked->state().offscreen);
 
-    // The decoder's source tiles wait below the client area.
-    windows.exercise.code.g = "1011";
-    windows.exercise.code.nk = 3;
-    windows.decoderWindow(Parity::Odd).show();
+    // The circuit is read as far as it is drawn: no place after it, and no
+    // picture of a tile that stands apart from it.
+    prepareExercise(windows.session(), [](Exercise &exercise) {
+        exercise.code.g = "1011";
+        exercise.code.nk = 3;
+    });
+    QWidget *decoder = &windows.decoderWindow(Parity::Odd);
+    decoder->show();
     gui::settle();
-    QVERIFY(interfaceOf(gui::control(&windows.decoderWindow(Parity::Odd), "Imagea"))->state().invisible);
-    QVERIFY(!interfaceOf(gui::control(&windows.decoderWindow(Parity::Odd), "Image1"))->state().invisible);
+    QVERIFY(!imagePlaceOf(decoder, QStringLiteral("Imagea")));
+    QVERIFY(!imagePlaceOf(decoder, QStringLiteral("Image9")));
+    QAccessibleInterface *first = imagePlaceOf(decoder, QStringLiteral("Image1"));
+    QVERIFY(first);
+    QVERIFY(!first->state().invisible);
+    QCOMPARE(first->text(QAccessible::Name), QStringLiteral("вход"));
+    QCOMPARE(imagePlaceOf(decoder, QStringLiteral("Image8"))->text(QAccessible::Name),
+             QStringLiteral("выход"));
 }
 
 namespace {

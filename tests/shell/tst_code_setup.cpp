@@ -326,7 +326,7 @@ void TestCodeSetup::edgeCases()
     QCOMPARE(gui::text(d.setup(), "Pane20"), QString());
     QCOMPARE(texts(boxes.calls), messages);
     QCOMPARE(gui::button(d.setup(), "Button5")->isEnabled(), tableEnabled);
-    const CodeState &s = w.exercise.code;
+    const CodeState &s = w.session().code();
     QCOMPARE(QStringList({ QString::number(s.m), QString::number(s.n), QString::number(s.t),
                            QString::number(s.dmin) }),
              shown.mid(0, 4));
@@ -395,8 +395,8 @@ void TestCodeSetup::everyCode()
     QCOMPARE(values(d.setup()), shown);
     const QString caption = m <= 3 || t == 1 ? kCaption1 : t == 2 ? kCaption2 : kCaption3;
     QCOMPARE(gui::text(d.setup(), "Panel10"), caption);
-    QCOMPARE(QString::fromStdString(w.exercise.code.g), shown[4]);
-    QCOMPARE(w.exercise.code.k, shown[6].toInt());
+    QCOMPARE(QString::fromStdString(w.session().code().g), shown[4]);
+    QCOMPARE(w.session().code().k, shown[6].toInt());
 }
 
 void TestCodeSetup::comingBackActivates_data()
@@ -409,8 +409,8 @@ void TestCodeSetup::comingBackActivates_data()
     QTest::newRow("help") << "help";
 }
 
-// Whatever window the setup window opened, coming back to it derives the code
-// from the state as it stands then: here a code set behind its back.
+// Whatever window the setup window opened, coming back to it shows the code as
+// the session holds it then: here a code the session changed behind its back.
 void TestCodeSetup::comingBackActivates()
 {
     QFETCH(QString, script);
@@ -418,7 +418,7 @@ void TestCodeSetup::comingBackActivates()
     SetupDriver d(w);
     d.launch();
     d.run(QStringLiteral("m4 t1"));
-    CodeCatalogue::SelectT(w.exercise.code, 2);
+    w.session().pickT(2);
     QCOMPARE(gui::text(d.setup(), "Panel11"), QStringLiteral("10011"));
 
     if (script == QStringLiteral("entry")) {
@@ -542,7 +542,7 @@ void TestCodeSetup::continueChecks()
         QCOMPARE(pane->fontColour(), QColor(Qt::red));
         d.enterInfo(reentered);
         QCOMPARE(pane->text(), reentered);
-        QCOMPARE(QString::fromStdString(w.exercise.info), reentered);
+        QCOMPARE(QString::fromStdString(w.session().exercise().info), reentered);
         QCOMPARE(pane->fontColour(), QColor(Qt::black));
     }
     d.run(QStringLiteral("go"));
@@ -561,15 +561,15 @@ void TestCodeSetup::closeBoxResets()
     gui::MessageBoxRecorder boxes;
     d.launch();
     d.run(QStringLiteral("m5 t2 root info:10110011100110100110"));
-    QCOMPARE(w.exercise.code.dmin, 6);
+    QCOMPARE(w.session().code().dmin, 6);
     d.run(QStringLiteral("close"));
     QVERIFY(!d.setup()->isVisible());
     QVERIFY(w.mainWindow().isVisible());
-    QCOMPARE(w.exercise.code.m, 0);
-    QCOMPARE(w.exercise.code.n, 0);
-    QCOMPARE(w.exercise.code.t, 0);
-    QCOMPARE(w.exercise.code.dmin, 0);
-    QVERIFY(w.exercise.info.empty());
+    QCOMPARE(w.session().code().m, 0);
+    QCOMPARE(w.session().code().n, 0);
+    QCOMPARE(w.session().code().t, 0);
+    QCOMPARE(w.session().code().dmin, 0);
+    QVERIFY(w.session().exercise().info.empty());
 
     d.run(QStringLiteral("launch"));
     QCOMPARE(values(d.setup()), QStringList({ "0", "0", "0", "0", "", "", "", "", "", "" }));

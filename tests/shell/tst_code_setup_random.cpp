@@ -134,7 +134,7 @@ void TestCodeSetupRandom::perform(ProgramWindows &w, const Action &action, QRand
 
 QString TestCodeSetupRandom::brokenInvariant(ProgramWindows &w)
 {
-    const CodeState &s = w.exercise.code;
+    const CodeState &s = w.session().code();
     if (const QString broken = code_state_invariants::brokenAtAnyTime(s); !broken.isEmpty())
         return broken;
     if (const QString broken = code_state_invariants::brokenLength(s); !broken.isEmpty())
@@ -189,7 +189,7 @@ void TestCodeSetupRandom::clicksInAnyOrder()
                 ++wentOn;
             const QString broken = brokenInvariant(w);
             if (!broken.isEmpty()) {
-                const CodeState &s = w.exercise.code;
+                const CodeState &s = w.session().code();
                 qWarning("seed %u step %d, m %d n %d t %d dmin %d g %s nk %d k %d; the last "
                          "clicks: %s",
                          seed, step, s.m, s.n, s.t, s.dmin, s.g.c_str(), s.nk, s.k,

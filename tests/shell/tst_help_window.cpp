@@ -309,7 +309,7 @@ private slots:
         QFETCH(WindowRole, role);
         QFETCH(bool, modal);
         QFETCH(int, page);
-        gui::setCode(m_windows->exercise, catalogueCode("m4 t2"), "1011001");
+        gui::setCode(m_windows->session(), catalogueCode("m4 t2"), "1011001");
         help()->openOnPage(HelpPage((page + 1) % 4), &m_windows->mainWindow());
         gui::click(gui::control<QPushButton>(help(), "Button1"));
 
@@ -351,7 +351,7 @@ private slots:
         QFETCH(WindowRole, opener);
         QFETCH(WindowRole, modal);
         QFETCH(int, page);
-        gui::setCode(m_windows->exercise, catalogueCode("m4 t2"), "1011001");
+        gui::setCode(m_windows->session(), catalogueCode("m4 t2"), "1011001");
         Form &under = m_windows->window(opener);
         under.open(nullptr);
         QVERIFY(gui::becomesActive(&under));

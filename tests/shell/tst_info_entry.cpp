@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "support/code_setup_driver.h"
+#include "support/session_setup.h"
 #include "widgets/panel.h"
 
 namespace {
@@ -222,7 +223,7 @@ void TestInfoEntry::total()
     ProgramWindows w;
     SetupDriver d(w);
     d.launch();
-    w.exercise.code.k = k;
+    prepareExercise(w.session(), [k](Exercise &exercise) { exercise.code.k = k; });
     gui::click(d.setup(), "Button3");
     QCOMPARE(gui::text(d.entry(), "Label2"), total);
     QCOMPARE(gui::text(d.entry(), "Label31"), QString::number(k));
@@ -238,14 +239,14 @@ void TestInfoEntry::noPositiveK()
     gui::MessageBoxRecorder boxes;
     d.launch();
     d.run(QStringLiteral("m3 t1 root"));
-    QCOMPARE(w.exercise.code.dmin, 4);
+    QCOMPARE(w.session().code().dmin, 4);
     gui::click(d.setup(), "Button1");
     gui::click(d.mPicker(), "Button2");
     d.setup()->activateWindow();
     QVERIFY(gui::becomesActive(d.setup()));
     gui::settle();
     QVERIFY(d.mPicker()->isVisible());
-    QCOMPARE(w.exercise.code.k, -1);
+    QCOMPARE(w.session().code().k, -1);
     QCOMPARE(gui::text(d.setup(), "Panel15"), QStringLiteral("-1"));
 
     gui::click(d.setup(), "Button3");
@@ -269,7 +270,7 @@ void TestInfoEntry::noPositiveK()
     for (Parity parity : { Parity::Odd, Parity::Even })
         if (Form *encoder = w.builtWindow(Windows::encoderRole(parity)))
             QVERIFY(!encoder->isVisible());
-    QVERIFY(w.exercise.info.empty());
+    QVERIFY(w.session().exercise().info.empty());
 }
 
 // "&Продолжить" stores the symbols first symbol first, shows them black in the
@@ -288,7 +289,7 @@ void TestInfoEntry::storing()
     press(d.entry(), QStringLiteral("0111"));
     gui::click(d.entry(), "Button1");
     QVERIFY(!d.entry()->isVisible());
-    QCOMPARE(w.exercise.info, std::string("0111"));
+    QCOMPARE(w.session().exercise().info, std::string("0111"));
     QCOMPARE(pane->text(), QStringLiteral("0111"));
     QCOMPARE(pane->fontColour(), QColor(Qt::black));
     QCOMPARE(QApplication::activeWindow(), static_cast<QWidget *>(d.setup()));
@@ -307,7 +308,7 @@ void TestInfoEntry::leavingWithoutStoring()
     press(d.entry(), QStringLiteral("0110"));
     gui::click(d.entry(), "Button5");
     QVERIFY(!d.entry()->isVisible());
-    QCOMPARE(w.exercise.info, std::string("1001"));
+    QCOMPARE(w.session().exercise().info, std::string("1001"));
     QCOMPARE(gui::text(d.setup(), "Pane20"), QStringLiteral("1001"));
     QCOMPARE(QApplication::activeWindow(), static_cast<QWidget *>(d.setup()));
 

@@ -12,6 +12,7 @@
 #include "oracle/gf2.h"
 #include "support/exercise_walk.h"
 #include "support/gui_support.h"
+#include "support/session_setup.h"
 
 namespace {
 
@@ -133,7 +134,7 @@ void TestKeyboard::wholeExerciseByKeys()
     QCOMPARE(boxes.calls[0].text, QStringLiteral("Единичный корень добавлен !"));
     QCOMPARE(gui::text(setup, "Panel9"), QStringLiteral("4"));
     const std::string g = "110101";
-    QCOMPARE(w.exercise.code.g, g);
+    QCOMPARE(w.session().code().g, g);
 
     // The information symbols typed as digits; "&Продолжить" takes the focus
     // once the last one is in.
@@ -206,8 +207,8 @@ void TestKeyboard::wholeExerciseByKeys()
     QVERIFY(!result->isVisible());
     QVERIFY(!decoder->isVisible());
     QVERIFY(w.mainWindow().isVisible());
-    QCOMPARE(w.exercise.code.m, 0);
-    QCOMPARE(w.exercise.code.g, std::string());
+    QCOMPARE(w.session().code().m, 0);
+    QCOMPARE(w.session().code().g, std::string());
 }
 
 void TestKeyboard::tabOrder_data()
@@ -334,14 +335,14 @@ void TestKeyboard::escape()
         target->activateWindow();
         QVERIFY(gui::becomesActive(target));
         gui::MessageBoxRecorder boxes;
-        const Exercise before = w.exercise;
+        const Exercise before = w.session().exercise();
         const QString received = gui::text(&w.decoderWindow(Parity::Odd), "Label4");
         type(Qt::Key_Escape);
         QCOMPARE(!target->isVisible(), leaves);
         QVERIFY(!target->isMinimized());
         QVERIFY(boxes.calls.empty());
-        QCOMPARE(w.exercise.code.m, before.code.m);
-        QCOMPARE(w.exercise.info, before.info);
+        QCOMPARE(w.session().code().m, before.code.m);
+        QCOMPARE(w.session().exercise().info, before.info);
         // The error window writes the flipped word back, as "Возврат" does.
         if (target == &w.errorWindow())
             QVERIFY(gui::text(&w.decoderWindow(Parity::Odd), "Label4") != received);
@@ -402,8 +403,10 @@ void TestKeyboard::focusFrameOnlyWhileFocused()
     type(Qt::Key_Tab);
     QCOMPARE(credit->grab().toImage(), plain);
 
-    w.exercise.sent = "1011000";
-    w.exercise.received = w.exercise.sent;
+    prepareExercise(w.session(), [](Exercise &exercise) {
+        exercise.sent = "1011000";
+        exercise.received = exercise.sent;
+    });
     w.errorWindow().show();
     w.errorWindow().activateWindow();
     QVERIFY(gui::becomesActive(&w.errorWindow()));

@@ -275,8 +275,8 @@ void TestLanguage::protocolsSpeakEnglish()
             russian << text;
     QVERIFY2(russian.isEmpty(), qPrintable(russian.join(QLatin1Char('\n'))));
 
-    const LabRecord record =
-            labRecordOf(windows.exercise, &encoder->engine().history(), &decoder->engine().history());
+    const LabRecord record = labRecordOf(windows.session().exercise(), &encoder->engine().history(),
+                                         &decoder->engine().history());
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("protocol.csv"));
     QCOMPARE(saveLabRecordCsv(path, record), QString());

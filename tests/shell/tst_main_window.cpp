@@ -44,7 +44,6 @@ Exercise filledExercise()
     s.g = "1110110111";
     e.info = "101101";
     e.sent = "101101110001011";
-    e.remainderLeft = 4;
     e.flips = { 2, 7 };
     e.received = "100101100001011";
     e.remainder = "101000110";
@@ -59,7 +58,7 @@ QString describe(const Exercise &e)
     for (int i : e.flips)
         flips += QStringLiteral(" %1").arg(i);
     return QStringLiteral("m=%1 n=%2 t=%3 dmin=%4 k=%5 nk=%6 m1=%7 m3=%8 m5=%9 info=%10 sent=%11 "
-                          "g=%12 rl=%13 flips=%14 received=%15 remainder=%16")
+                          "g=%12 flips=%13 received=%14 remainder=%15")
             .arg(s.m)
             .arg(s.n)
             .arg(s.t)
@@ -67,7 +66,6 @@ QString describe(const Exercise &e)
             .arg(s.k)
             .arg(s.nk)
             .arg(q(s.m1), q(s.m3), q(s.m5), q(e.info), q(e.sent), q(s.g))
-            .arg(e.remainderLeft)
             .arg(flips, q(e.received), q(e.remainder));
 }
 
@@ -85,7 +83,17 @@ Exercise resetOf(Exercise before)
     return before;
 }
 
-enum class Trigger { CtrlG, F10, Button1, Button2, MenuStart, MenuExit, AltZ, AltV, CloseBox };
+enum class Trigger {
+    CtrlG,
+    F10,
+    StartButton,
+    ExitButton,
+    MenuStart,
+    MenuExit,
+    AltZ,
+    AltV,
+    CloseBox
+};
 
 } // namespace
 
@@ -291,7 +299,7 @@ private slots:
     {
         QTest::addColumn<Trigger>("trigger");
         QTest::newRow("Ctrl+G") << Trigger::CtrlG;
-        QTest::newRow("button \"&Запуск\"") << Trigger::Button1;
+        QTest::newRow("button \"&Запуск\"") << Trigger::StartButton;
         QTest::newRow("accelerator Alt+З") << Trigger::AltZ;
         QTest::newRow("menu \"Запуск\"") << Trigger::MenuStart;
     }
@@ -312,7 +320,7 @@ private slots:
         QTest::addColumn<bool>("answer");
         const std::pair<const char *, Trigger> triggers[] = {
             { "F10", Trigger::F10 },
-            { "button \"&Выход\"", Trigger::Button2 },
+            { "button \"&Выход\"", Trigger::ExitButton },
             { "accelerator Alt+В", Trigger::AltV },
             { "menu \"Выход\"", Trigger::MenuExit },
             { "close box", Trigger::CloseBox },
@@ -348,29 +356,29 @@ private slots:
         QTest::newRow("activated again") << false;
     }
 
-    // The reset empties the code and the run; the minimal functions and the
-    // remainder count are left for the next derivation and encoding.
+    // The reset empties the code and the run; the minimal functions are left
+    // for the next derivation.
     void resetOnShowAndActivation()
     {
         QFETCH(bool, byShow);
         const Exercise before = filledExercise();
         if (byShow) {
             form1()->hide();
-            m_windows->exercise = before;
+            m_windows->session().takeUp(before);
             form1()->show();
         } else {
             QWidget elsewhere;
             elsewhere.show();
             elsewhere.activateWindow();
             QVERIFY(gui::becomesActive(&elsewhere));
-            m_windows->exercise = before;
+            m_windows->session().takeUp(before);
             gui::settle();
-            QCOMPARE(describe(m_windows->exercise), describe(before));
+            QCOMPARE(describe(m_windows->session().exercise()), describe(before));
             form1()->activateWindow();
             QVERIFY(gui::becomesActive(form1()));
         }
         gui::settle();
-        QCOMPARE(describe(m_windows->exercise), describe(resetOf(before)));
+        QCOMPARE(describe(m_windows->session().exercise()), describe(resetOf(before)));
     }
 
     void modalWindowsHandBackToTheMainWindow_data()
@@ -409,7 +417,7 @@ private slots:
         QVERIFY(form1()->isVisible());
 
         const Exercise before = filledExercise();
-        m_windows->exercise = before;
+        m_windows->session().takeUp(before);
         if (closer.isEmpty())
             dialog->windowHandle()->close();
         else
@@ -417,7 +425,7 @@ private slots:
         gui::settle();
         QVERIFY(!dialog->isVisible());
         QVERIFY(gui::becomesActive(form1()));
-        QCOMPARE(describe(m_windows->exercise), describe(resetOf(before)));
+        QCOMPARE(describe(m_windows->session().exercise()), describe(resetOf(before)));
     }
 
     void authorDialog()
@@ -475,10 +483,10 @@ private:
         case Trigger::F10:
             QTest::keyClick(form1(), Qt::Key_F10);
             break;
-        case Trigger::Button1:
+        case Trigger::StartButton:
             gui::click(gui::control<QPushButton>(clientArea(), "Button1"));
             break;
-        case Trigger::Button2:
+        case Trigger::ExitButton:
             gui::click(gui::control<QPushButton>(clientArea(), "Button2"));
             break;
         case Trigger::AltZ:

@@ -9,6 +9,7 @@
 
 #include "model/code_catalogue.h"
 #include "support/code_setup_driver.h"
+#include "support/session_setup.h"
 
 namespace {
 
@@ -146,8 +147,10 @@ void TestMinFunctionTable::highlight()
     if (steps.startsWith(QLatin1String("state:"))) {
         // The setup window offers the table only once m and t are chosen.
         const QStringList mt = steps.mid(6).split(QLatin1Char(','));
-        w.exercise.code.m = mt[0].toInt();
-        w.exercise.code.t = mt[1].toInt();
+        prepareExercise(w.session(), [&mt](Exercise &exercise) {
+            exercise.code.m = mt[0].toInt();
+            exercise.code.t = mt[1].toInt();
+        });
         d.table()->openModal(d.setup());
         gui::settle();
     } else {

@@ -115,8 +115,8 @@ void TestPickers::mPickerLabels()
     QCOMPARE(shown(), QStringLiteral("m = 0/n = 0"));
     gui::click(d.mPicker(), "Button5");
     QCOMPARE(shown(), QStringLiteral("m = 5/n = 31"));
-    QCOMPARE(w.exercise.code.m, 5);
-    QCOMPARE(w.exercise.code.n, 31);
+    QCOMPARE(w.session().code().m, 5);
+    QCOMPARE(w.session().code().n, 31);
     // The setup window learns the values when the picker closes.
     QCOMPARE(gui::text(d.setup(), "Panel3"), QStringLiteral("0"));
     gui::click(d.mPicker(), "Button3");
@@ -136,7 +136,7 @@ void TestPickers::mPickerLabels()
     gui::click(d.setup(), "Button1");
     QCOMPARE(shown(), QStringLiteral("m = 0/n = 0"));
     gui::click(d.mPicker(), "Button1");
-    QCOMPARE(w.exercise.code.m, 0);
+    QCOMPARE(w.session().code().m, 0);
     QCOMPARE(gui::text(d.setup(), "Panel3"), QStringLiteral("0"));
 }
 
@@ -195,7 +195,7 @@ void TestPickers::tPicker()
     d.launch();
     d.run(before);
     QVERIFY(!QTest::currentTestFailed());
-    const int tBefore = w.exercise.code.t;
+    const int tBefore = w.session().code().t;
 
     gui::click(d.setup(), "Panel7");
     ParameterPicker *picker = d.tPicker();
@@ -206,11 +206,12 @@ void TestPickers::tPicker()
         digits += gui::button(picker, name)->isEnabled() ? QLatin1Char('+') : QLatin1Char('-');
     QCOMPARE(digits, enabled);
     // Showing the picker changes nothing in the state.
-    QCOMPARE(w.exercise.code.t, tBefore);
+    QCOMPARE(w.session().code().t, tBefore);
 
     gui::click(picker, "Button1");
     QVERIFY(!picker->isVisible());
-    const QString state = QStringLiteral("%1/%2").arg(w.exercise.code.t).arg(w.exercise.code.dmin);
+    const QString state =
+            QStringLiteral("%1/%2").arg(w.session().code().t).arg(w.session().code().dmin);
     QCOMPARE(state, afterClose);
     const QString panels =
             gui::text(d.setup(), "Panel7") + QLatin1Char('/') + gui::text(d.setup(), "Panel9");
@@ -228,8 +229,8 @@ void TestPickers::pickerStaysOpenBesideSetup()
     d.run(QStringLiteral("m4"));
     gui::click(d.setup(), "Button2");
     gui::click(d.tPicker(), "Button4");
-    QCOMPARE(w.exercise.code.t, 3);
-    QCOMPARE(w.exercise.code.dmin, 7);
+    QCOMPARE(w.session().code().t, 3);
+    QCOMPARE(w.session().code().dmin, 7);
     // The student clicks the setup window while the picker is still open.
     d.setup()->activateWindow();
     gui::settle();

@@ -22,7 +22,7 @@
 #include "support/exercise_walk.h"
 #include "support/gui_support.h"
 #include "widgets/glyph_button.h"
-#include "widgets/tile_image.h"
+#include "widgets/circuit_view.h"
 #include "widgets/translation.h"
 
 Q_DECLARE_METATYPE(Language)
@@ -133,16 +133,29 @@ QStringList blurredPictures(QWidget *window, int &looked)
 {
     QStringList blurred;
     const qreal ratio = window->devicePixelRatioF();
+    const auto drawnAtRatio = [ratio](const QPixmap &picture) {
+        const QSize logical = (QSizeF(picture.size()) / picture.devicePixelRatio()).toSize();
+        return qFuzzyCompare(picture.devicePixelRatio(), ratio)
+                && picture.size() == (QSizeF(logical) * ratio).toSize();
+    };
     for (QLabel *image : window->findChildren<QLabel *>()) {
-        const auto *tile = qobject_cast<TileImage *>(image);
-        const QPixmap picture = tile ? tile->picture() : image->pixmap();
+        const QPixmap picture = image->pixmap();
         if (picture.isNull() || !image->isVisibleTo(window) || !liesInClientArea(image))
             continue;
         ++looked;
-        const QSize logical = (QSizeF(picture.size()) / picture.devicePixelRatio()).toSize();
-        if (!qFuzzyCompare(picture.devicePixelRatio(), ratio)
-            || picture.size() != (QSizeF(logical) * ratio).toSize())
+        if (!drawnAtRatio(picture))
             blurred << window->objectName() + QLatin1Char('/') + image->objectName();
+    }
+    // The tiles of a circuit, each drawn for the screen of the circuit's view.
+    for (CircuitView *view : window->findChildren<CircuitView *>()) {
+        for (int p = 1; p <= view->placeCount(); ++p) {
+            const QPixmap picture = view->picture(p);
+            if (picture.isNull() || !view->isVisibleTo(window))
+                continue;
+            ++looked;
+            if (!drawnAtRatio(picture))
+                blurred << window->objectName() + QLatin1Char('/') + CircuitView::placeName(p);
+        }
     }
     // A glyph scaled from a coarser picture differs from one drawn at the ratio.
     for (GlyphButton *button : window->findChildren<GlyphButton *>()) {

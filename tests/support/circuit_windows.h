@@ -16,17 +16,20 @@
 #include "app/program_windows.h"
 #include "support/catalogue_codes.h"
 #include "support/gui_support.h"
-#include "widgets/tile_image.h"
+#include "support/session_setup.h"
+#include "widgets/circuit_view.h"
 
 namespace gui {
 
 // The state as the setup window leaves it for the encoder with the information
 // symbols `info`, and the code word the encoder hands to the decoder.
-inline void setCode(Exercise &exercise, const CatalogueCode &code, const std::string &info)
+inline void setCode(ExerciseSession &session, const CatalogueCode &code, const std::string &info)
 {
-    exercise.code = codeStateOf(code);
-    exercise.info = info;
-    exercise.sent = gf2::encode(info, code.g);
+    prepareExercise(session, [&](Exercise &exercise) {
+        exercise.code = codeStateOf(code);
+        exercise.info = info;
+        exercise.sent = gf2::encode(info, code.g);
+    });
 }
 
 // The window of the distance's parity.
@@ -55,7 +58,7 @@ Window *shown(Window *window)
 inline EncoderWindow *openEncoder(ProgramWindows &windows, const CatalogueCode &code,
                                   const std::string &info)
 {
-    setCode(windows.exercise, code, info);
+    setCode(windows.session(), code, info);
     return shown(encoderOf(windows, code.even));
 }
 
@@ -63,14 +66,44 @@ inline EncoderWindow *openEncoder(ProgramWindows &windows, const CatalogueCode &
 inline DecoderWindow *openDecoder(ProgramWindows &windows, const CatalogueCode &code,
                                   const std::string &info)
 {
-    setCode(windows.exercise, code, info);
+    setCode(windows.session(), code, info);
     return shown(decoderOf(windows, code.even));
 }
 
-// Image place p (from 1) of a circuit window.
-inline TileImage *imagePlace(QWidget *window, int p)
+// The painted circuit of a circuit window.
+inline CircuitView *circuitView(QWidget *window)
 {
-    return window->findChild<TileImage *>(QStringLiteral("Image%1").arg(p));
+    return window->findChild<CircuitView *>();
+}
+
+// Image place p (from 1) of a circuit window, as its circuit view shows it.
+class TilePlace
+{
+public:
+    TilePlace(const CircuitView *view, int place) : m_view(view), m_place(place) { }
+
+    // Whether the window has the place.
+    explicit operator bool() const { return m_view && m_place > 0; }
+
+    int tile() const { return m_view->tile(m_place); } // -1 while it shows nothing
+    QString accessibleName() const { return m_view->tileName(m_place); }
+    QRect geometry() const { return m_view->placeRect(m_place); }
+    QPoint pos() const { return geometry().topLeft(); }
+    int x() const { return pos().x(); }
+    QSize size() const { return geometry().size(); }
+    // Seen: the window is shown and the place shows a tile.
+    bool isVisible() const { return m_view->isVisible() && tile() >= 0; }
+    QPixmap picture() const { return m_view->picture(m_place); }
+
+private:
+    const CircuitView *m_view;
+    int m_place;
+};
+
+inline TilePlace imagePlace(QWidget *window, int p)
+{
+    const CircuitView *view = circuitView(window);
+    return TilePlace(view, view ? view->placeNamed(QStringLiteral("Image%1").arg(p)) : 0);
 }
 
 } // namespace gui

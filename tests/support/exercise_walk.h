@@ -352,9 +352,10 @@ private:
 
     // Lets queued activation and show events arrive, as a desktop delivers them.
     // On a display server a closed window hands the activation back through
-    // the server, which can take a while on a busy machine; a window works out
-    // its state when it is activated, and a student's next click or key goes
-    // to an active window, so the walk waits (a second at most) for one.
+    // the server, which can take a while on a busy machine. The session is up
+    // to date at once, but the setup window fills its panels when it is
+    // activated, as the pictures show it, and a student's next click or key
+    // goes to an active window, so the walk waits (a second at most) for one.
     static void settle()
     {
         for (int i = 0; i < 3; ++i)

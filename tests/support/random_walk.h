@@ -38,7 +38,7 @@
 #include "app/program_windows.h"
 #include "support/gui_support.h"
 #include "support/random_pick.h"
-#include "widgets/tile_image.h"
+#include "widgets/circuit_view.h"
 
 namespace {
 
@@ -191,8 +191,9 @@ QString textOf(QWidget *window, const char *name)
 
 int tileOf(QWidget *window, int place)
 {
-    const auto *image = window->findChild<TileImage *>(QStringLiteral("Image%1").arg(place));
-    return image ? image->tile() : -2;
+    const auto *view = window->findChild<CircuitView *>();
+    const int p = view ? view->placeNamed(QStringLiteral("Image%1").arg(place)) : 0;
+    return p > 0 ? view->tile(p) : -2;
 }
 
 // Whether the pointer label stands under symbol `index` of a row starting at `left`.
@@ -314,8 +315,6 @@ private:
     bool m_ended = false;
     std::deque<QString> m_log; // the last actions, newest last
 
-    int m_lastK = 0;
-
     std::map<QString, int> m_counts;
 };
 
@@ -339,12 +338,11 @@ inline void RandomWalk::start()
         m_boxes = std::make_unique<gui::MessageBoxRecorder>();
     m_windows.reset();
     m_windows = std::make_unique<ProgramWindows>();
-    m_shows = std::make_unique<ShowRecorder>(m_windows->exercise);
+    m_shows = std::make_unique<ShowRecorder>(m_windows->session().exercise());
     connect(&m_windows->mainWindow(), &Form::closed, this, [this] { m_ended = true; });
     m_ended = false;
     m_windows->mainWindow().show();
     gui::settle();
-    m_lastK = m_windows->exercise.code.k;
 }
 
 inline void RandomWalk::note(const QString &what)
@@ -360,7 +358,7 @@ inline void RandomWalk::note(const QString &what)
 inline quint32 RandomWalk::weightOf(QWidget *window, QWidget *control) const
 {
     ProgramWindows &w = *m_windows;
-    const CodeState &s = w.exercise.code;
+    const CodeState &s = w.session().code();
     const QString name = control->objectName();
     const auto is = [&name](const char *which) { return name == QLatin1String(which); };
     if (qobject_cast<EncoderWindow *>(window)) {
@@ -651,25 +649,30 @@ inline QString RandomWalk::perform(const Action &action)
 inline QString RandomWalk::checkpoint(const QString &what)
 {
     note(what);
-    const QString rule = broken();
-    m_lastK = m_windows->exercise.code.k;
-    return rule;
+    return broken();
 }
 
 inline QString RandomWalk::brokenState()
 {
     ProgramWindows &w = *m_windows;
-    const CodeState &s = w.exercise.code;
+    const CodeState &s = w.session().code();
     if (QString rule = csi::brokenAtAnyTime(s); !rule.isEmpty())
         return rule;
     if (s.n != csi::lengthOf(s.m))
         return QStringLiteral("n is not 2^m - 1");
-    const Exercise &e = w.exercise;
+    const Exercise &e = w.session().exercise();
     const bool setupActive = QApplication::activeWindow() == w.builtWindow(WindowRole::CodeSetup);
     const bool isReset = s.m == 0 && s.n == 0 && s.t == 0 && s.dmin == 0 && s.g.empty()
             && e.info.empty() && e.sent.empty();
-    if (s.k != m_lastK && !setupActive && !isReset)
-        return QStringLiteral("k changed from %1 outside a derivation").arg(m_lastK);
+    // The session derives the code whenever the student changes it, whichever
+    // window is active: deriving again changes nothing.
+    CodeState settled = s;
+    CodeCatalogue::derive(settled);
+    if (!(settled == s) && !isReset)
+        return QStringLiteral("the code is not derived from m = %1, t = %2, d min = %3")
+                .arg(s.m)
+                .arg(s.t)
+                .arg(s.dmin);
     if (setupActive)
         if (QString rule = csi::brokenWhileSetupActive(s, w.builtWindow(WindowRole::CodeSetup));
             !rule.isEmpty())
@@ -678,7 +681,10 @@ inline QString RandomWalk::brokenState()
         return QStringLiteral("info is no word of up to 57 symbols");
     if (e.sent.size() > 63 || e.sent.find_first_not_of("01") != std::string::npos)
         return QStringLiteral("sent is no word of up to 63 symbols");
-    if (e.remainderLeft < 0 || e.remainderLeft > 19)
+    // The received word is the one the decoder's run of this exercise is fed with.
+    if (w.session().decoderRunIsCurrent() && e.received != w.session().decoder().receivedWord())
+        return QStringLiteral("the received word differs from the decoder's");
+    if (w.session().encoder().remainderLeft() < 0 || w.session().encoder().remainderLeft() > 19)
         return QStringLiteral("remainderLeft out of range");
     return QString();
 }
@@ -704,7 +710,7 @@ QString brokenFrame(QWidget *window, const Exercise *shown)
 // reset behind it) offers none of its run's buttons.
 inline QString RandomWalk::brokenEncoderWindow(EncoderWindow *window)
 {
-    const EncoderEngine &e = window->engine();
+    const EncoderEngine &e = m_windows->session().encoder();
     const Exercise *shown = m_shows->shownWith(window);
     if (QString rule = brokenFrame(window, shown); !rule.isEmpty())
         return rule;
@@ -743,13 +749,14 @@ inline QString RandomWalk::brokenEncoderWindow(EncoderWindow *window)
     if (!pointerAt(window, e.pointerVisible(), e.pointerIndex(), 287))
         return QStringLiteral("the pointer differs from the engine");
     for (int j = 0; j < e.nk(); ++j) {
-        const EncoderTile tile = e.cells()[j] == 1 ? EncoderTile::H : EncoderTile::G;
-        if (tileOf(window, EncoderCircuitLayout::cellPlace(j)) != static_cast<int>(tile))
+        const EncoderTile tile = e.cells()[j] == 1 ? EncoderTile::CellOne : EncoderTile::CellZero;
+        if (tileOf(window, EncoderLayout::cellPlace(j)) != static_cast<int>(tile))
             return QStringLiteral("the cell of stage %1 differs from the engine").arg(j);
     }
-    const EncoderTile switchTile = e.switchState() == EncoderEngine::Switch::Open ? EncoderTile::D
-            : e.switchState() == EncoderEngine::Switch::Feedback                  ? EncoderTile::E
-                                                                                  : EncoderTile::F;
+    const EncoderTile switchTile = e.switchState() == EncoderEngine::Switch::Open
+            ? EncoderTile::SwitchOpen
+            : e.switchState() == EncoderEngine::Switch::Feedback ? EncoderTile::SwitchToFeedback
+                                                                 : EncoderTile::SwitchToLine;
     if (tileOf(window, 2 * e.nk() + 1) != static_cast<int>(switchTile))
         return QStringLiteral("the switch differs from the engine");
     return QString();
@@ -757,7 +764,7 @@ inline QString RandomWalk::brokenEncoderWindow(EncoderWindow *window)
 
 inline QString RandomWalk::brokenDecoderWindow(DecoderWindow *window)
 {
-    const DecoderEngine &d = window->engine();
+    const DecoderEngine &d = m_windows->session().decoder();
     const Exercise *shown = m_shows->shownWith(window);
     if (QString rule = brokenFrame(window, shown); !rule.isEmpty())
         return rule;
@@ -790,12 +797,12 @@ inline QString RandomWalk::brokenDecoderWindow(DecoderWindow *window)
     if (!pointerAt(window, d.pointerVisible(), d.pointerIndex(), 231))
         return QStringLiteral("the pointer differs from the engine");
     for (int j = 0; j < d.nk(); ++j) {
-        const int slot = decoderCellSlot(j);
+        const int slot = DecoderLayout::cellPlace(j);
         if (slot > (window->objectName() == QLatin1String("TForm9a") ? kEvenDecoderPlacement
                                                                      : kOddDecoderPlacement)
-                           .slotCount)
+                           .places)
             break;
-        const DecoderTile tile = d.cells()[j] == 1 ? DecoderTile::H : DecoderTile::G;
+        const DecoderTile tile = d.cells()[j] == 1 ? DecoderTile::CellOne : DecoderTile::CellZero;
         if (tileOf(window, slot) != static_cast<int>(tile))
             return QStringLiteral("the cell of stage %1 differs from the engine").arg(j);
     }
@@ -807,13 +814,16 @@ inline QString RandomWalk::broken()
     ProgramWindows &w = *m_windows;
     if (QString rule = brokenState(); !rule.isEmpty())
         return rule;
-    // The circuit windows built so far, whether shown or not.
+    // The session's runs, whether a window shows them or not.
+    if (QString rule = brokenEncoder(w.session().encoder()); !rule.isEmpty())
+        return QStringLiteral("encoder engine: %1").arg(rule);
+    if (QString rule = brokenDecoder(w.session().decoder()); !rule.isEmpty())
+        return QStringLiteral("decoder engine: %1").arg(rule);
+    // The circuit windows built so far that are shown.
     for (Parity parity : { Parity::Odd, Parity::Even }) {
         auto *window = static_cast<EncoderWindow *>(w.builtWindow(Windows::encoderRole(parity)));
         if (!window)
             continue;
-        if (QString rule = brokenEncoder(window->engine()); !rule.isEmpty())
-            return QStringLiteral("%1 engine: %2").arg(window->objectName(), rule);
         if (window->isVisible())
             if (QString rule = brokenEncoderWindow(window); !rule.isEmpty())
                 return window->objectName() + QStringLiteral(": ") + rule;
@@ -822,8 +832,6 @@ inline QString RandomWalk::broken()
         auto *window = static_cast<DecoderWindow *>(w.builtWindow(Windows::decoderRole(parity)));
         if (!window)
             continue;
-        if (QString rule = brokenDecoder(window->engine()); !rule.isEmpty())
-            return QStringLiteral("%1 engine: %2").arg(window->objectName(), rule);
         if (window->isVisible())
             if (QString rule = brokenDecoderWindow(window); !rule.isEmpty())
                 return window->objectName() + QStringLiteral(": ") + rule;
@@ -840,8 +848,8 @@ inline QString RandomWalk::broken()
             return protocol->objectName() + QStringLiteral(" open without its circuit window");
         const std::vector<HalfStepRecord> &history =
                 circuit == WindowRole::OddEncoder || circuit == WindowRole::EvenEncoder
-                ? static_cast<EncoderWindow *>(window)->engine().history()
-                : static_cast<DecoderWindow *>(window)->engine().history();
+                ? w.session().encoder().history()
+                : w.session().decoder().history();
         const int rows = protocol->findChild<QTableWidget *>(QStringLiteral("ClockTable"))->rowCount();
         if (rows != int(clockTable(history).size()))
             return QStringLiteral("%1 shows %2 clocks of %3")
@@ -854,7 +862,7 @@ inline QString RandomWalk::broken()
 
 inline QString RandomWalk::failure(const QString &rule) const
 {
-    const CodeState &s = m_windows->exercise.code;
+    const CodeState &s = m_windows->session().code();
     QStringList shown;
     for (QWidget *window : QApplication::topLevelWidgets())
         if (window->isVisible() && !window->objectName().isEmpty())
@@ -878,8 +886,9 @@ inline QString RandomWalk::failure(const QString &rule) const
             .arg(QString::fromStdString(s.g))
             .arg(s.nk)
             .arg(s.k)
-            .arg(QString::fromStdString(m_windows->exercise.info),
-                 QString::fromStdString(m_windows->exercise.sent), shown.join(QStringLiteral(", ")),
+            .arg(QString::fromStdString(m_windows->session().exercise().info),
+                 QString::fromStdString(m_windows->session().exercise().sent),
+                 shown.join(QStringLiteral(", ")),
                  QApplication::activeWindow() ? QApplication::activeWindow()->objectName()
                                               : QStringLiteral("none"),
                  last.join(QStringLiteral("\n    ")));

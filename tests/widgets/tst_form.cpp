@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Tarvelin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Closing a window of the toolkit layer: asked first, then its FormClose, then
+// Closing a window of the toolkit layer: asked first, then its onClosed, then
 // hidden. The window is never destroyed, its native window included: Qt
 // destroys that on an accepted close, and then keeps one connection for every
 // closing of the focused window, which piles up over a long session.
@@ -23,8 +23,8 @@ public:
     int closes = 0;
 
 protected:
-    bool FormCloseQuery() override { return allowClose; }
-    void FormClose() override { ++closes; }
+    bool canClose() override { return allowClose; }
+    void onClosed() override { ++closes; }
 };
 
 } // namespace

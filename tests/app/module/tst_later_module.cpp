@@ -11,6 +11,7 @@
 #include "app/later_parts.h"
 #include "app/program_windows.h"
 #include "support/catalogue_codes.h"
+#include "support/session_setup.h"
 #include "widgets/form.h"
 
 namespace {
@@ -39,7 +40,8 @@ void TestLaterModule::loadedOnFirstUse()
     QVERIFY(!mapped("libQCustomPlotQt6"));
     QVERIFY(!mapped("libQt6PrintSupport"));
 
-    windows.exercise.code = codeStateOf(catalogueCode("m4 t2"));
+    prepareExercise(windows.session(),
+                    [](Exercise &exercise) { exercise.code = codeStateOf(catalogueCode("m4 t2")); });
     Form &properties = windows.window(WindowRole::CodeProperties);
     QCOMPARE(properties.objectName(), QStringLiteral("CodePropertiesWindow"));
     QVERIFY(mapped("libQCustomPlotQt6"));

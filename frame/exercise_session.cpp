@@ -1,0 +1,150 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "frame/exercise_session.h"
+
+#include <utility>
+
+ExerciseSession::ExerciseSession(QObject *parent) : QObject(parent) { }
+
+void ExerciseSession::restart()
+{
+    startNewExercise(m_exercise);
+    m_encoderCurrent = false;
+    m_decoderCurrent = false;
+    emit exerciseRestarted();
+}
+
+void ExerciseSession::takeUp(const Exercise &exercise)
+{
+    m_exercise = exercise;
+    m_encoderCurrent = false;
+    m_decoderCurrent = false;
+    emit exerciseRestarted();
+}
+
+void ExerciseSession::settleCode(const CodeState &before)
+{
+    CodeCatalogue::derive(m_exercise.code);
+    if (m_exercise.code == before)
+        return;
+    m_encoderCurrent = false;
+    m_decoderCurrent = false;
+    emit codeChanged();
+}
+
+void ExerciseSession::beginCodeSetup()
+{
+    const CodeState before = m_exercise.code;
+    CodeCatalogue::forceSmallField(m_exercise.code, true);
+    settleCode(before);
+}
+
+PickerValues ExerciseSession::pickM(int m)
+{
+    const CodeState before = m_exercise.code;
+    const PickerValues shown = ::pickM(m_exercise.code, m);
+    settleCode(before);
+    return shown;
+}
+
+PickerValues ExerciseSession::pickT(int t)
+{
+    const CodeState before = m_exercise.code;
+    const PickerValues shown = ::pickT(m_exercise.code, t);
+    settleCode(before);
+    return shown;
+}
+
+void ExerciseSession::closeMPicker(PickerValues shown)
+{
+    const CodeState before = m_exercise.code;
+    ::closeMPicker(m_exercise.code, shown);
+    settleCode(before);
+}
+
+void ExerciseSession::closeTPicker(PickerValues shown)
+{
+    const CodeState before = m_exercise.code;
+    ::closeTPicker(m_exercise.code, shown);
+    settleCode(before);
+}
+
+ToggleOutcome ExerciseSession::toggleExtraRoot()
+{
+    const CodeState before = m_exercise.code;
+    const ToggleOutcome outcome = CodeCatalogue::toggleExtraRoot(m_exercise.code);
+    settleCode(before);
+    return outcome;
+}
+
+void ExerciseSession::enterInformation(BitString info)
+{
+    m_exercise.info = std::move(info);
+    m_encoderCurrent = false;
+    emit informationEntered();
+}
+
+std::optional<std::string> ExerciseSession::startEncoding()
+{
+    std::optional<std::string> error = m_encoder.reset(m_exercise.info, m_exercise.code.g);
+    m_encoderCurrent = !error;
+    emit encodingStarted();
+    return error;
+}
+
+void ExerciseSession::stepEncoder()
+{
+    m_encoder.step();
+    emit encoderStepped();
+}
+
+void ExerciseSession::pushRemainder()
+{
+    m_encoder.pushRemainder();
+    emit encoderStepped();
+}
+
+void ExerciseSession::sendWord()
+{
+    m_exercise.sent = m_encoder.lineText();
+    emit wordSent();
+}
+
+bool ExerciseSession::startDecoding()
+{
+    const bool started = !m_decoder.reset(m_exercise.sent, m_exercise.code.g);
+    receive(m_exercise, m_decoder.receivedWord());
+    m_exercise.remainder.clear();
+    // An empty word is a run that is over before it starts.
+    if (started && m_decoder.phase() == DecoderEngine::Phase::Finished)
+        finishDecoding(m_exercise, decoderStages());
+    m_decoderCurrent = started;
+    emit decodingStarted();
+    return started;
+}
+
+void ExerciseSession::setErrors(const BitString &received)
+{
+    if (m_decoder.setReceivedWord(received))
+        return;
+    receive(m_exercise, m_decoder.receivedWord());
+    emit errorsSet();
+}
+
+DecoderEngine::StepResult ExerciseSession::stepDecoder()
+{
+    const DecoderEngine::StepResult result = m_decoder.step();
+    if (result.finished)
+        finishDecoding(m_exercise, decoderStages());
+    emit decoderStepped();
+    return result;
+}
+
+BitString ExerciseSession::decoderStages() const
+{
+    BitString stages;
+    for (int j = 0; j < m_decoder.nk(); ++j)
+        stages += m_decoder.cells()[j] != 0 ? '1' : '0';
+    return stages;
+}

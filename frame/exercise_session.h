@@ -1,0 +1,96 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include <QObject>
+
+#include "circuits/decoder_engine.h"
+#include "circuits/encoder_engine.h"
+#include "model/code_catalogue.h"
+#include "model/exercise.h"
+
+// The exercise the student works through and the runs of both circuits, for
+// the whole program. Every rule is applied here at the moment the student
+// acts, so the exercise is never stale because some window was not activated;
+// every change is announced, and the windows and views show what they are told.
+// The two windows of a kind (odd and even distance) show the one run of that
+// kind.
+class ExerciseSession : public QObject
+{
+    Q_OBJECT
+public:
+    explicit ExerciseSession(QObject *parent = nullptr);
+
+    const Exercise &exercise() const { return m_exercise; }
+    const CodeState &code() const { return m_exercise.code; }
+    const EncoderEngine &encoder() const { return m_encoder; }
+    const DecoderEngine &decoder() const { return m_decoder; }
+
+    // Whether the circuit's run is one of this exercise: started since the
+    // code and the word it runs on were last chosen. A run left from an
+    // earlier exercise belongs to another code or word.
+    bool encoderRunIsCurrent() const { return m_encoderCurrent; }
+    bool decoderRunIsCurrent() const { return m_decoderCurrent; }
+
+    // --- The exercise as a whole ---------------------------------------------
+    // A new exercise from scratch: no code, no words.
+    void restart();
+    // Takes up an exercise as it stands (a prepared one, as tests set up); the
+    // runs of the circuits are left as they are until started again.
+    void takeUp(const Exercise &exercise);
+
+    // --- Setting up the code -------------------------------------------------
+    // The setup window is shown: a small field's code is always its t = 1 code.
+    void beginCodeSetup();
+    PickerValues pickM(int m);
+    PickerValues pickT(int t);
+    void closeMPicker(PickerValues shown);
+    void closeTPicker(PickerValues shown);
+    ToggleOutcome toggleExtraRoot();
+    void enterInformation(BitString info);
+
+    // --- The encoder ---------------------------------------------------------
+    // A new run on the exercise's word and code; the error text when the
+    // engine refuses them (it then keeps the run it had).
+    std::optional<std::string> startEncoding();
+    void stepEncoder();
+    void pushRemainder();
+    // The word on the line goes on to the decoder.
+    void sendWord();
+
+    // --- The decoder ---------------------------------------------------------
+    // A new run on the sent word: it is received as sent, with no remainder
+    // yet. False when the engine refuses the word or the code.
+    bool startDecoding();
+    // The word with the errors the student set becomes the received word,
+    // before the first step only.
+    void setErrors(const BitString &received);
+    DecoderEngine::StepResult stepDecoder();
+
+signals:
+    void codeChanged();
+    void informationEntered();
+    void encodingStarted();
+    void encoderStepped();
+    void wordSent();
+    void decodingStarted();
+    void errorsSet();
+    void decoderStepped();
+    void exerciseRestarted();
+
+private:
+    // Brings g, nk, k and the minimal functions in line with m, t and d min,
+    // and announces a code that changed.
+    void settleCode(const CodeState &before);
+    BitString decoderStages() const;
+
+    Exercise m_exercise;
+    EncoderEngine m_encoder;
+    DecoderEngine m_decoder;
+    bool m_encoderCurrent = false;
+    bool m_decoderCurrent = false;
+};

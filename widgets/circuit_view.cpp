@@ -1,0 +1,294 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "widgets/circuit_view.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QWindow>
+
+#include "widgets/circuit_painting.h"
+
+namespace {
+
+const QString kPlacePrefix = QStringLiteral("Image");
+
+// The places in use, in the order of their numbers: the view's accessible
+// children.
+std::vector<int> placesInUse(const CircuitView &view)
+{
+    std::vector<int> used;
+    for (int p = 1; p <= view.placeCount(); ++p)
+        if (view.tile(p) >= 0)
+            used.push_back(p);
+    return used;
+}
+
+// One place of the view as assistive technology reads it: a picture with the
+// name of its tile. It stands for a place, not for what the place shows, so it
+// lives as long as the view and is invalid while its place is empty.
+class TilePlaceInterface : public QAccessibleInterface
+{
+public:
+    TilePlaceInterface(CircuitView *view, int place) : m_view(view), m_place(place) { }
+
+    int place() const { return m_place; }
+
+    bool isValid() const override { return m_view && m_view->tile(m_place) >= 0; }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return m_view ? m_view->window()->windowHandle() : nullptr; }
+    QList<std::pair<QAccessibleInterface *, QAccessible::Relation>> relations(QAccessible::Relation) const override
+    {
+        return {};
+    }
+    QAccessibleInterface *focusChild() const override { return nullptr; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface *parent() const override
+    {
+        return m_view ? QAccessible::queryAccessibleInterface(m_view.data()) : nullptr;
+    }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (!m_view)
+            return QString();
+        if (kind == QAccessible::Name)
+            return m_view->tileName(m_place);
+        if (kind == QAccessible::DebugDescription)
+            return CircuitView::placeName(m_place);
+        return QString();
+    }
+    void setText(QAccessible::Text, const QString &) override { }
+
+    QRect rect() const override
+    {
+        if (!m_view)
+            return QRect();
+        const QRect place = m_view->placeRect(m_place);
+        return QRect(m_view->parentWidget()->mapToGlobal(place.topLeft()), place.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::Graphic; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        if (!isValid() || !m_view->isVisible()) {
+            state.invisible = true;
+            state.offscreen = true;
+        }
+        return state;
+    }
+
+private:
+    QPointer<CircuitView> m_view;
+    int m_place;
+};
+
+// The view as a whole: a canvas whose children are the places in use.
+class CircuitViewInterface : public QAccessibleWidget
+{
+public:
+    explicit CircuitViewInterface(CircuitView *view) : QAccessibleWidget(view, QAccessible::Canvas)
+    {
+    }
+
+    ~CircuitViewInterface() override
+    {
+        for (const QAccessible::Id id : m_placeIds)
+            if (id != 0)
+                QAccessible::deleteAccessibleInterface(id);
+    }
+
+    int childCount() const override { return static_cast<int>(placesInUse(*view()).size()); }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        const std::vector<int> used = placesInUse(*view());
+        if (index < 0 || index >= static_cast<int>(used.size()))
+            return nullptr;
+        return placeInterface(used[index]);
+    }
+
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        const auto *place = dynamic_cast<const TilePlaceInterface *>(child);
+        if (!place)
+            return -1;
+        const std::vector<int> used = placesInUse(*view());
+        for (std::size_t i = 0; i < used.size(); ++i)
+            if (used[i] == place->place())
+                return static_cast<int>(i);
+        return -1;
+    }
+
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        const QPoint local = view()->parentWidget()->mapFromGlobal(QPoint(x, y));
+        for (int p : placesInUse(*view()))
+            if (view()->placeRect(p).contains(local))
+                return placeInterface(p);
+        return nullptr;
+    }
+
+    // The interface of place p, made when first asked for.
+    TilePlaceInterface *placeInterface(int p) const
+    {
+        if (m_placeIds.size() < static_cast<std::size_t>(view()->placeCount()))
+            m_placeIds.resize(view()->placeCount(), 0);
+        QAccessible::Id &id = m_placeIds[p - 1];
+        if (id == 0)
+            id = QAccessible::registerAccessibleInterface(new TilePlaceInterface(view(), p));
+        return static_cast<TilePlaceInterface *>(QAccessible::accessibleInterface(id));
+    }
+
+    // Place p's interface if one was made: assistive technology has not asked
+    // about a place without one, so it needs no news of it.
+    QAccessibleInterface *madePlaceInterface(int p) const
+    {
+        if (static_cast<std::size_t>(p - 1) >= m_placeIds.size() || m_placeIds[p - 1] == 0)
+            return nullptr;
+        return QAccessible::accessibleInterface(m_placeIds[p - 1]);
+    }
+
+private:
+    CircuitView *view() const { return static_cast<CircuitView *>(widget()); }
+
+    mutable std::vector<QAccessible::Id> m_placeIds; // 0 while not made
+};
+
+QAccessibleInterface *circuitViewInterface(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("CircuitView") && object && object->isWidgetType())
+        return new CircuitViewInterface(static_cast<CircuitView *>(object));
+    return nullptr;
+}
+
+} // namespace
+
+CircuitView::CircuitView(QWidget *parent, circuit::TileSet &tiles, int places)
+    : QWidget(parent),
+      m_tiles(tiles),
+      m_places(places, Place{ -1, QRect(QPoint(), circuit::kTilePictureSize), QString() })
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(circuitViewInterface);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void CircuitView::setPlace(int p, int tile, QPoint topLeft, const QString &name)
+{
+    Place &place = m_places[p - 1];
+    const QRect rect(topLeft, circuit::kTilePictureSize);
+    if (rect != place.rect) {
+        if (place.tile >= 0)
+            repaintPlace(place.rect);
+        place.rect = rect;
+        if (place.tile >= 0)
+            repaintPlace(place.rect);
+    }
+    setTile(p, tile, name);
+}
+
+void CircuitView::setTile(int p, int tile, const QString &name)
+{
+    Place &place = m_places[p - 1];
+    if (tile != place.tile) {
+        place.tile = tile;
+        repaintPlace(place.rect);
+    }
+    if (name != place.name) {
+        place.name = name;
+        announceName(p);
+    }
+}
+
+void CircuitView::clear()
+{
+    for (int p = 1; p <= placeCount(); ++p)
+        setTile(p, -1, QString());
+}
+
+int CircuitView::tile(int p) const
+{
+    return m_places[p - 1].tile;
+}
+
+QRect CircuitView::placeRect(int p) const
+{
+    return m_places[p - 1].rect;
+}
+
+QString CircuitView::tileName(int p) const
+{
+    return m_places[p - 1].name;
+}
+
+QPixmap CircuitView::picture(int p) const
+{
+    const Place &place = m_places[p - 1];
+    return place.tile < 0 ? QPixmap() : m_tiles.picture(place.tile, devicePixelRatioF());
+}
+
+QString CircuitView::placeName(int p)
+{
+    return kPlacePrefix + QString::number(p);
+}
+
+int CircuitView::placeNamed(const QString &name) const
+{
+    if (!name.startsWith(kPlacePrefix))
+        return 0;
+    bool number = false;
+    const int p = name.mid(kPlacePrefix.size()).toInt(&number);
+    return number && p >= 1 && p <= placeCount() && placeName(p) == name ? p : 0;
+}
+
+// The view stands above the boxes and labels around the circuit, which never
+// overlap a tile: so what it paints is clipped by nothing but the rectangle it
+// was asked for, and a tile is copied to the screen in one piece, not cut along
+// the edges of the controls it passes by.
+void CircuitView::showEvent(QShowEvent *event)
+{
+    raise();
+    QWidget::showEvent(event);
+}
+
+void CircuitView::repaintPlace(const QRect &place)
+{
+    update(inView(place));
+}
+
+void CircuitView::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    const qreal ratio = devicePixelRatioF();
+    for (const Place &place : m_places) {
+        const QRect rect = inView(place.rect);
+        if (place.tile >= 0 && event->rect().intersects(rect)) {
+            // Clipped to the tile alone, the copy is one block, not cut along
+            // the edges of every place repainted with it.
+            painter.setClipRect(rect);
+            painter.drawPixmap(rect.topLeft(), m_tiles.picture(place.tile, ratio));
+        }
+    }
+}
+
+void CircuitView::announceName(int p)
+{
+    if (!QAccessible::isActive())
+        return;
+    auto *view = dynamic_cast<CircuitViewInterface *>(QAccessible::queryAccessibleInterface(this));
+    if (QAccessibleInterface *place = view ? view->madePlaceInterface(p) : nullptr) {
+        QAccessibleEvent event(place, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+}
