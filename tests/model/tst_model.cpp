@@ -486,7 +486,7 @@ void TestModel::dropExtraRoot()
 {
     QFETCH(int, dmin);
     QFETCH(int, dminAfter);
-    // g, nk and k of the extended code stay until the next Derive.
+    // g, nk and k of the extended code stay until the next derivation.
     CodeState s = Derived(5, 3);
     toggleExtraRoot(s);
     s.dmin = dmin;
