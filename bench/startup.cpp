@@ -225,7 +225,7 @@ int main(int argc, char *argv[])
                         median(program.wall) / median(label.wall),
                         median(program.cpu) / median(label.cpu),
                         median(program.peak) / median(label.peak),
-                        first ? "   (targets: wall 1.20x, memory 1.10x)" : "");
+                        first ? "   (targets: wall 1.15x, CPU 1.10x, memory 1.08x)" : "");
             first = false;
         }
         const Subject &program = platform.subjects[1];
