@@ -5,74 +5,11 @@
 #include <bit>
 #include <vector>
 
+#include "model/typed_text.h"
+
 namespace GeneratorEntry {
 
 namespace {
-
-// One code point of the entry and where its bytes are. A byte that begins no
-// valid UTF-8 sequence stands for itself, so that the position of every later
-// character is still counted the way a text box counts it.
-struct Symbol
-{
-    char32_t code;
-    std::size_t offset;
-    std::size_t length;
-};
-
-std::vector<Symbol> decode(std::string_view text)
-{
-    std::vector<Symbol> symbols;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t length = 1;
-        char32_t code = lead;
-        if (lead >= 0xC2 && lead <= 0xF4) {
-            const std::size_t want = lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-            char32_t value = lead & (lead < 0xE0 ? 0x1F : lead < 0xF0 ? 0x0F : 0x07);
-            std::size_t j = 1;
-            for (; j < want && i + j < text.size(); ++j) {
-                const auto next = static_cast<unsigned char>(text[i + j]);
-                if ((next & 0xC0) != 0x80)
-                    break;
-                value = (value << 6) | (next & 0x3F);
-            }
-            if (j == want) {
-                length = want;
-                code = value;
-            } else {
-                code = 0xFFFD;
-            }
-        } else if (lead >= 0x80) {
-            code = 0xFFFD;
-        }
-        symbols.push_back({ code, i, length });
-        i += length;
-    }
-    return symbols;
-}
-
-bool isSpace(char32_t c)
-{
-    return c == ' ' || c == '\t' || c == 0x00A0;
-}
-
-// The value of a superscript digit, or -1.
-int superscriptDigit(char32_t c)
-{
-    switch (c) {
-    case 0x2070:
-        return 0;
-    case 0x00B9:
-        return 1;
-    case 0x00B2:
-        return 2;
-    case 0x00B3:
-        return 3;
-    default:
-        return c >= 0x2074 && c <= 0x2079 ? static_cast<int>(c - 0x2070) : -1;
-    }
-}
 
 int hexDigit(char32_t c)
 {
@@ -88,12 +25,12 @@ int hexDigit(char32_t c)
 class Reader
 {
 public:
-    Reader(std::string_view text) : m_text(text), m_symbols(decode(text)) { }
+    Reader(std::string_view text) : m_text(text), m_symbols(typedCharacters(text)) { }
 
     Result parse()
     {
         std::size_t first = 0;
-        while (first < m_symbols.size() && isSpace(m_symbols[first].code))
+        while (first < m_symbols.size() && isTypedSpace(m_symbols[first].code))
             ++first;
         if (first == m_symbols.size())
             return fault(Fault::Empty, m_symbols.size());
@@ -123,7 +60,7 @@ private:
 
     std::size_t skipSpaces(std::size_t index) const
     {
-        while (index < m_symbols.size() && isSpace(m_symbols[index].code))
+        while (index < m_symbols.size() && isTypedSpace(m_symbols[index].code))
             ++index;
         return index;
     }
@@ -165,9 +102,9 @@ private:
         int digits = 0; // after the leading zeros
         for (; index < m_symbols.size(); ++index) {
             const char32_t c = m_symbols[index].code;
-            if (c != '0' && c != '1' && !isSpace(c))
+            if (c != '0' && c != '1' && !isTypedSpace(c))
                 return fault(Fault::NotATerm, index);
-            if (isSpace(c) || (c == '0' && digits == 0))
+            if (isTypedSpace(c) || (c == '0' && digits == 0))
                 continue;
             if (digits == kMaxDegree + 1)
                 return fault(Fault::DegreeAboveLimit, index);
@@ -183,7 +120,7 @@ private:
         bool any = false;
         for (; index < m_symbols.size(); ++index) {
             const char32_t c = m_symbols[index].code;
-            if (isSpace(c))
+            if (isTypedSpace(c))
                 continue;
             const int value = hexDigit(c);
             if (value < 0)
@@ -267,7 +204,7 @@ private:
     }
 
     std::string_view m_text;
-    std::vector<Symbol> m_symbols;
+    std::vector<TypedCharacter> m_symbols;
 };
 
 } // namespace

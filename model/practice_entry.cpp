@@ -5,85 +5,20 @@
 #include <cstdint>
 #include <string>
 
+#include "model/typed_text.h"
+
 namespace {
 
 // --- Characters ----------------------------------------------------------------
 
-constexpr char32_t kReplacement = 0xFFFD;
-
-// The code points of UTF-8 text; a byte that does not begin a well-formed
-// sequence becomes U+FFFD, which no parser accepts.
+// The code points of typed text, a replacement character for each byte that
+// begins no well-formed sequence.
 std::u32string decodeUtf8(std::string_view text)
 {
     std::u32string points;
-    points.reserve(text.size());
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        int extra = 0;
-        char32_t point = 0;
-        char32_t least = 0;
-        if (lead < 0x80) {
-            points.push_back(lead);
-            ++i;
-            continue;
-        } else if ((lead & 0xE0) == 0xC0) {
-            extra = 1;
-            point = lead & 0x1F;
-            least = 0x80;
-        } else if ((lead & 0xF0) == 0xE0) {
-            extra = 2;
-            point = lead & 0x0F;
-            least = 0x800;
-        } else if ((lead & 0xF8) == 0xF0) {
-            extra = 3;
-            point = lead & 0x07;
-            least = 0x10000;
-        } else {
-            points.push_back(kReplacement);
-            ++i;
-            continue;
-        }
-        bool good = i + static_cast<std::size_t>(extra) < text.size();
-        for (int j = 1; good && j <= extra; ++j) {
-            const auto next = static_cast<unsigned char>(text[i + j]);
-            if ((next & 0xC0) != 0x80)
-                good = false;
-            else
-                point = (point << 6) | (next & 0x3F);
-        }
-        if (!good || point < least || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) {
-            points.push_back(kReplacement);
-            ++i;
-            continue;
-        }
-        points.push_back(point);
-        i += extra + 1;
-    }
+    for (const TypedCharacter &character : typedCharacters(text))
+        points.push_back(character.code);
     return points;
-}
-
-bool isSpace(char32_t c)
-{
-    return c == U' ' || c == U'\t' || c == U'\n' || c == U'\r' || c == 0x00A0 || c == 0x2009
-            || c == 0x202F;
-}
-
-// The value of a superscript digit, or -1.
-int superscriptDigit(char32_t c)
-{
-    switch (c) {
-    case 0x2070:
-        return 0;
-    case 0x00B9:
-        return 1;
-    case 0x00B2:
-        return 2;
-    case 0x00B3:
-        return 3;
-    default:
-        return c >= 0x2074 && c <= 0x2079 ? static_cast<int>(c - 0x2070) : -1;
-    }
 }
 
 bool isAlpha(char32_t c)
@@ -131,7 +66,7 @@ std::vector<Token> tokenize(const std::u32string &points)
     while (i < points.size()) {
         const char32_t c = points[i];
         const int position = static_cast<int>(i);
-        if (isSpace(c)) {
+        if (isTypedSpace(c)) {
             ++i;
             continue;
         }
@@ -141,8 +76,8 @@ std::vector<Token> tokenize(const std::u32string &points)
             token.kind = Token::Kind::Digits;
             // Spaces may stand between the digits of a binary form.
             while (i < points.size()
-                   && ((points[i] >= U'0' && points[i] <= U'9') || isSpace(points[i]))) {
-                if (!isSpace(points[i]))
+                   && ((points[i] >= U'0' && points[i] <= U'9') || isTypedSpace(points[i]))) {
+                if (!isTypedSpace(points[i]))
                     token.digits += static_cast<char>(points[i]);
                 ++i;
             }
@@ -422,7 +357,7 @@ Entry<T> succeeded(T value)
 bool blank(const std::u32string &points)
 {
     for (char32_t c : points)
-        if (!isSpace(c))
+        if (!isTypedSpace(c))
             return false;
     return true;
 }
@@ -471,7 +406,7 @@ Entry<BitString> parseBinaryWord(std::string_view text, int length)
     BitString word;
     for (std::size_t i = 0; i < points.size(); ++i) {
         const char32_t c = points[i];
-        if (isSpace(c))
+        if (isTypedSpace(c))
             continue;
         if (c == U'0' || c == U'1')
             word += static_cast<char>(c);
@@ -498,7 +433,7 @@ Entry<int> parseInteger(std::string_view text, int min, int max)
     std::int64_t value = 0;
     for (std::size_t i = 0; i < points.size(); ++i) {
         const char32_t c = points[i];
-        if (isSpace(c))
+        if (isTypedSpace(c))
             continue;
         if (!sign && !digits && (c == U'+' || c == U'-' || c == 0x2212)) {
             sign = true;

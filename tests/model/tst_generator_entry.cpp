@@ -87,6 +87,9 @@ void TestGeneratorEntry::badEntries_data()
     QTest::newRow("a Cyrillic letter") << "х^8 + 1" << Fault::NotATerm << 0 << "х";
     QTest::newRow("after a Cyrillic letter") << "x^3 + x + 1 ж" << Fault::NotATerm << 12 << "ж";
     QTest::newRow("superscript after digits") << "x8² + 1" << Fault::NotATerm << 2 << "²";
+    // An overlong form of "1" is no digit: one character that is no term.
+    QTest::newRow("an overlong byte sequence")
+            << "x^3 + x + \xE0\x80\xB1" << Fault::NotATerm << 10 << "\xE0";
     QTest::newRow("a hexadecimal letter too many") << "0x10G" << Fault::NotATerm << 4 << "G";
     QTest::newRow("hexadecimal without digits") << "0x" << Fault::NotATerm << 2 << "";
     QTest::newRow("a repeated term") << "x^3 + x + x^3 + 1" << Fault::RepeatedTerm << 10 << "x";
