@@ -139,15 +139,18 @@ std::vector<LabField> answerKeyFields(const AnswerKey &key, const LabWording &wo
     const auto w = [&words](std::string_view text) { return worded(words, text); };
     const Variant &v = key.variant;
     const GaloisField field = fieldOf(key);
-    std::vector<LabField> fields{
-        { w("Вариант"), std::to_string(v.number) },
-        { w("Расширение поля (m)"), std::to_string(v.m) },
-        { w("Количество символов в коде (n)"), std::to_string(v.n()) },
-        { w("Кратность исправляемой ошибки (t)"), std::to_string(v.t) },
-        { "d min", std::to_string(v.dmin()) },
-        { w("Проверочные символы (n-k)"), std::to_string(v.nk()) },
-        { w("Количество информационных символов (k)"), std::to_string(v.k()) },
-        { w("Единичный корень"), w(v.extraRoot ? "добавлен" : "не добавлен") },
+    LabCodeSizes sizes;
+    sizes.m = v.m;
+    sizes.n = v.n();
+    sizes.t = v.t;
+    sizes.dmin = v.dmin();
+    sizes.nk = v.nk();
+    sizes.k = v.k();
+    sizes.extraRoot = v.extraRoot;
+    std::vector<LabField> fields{ { w("Вариант"), std::to_string(v.number) } };
+    const std::vector<LabField> code = codeSizeFields(sizes, words);
+    fields.insert(fields.end(), code.begin(), code.end());
+    const std::vector<LabField> exercise{
         { w("Генераторный многочлен g(x)"), v.g, true },
         { "g(x)", polynomialTerms(v.g) },
         { w("Информационные символы"), v.info, true },
@@ -158,6 +161,7 @@ std::vector<LabField> answerKeyFields(const AnswerKey &key, const LabWording &wo
         { w("Остаток от деления на g(x)"), key.remainder, true },
         { w("Результат"), w(verdictText(key.verdict)) },
     };
+    fields.insert(fields.end(), exercise.begin(), exercise.end());
     for (std::size_t j = 0; j < key.correction.syndromes.size(); ++j)
         fields.push_back({ labelled("S", std::to_string(j + 1)),
                            formatElement(field, key.correction.syndromes[j]) });

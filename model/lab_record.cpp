@@ -123,18 +123,32 @@ std::string verdictText(Verdict verdict)
     return {};
 }
 
+std::vector<LabField> codeSizeFields(const LabCodeSizes &code, const LabWording &words)
+{
+    const auto w = [&words](std::string_view text) { return worded(words, text); };
+    return {
+        { w("Расширение поля (m)"), std::to_string(code.m) },
+        { w("Количество символов в коде (n)"), std::to_string(code.n) },
+        { w("Кратность исправляемой ошибки (t)"), std::to_string(code.t) },
+        { "d min", std::to_string(code.dmin) },
+        { w("Проверочные символы (n-k)"), std::to_string(code.nk) },
+        { w("Количество информационных символов (k)"), std::to_string(code.k) },
+        { w("Единичный корень"), w(code.extraRoot ? "добавлен" : "не добавлен") },
+    };
+}
+
 std::vector<LabField> labRecordFields(const LabRecord &record, const LabWording &words)
 {
     const auto w = [&words](std::string_view text) { return worded(words, text); };
-    std::vector<LabField> fields{
-        { w("Расширение поля (m)"), std::to_string(record.m) },
-        { w("Количество символов в коде (n)"), std::to_string(record.n) },
-        { w("Кратность исправляемой ошибки (t)"), std::to_string(record.t) },
-        { "d min", std::to_string(record.dmin) },
-        { w("Проверочные символы (n-k)"), std::to_string(record.nk()) },
-        { w("Количество информационных символов (k)"), std::to_string(record.k) },
-        { w("Единичный корень"), w(record.extraRoot ? "добавлен" : "не добавлен") },
-    };
+    LabCodeSizes sizes;
+    sizes.m = record.m;
+    sizes.n = record.n;
+    sizes.t = record.t;
+    sizes.dmin = record.dmin;
+    sizes.nk = record.nk();
+    sizes.k = record.k;
+    sizes.extraRoot = record.extraRoot;
+    std::vector<LabField> fields = codeSizeFields(sizes, words);
     const std::pair<const char *, const BitString *> minimalFunctions[] = { { "m1(x)", &record.m1 },
                                                                             { "m3(x)", &record.m3 },
                                                                             { "m5(x)", &record.m5 } };

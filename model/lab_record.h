@@ -72,6 +72,22 @@ struct LabField
 // shows them.
 std::vector<LabField> labRecordFields(const LabRecord &record, const LabWording &words = {});
 
+// The sizes of a code as a record or an answer key writes them.
+struct LabCodeSizes
+{
+    int m = 0;
+    int n = 0;
+    int t = 0;
+    int dmin = 0;
+    int nk = 0;
+    int k = 0;
+    bool extraRoot = false;
+};
+
+// The first lines of a record or an answer key: the code's sizes, so that a
+// student's record and the teacher's key read the same line for line.
+std::vector<LabField> codeSizeFields(const LabCodeSizes &code, const LabWording &words = {});
+
 // The column headings of a clock table with `stages` stages: the clock, the
 // input, the feedback, the switch (the encoder only), each stage by the name
 // the circuit drawing gives it, and the output.
