@@ -23,6 +23,7 @@
 
 #include <time.h>
 
+#include "bench/bench_timing.h"
 #include "circuits/decoder_engine.h"
 #include "model/channel_experiment.h"
 #include "model/code_catalogue.h"
@@ -68,21 +69,6 @@ std::vector<Code> catalogue()
 double secondsSince(Clock::time_point start)
 {
     return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-// The processor time of the calling thread: on a machine shared with other
-// work the wall clock would count the time the thread waited for a core.
-double threadSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 // The distributions every code needs, so the compiler cannot drop the work.

@@ -16,18 +16,13 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_timing.h"
 #include "model/answer_key.h"
 #include "model/practice_check.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 // The median over runs of one run's time, in milliseconds.
 double timeRuns(int runs, const std::function<long()> &work)

@@ -19,25 +19,13 @@
 
 #include <time.h>
 
+#include "bench/bench_timing.h"
 #include "model/any_code.h"
 #include "model/coset_decoder.h"
 
 namespace {
 
 using AnyCode::Polynomial;
-
-double threadSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 std::uint64_t g_sink = 0;
 

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_timing.h"
 #include "circuits/decoder_engine.h"
 #include "circuits/encoder_engine.h"
 #include "model/lab_record.h"
@@ -28,12 +29,6 @@ constexpr const char *kGenerator = "10001000011101010001";
 constexpr int kInfoSymbols = 44;
 
 using Clock = std::chrono::steady_clock;
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 template<typename Act>
 double medianMicroseconds(int repetitions, Act act)

@@ -18,44 +18,9 @@
 #include "oracle/gf2m.h"
 #include "support/bit_words.h"
 #include "support/catalogue_codes.h"
+#include "support/csv_reader.h"
 
 namespace {
-
-// The lines of an RFC 4180 text, each split into its fields.
-std::vector<std::vector<std::string>> parseCsv(std::string_view text)
-{
-    std::vector<std::vector<std::string>> lines(1);
-    std::string field;
-    bool quoted = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (quoted) {
-            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
-                field += '"';
-                ++i;
-            } else if (c == '"') {
-                quoted = false;
-            } else {
-                field += c;
-            }
-        } else if (c == '"') {
-            quoted = true;
-        } else if (c == ',') {
-            lines.back().push_back(field);
-            field.clear();
-        } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-            lines.back().push_back(field);
-            field.clear();
-            lines.emplace_back();
-            ++i;
-        } else {
-            field += c;
-        }
-    }
-    if (lines.back().empty() && field.empty())
-        lines.pop_back();
-    return lines;
-}
 
 std::string label(int number)
 {
@@ -191,7 +156,7 @@ void TestAnswerKey::csvOfARange()
 {
     const std::string csv = answerKeyCsv(Variant::kFirst, Variant::kLast);
     QVERIFY(csv.rfind("\xEF\xBB\xBF", 0) == 0);
-    const auto lines = parseCsv(std::string_view(csv).substr(3));
+    const auto lines = readCsv(std::string_view(csv).substr(3));
     QCOMPARE(lines.size(), std::size_t(2 + Variant::kLast));
     const std::vector<std::string> headings = answerKeyCsvHeadings();
     QCOMPARE(lines[1], headings);
@@ -216,7 +181,7 @@ void TestAnswerKey::csvOfARange()
 void TestAnswerKey::rangesAreClamped()
 {
     const auto rows = [](int first, int last) {
-        return static_cast<int>(parseCsv(answerKeyCsv(first, last)).size()) - 2;
+        return static_cast<int>(readCsv(answerKeyCsv(first, last)).size()) - 2;
     };
     QCOMPARE(rows(-5, 3), 3);
     QCOMPARE(rows(998, 5000), 2);

@@ -16,6 +16,7 @@
 #include "oracle/gf2.h"
 #include "support/bit_words.h"
 #include "support/catalogue_codes.h"
+#include "support/csv_reader.h"
 #include "support/lab_exercise.h"
 
 namespace {
@@ -98,46 +99,6 @@ QString writtenLinesFault(const LongDivision &division, int clock, const std::st
                 .arg(last.firstColumn)
                 .arg(Q(reg));
     return {};
-}
-
-// A small RFC 4180 reader: fields, quoted or not, lines ended by CR LF.
-std::vector<std::vector<std::string>> readCsv(const std::string &text)
-{
-    std::vector<std::vector<std::string>> lines;
-    std::vector<std::string> line;
-    std::string field;
-    bool quoted = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (quoted) {
-            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
-                field += '"';
-                ++i;
-            } else if (c == '"') {
-                quoted = false;
-            } else {
-                field += c;
-            }
-        } else if (c == '"') {
-            quoted = true;
-        } else if (c == ',') {
-            line.push_back(field);
-            field.clear();
-        } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-            line.push_back(field);
-            field.clear();
-            lines.push_back(line);
-            line.clear();
-            ++i;
-        } else {
-            field += c;
-        }
-    }
-    if (!field.empty() || !line.empty()) {
-        line.push_back(field);
-        lines.push_back(line);
-    }
-    return lines;
 }
 
 std::string withoutSpaces(std::string text)
