@@ -10,8 +10,10 @@ ExerciseSession::ExerciseSession(QObject *parent) : QObject(parent) { }
 void ExerciseSession::restart()
 {
     startNewExercise(m_exercise);
+    m_ownCode.reset();
     m_encoderCurrent = false;
     m_decoderCurrent = false;
+    startScore();
     emit exerciseRestarted();
 }
 
@@ -20,7 +22,15 @@ void ExerciseSession::takeUp(const Exercise &exercise)
     m_exercise = exercise;
     m_encoderCurrent = false;
     m_decoderCurrent = false;
+    startScore();
     emit exerciseRestarted();
+}
+
+void ExerciseSession::startScore()
+{
+    m_score = PracticeScore{};
+    m_exerciseStart = std::chrono::steady_clock::now();
+    emit scoreChanged();
 }
 
 void ExerciseSession::settleCode(const CodeState &before)
@@ -147,4 +157,52 @@ BitString ExerciseSession::decoderStages() const
     for (int j = 0; j < m_decoder.nk(); ++j)
         stages += m_decoder.cells()[j] != 0 ? '1' : '0';
     return stages;
+}
+
+bool ExerciseSession::chooseOwnCode(const OwnCode &code)
+{
+    const std::optional<CodeState> state = ownCodeState(code);
+    if (!state)
+        return false;
+    startNewExercise(m_exercise);
+    m_exercise.code = *state;
+    m_ownCode = code;
+    m_encoderCurrent = false;
+    m_decoderCurrent = false;
+    startScore();
+    emit codeChanged();
+    return true;
+}
+
+void ExerciseSession::leaveOwnCode()
+{
+    if (m_ownCode)
+        restart();
+}
+
+void ExerciseSession::setPracticeMode(bool on)
+{
+    if (m_practiceMode == on)
+        return;
+    m_practiceMode = on;
+    emit practiceModeChanged(on);
+}
+
+void ExerciseSession::recordCheck(StepKind kind, CheckVerdict verdict)
+{
+    m_score.record(kind, verdict);
+    noteScoreChanged();
+}
+
+void ExerciseSession::recordReveal(StepKind kind)
+{
+    m_score.reveal(kind);
+    noteScoreChanged();
+}
+
+void ExerciseSession::noteScoreChanged()
+{
+    m_score.setElapsed(std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::steady_clock::now() - m_exerciseStart));
+    emit scoreChanged();
 }

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -12,6 +13,8 @@
 #include "circuits/encoder_engine.h"
 #include "model/code_catalogue.h"
 #include "model/exercise.h"
+#include "model/own_code.h"
+#include "model/practice_score.h"
 
 // The exercise the student works through and the runs of both circuits, for
 // the whole program. Every rule is applied here at the moment the student
@@ -71,6 +74,28 @@ public:
     void setErrors(const BitString &received);
     DecoderEngine::StepResult stepDecoder();
 
+    // --- A code of one's own ---------------------------------------------------
+    // The own code the exercise runs on instead of a catalogue code; none while
+    // the code comes from the catalogue.
+    const std::optional<OwnCode> &ownCode() const { return m_ownCode; }
+    // Takes up the own code: the code becomes its code state, the exercise's
+    // words are dropped. False, and nothing changes, where the code has no
+    // shape at its length.
+    bool chooseOwnCode(const OwnCode &code);
+    // Back to the catalogue: a new exercise from scratch.
+    void leaveOwnCode();
+
+    // --- Practice --------------------------------------------------------------
+    // The student predicts each step and the program checks it. The mode stays
+    // for the whole session; the score is the current exercise's and starts
+    // afresh with every new exercise.
+    bool practiceMode() const { return m_practiceMode; }
+    void setPracticeMode(bool on);
+    const PracticeScore &score() const { return m_score; }
+    // A check of the step the student predicted, or its answer shown.
+    void recordCheck(StepKind kind, CheckVerdict verdict);
+    void recordReveal(StepKind kind);
+
 signals:
     void codeChanged();
     void informationEntered();
@@ -81,16 +106,25 @@ signals:
     void errorsSet();
     void decoderStepped();
     void exerciseRestarted();
+    void practiceModeChanged(bool on);
+    void scoreChanged();
 
 private:
     // Brings g, nk, k and the minimal functions in line with m, t and d min,
     // and announces a code that changed.
     void settleCode(const CodeState &before);
     BitString decoderStages() const;
+    void startScore();
+    // The time the exercise has taken goes with every change of the score.
+    void noteScoreChanged();
 
     Exercise m_exercise;
     EncoderEngine m_encoder;
     DecoderEngine m_decoder;
     bool m_encoderCurrent = false;
     bool m_decoderCurrent = false;
+    std::optional<OwnCode> m_ownCode;
+    bool m_practiceMode = false;
+    PracticeScore m_score;
+    std::chrono::steady_clock::time_point m_exerciseStart = std::chrono::steady_clock::now();
 };

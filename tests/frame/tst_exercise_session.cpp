@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <array>
 #include <map>
 #include <memory>
 
@@ -104,6 +105,8 @@ private slots:
     void theRunsOfOneExercise();
     void errorsAfterTheFirstStepAreRefused();
     void aNewCodeEndsTheRunsOfTheExercise();
+    void anOwnCodeRunsLikeACatalogueCode();
+    void theScoreIsTheExercises();
 };
 
 void TestExerciseSession::settingUpTheCode_data()
@@ -270,6 +273,64 @@ void TestExerciseSession::aNewCodeEndsTheRunsOfTheExercise()
     // The runs themselves stay as they were: a window still on screen shows them.
     QCOMPARE(session.encoder().generator(), BitString("1011"));
     QCOMPARE(session.decoder().generator(), BitString("1011"));
+}
+
+// The own code given as the generator of a catalogue code is that code to the
+// circuits; a length the generator cannot have changes nothing.
+void TestExerciseSession::anOwnCodeRunsLikeACatalogueCode()
+{
+    ExerciseSession catalogue;
+    act(catalogue, QStringLiteral("m4 t2 closeT"));
+
+    ExerciseSession session;
+    act(session, QStringLiteral("m3 t1 closeT info:1001"));
+    Announcements refused(session);
+    QVERIFY(!session.chooseOwnCode({ .g = 0b111010001, .n = 8, .name = {} }));
+    QCOMPARE(refused.text(), QString());
+    QVERIFY(!session.ownCode());
+
+    Announcements announced(session);
+    QVERIFY(session.chooseOwnCode({ .g = 0b111010001, .n = 15, .name = {} }));
+    QCOMPARE(announced.text(), QStringLiteral("code 1"));
+    const CodeState own = session.code();
+    QCOMPARE(own.g, catalogue.code().g);
+    QCOMPARE((std::array{ own.n, own.k, own.nk, own.dmin }),
+             (std::array{ 15, 7, 8, catalogue.code().dmin }));
+    QCOMPARE(session.exercise().info, BitString());
+
+    session.enterInformation("1000001");
+    QVERIFY(!session.startEncoding());
+    for (int press = 0; press < 14; ++press)
+        session.stepEncoder();
+    for (int push = 0; push < 8; ++push)
+        session.pushRemainder();
+    session.sendWord();
+    QCOMPARE(session.exercise().sent, gf2::encode("1000001", own.g));
+
+    session.leaveOwnCode();
+    QVERIFY(!session.ownCode());
+    QCOMPARE(session.code(), CodeState{});
+}
+
+// Predictions count for the exercise they were made in.
+void TestExerciseSession::theScoreIsTheExercises()
+{
+    ExerciseSession session;
+    QSignalSpy modes(&session, &ExerciseSession::practiceModeChanged);
+    session.setPracticeMode(true);
+    session.setPracticeMode(true);
+    QCOMPARE(modes.count(), 1);
+
+    session.recordCheck(StepKind::Register, CheckVerdict::Wrong);
+    session.recordCheck(StepKind::Register, CheckVerdict::Right);
+    session.recordReveal(StepKind::Division);
+    QCOMPARE(session.score().tally(StepKind::Register),
+             (StepTally{ .steps = 1, .firstTry = 0, .retries = 1, .reveals = 0 }));
+    QCOMPARE(session.score().total().steps, 2);
+
+    session.restart();
+    QCOMPARE(session.score().total(), StepTally{});
+    QVERIFY(session.practiceMode());
 }
 
 QTEST_GUILESS_MAIN(TestExerciseSession)

@@ -1,0 +1,21 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "model/own_code.h"
+
+#include "model/any_code.h"
+
+std::optional<CodeState> ownCodeState(const OwnCode &code)
+{
+    const std::optional<AnyCode::Shape> shape = AnyCode::shape(code.g, code.n);
+    if (!shape)
+        return std::nullopt;
+    CodeState state;
+    state.n = shape->n;
+    state.k = shape->k;
+    state.nk = shape->degree;
+    state.g = GeneratorEntry::toBits(code.g);
+    if (const std::optional<AnyCode::Weights> weights = AnyCode::weights(code.g, code.n))
+        state.dmin = weights->minimumDistance();
+    return state;
+}

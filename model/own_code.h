@@ -1,0 +1,27 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "model/code_state.h"
+#include "model/generator_entry.h"
+
+// A code the student makes up instead of taking one of the catalogue's: any
+// generator g(x) as GeneratorEntry accepts it, at a length n of its own, with
+// the name of the known generator it was picked as ("" when typed).
+struct OwnCode
+{
+    GeneratorEntry::Polynomial g = 0;
+    int n = 0;
+    std::string name;
+
+    bool operator==(const OwnCode &) const = default;
+};
+
+// The code state the circuits and the views of the exercise work with: g, nk,
+// n and k of the own code, its true minimum distance as d min, and no field (m
+// and t are 0, the minimal functions empty). No value where the code has no
+// shape (AnyCode::shape) at its length.
+std::optional<CodeState> ownCodeState(const OwnCode &code);
