@@ -14,8 +14,10 @@
 #include <cmath>
 
 #include "analysis/experiment_runner.h"
-#include "model/undetectable_error.h"
+#include "frame/background_task.h"
 #include "frame/model_texts.h"
+#include "model/undetectable_error.h"
+#include "model/weight_distribution.h"
 #include "frame/windows.h"
 #include "widgets/controls.h"
 #include "widgets/label.h"
@@ -26,6 +28,13 @@ namespace {
 constexpr double kLowestP = 1e-6;
 constexpr double kHighestP = 0.5;
 constexpr int kCurvePoints = 241;
+// Below these the window counts at once: a few milliseconds at most. Above
+// them the counting (up to a second or two for 2^24 words, or for the
+// MacWilliams sums of a word of four thousand symbols) goes off the
+// user-interface thread.
+constexpr double kQuickOperations = 1 << 22;
+constexpr int kQuickDegree = 16;
+constexpr int kDistanceRows = 4; // d >= 3 .. 6
 
 // Numbers as the language the program speaks writes them: a decimal comma and
 // spaces between thousands in Russian, a point and commas in English.
@@ -38,6 +47,34 @@ QLocale numberLocale()
 QString count(std::uint64_t value)
 {
     return numberLocale().toString(static_cast<qulonglong>(value));
+}
+
+// A count of any size with the digit groups of the language.
+QString count(const BigCount &value)
+{
+    if (value.fitsIn64())
+        return count(value.low64());
+    const QString digits = QString::fromStdString(value.toString());
+    QString grouped;
+    for (qsizetype i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            grouped += numberLocale().groupSeparator();
+        grouped += digits[i];
+    }
+    return grouped;
+}
+
+// The work of enumerating the code's weights, in word operations: the smaller
+// of the code and its dual word by word, and for long words the MacWilliams
+// sums, which grow with n squared.
+double enumerationCost(const AnyCode::Shape &shape)
+{
+    const double limbs = (shape.n + 63) / 64 + 1;
+    const int enumerated = std::min(shape.k, shape.degree);
+    double cost = std::ldexp(limbs, enumerated);
+    if (shape.k > shape.degree)
+        cost += static_cast<double>(shape.n) * shape.n * limbs;
+    return cost;
 }
 
 QString superscript(int value)
@@ -77,6 +114,7 @@ QString channelP(double p)
 CodePropertiesWindow::CodePropertiesWindow(Windows &windows)
     : Form(tr("Свойства кода"), QSize(860, 617), FormBorder::Single),
       m_windows(windows),
+      m_work(new BackgroundTask(this)),
       m_runner(new ExperimentRunner(this))
 {
     setObjectName(QStringLiteral("CodePropertiesWindow"));
@@ -102,6 +140,9 @@ CodePropertiesWindow::CodePropertiesWindow(Windows &windows)
     m_table->setAccessibleName(tr("Распределение весов кодовых слов"));
     m_tableNote = makeLabel(this, "TableNote", { 8, 400, 300, 17 },
                             tr("Ошибка веса w не обнаруживается в A_w случаях"));
+    m_weightsAbsent = makeLabel(this, "WeightsAbsent", { 20, 140, 276, 180 });
+    m_weightsAbsent->setWordWrap(true);
+    m_weightsAbsent->setAlignment(Qt::AlignCenter);
 
     m_plot = new QCustomPlot(this);
     m_plot->setObjectName(QStringLiteral("Plot"));
@@ -146,6 +187,55 @@ CodePropertiesWindow::CodePropertiesWindow(Windows &windows)
     m_point->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDisc, Qt::darkGreen, 9));
     m_plot->legend->setVisible(true);
     m_plot->axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignBottom | Qt::AlignRight);
+
+    m_lengthCaption =
+            makeLabel(this, "LengthCaption", { 8, 76, 300, 17 }, tr("Расстояние по длине сообщения"));
+    setBold(m_lengthCaption);
+    m_lengthTable = new QTableWidget(kDistanceRows, 2, this);
+    m_lengthTable->setObjectName(QStringLiteral("LengthTable"));
+    m_lengthTable->setGeometry(8, 96, 300, 124);
+    m_lengthTable->setHorizontalHeaderLabels({ tr("Расстояние"), tr("Наибольшая длина k") });
+    m_lengthTable->verticalHeader()->hide();
+    m_lengthTable->verticalHeader()->setDefaultSectionSize(m_lengthTable->fontMetrics().height() + 4);
+    m_lengthTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_lengthTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_lengthTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_lengthTable->setTabKeyNavigation(false);
+    m_lengthTable->setAccessibleName(tr("Наибольшая длина сообщения при каждом расстоянии"));
+    m_lengthNote = makeLabel(this, "LengthNote", { 8, 228, 300, 188 });
+    m_lengthNote->setWordWrap(true);
+    m_lengthNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    m_lengthPlot = new QCustomPlot(this);
+    m_lengthPlot->setObjectName(QStringLiteral("LengthPlot"));
+    m_lengthPlot->setGeometry(316, 76, 536, 340);
+    m_lengthPlot->setAccessibleName(tr("График расстояния по длине сообщения"));
+    m_lengthPlot->plotLayout()->insertRow(0);
+    m_lengthPlot->plotLayout()->addElement(
+            0, 0,
+            new QCPTextElement(m_lengthPlot, tr("Кодовое расстояние по длине сообщения"),
+                               m_lengthPlot->font()));
+    m_lengthPlot->xAxis->setScaleType(QCPAxis::stLogarithmic);
+    m_lengthPlot->xAxis->setTicker(QSharedPointer<QCPAxisTickerLog>::create());
+    m_lengthPlot->xAxis->setLabel(tr("Длина сообщения k"));
+    m_lengthPlot->xAxis->setLabelFont(axisFont);
+    auto distances = QSharedPointer<QCPAxisTickerText>::create();
+    for (int d = 2; d <= 5; ++d)
+        distances->addTick(d, QString::number(d));
+    distances->addTick(6, QStringLiteral("≥ 6"));
+    m_lengthPlot->yAxis->setTicker(distances);
+    m_lengthPlot->yAxis->setRange(1.5, 6.5);
+    m_lengthPlot->yAxis->setLabel(tr("dmin"));
+    m_lengthPlot->yAxis->setLabelFont(axisFont);
+    m_steps = m_lengthPlot->addGraph();
+    m_steps->setName(tr("dmin(k)"));
+    m_steps->setLineStyle(QCPGraph::lsStepLeft);
+    m_steps->setPen(QPen(QColor(32, 159, 223), 2));
+    m_codePoint = m_lengthPlot->addGraph();
+    m_codePoint->setName(tr("этот код"));
+    m_codePoint->setLineStyle(QCPGraph::lsNone);
+    m_codePoint->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDisc, Qt::darkGreen, 9));
+    m_lengthPlot->legend->setVisible(true);
 
     m_experimentCaption =
             makeLabel(this, "ExperimentCaption", { 8, 430, 844, 17 },
@@ -195,14 +285,19 @@ CodePropertiesWindow::CodePropertiesWindow(Windows &windows)
     m_exact = makeLabel(this, "Exact", { 8, 550, 844, 17 });
     m_close = makeButton(this, "CloseButton", { 702, 584, 150, 25 }, tr("Закрыть"),
                          tr("Закрыть окно свойств кода"));
+    m_pageButton = makeButton(this, "PageButton", { 8, 584, 300, 25 }, QString(),
+                              tr("Веса и P_но или расстояние по длине сообщения"));
 
     connect(m_start, &QPushButton::clicked, this, &CodePropertiesWindow::startExperiment);
-    connect(m_cancel, &QPushButton::clicked, m_runner, &ExperimentRunner::cancel);
+    connect(m_cancel, &QPushButton::clicked, this, &CodePropertiesWindow::cancelWork);
+    connect(m_pageButton, &QPushButton::clicked, this, &CodePropertiesWindow::togglePage);
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
     connect(m_runner, &ExperimentRunner::progressed, this, &CodePropertiesWindow::showProgress);
     connect(m_runner, &ExperimentRunner::finished, this, &CodePropertiesWindow::showOutcome);
     bindKey(Qt::Key_Escape, m_close);
     setFirstFocus(m_start);
+    m_lengthPage = true;
+    togglePage();
     setRunning(false);
     // Another code is taken when the window is next shown.
     for (auto changed : { &ExerciseSession::codeChanged, &ExerciseSession::exerciseRestarted })
@@ -214,13 +309,13 @@ CodePropertiesWindow::~CodePropertiesWindow() = default;
 CodePropertiesWindow::Code CodePropertiesWindow::currentCode() const
 {
     const CodeState &state = m_windows.session().code();
-    return { state.n, state.k, state.dmin, state.g };
+    return { state.n, state.k, state.dmin, state.g, m_windows.session().ownCode() };
 }
 
 void CodePropertiesWindow::onShown()
 {
     const Code code = currentCode();
-    if (!m_stale && m_distribution)
+    if (!m_stale && m_shape)
         return;
     m_stale = false;
     m_runner->cancel();
@@ -230,53 +325,183 @@ void CodePropertiesWindow::onShown()
 void CodePropertiesWindow::onClosed()
 {
     m_runner->cancel();
+    // Counting for no one to see: it starts again when the window is shown.
+    if (m_work->isRunning()) {
+        m_work->cancel();
+        m_stale = true;
+    }
 }
 
 void CodePropertiesWindow::showCode(const Code &code)
 {
     m_code = code;
     m_outcome.reset();
-    m_distribution = weightDistribution(code.n, code.g);
+    m_work->cancel();
+    m_shape.reset();
+    m_weights.reset();
+    m_byLength.reset();
     m_measured->setText(QString());
     m_interval95->setText(QString());
     m_exact->setText(QString());
     m_progress->setValue(0);
-    if (!m_distribution) {
+
+    const GeneratorEntry::Result g = GeneratorEntry::parse(code.g);
+    if (!code.own) {
+        if (const std::optional<WeightDistribution> distribution = weightDistribution(code.n, code.g)) {
+            m_weights = AnyCode::Weights{ distribution->n, distribution->k, {} };
+            for (std::uint64_t a : distribution->counts)
+                m_weights->counts.emplace_back(a);
+        }
+    }
+    if (g.ok() && (code.own || m_weights))
+        m_shape = AnyCode::shape(g.polynomial, code.n);
+    if (!m_shape) {
+        m_weights.reset();
         m_codeLine->setText(tr("Код не выбран"));
         m_generatorLine->setText(QString());
-        m_distanceLine->setText(QString());
     } else {
         m_codeLine->setText(tr("Код (%1, %2): длина n = %1, информационных символов "
                                "k = %2, проверочных n − k = %3")
                                     .arg(code.n)
                                     .arg(code.k)
-                                    .arg(code.n - code.k));
+                                    .arg(code.n - code.k)
+                            + (code.own && !code.own->name.empty()
+                                       ? QStringLiteral(" — ") + qtText(code.own->name)
+                                       : QString()));
         m_generatorLine->setText(tr("Генераторный многочлен g(x) = ") + qtText(polynomialTerms(code.g)));
-        m_distanceLine->setText(tr("Кодовое расстояние: заданное dmin = %1, истинное dmin = %2")
-                                        .arg(code.designedDistance)
-                                        .arg(m_distribution->minimumDistance()));
+
+        const AnyCode::Polynomial polynomial = g.polynomial;
+        const int n = code.n;
+        const bool weightsWanted =
+                code.own && std::min(m_shape->k, m_shape->degree) <= AnyCode::kMaxEnumerated;
+        const bool weightsLong = weightsWanted && enumerationCost(*m_shape) > kQuickOperations;
+        const bool lengthsLong = m_shape->degree > kQuickDegree;
+        if (weightsWanted && !weightsLong)
+            m_weights = AnyCode::weights(polynomial, n);
+        if (!lengthsLong)
+            m_byLength = AnyCode::distanceByLength(polynomial);
+        if (weightsLong || lengthsLong)
+            m_work->start([this, polynomial, n, weightsLong, lengthsLong]() -> BackgroundTask::Delivery {
+                std::optional<AnyCode::Weights> weights;
+                std::optional<AnyCode::DistanceByLength> byLength;
+                if (lengthsLong)
+                    byLength = AnyCode::distanceByLength(polynomial);
+                if (weightsLong)
+                    weights = AnyCode::weights(polynomial, n);
+                return [this, weights = std::move(weights), byLength]() mutable {
+                    if (weights)
+                        m_weights = std::move(weights);
+                    if (byLength)
+                        m_byLength = byLength;
+                    showFindings();
+                };
+            });
     }
+    showFindings();
+}
+
+// Whatever is known of the code so far, and what is still being counted.
+void CodePropertiesWindow::showFindings()
+{
+    const bool counting = m_work->isRunning();
+    showDistanceLine();
     fillTable();
     plotCurve();
+    fillLengthTable();
+    plotLengths();
     plotExperiment();
+
+    QString absent;
+    if (m_shape && !m_weights) {
+        if (std::min(m_shape->k, m_shape->degree) > AnyCode::kMaxEnumerated)
+            absent = tr("Распределение весов не показано: и в коде, и в двойственном к нему "
+                        "больше 2^%1 слов (k = %2, n − k = %3), перебрать их слишком долго")
+                             .arg(AnyCode::kMaxEnumerated)
+                             .arg(m_shape->k)
+                             .arg(m_shape->degree);
+        else if (counting)
+            absent = tr("Распределение весов вычисляется…");
+        else
+            absent = tr("Вычисление прервано: окно, открытое снова, начнёт его заново");
+    }
+    m_weightsAbsent->setText(absent);
+    m_weightsAbsent->setVisible(!absent.isEmpty() && !m_lengthPage);
+
+    // The progress bar and the line under it tell of the counting until an
+    // experiment takes them over.
+    if (!m_outcome && !m_runner->isRunning()) {
+        m_progress->setRange(0, counting ? 0 : 1000);
+        if (counting)
+            m_measured->setText(tr("Вычисляются свойства кода…"));
+        else if (m_shape && !experimentPossible())
+            m_measured->setText(
+                    tr("Опыт ставится только для циклических кодов длиной до 63 символов"));
+        else
+            m_measured->setText(QString());
+    }
     // A cancelled run of the last code may still be ending.
     setRunning(m_runner->isRunning());
+}
+
+void CodePropertiesWindow::showDistanceLine()
+{
+    if (!m_shape) {
+        m_distanceLine->setText(QString());
+        return;
+    }
+    if (!m_code.own) {
+        m_distanceLine->setText(tr("Кодовое расстояние: заданное dmin = %1, истинное dmin = %2")
+                                        .arg(m_code.designedDistance)
+                                        .arg(m_weights->minimumDistance()));
+        return;
+    }
+    QString distance;
+    if (m_weights) {
+        distance = QString::number(m_weights->minimumDistance());
+    } else if (m_byLength) {
+        // The distance falls as the message grows: beyond the table's last
+        // length it is at most the last length's, and 2 stays 2.
+        const int last = m_byLength->maxMessage;
+        if (m_shape->k <= last) {
+            const int d = m_byLength->distanceAt(m_shape->k);
+            distance = d >= 6 ? QStringLiteral("≥ 6") : QString::number(d);
+        } else {
+            const int d = last > 0 ? m_byLength->distanceAt(last) : 2;
+            distance = d <= 2 ? QStringLiteral("2") : QStringLiteral("≤ %1").arg(d);
+        }
+    } else {
+        distance = m_work->isRunning() ? tr("вычисляется") : tr("не вычислено");
+    }
+    QString form;
+    switch (m_shape->form) {
+    case AnyCode::Form::Cyclic:
+        form = tr("код циклический");
+        break;
+    case AnyCode::Form::Shortened:
+        form = tr("код укороченный");
+        break;
+    case AnyCode::Form::BeyondPeriod:
+        form = tr("n больше периода: код не циклический");
+        break;
+    }
+    m_distanceLine->setText(tr("Кодовое расстояние: истинное dmin = %1; период g(x) %2, %3")
+                                    .arg(distance, count(m_shape->period), form));
 }
 
 void CodePropertiesWindow::fillTable()
 {
     m_table->clearContents();
-    const int rows = m_distribution ? m_code.n + 1 : 0;
+    const int rows = m_weights ? m_code.n + 1 : 0;
     m_table->setRowCount(rows);
     for (int w = 0; w < rows; ++w) {
-        const std::uint64_t a = m_distribution->counts[w];
+        const BigCount &a = m_weights->counts[static_cast<std::size_t>(w)];
         auto *weight = new QTableWidgetItem(QString::number(w));
         auto *number = new QTableWidgetItem(count(a));
         const QString spoken = QStringLiteral("w = %1, A_w = %2").arg(w).arg(count(a));
         for (QTableWidgetItem *item : { weight, number }) {
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             item->setData(Qt::AccessibleTextRole, spoken);
-            if (a == 0)
+            if (a.isZero())
                 item->setForeground(Qt::gray);
         }
         m_table->setItem(w, 0, weight);
@@ -288,7 +513,10 @@ void CodePropertiesWindow::plotCurve()
 {
     m_curve->data()->clear();
     m_reference->data()->clear();
-    if (!m_distribution) {
+    if (!m_weights) {
+        m_plot->setAccessibleDescription(m_shape ? tr("P_но(p) не вычислена: распределение весов "
+                                                      "не известно")
+                                                 : QString());
         m_plot->replot(QCustomPlot::rpQueuedReplot);
         return;
     }
@@ -298,7 +526,7 @@ void CodePropertiesWindow::plotCurve()
     for (int i = 0; i < kCurvePoints; ++i) {
         const double p = kLowestP
                 * std::pow(kHighestP / kLowestP, static_cast<double>(i) / (kCurvePoints - 1));
-        const double value = m_distribution->undetectedErrorProbability(p);
+        const double value = m_weights->undetectedErrorProbability(p);
         if (value <= 0)
             continue;
         ps.append(p);
@@ -349,7 +577,7 @@ void CodePropertiesWindow::plotExperiment()
 
 void CodePropertiesWindow::startExperiment()
 {
-    if (!m_distribution || m_runner->isRunning())
+    if (!m_weights || !experimentPossible() || m_runner->isRunning())
         return;
     ChannelExperiment::Settings settings;
     settings.n = m_code.n;
@@ -365,6 +593,7 @@ void CodePropertiesWindow::startExperiment()
     m_measured->setText(tr("Опыт идёт: отправлено 0 слов из %1").arg(count(settings.words)));
     m_interval95->setText(QString());
     m_exact->setText(QString());
+    m_progress->setRange(0, 1000);
     m_progress->setValue(0);
     setRunning(true);
 }
@@ -403,7 +632,7 @@ void CodePropertiesWindow::showOutcome(const ChannelExperiment::Result &result)
             ChannelExperiment::wilsonInterval(result.undetected, result.words);
     m_interval95->setText(tr("95 %-й доверительный интервал (Уилсона): от %1 до %2")
                                   .arg(probability(interval.low), probability(interval.high)));
-    const double exact = m_distribution->undetectedErrorProbability(m_ran.p);
+    const double exact = m_weights->undetectedErrorProbability(m_ran.p);
     const bool inside = interval.low <= exact && exact <= interval.high;
     m_exact->setText(tr("Точное значение P_но(%1) = %2 — %3")
                              .arg(p, probability(exact),
@@ -420,10 +649,130 @@ bool CodePropertiesWindow::runIsOfShownCode() const
 
 void CodePropertiesWindow::setRunning(bool running)
 {
-    const bool ready = m_distribution.has_value();
+    const bool ready = m_weights && experimentPossible();
     m_start->setEnabled(ready && !running);
-    m_cancel->setEnabled(running);
+    m_cancel->setEnabled(running || m_work->isRunning());
     m_words->setEnabled(!running);
     m_p->setEnabled(!running);
     m_seed->setEnabled(!running);
+}
+
+void CodePropertiesWindow::fillLengthTable()
+{
+    m_lengthTable->clearContents();
+    if (!m_byLength)
+        return;
+    const int last = m_byLength->maxMessage;
+    for (int row = 0; row < kDistanceRows; ++row) {
+        const int d = row + 3;
+        const int longest = m_byLength->longest[static_cast<std::size_t>(row)];
+        QString shown;
+        QString spoken;
+        if (longest == 0) {
+            shown = QStringLiteral("—");
+            spoken = tr("расстояние %1 не достигается ни при какой длине сообщения").arg(d);
+        } else if (longest == last && last == GeneratorEntry::kMaxMessageLength) {
+            // The table ends there, the distance perhaps not.
+            shown = QStringLiteral("≥ ") + count(longest);
+            spoken = tr("расстояние не меньше %1 при длине сообщения до %2 и, может быть, дальше")
+                             .arg(d)
+                             .arg(count(longest));
+        } else {
+            shown = count(longest);
+            spoken = tr("расстояние не меньше %1 при длине сообщения до %2").arg(d).arg(count(longest));
+        }
+        auto *distance = new QTableWidgetItem(QStringLiteral("≥ %1").arg(d));
+        auto *length = new QTableWidgetItem(shown);
+        for (QTableWidgetItem *item : { distance, length }) {
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            item->setData(Qt::AccessibleTextRole, spoken);
+            if (longest == 0)
+                item->setForeground(Qt::gray);
+        }
+        m_lengthTable->setItem(row, 0, distance);
+        m_lengthTable->setItem(row, 1, length);
+    }
+}
+
+void CodePropertiesWindow::plotLengths()
+{
+    m_steps->data()->clear();
+    m_codePoint->data()->clear();
+    QString note;
+    QString description;
+    if (m_byLength && m_shape) {
+        const int last = m_byLength->maxMessage;
+        if (last == 0) {
+            note = tr("При g(x) степени %1 расстояние не больше 2 при любой длине сообщения")
+                           .arg(m_shape->degree);
+        } else {
+            // A point where the distance changes, and the last length: the steps
+            // hold each value up to the next point.
+            int previous = 0;
+            for (int k = 1; k <= last; ++k) {
+                const int d = m_byLength->distanceAt(k);
+                if (d != previous || k == last)
+                    m_steps->addData(k, d);
+                previous = d;
+            }
+            m_lengthPlot->xAxis->setRange(1, std::max(last, 2));
+            if (m_shape->k <= last)
+                m_codePoint->addData(m_shape->k, m_byLength->distanceAt(m_shape->k));
+            note = tr("Длины сообщения 1 … %1: меньшее из 2^%2 − 1 − %2 и %3. "
+                      "Период g(x) равен %4: при длине кода n больше периода в коде есть "
+                      "слово веса 2, x^%4 + 1.")
+                           .arg(count(last))
+                           .arg(m_shape->degree)
+                           .arg(count(GeneratorEntry::kMaxMessageLength))
+                           .arg(count(m_shape->period));
+            QStringList spans;
+            for (int row = 0; row < kDistanceRows; ++row) {
+                const int longest = m_byLength->longest[static_cast<std::size_t>(row)];
+                spans << (longest == 0 ? tr("%1 — ни при какой длине").arg(row + 3)
+                                       : tr("%1 — до k = %2").arg(row + 3).arg(count(longest)));
+            }
+            description = tr("Расстояние не меньше: ") + spans.join(QStringLiteral("; "));
+        }
+    } else if (m_shape) {
+        note = m_work->isRunning() ? tr("Таблица вычисляется…") : tr("Вычисление прервано");
+    }
+    m_lengthNote->setText(note);
+    m_lengthPlot->setAccessibleDescription(description);
+    m_lengthPlot->replot(QCustomPlot::rpQueuedReplot);
+}
+
+void CodePropertiesWindow::togglePage()
+{
+    m_lengthPage = !m_lengthPage;
+    for (QWidget *weights :
+         std::initializer_list<QWidget *>{ m_tableCaption, m_table, m_tableNote, m_plot })
+        weights->setVisible(!m_lengthPage);
+    m_weightsAbsent->setVisible(!m_lengthPage && !m_weightsAbsent->text().isEmpty());
+    for (QWidget *lengths : std::initializer_list<QWidget *>{ m_lengthCaption, m_lengthTable,
+                                                              m_lengthNote, m_lengthPlot })
+        lengths->setVisible(m_lengthPage);
+    m_pageButton->setText(m_lengthPage ? tr("&Веса и P_но(p)") : tr("&Расстояние по длине сообщения"));
+}
+
+// The experiment sends words of a cyclic code of the catalogue's lengths.
+bool CodePropertiesWindow::experimentPossible() const
+{
+    ChannelExperiment::Settings settings;
+    settings.n = m_code.n;
+    settings.g = m_code.g;
+    return !ChannelExperiment::settingsError(settings);
+}
+
+// "Прервать": the experiment if one is going, else the counting of the
+// code's properties.
+void CodePropertiesWindow::cancelWork()
+{
+    if (m_runner->isRunning() || !m_work->isRunning()) {
+        m_runner->cancel();
+        return;
+    }
+    m_work->cancel();
+    // Shown again, the window counts anew.
+    m_stale = true;
+    showFindings();
 }

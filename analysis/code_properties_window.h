@@ -4,11 +4,13 @@
 
 #include <optional>
 
+#include "model/any_code.h"
 #include "model/channel_experiment.h"
 #include "model/code_state.h"
-#include "model/weight_distribution.h"
+#include "model/own_code.h"
 #include "widgets/form.h"
 
+class BackgroundTask;
 class ExperimentRunner;
 class Label;
 class QCPErrorBars;
@@ -23,8 +25,11 @@ class Windows;
 
 // What the code of the exercise can do: its weight distribution, the
 // probability that a binary symmetric channel slips an error past the decoder,
-// and an experiment that sends many words to check it. Reads the code of the
-// exercise each time it is shown; writes nothing of the exercise.
+// and an experiment that sends many words to check it; on a second page, the
+// distance the generator keeps at each message length. The code is the
+// catalogue's or the student's own, of any generator up to CRC-32's degree.
+// Reads the code of the exercise each time it is shown; writes nothing of the
+// exercise. What takes long to count is counted off the user-interface thread.
 class CodePropertiesWindow : public Form
 {
     Q_OBJECT
@@ -32,15 +37,21 @@ public:
     explicit CodePropertiesWindow(Windows &windows);
     ~CodePropertiesWindow() override;
 
-    // The code the window shows: n, k, g and the designed distance.
+    // The code the window shows: n, k, g, the designed distance of a catalogue
+    // code, and the own code the student made, if it is one.
     struct Code
     {
         int n = 0;
         int k = 0;
         int designedDistance = 0;
         BitString g;
+        std::optional<OwnCode> own;
         bool operator==(const Code &) const = default;
     };
+
+    // Whether the page of the distance by message length is shown instead of
+    // the weights and P_ud.
+    bool showsDistanceByLength() const { return m_lengthPage; }
 
 protected:
     void onShown() override;
@@ -49,9 +60,16 @@ protected:
 private:
     Code currentCode() const;
     void showCode(const Code &code);
+    void showFindings();
+    void showDistanceLine();
     void fillTable();
     void plotCurve();
+    void fillLengthTable();
+    void plotLengths();
     void plotExperiment();
+    void togglePage();
+    void cancelWork();
+    bool experimentPossible() const;
 
     void startExperiment();
     void showProgress(std::uint64_t sent, std::uint64_t words);
@@ -62,7 +80,12 @@ private:
     Windows &m_windows;
     Code m_code;
     bool m_stale = true; // the session's code changed since m_code was taken
-    std::optional<WeightDistribution> m_distribution;
+    std::optional<AnyCode::Shape> m_shape;
+    std::optional<AnyCode::Weights> m_weights;
+    std::optional<AnyCode::DistanceByLength> m_byLength;
+    // What is being counted off the user-interface thread.
+    BackgroundTask *m_work = nullptr;
+    bool m_lengthPage = false;
     ExperimentRunner *m_runner = nullptr;
     // The experiment whose outcome is shown, and its settings.
     std::optional<ChannelExperiment::Result> m_outcome;
@@ -74,12 +97,20 @@ private:
     Label *m_tableCaption = nullptr;
     QTableWidget *m_table = nullptr;
     Label *m_tableNote = nullptr;
+    Label *m_weightsAbsent = nullptr;
     QCustomPlot *m_plot = nullptr;
     QCPGraph *m_curve = nullptr;
     QCPGraph *m_reference = nullptr;
     QCPGraph *m_intervalBase = nullptr;
     QCPErrorBars *m_interval = nullptr;
     QCPGraph *m_point = nullptr;
+    Label *m_lengthCaption = nullptr;
+    QTableWidget *m_lengthTable = nullptr;
+    Label *m_lengthNote = nullptr;
+    QCustomPlot *m_lengthPlot = nullptr;
+    QCPGraph *m_steps = nullptr;
+    QCPGraph *m_codePoint = nullptr;
+    QPushButton *m_pageButton = nullptr;
     Label *m_experimentCaption = nullptr;
     Label *m_wordsLabel = nullptr;
     QSpinBox *m_words = nullptr;

@@ -7,12 +7,19 @@
 #include <QTableWidget>
 
 #include "correction/word_strip.h"
+#include "frame/background_task.h"
 #include "frame/model_texts.h"
 #include "frame/windows.h"
 #include "widgets/controls.h"
+#include "model/known_generators.h"
 #include "widgets/label.h"
 
 namespace {
+
+// Up to this many check symbols the table of coset leaders (2^14 syndromes)
+// is built in a millisecond or so; the largest, 2^20, takes a fifth of a
+// second and is built off the user-interface thread.
+constexpr int kQuickCheckSymbols = 14;
 
 // The window's own part; the field table folds out to its right.
 constexpr int kMainWidth = 600;
@@ -112,9 +119,8 @@ CorrectionWindow::CorrectionWindow(Windows &windows)
     m_correctedWord->setGeometry(206, 76, 386, 17);
 
     m_syndromes = makeLabel(this, "Syndromes", { 8, 102, 584, 17 });
-    auto *tableCaption =
-            makeLabel(this, "TableCaption", { 8, 124, 584, 17 }, tr("Алгоритм Берлекэмпа – Месси"));
-    setBold(tableCaption);
+    m_tableCaption = makeLabel(this, "TableCaption", { 8, 124, 584, 17 });
+    setBold(m_tableCaption);
     m_table = makeTable(this, QStringLiteral("BerlekampMasseyTable"), { 8, 144, 584, 126 },
                         { QStringLiteral("μ"), QStringLiteral("σ^(μ)(x)"), QStringLiteral("d_μ"),
                           QStringLiteral("l_μ"), QStringLiteral("2μ − l_μ") });
@@ -146,6 +152,16 @@ CorrectionWindow::CorrectionWindow(Windows &windows)
     auto *closeButton = makeButton(this, "CloseButton", { 225, 428, 150, 25 }, tr("&Закрыть"),
                                    tr("Закрыть окно"));
 
+    m_leaderCaption =
+            makeLabel(this, "LeaderCaption", { 8, 148, 196, 17 }, tr("Лидер смежного класса e(x)"));
+    m_leaderWord = new WordStrip(this, tr("Лидер смежного класса"));
+    m_leaderWord->setObjectName(QStringLiteral("LeaderWord"));
+    m_leaderWord->setGeometry(206, 148, 386, 17);
+    m_cosetNote = makeLabel(this, "CosetNote", { 8, 176, 584, 120 });
+    m_cosetNote->setWordWrap(true);
+    m_cosetNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_work = new BackgroundTask(this);
+
     m_fieldCaption = makeLabel(this, "FieldCaption", { kMainWidth, 8, kFieldWidth - 8, 17 });
     m_fieldTable = makeTable(this, QStringLiteral("FieldTable"),
                              { kMainWidth, 28, kFieldWidth - 8, kHeight - 36 },
@@ -162,6 +178,8 @@ CorrectionWindow::CorrectionWindow(Windows &windows)
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
     bindKey(Qt::Key_Escape, closeButton);
     setFirstFocus(m_stepButton);
+    m_closeButton = closeButton;
+    showMode(false);
 
     // A new code or another received word is taken when the window is next
     // shown or brought to the front.
@@ -184,15 +202,29 @@ void CorrectionWindow::onActivated()
 
 void CorrectionWindow::takeExercise()
 {
-    const Exercise &exercise = m_windows.session().exercise();
-    const CodeState &code = exercise.code;
     if (!m_stale)
         return;
     m_stale = false;
+    const ExerciseSession &session = m_windows.session();
+    const Exercise &exercise = session.exercise();
+    const CodeState &code = exercise.code;
     m_code = code;
     m_sent = exercise.sent;
     m_received = exercise.received;
-    m_decoder = BchDecoder::create(code.m, code.t, exercise.hasExtraRoot());
+    m_own = session.ownCode();
+    if (m_own) {
+        const std::optional<CatalogueBch> bch = recogniseCatalogueBch(m_own->g, m_own->n);
+        m_decoder = bch ? BchDecoder::create(bch->m, bch->t, bch->extraRoot) : std::nullopt;
+    } else {
+        m_decoder = BchDecoder::create(code.m, code.t, exercise.hasExtraRoot());
+    }
+    showMode(m_own && !m_decoder);
+    m_sentWord->setWord(QString::fromStdString(m_sent));
+    m_receivedWord->setWord(QString::fromStdString(m_received));
+    if (m_cosetMode) {
+        takeCosetCode();
+        return;
+    }
     m_run = m_decoder ? m_decoder->correct(m_received) : std::nullopt;
     m_comparison.reset();
     if (m_run && m_sent.size() == m_received.size())
@@ -202,7 +234,7 @@ void CorrectionWindow::takeExercise()
         m_codeLine->setText(tr("Код: n = %1, k = %2, t = %3%4")
                                     .arg(code.n)
                                     .arg(code.k)
-                                    .arg(code.t)
+                                    .arg(m_decoder->t())
                                     .arg(m_decoder->extraRoot() ? tr(", с дополнительным корнем 1")
                                                                 : QString()));
     } else {
@@ -210,8 +242,6 @@ void CorrectionWindow::takeExercise()
     }
     m_fieldButton->setText(fieldButtonText());
     m_fieldButton->setEnabled(m_decoder.has_value());
-    m_sentWord->setWord(QString::fromStdString(m_sent));
-    m_receivedWord->setWord(QString::fromStdString(m_received));
 
     QStringList syndromes;
     if (m_run) {
@@ -228,6 +258,145 @@ void CorrectionWindow::takeExercise()
     if (m_fieldOpen)
         fillFieldTable();
     restart();
+}
+
+void CorrectionWindow::showMode(bool cosetMode)
+{
+    m_cosetMode = cosetMode;
+    if (cosetMode && m_fieldOpen)
+        toggleFieldTable();
+    for (QWidget *table :
+         std::initializer_list<QWidget *>{ m_table, m_stepButton, m_allButton, m_restartButton,
+                                           m_fieldButton, m_locator, m_roots })
+        table->setVisible(!cosetMode);
+    for (QWidget *leaders :
+         std::initializer_list<QWidget *>{ m_leaderCaption, m_leaderWord, m_cosetNote })
+        leaders->setVisible(cosetMode);
+    m_tableCaption->setText(cosetMode ? tr("Декодирование по таблице лидеров смежных классов")
+                                      : tr("Алгоритм Берлекэмпа – Месси"));
+    setFirstFocus(cosetMode ? static_cast<QWidget *>(m_closeButton) : m_stepButton);
+}
+
+// The own code's table of coset leaders: kept from the last time, built now,
+// or being built; or the reason there is none.
+void CorrectionWindow::takeCosetCode()
+{
+    const OwnCode &own = *m_own;
+    const int degree = m_code.nk;
+    m_codeLine->setText(
+            tr("Код: n = %1, k = %2, проверочных n − k = %3").arg(m_code.n).arg(m_code.k).arg(degree));
+    m_syndromes->setText(QString());
+    m_leaderWord->setWord(QString());
+    m_correctedWord->setWord(QString());
+    m_positions->setText(QString());
+    setOutcome(QString(), QString(), false);
+    if (degree > CosetDecoder::kMaxCheckSymbols || m_code.n > GeneratorEntry::kMaxCircuitLength) {
+        m_work->cancel();
+        m_building.reset();
+        m_cosetNote->setText(
+                degree > CosetDecoder::kMaxCheckSymbols
+                        ? tr("Исправления нет: у кода %1 проверочных символов, а таблица лидеров "
+                             "смежных классов строится не больше чем для %2 (2^%2 синдромов)")
+                                  .arg(degree)
+                                  .arg(CosetDecoder::kMaxCheckSymbols)
+                        : tr("Исправления нет: слова длиннее %1 символов декодер не принимает")
+                                  .arg(GeneratorEntry::kMaxCircuitLength));
+        return;
+    }
+    m_cosetNote->setText(tr("Синдром s(x) — остаток от деления принятого слова r(x) на g(x). "
+                            "Таблица лидеров смежных классов даёт для каждого из 2^%1 синдромов "
+                            "ошибку e(x) наименьшего веса с этим синдромом; исправленное слово "
+                            "r(x) + e(x).")
+                                 .arg(degree));
+    if (m_coset && m_cosetOf == own) {
+        showCosetCorrection();
+        return;
+    }
+    if (degree <= kQuickCheckSymbols) {
+        m_work->cancel();
+        m_building.reset();
+        if (std::optional<CosetDecoder> decoder = CosetDecoder::create(own.g, own.n)) {
+            m_coset = std::make_shared<const CosetDecoder>(std::move(*decoder));
+            m_cosetOf = own;
+        }
+        showCosetCorrection();
+        return;
+    }
+    m_syndromes->setText(tr("Таблица лидеров смежных классов строится…"));
+    if (m_building == own && m_work->isRunning())
+        return;
+    m_building = own;
+    m_work->start([this, own]() -> BackgroundTask::Delivery {
+        std::optional<CosetDecoder> decoder = CosetDecoder::create(own.g, own.n);
+        std::shared_ptr<const CosetDecoder> built =
+                decoder ? std::make_shared<const CosetDecoder>(std::move(*decoder)) : nullptr;
+        return [this, own, built] {
+            m_building.reset();
+            m_coset = built;
+            m_cosetOf = own;
+            if (m_cosetMode && m_own == own)
+                showCosetCorrection();
+        };
+    });
+}
+
+void CorrectionWindow::showCosetCorrection()
+{
+    const std::optional<CosetDecoder::TextCorrection> correction =
+            m_coset ? m_coset->correct(m_received) : std::nullopt;
+    if (!correction) {
+        m_syndromes->setText(tr("Нет принятой последовательности этого кода"));
+        return;
+    }
+    const QString syndrome = QString::fromStdString(correction->syndrome);
+    m_syndromes->setText(tr("Синдром s(x) = r(x) mod g(x) = %1").arg(syndrome));
+    std::vector<int> flips;
+    QStringList places;
+    for (std::size_t i = 0; i < correction->leader.size(); ++i)
+        if (correction->leader[i] == '1') {
+            const int position = static_cast<int>(i) + 1;
+            flips.push_back(position);
+            places << QStringLiteral("%1 (x^%2)").arg(position).arg(m_code.n - position);
+        }
+    const QString leader = QString::fromStdString(correction->leader);
+    m_leaderWord->setWord(leader, flips);
+    m_receivedWord->setWord(QString::fromStdString(m_received), flips);
+    m_correctedWord->setWord(QString::fromStdString(correction->corrected),
+                             differingPositions(correction->corrected, m_sent));
+    m_positions->setText(flips.empty() ? tr("Синдром равен нулю: лидер его класса — нулевое слово")
+                                       : tr("Ошибки в позициях (степенях x): ")
+                                         + places.join(QStringLiteral(", ")));
+
+    const bool sentKnown = m_sent.size() == m_received.size();
+    const int differences = static_cast<int>(differingPositions(correction->corrected, m_sent).size());
+    if (!sentKnown) {
+        setOutcome(flips.empty() ? tr("Ошибки не было") : tr("Ошибки исправлены"),
+                   flips.empty() ? tr("Синдром равен нулю") : QString(), false);
+    } else if (m_received == m_sent) {
+        setOutcome(tr("Ошибки не было"), tr("Синдром равен нулю"), false);
+    } else if (differences == 0) {
+        setOutcome(tr("Все ошибки исправлены"),
+                   tr("Исправленная последовательность совпадает с посланной"), false);
+    } else if (flips.empty()) {
+        setOutcome(tr("ОШИБКА НЕ ОБНАРУЖЕНА !"),
+                   tr("Принято другое кодовое слово, отличий от посланного: %1").arg(differences),
+                   true);
+    } else {
+        setOutcome(tr("ИСПРАВЛЕНО НЕВЕРНО !"),
+                   tr("Ошибок больше, чем код исправляет: получено другое кодовое слово, "
+                      "отличий от посланного: %1")
+                           .arg(differences),
+                   true);
+    }
+}
+
+void CorrectionWindow::setOutcome(const QString &outcome, const QString &detail, bool wrong)
+{
+    m_outcome->setText(outcome);
+    m_detail->setText(detail);
+    const QColor colour = wrong ? QColor(Qt::red) : m_defaultColour;
+    m_outcome->setFontColour(colour);
+    m_detail->setFontColour(colour);
 }
 
 // The field's name, and which way the button folds the table.

@@ -4,12 +4,16 @@
 
 #include <QColor>
 
+#include <memory>
 #include <optional>
 
 #include "model/bch_correction.h"
+#include "model/coset_decoder.h"
 #include "model/exercise.h"
+#include "model/own_code.h"
 #include "widgets/form.h"
 
+class BackgroundTask;
 class Label;
 class QPushButton;
 class QTableWidget;
@@ -23,11 +27,20 @@ class WordStrip;
 // out at the side. Opened from the result window, and from a decoder window
 // whose run has finished; it shows the exercise as it is when it is shown or
 // activated.
+//
+// A code of the student's own is corrected the same way where its generator is
+// a narrow-sense BCH generator of the catalogue; any other with up to 20 check
+// symbols by a table of coset leaders (the least-weight error of each
+// syndrome), built once for the code, off the user-interface thread when it is
+// large.
 class CorrectionWindow : public Form
 {
     Q_OBJECT
 public:
     explicit CorrectionWindow(Windows &windows);
+
+    // Whether the word is corrected by the table of coset leaders.
+    bool correctsByCosetLeaders() const { return m_cosetMode; }
 
 protected:
     void onShown() override;
@@ -41,6 +54,11 @@ private:
 
     // Reads the exercise again when it differs from what the window shows.
     void takeExercise();
+    // Shows the controls of the Berlekamp–Massey table or of the coset leaders.
+    void showMode(bool cosetMode);
+    void takeCosetCode();
+    void showCosetCorrection();
+    void setOutcome(const QString &outcome, const QString &detail, bool wrong);
     void showRows(int count);
     void showConclusion();
     void clearConclusion();
@@ -52,6 +70,15 @@ private:
     std::optional<BchDecoder> m_decoder;
     std::optional<CorrectionRun> m_run;
     std::optional<CorrectionComparison> m_comparison;
+    // The own code shown, and the table of coset leaders of the code it was
+    // last built for.
+    std::optional<OwnCode> m_own;
+    bool m_cosetMode = false;
+    std::shared_ptr<const CosetDecoder> m_coset;
+    std::optional<OwnCode> m_cosetOf;
+    std::optional<OwnCode> m_building;
+    BackgroundTask *m_work = nullptr;
+
     // What the window shows, to see whether the exercise has moved on.
     bool m_stale = true; // the session changed since the run was taken
     CodeState m_code;
@@ -67,7 +94,11 @@ private:
     WordStrip *m_receivedWord = nullptr;
     WordStrip *m_correctedWord = nullptr;
     Label *m_syndromes = nullptr;
+    Label *m_tableCaption = nullptr;
     QTableWidget *m_table = nullptr;
+    Label *m_leaderCaption = nullptr;
+    WordStrip *m_leaderWord = nullptr;
+    Label *m_cosetNote = nullptr;
     QPushButton *m_stepButton = nullptr;
     QPushButton *m_allButton = nullptr;
     QPushButton *m_restartButton = nullptr;
@@ -77,6 +108,7 @@ private:
     Label *m_positions = nullptr;
     Label *m_outcome = nullptr;
     Label *m_detail = nullptr;
+    QPushButton *m_closeButton = nullptr;
     Label *m_fieldCaption = nullptr;
     QTableWidget *m_fieldTable = nullptr;
 };

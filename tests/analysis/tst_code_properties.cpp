@@ -3,7 +3,9 @@
 
 // The code properties window: the weight distribution it shows, the
 // experiment it runs beside the window's work and how it stops, and how the
-// code setup window and the result window open it.
+// code setup window and the result window open it; for a code of the
+// student's own, the weights and distances by message length it counts, off
+// the window's thread where that takes long.
 
 #include <QAbstractSpinBox>
 #include <QAction>
@@ -16,8 +18,10 @@
 
 #include "analysis/code_properties_window.h"
 #include "decoder/result_window.h"
+#include "model/any_code.h"
 #include "model/channel_experiment.h"
 #include "model/weight_distribution.h"
+#include "oracle/brute_distance.h"
 #include "support/catalogue_codes.h"
 #include "support/circuit_windows.h"
 #include "support/code_setup_driver.h"
@@ -68,6 +72,40 @@ public:
         return QTest::qWaitFor([start] { return start->isEnabled(); }, 20000);
     }
 
+    // The properties window shown for a code of the student's own, once what
+    // it counts is counted.
+    CodePropertiesWindow *open(const OwnCode &code)
+    {
+        if (!windows.session().chooseOwnCode(code))
+            return nullptr;
+        CodePropertiesWindow *window = &windows.codePropertiesWindow();
+        window->open(nullptr);
+        gui::settle();
+        if (!QTest::qWaitFor([this] { return !counting(); }, 30000))
+            return nullptr;
+        return window;
+    }
+
+    bool counting() { return text("Measured") == QStringLiteral("Вычисляются свойства кода…"); }
+
+    // The texts of a column of a table of the window.
+    QStringList column(const char *table, int index)
+    {
+        auto *widget = gui::control<QTableWidget>(&windows.codePropertiesWindow(), table);
+        QStringList texts;
+        for (int row = 0; row < widget->rowCount(); ++row)
+            texts << (widget->item(row, index) ? widget->item(row, index)->text() : QString());
+        return texts;
+    }
+
+    // "Расстояние по длине сообщения" pressed, unless that page is shown.
+    void showLengths()
+    {
+        CodePropertiesWindow &window = windows.codePropertiesWindow();
+        if (!window.showsDistanceByLength())
+            gui::click(gui::button(&window, "PageButton"));
+    }
+
     QString text(const char *name) { return gui::text(&windows.codePropertiesWindow(), name); }
 
     // The curve, line, point or bar of the plot that the legend names so.
@@ -104,6 +142,15 @@ private slots:
     void openedFromTheCodeSetupWindow();
     void openedWithNoActivationInBetween();
     void openedFromTheResultWindow();
+
+    void golayWeights();
+    void distancesByLengthAgainstBruteForce_data();
+    void distancesByLengthAgainstBruteForce();
+    void ownCodeOfACatalogueGenerator_data();
+    void ownCodeOfACatalogueGenerator();
+    void crc32WithoutACircuit();
+    void longCountingCancelled();
+    void pagesByKeyboard();
 };
 
 void TestCodeProperties::distribution_data()
@@ -366,6 +413,216 @@ void TestCodeProperties::openedFromTheResultWindow()
     gui::settle();
     QVERIFY(windows.codePropertiesWindow().isVisible());
     QVERIFY(gui::text(&windows.codePropertiesWindow(), "CodeLine").startsWith(QStringLiteral("Код (31, 21)")));
+}
+
+// The perfect (23, 12) Golay code, typed as the student's own: its weights as
+// worked by hand, and its true distance.
+void TestCodeProperties::golayWeights()
+{
+    Fixture f;
+    CodePropertiesWindow *window = f.open(OwnCode{ 0b101011100011, 23, {} });
+    QVERIFY(window);
+    QStringList expected(24, QStringLiteral("0"));
+    expected[0] = expected[23] = QStringLiteral("1");
+    expected[7] = expected[16] = QStringLiteral("253");
+    expected[8] = expected[15] = QStringLiteral("506");
+    expected[11] = expected[12] = grouped(1288);
+    QCOMPARE(f.column("WeightTable", 1), expected);
+    QVERIFY(gui::control<QTableWidget>(window, "WeightTable")->isVisible());
+    QVERIFY(!gui::control<QLabel>(window, "WeightsAbsent")->isVisible());
+    QCOMPARE(f.text("DistanceLine"),
+             QStringLiteral(
+                     "Кодовое расстояние: истинное dmin = 7; период g(x) 23, код циклический"));
+    QVERIFY(f.text("CodeLine").startsWith(QStringLiteral("Код (23, 12)")));
+    QVERIFY(f.plotted<QCPGraph>(QStringLiteral("P_но(p)"))->dataCount() > 100);
+    // The experiment takes the Golay code, which is cyclic.
+    QVERIFY(gui::button(window, "StartButton")->isEnabled());
+}
+
+void TestCodeProperties::distancesByLengthAgainstBruteForce_data()
+{
+    QTest::addColumn<quint64>("g");
+    QTest::newRow("x^3 + x + 1 (Hamming)") << quint64{ 0b1011 };
+    QTest::newRow("CRC-4/ITU") << quint64{ 0b10011 };
+    QTest::newRow("x^4 + x^3 + x^2 + 1, period 7") << quint64{ 0b11101 };
+    QTest::newRow("CRC-5/USB") << quint64{ 0b100101 };
+    QTest::newRow("x^5 + x^4 + x^2 + 1") << quint64{ 0b110101 };
+}
+
+// For every message length the table covers, the distance the window's table
+// and steps say against every code word tried; the table's longest length at
+// distance d is the last length where the tried words keep d.
+void TestCodeProperties::distancesByLengthAgainstBruteForce()
+{
+    QFETCH(quint64, g);
+    const int degree = std::bit_width(g) - 1;
+    const int last = (1 << degree) - 1 - degree;
+    Fixture f;
+    CodePropertiesWindow *window = f.open(OwnCode{ g, degree + 1, {} });
+    QVERIFY(window);
+    f.showLengths();
+    QVERIFY(gui::control<QTableWidget>(window, "LengthTable")->isVisible());
+    QVERIFY(!gui::control<QTableWidget>(window, "WeightTable")->isVisible());
+
+    std::vector<int> distance(static_cast<std::size_t>(last) + 1);
+    for (int k = 1; k <= last; ++k)
+        distance[static_cast<std::size_t>(k)] = std::min(6, oracle::bruteMinimumDistance(g, k));
+    QStringList longest;
+    for (int d = 3; d <= 6; ++d) {
+        int reach = 0;
+        for (int k = 1; k <= last; ++k)
+            if (distance[static_cast<std::size_t>(k)] >= d)
+                reach = k;
+        longest << (reach == 0 ? QStringLiteral("—") : QString::number(reach));
+    }
+    QCOMPARE(f.column("LengthTable", 1), longest);
+    QCOMPARE(f.column("LengthTable", 0),
+             QStringList({ QStringLiteral("≥ 3"), QStringLiteral("≥ 4"), QStringLiteral("≥ 5"),
+                           QStringLiteral("≥ 6") }));
+
+    // The steps hold each value up to the next point.
+    QCustomPlot *plot = gui::control<QCustomPlot>(window, "LengthPlot");
+    QCPGraph *steps = plot->graph(0);
+    QVERIFY(steps->dataCount() > 0);
+    for (int k = 1; k <= last; ++k) {
+        int i = steps->dataCount() - 1;
+        while (i > 0 && steps->dataMainKey(i) > k)
+            --i;
+        QCOMPARE(steps->dataMainValue(i), double(distance[static_cast<std::size_t>(k)]));
+    }
+    QCOMPARE(steps->dataMainKey(steps->dataCount() - 1), double(last));
+    const QString description = plot->accessibleDescription();
+    for (int d = 3; d <= 6; ++d)
+        QVERIFY2(description.contains(
+                         longest[d - 3] == QStringLiteral("—")
+                                 ? QStringLiteral("%1 — ни при какой длине").arg(d)
+                                 : QStringLiteral("%1 — до k = %2").arg(d).arg(longest[d - 3])),
+                 qPrintable(description));
+}
+
+void TestCodeProperties::ownCodeOfACatalogueGenerator_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("(7,4)") << "m3 t1";
+    QTest::newRow("(15,7)") << "m4 t2";
+    QTest::newRow("(31,15) with the extra root") << "m5 t3 +1";
+    QTest::newRow("(63,45)") << "m6 t3";
+}
+
+// The generator of a catalogue code typed as one's own gives the catalogue
+// code's weights, P_ud and distances by length.
+void TestCodeProperties::ownCodeOfACatalogueGenerator()
+{
+    QFETCH(QString, name);
+    const CatalogueCode &code = catalogueCode(name.toStdString());
+    Fixture f;
+    f.open(code);
+    QVERIFY(QTest::qWaitFor([&f] { return !f.counting(); }, 30000));
+    const QStringList weights = f.column("WeightTable", 1);
+    const QString codeLine = f.text("CodeLine");
+    const QString generator = f.text("GeneratorLine");
+    const QString trueDistance = f.text("DistanceLine").section(QStringLiteral("истинное "), 1);
+    QVector<double> curve;
+    for (auto point : *f.plotted<QCPGraph>(QStringLiteral("P_но(p)"))->data())
+        curve << point.value;
+    f.showLengths();
+    const QStringList lengths = f.column("LengthTable", 1);
+    QVERIFY(!lengths.contains(QString()));
+    f.windows.codePropertiesWindow().close();
+
+    const GeneratorEntry::Result g = GeneratorEntry::parse(code.g);
+    QVERIFY(g.ok());
+    QVERIFY(f.open(OwnCode{ g.polynomial, code.n(), {} }));
+    QCOMPARE(f.column("WeightTable", 1), weights);
+    QCOMPARE(f.text("CodeLine"), codeLine);
+    QCOMPARE(f.text("GeneratorLine"), generator);
+    QVERIFY2(f.text("DistanceLine")
+                     .contains(QStringLiteral("истинное ")
+                               + trueDistance.section(QLatin1Char(';'), 0, 0)),
+             qPrintable(f.text("DistanceLine")));
+    QVERIFY(f.text("DistanceLine").endsWith(QStringLiteral("код циклический")));
+    QVector<double> ownCurve;
+    for (auto point : *f.plotted<QCPGraph>(QStringLiteral("P_но(p)"))->data())
+        ownCurve << point.value;
+    QCOMPARE(ownCurve.size(), curve.size());
+    for (qsizetype i = 0; i < curve.size(); ++i)
+        QVERIFY(qFuzzyCompare(ownCurve[i], curve[i]));
+    QCOMPARE(f.column("LengthTable", 1), lengths);
+}
+
+// CRC-32 has no circuit: the properties alone, for a 4,096-bit message, with
+// no exercise run. Its weights are beyond counting, and the window says why;
+// the distances by length are the published ones for this polynomial.
+void TestCodeProperties::crc32WithoutACircuit()
+{
+    Fixture f;
+    CodePropertiesWindow *window = f.open(OwnCode{ 0x104C11DB7, 4096 + 32, "CRC-32" });
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    QVERIFY(f.text("CodeLine").startsWith(QStringLiteral("Код (4128, 4096)")));
+    QVERIFY(f.text("CodeLine").endsWith(QStringLiteral(" — CRC-32")));
+    QCOMPARE(f.column("WeightTable", 1), QStringList());
+    QLabel *absent = gui::control<QLabel>(window, "WeightsAbsent");
+    QVERIFY(absent->isVisible());
+    QVERIFY2(absent->text().startsWith(QStringLiteral("Распределение весов не показано")),
+             qPrintable(absent->text()));
+    QVERIFY(!gui::button(window, "StartButton")->isEnabled());
+    QVERIFY(!gui::control<QCustomPlot>(window, "Plot")->accessibleDescription().isEmpty());
+    QCOMPARE(
+            f.text("DistanceLine"),
+            QStringLiteral("Кодовое расстояние: истинное dmin = 4; период g(x) %1, код укороченный")
+                    .arg(grouped(4294967295ULL)));
+    f.showLengths();
+    QCOMPARE(f.column("LengthTable", 1),
+             QStringList({ QStringLiteral("≥ ") + grouped(4096), QStringLiteral("≥ ") + grouped(4096),
+                           grouped(2974), QStringLiteral("268") }));
+}
+
+// Weights of 2^24 dual words of 4,120 symbols take a while: the window counts
+// them off its thread, "Прервать" stops waiting for them at once, and shown
+// again the window counts anew.
+void TestCodeProperties::longCountingCancelled()
+{
+    Fixture f;
+    QVERIFY(f.windows.session().chooseOwnCode(OwnCode{ (1ULL << 24) | 0b10000111, 4096 + 24, {} }));
+    CodePropertiesWindow *window = &f.windows.codePropertiesWindow();
+    window->open(nullptr);
+    gui::settle();
+    QVERIFY(f.counting());
+    QLabel *absent = gui::control<QLabel>(window, "WeightsAbsent");
+    QCOMPARE(absent->text(), QStringLiteral("Распределение весов вычисляется…"));
+    QPushButton *cancel = gui::button(window, "CancelButton");
+    QVERIFY(cancel->isEnabled());
+    gui::click(cancel);
+    QVERIFY(!f.counting());
+    QVERIFY(absent->text().startsWith(QStringLiteral("Вычисление прервано")));
+    QVERIFY(!cancel->isEnabled());
+
+    window->close();
+    window->open(nullptr);
+    gui::settle();
+    QVERIFY(f.counting());
+    QTRY_VERIFY_WITH_TIMEOUT(!f.counting(), 60000);
+    QCOMPARE(f.column("WeightTable", 1).size(), 4096 + 24 + 1);
+    QVERIFY(!absent->isVisible());
+}
+
+// The page button by its key, Alt with its underlined letter, both ways.
+void TestCodeProperties::pagesByKeyboard()
+{
+    Fixture f;
+    CodePropertiesWindow *window = f.open(catalogueCode("m4 t1"));
+    QVERIFY(gui::becomesActive(window));
+    QVERIFY(!window->showsDistanceByLength());
+    // "&Расстояние по длине сообщения": Alt+Р
+    QTest::sendKeyEvent(QTest::Click, window, Qt::Key(0x0420), QStringLiteral("р"), Qt::AltModifier);
+    // A mnemonic clicks its button a moment later, as a desktop shows the press.
+    QTRY_VERIFY(window->showsDistanceByLength());
+    QVERIFY(gui::control<QCustomPlot>(window, "LengthPlot")->isVisible());
+    // "&Веса и P_но(p)": Alt+В
+    QTest::sendKeyEvent(QTest::Click, window, Qt::Key(0x0412), QStringLiteral("в"), Qt::AltModifier);
+    QTRY_VERIFY(!window->showsDistanceByLength());
+    QVERIFY(gui::control<QCustomPlot>(window, "Plot")->isVisible());
 }
 
 QTEST_MAIN(TestCodeProperties)

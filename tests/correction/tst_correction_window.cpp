@@ -3,7 +3,9 @@
 
 // The correction window, reached as a student reaches it: the symbols flipped
 // in the error window, the decoder run to its end, then Ctrl+D in the decoder or
-// the result window. The table is stepped by its buttons and keys.
+// the result window. The table is stepped by its buttons and keys. A code of
+// the student's own is corrected by its table of coset leaders, or by the
+// Berlekamp–Massey table where its generator is a catalogue BCH generator.
 
 #include <QAction>
 #include <QTableWidget>
@@ -13,6 +15,7 @@
 #include "correction/word_strip.h"
 #include "decoder/decoder_test_support.h"
 #include "support/catalogue_codes.h"
+#include "support/session_setup.h"
 #include "widgets/label.h"
 
 using namespace decoder_test;
@@ -98,6 +101,54 @@ QList<int> listOf(const std::vector<int> &values)
     return { values.begin(), values.end() };
 }
 
+// A word of n symbols as the program writes it: the highest power first.
+std::string bitsOf(std::uint64_t word, int n)
+{
+    std::string bits;
+    for (int power = n - 1; power >= 0; --power)
+        bits += ((word >> power) & 1) ? '1' : '0';
+    return bits;
+}
+
+// The multiple u(x) g(x).
+std::uint64_t codeWord(std::uint64_t g, std::uint64_t u)
+{
+    std::uint64_t word = 0;
+    for (int i = 0; u >> i; ++i)
+        if ((u >> i) & 1)
+            word ^= g << i;
+    return word;
+}
+
+// The exercise of an own code with the word sent and the word received, and
+// the correction window shown on it anew.
+CorrectionWindow *openOwn(ProgramWindows &windows, const OwnCode &code, std::uint64_t sent,
+                          std::uint64_t errors)
+{
+    if (windows.session().ownCode() != code && !windows.session().chooseOwnCode(code))
+        return nullptr;
+    prepareExercise(windows.session(), [&](Exercise &exercise) {
+        exercise.sent = bitsOf(sent, code.n);
+        exercise.received = bitsOf(sent ^ errors, code.n);
+    });
+    Form &window = windows.window(WindowRole::Correction);
+    window.close();
+    window.open(nullptr);
+    return qobject_cast<CorrectionWindow *>(&window);
+}
+
+// The positions (from 1, the highest power first) of the flips.
+std::vector<int> positionsOf(std::uint64_t errors, int n)
+{
+    std::vector<int> positions;
+    for (int power = n - 1; power >= 0; --power)
+        if ((errors >> power) & 1)
+            positions.push_back(n - power);
+    return positions;
+}
+
+const OwnCode kGolay{ 0b101011100011, 23, {} };
+
 } // namespace
 
 class TestCorrectionWindow : public QObject
@@ -115,6 +166,13 @@ private slots:
     void fieldTableFoldsOut_data();
     void fieldTableFoldsOut();
     void followsTheNextRun();
+
+    void golayCorrectsEveryPatternOfUpToThreeErrors();
+    void golayMiscorrectsFourErrors();
+    void largeTableBuiltOnceOffTheWindowsThread();
+    void noCorrectionWhereNoTable_data();
+    void noCorrectionWhereNoTable();
+    void ownBchGeneratorKeepsBerlekampMassey();
 };
 
 // By the key and the window's context menu; the window shows nothing new.
@@ -207,7 +265,8 @@ void TestCorrectionWindow::stepsThroughTheTable()
     QCOMPARE(gui::text(window, "ErrorPositions"),
              QStringLiteral("Ошибки в позициях (степенях x): 6 (x^9), 8 (x^7), 13 (x^2)"));
     QCOMPARE(listOf(marksOf(window, "ReceivedWord")), (QList<int>{ 6, 8, 13 }));
-    QCOMPARE(gui::text(window, "CorrectedWord"), QString::fromStdString(windows.session().exercise().sent));
+    QCOMPARE(gui::text(window, "CorrectedWord"),
+             QString::fromStdString(windows.session().exercise().sent));
 
     gui::click(gui::button(window, "RestartButton"));
     QCOMPARE(bm->rowCount(), 2);
@@ -286,7 +345,8 @@ void TestCorrectionWindow::outcomes()
     if (wrong >= 0)
         QCOMPARE(static_cast<int>(marksOf(window, "CorrectedWord").size()), wrong);
     QCOMPARE(gui::text(window, "SentWord"), QString::fromStdString(windows.session().exercise().sent));
-    QCOMPARE(gui::text(window, "ReceivedWord"), QString::fromStdString(windows.session().exercise().received));
+    QCOMPARE(gui::text(window, "ReceivedWord"),
+             QString::fromStdString(windows.session().exercise().received));
 }
 
 void TestCorrectionWindow::fieldTableFoldsOut_data()
@@ -346,6 +406,123 @@ void TestCorrectionWindow::followsTheNextRun()
     gui::click(gui::button(window, "AllStepsButton"));
     QCOMPARE(gui::text(window, "ErrorPositions"),
              QStringLiteral("Ошибки в позициях (степенях x): 10 (x^21), 30 (x^1)"));
+}
+
+// Each of the 2,325 patterns of up to three errors on a Golay code word: the
+// window shows the flips as the coset leader, marks them on the received word
+// and gives back the sent word.
+void TestCorrectionWindow::golayCorrectsEveryPatternOfUpToThreeErrors()
+{
+    ProgramWindows windows;
+    const std::uint64_t sent = codeWord(kGolay.g, 0b101101110001);
+    const std::string sentBits = bitsOf(sent, 23);
+    int patterns = 0;
+    for (std::uint64_t errors = 0; errors < (1U << 23); ++errors) {
+        const int weight = std::popcount(errors);
+        if (weight > 3)
+            continue;
+        ++patterns;
+        CorrectionWindow *window = openOwn(windows, kGolay, sent, errors);
+        QVERIFY(window && window->correctsByCosetLeaders());
+        QCOMPARE(gui::text(window, "CorrectedWord"), QString::fromStdString(sentBits));
+        QCOMPARE(marksOf(window, "LeaderWord"), positionsOf(errors, 23));
+        QCOMPARE(marksOf(window, "ReceivedWord"), positionsOf(errors, 23));
+        QCOMPARE(gui::text(window, "Outcome"),
+                 weight == 0 ? QStringLiteral("Ошибки не было")
+                             : QStringLiteral("Все ошибки исправлены"));
+    }
+    QCOMPARE(patterns, 1 + 23 + 253 + 1771);
+    CorrectionWindow *window = openOwn(windows, kGolay, sent, 0b100000000000000000010);
+    QCOMPARE(gui::text(window, "LeaderWord"), QStringLiteral("00100000000000000000010"));
+    QCOMPARE(gui::text(window, "ErrorPositions"),
+             QStringLiteral("Ошибки в позициях (степенях x): 3 (x^20), 22 (x^1)"));
+    QVERIFY(gui::text(window, "Syndromes").startsWith(QStringLiteral("Синдром s(x) = r(x) mod g(x) = ")));
+    QCOMPARE(gui::text(window, "Syndromes").section(QStringLiteral(" = "), 2).size(), 11);
+    QVERIFY(!gui::control<QTableWidget>(window, "BerlekampMasseyTable")->isVisible());
+    QVERIFY(!gui::button(window, "StepButton")->isVisible());
+    QVERIFY(gui::control<QLabel>(window, "CosetNote")->isVisible());
+}
+
+// Four errors lie at distance 3 from another code word of the perfect code:
+// the window says in red that the word was put wrong.
+void TestCorrectionWindow::golayMiscorrectsFourErrors()
+{
+    ProgramWindows windows;
+    const std::uint64_t sent = codeWord(kGolay.g, 0b110011);
+    CorrectionWindow *window = openOwn(windows, kGolay, sent, 0b1111);
+    QCOMPARE(gui::text(window, "Outcome"), QStringLiteral("ИСПРАВЛЕНО НЕВЕРНО !"));
+    QCOMPARE(gui::control<Label>(window, "Outcome")->fontColour(), kRed);
+    QCOMPARE(marksOf(window, "CorrectedWord").size(), std::size_t{ 7 });
+    QVERIFY(gui::text(window, "OutcomeDetail").endsWith(QStringLiteral(": 7")));
+}
+
+// 2^20 syndromes take a fifth of a second: the window says the table is being
+// built and shows the correction when it is; the next word of the same code
+// is corrected by the same table at once.
+void TestCorrectionWindow::largeTableBuiltOnceOffTheWindowsThread()
+{
+    ProgramWindows windows;
+    const OwnCode code{ (1ULL << 20) | 0b1001, 63, {} }; // x^20 + x^3 + 1, primitive
+    const std::uint64_t sent = codeWord(code.g, 0b1011);
+    CorrectionWindow *window = openOwn(windows, code, sent, 1ULL << 40);
+    QVERIFY(window->correctsByCosetLeaders());
+    QCOMPARE(gui::text(window, "Syndromes"),
+             QStringLiteral("Таблица лидеров смежных классов строится…"));
+    QTRY_VERIFY_WITH_TIMEOUT(gui::text(window, "Outcome") == QStringLiteral("Все ошибки исправлены"),
+                             20000);
+    QCOMPARE(gui::text(window, "CorrectedWord"), QString::fromStdString(bitsOf(sent, 63)));
+
+    window = openOwn(windows, code, sent, 1ULL << 3);
+    QCOMPARE(gui::text(window, "Outcome"), QStringLiteral("Все ошибки исправлены"));
+    QCOMPARE(marksOf(window, "LeaderWord"), std::vector<int>{ 60 });
+}
+
+void TestCorrectionWindow::noCorrectionWhereNoTable_data()
+{
+    QTest::addColumn<quint64>("g");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("CRC-32 at 63") << quint64{ 0x104C11DB7 } << 63
+                                  << "Исправления нет: у кода 32 проверочных символов, а таблица "
+                                     "лидеров смежных классов строится не больше чем для 20 (2^20 "
+                                     "синдромов)";
+    QTest::newRow("CRC-8 at 300") << quint64{ 0x107 }
+                                  << 300 << "Исправления нет: слова длиннее 63 символов декодер не принимает";
+}
+
+void TestCorrectionWindow::noCorrectionWhereNoTable()
+{
+    QFETCH(quint64, g);
+    QFETCH(int, n);
+    QFETCH(QString, why);
+    ProgramWindows windows;
+    QVERIFY(windows.session().chooseOwnCode(OwnCode{ g, n, {} }));
+    Form &window = windows.window(WindowRole::Correction);
+    window.open(nullptr);
+    gui::settle();
+    QCOMPARE(gui::text(&window, "CosetNote"), why);
+    QCOMPARE(gui::text(&window, "Outcome"), QString());
+    QCOMPARE(gui::text(&window, "CorrectedWord"), QString());
+}
+
+// The generator of the catalogue's (15, 7) code typed as one's own is
+// recognised: its word is corrected by the Berlekamp–Massey table, as the
+// catalogue code's is.
+void TestCorrectionWindow::ownBchGeneratorKeepsBerlekampMassey()
+{
+    ProgramWindows windows;
+    const GeneratorEntry::Result g = GeneratorEntry::parse(catalogueCode("m4 t2").g);
+    QVERIFY(g.ok());
+    const OwnCode code{ g.polynomial, 15, {} };
+    CorrectionWindow *window =
+            openOwn(windows, code, codeWord(g.polynomial, 0b1011011), 0b100000001000);
+    QVERIFY(!window->correctsByCosetLeaders());
+    QVERIFY(gui::control<QTableWidget>(window, "BerlekampMasseyTable")->isVisible());
+    QVERIFY(!gui::control<QLabel>(window, "CosetNote")->isVisible());
+    QCOMPARE(gui::text(window, "CodeLine"), QStringLiteral("Код: n = 15, k = 7, t = 2"));
+    gui::click(gui::button(window, "AllStepsButton"));
+    QCOMPARE(gui::text(window, "Outcome"), QStringLiteral("Все ошибки исправлены"));
+    QCOMPARE(marksOf(window, "ReceivedWord"), (std::vector<int>{ 4, 12 }));
 }
 
 QTEST_MAIN(TestCorrectionWindow)
