@@ -8,6 +8,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTableWidget>
 #include <qcustomplot.h>
 
@@ -506,6 +507,26 @@ void CodePropertiesWindow::fillTable()
         }
         m_table->setItem(w, 0, weight);
         m_table->setItem(w, 1, number);
+    }
+    // The counts of a long code run to dozens of digits: their column then
+    // takes the width of the longest, and the table scrolls across to it.
+    QHeaderView *header = m_table->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Stretch);
+    const int margin = 2 * m_table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 8;
+    int widest = 0;
+    for (int w = 0; w < rows; ++w)
+        widest = std::max(widest,
+                          m_table->fontMetrics().horizontalAdvance(m_table->item(w, 1)->text()));
+    // Laid out or not yet, the table's width is its place less its frame and
+    // scroll bar.
+    const int inside = m_table->width() - 2 * m_table->frameWidth()
+            - m_table->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    if (widest + margin > inside / 2) {
+        header->setSectionResizeMode(0, QHeaderView::Fixed);
+        header->setSectionResizeMode(1, QHeaderView::Fixed);
+        m_table->setColumnWidth(0, m_table->fontMetrics().horizontalAdvance(tr("Вес w")) + margin);
+        m_table->setColumnWidth(
+                1, std::max(widest, m_table->fontMetrics().horizontalAdvance(tr("Число слов A_w"))) + margin);
     }
 }
 

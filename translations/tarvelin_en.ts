@@ -232,6 +232,146 @@
         <source>вне интервала</source>
         <translation>outside the interval</translation>
     </message>
+    <message>
+        <source>Расстояние по длине сообщения</source>
+        <translation>Distance by message length</translation>
+    </message>
+    <message>
+        <source>Расстояние</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>Наибольшая длина k</source>
+        <translation>Longest k</translation>
+    </message>
+    <message>
+        <source>Наибольшая длина сообщения при каждом расстоянии</source>
+        <translation>Longest message at each distance</translation>
+    </message>
+    <message>
+        <source>График расстояния по длине сообщения</source>
+        <translation>Plot of the distance by message length</translation>
+    </message>
+    <message>
+        <source>Кодовое расстояние по длине сообщения</source>
+        <translation>Code distance by message length</translation>
+    </message>
+    <message>
+        <source>Длина сообщения k</source>
+        <translation>Message length k</translation>
+    </message>
+    <message>
+        <source>dmin</source>
+        <translation>dmin</translation>
+    </message>
+    <message>
+        <source>dmin(k)</source>
+        <translation>dmin(k)</translation>
+    </message>
+    <message>
+        <source>этот код</source>
+        <translation>this code</translation>
+    </message>
+    <message>
+        <source>Веса и P_но или расстояние по длине сообщения</source>
+        <translation>Weights and P_ud, or the distance by message length</translation>
+    </message>
+    <message>
+        <source>Распределение весов не показано: и в коде, и в двойственном к нему больше 2^%1 слов (k = %2, n − k = %3), перебрать их слишком долго</source>
+        <translation>The weight distribution is not shown: both the code and its dual have more than 2^%1 words (k = %2, n − k = %3), too many to go through</translation>
+    </message>
+    <message>
+        <source>Распределение весов вычисляется…</source>
+        <translation>Counting the weight distribution…</translation>
+    </message>
+    <message>
+        <source>Вычисление прервано: окно, открытое снова, начнёт его заново</source>
+        <translation>Counting cancelled: opened again, the window starts it anew</translation>
+    </message>
+    <message>
+        <source>Вычисляются свойства кода…</source>
+        <translation>Counting the properties of the code…</translation>
+    </message>
+    <message>
+        <source>Опыт ставится только для циклических кодов длиной до 63 символов</source>
+        <translation>The experiment takes only cyclic codes of up to 63 symbols</translation>
+    </message>
+    <message>
+        <source>вычисляется</source>
+        <translation>being counted</translation>
+    </message>
+    <message>
+        <source>не вычислено</source>
+        <translation>not counted</translation>
+    </message>
+    <message>
+        <source>код циклический</source>
+        <translation>the code is cyclic</translation>
+    </message>
+    <message>
+        <source>код укороченный</source>
+        <translation>the code is shortened</translation>
+    </message>
+    <message>
+        <source>n больше периода: код не циклический</source>
+        <translation>n is above the period: the code is not cyclic</translation>
+    </message>
+    <message>
+        <source>Кодовое расстояние: истинное dmin = %1; период g(x) %2, %3</source>
+        <translation>Code distance: true dmin = %1; period of g(x) %2, %3</translation>
+    </message>
+    <message>
+        <source>P_но(p) не вычислена: распределение весов не известно</source>
+        <translation>P_ud(p) not counted: the weight distribution is not known</translation>
+    </message>
+    <message>
+        <source>расстояние %1 не достигается ни при какой длине сообщения</source>
+        <translation>distance %1 at no message length</translation>
+    </message>
+    <message>
+        <source>расстояние не меньше %1 при длине сообщения до %2 и, может быть, дальше</source>
+        <translation>distance at least %1 for messages up to %2, and perhaps beyond</translation>
+    </message>
+    <message>
+        <source>расстояние не меньше %1 при длине сообщения до %2</source>
+        <translation>distance at least %1 for messages up to %2</translation>
+    </message>
+    <message>
+        <source>При g(x) степени %1 расстояние не больше 2 при любой длине сообщения</source>
+        <translation>With g(x) of degree %1 the distance is at most 2 at every message length</translation>
+    </message>
+    <message>
+        <source>Длины сообщения 1 … %1: меньшее из 2^%2 − 1 − %2 и %3. Период g(x) равен %4: при длине кода n больше периода в коде есть слово веса 2, x^%4 + 1.</source>
+        <translation>Message lengths 1 … %1: the smaller of 2^%2 − 1 − %2 and %3. The period of g(x) is %4: at a code length n above the period the code holds a word of weight 2, x^%4 + 1.</translation>
+    </message>
+    <message>
+        <source>%1 — ни при какой длине</source>
+        <translation>%1 at no length</translation>
+    </message>
+    <message>
+        <source>%1 — до k = %2</source>
+        <translation>%1 up to k = %2</translation>
+    </message>
+    <message>
+        <source>Расстояние не меньше: </source>
+        <translation>Distance at least: </translation>
+    </message>
+    <message>
+        <source>Таблица вычисляется…</source>
+        <translation>Counting the table…</translation>
+    </message>
+    <message>
+        <source>Вычисление прервано</source>
+        <translation>Counting cancelled</translation>
+    </message>
+    <message>
+        <source>&amp;Веса и P_но(p)</source>
+        <translation>&amp;Weights and P_ud(p)</translation>
+    </message>
+    <message>
+        <source>&amp;Расстояние по длине сообщения</source>
+        <translation>&amp;Distance by message length</translation>
+    </message>
 </context>
 <context>
     <name>CodeSetupWindow</name>
@@ -521,6 +661,58 @@
     <message>
         <source>Принято другое кодовое слово, отличий от посланного: %1</source>
         <translation>Another code word was received, differing from the sent one in %1 symbols</translation>
+    </message>
+    <message>
+        <source>Лидер смежного класса e(x)</source>
+        <translation>Coset leader e(x)</translation>
+    </message>
+    <message>
+        <source>Лидер смежного класса</source>
+        <translation>Coset leader</translation>
+    </message>
+    <message>
+        <source>Декодирование по таблице лидеров смежных классов</source>
+        <translation>Decoding by the table of coset leaders</translation>
+    </message>
+    <message>
+        <source>Код: n = %1, k = %2, проверочных n − k = %3</source>
+        <translation>Code: n = %1, k = %2, check symbols n − k = %3</translation>
+    </message>
+    <message>
+        <source>Исправления нет: у кода %1 проверочных символов, а таблица лидеров смежных классов строится не больше чем для %2 (2^%2 синдромов)</source>
+        <translation>No correction: the code has %1 check symbols, and the table of coset leaders is built for at most %2 (2^%2 syndromes)</translation>
+    </message>
+    <message>
+        <source>Исправления нет: слова длиннее %1 символов декодер не принимает</source>
+        <translation>No correction: the decoder takes no words longer than %1 symbols</translation>
+    </message>
+    <message>
+        <source>Синдром s(x) — остаток от деления принятого слова r(x) на g(x). Таблица лидеров смежных классов даёт для каждого из 2^%1 синдромов ошибку e(x) наименьшего веса с этим синдромом; исправленное слово r(x) + e(x).</source>
+        <translation>The syndrome s(x) is the remainder of the received word r(x) divided by g(x). The table of coset leaders gives for each of the 2^%1 syndromes the error e(x) of least weight with that syndrome; the corrected word is r(x) + e(x).</translation>
+    </message>
+    <message>
+        <source>Таблица лидеров смежных классов строится…</source>
+        <translation>Building the table of coset leaders…</translation>
+    </message>
+    <message>
+        <source>Синдром s(x) = r(x) mod g(x) = %1</source>
+        <translation>Syndrome s(x) = r(x) mod g(x) = %1</translation>
+    </message>
+    <message>
+        <source>Синдром равен нулю: лидер его класса — нулевое слово</source>
+        <translation>The syndrome is zero: the leader of its coset is the zero word</translation>
+    </message>
+    <message>
+        <source>Ошибки исправлены</source>
+        <translation>Errors corrected</translation>
+    </message>
+    <message>
+        <source>Синдром равен нулю</source>
+        <translation>The syndrome is zero</translation>
+    </message>
+    <message>
+        <source>Ошибок больше, чем код исправляет: получено другое кодовое слово, отличий от посланного: %1</source>
+        <translation>More errors than the code corrects: another code word came out, differing from the sent one in %1 symbols</translation>
     </message>
 </context>
 <context>

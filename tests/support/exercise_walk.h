@@ -11,6 +11,10 @@
 // 63-symbol word, a result in the default colour and one with the red verdict
 // and the reason why, and the correction of each; the properties of the code
 // with an experiment run; and a protocol beside an encoder and beside a decoder.
+// Then codes of the student's own: the properties of the Golay code, of a
+// CRC-16 on both pages and of CRC-32, which has no circuit, and the
+// correction of the Golay code by its coset leaders and of a code it has none
+// for.
 // The accessibility and text tests look at each moment; tools/screenshots
 // renders them. Plain Qt, no Qt Test: the walk reports what went off course.
 
@@ -74,6 +78,7 @@ public:
         };
         oddExercise(visitUnlessStopped);
         evenExercise(visitUnlessStopped);
+        ownCodes(visitUnlessStopped);
         setMessageBoxResponder({});
         return m_problems;
     }
@@ -255,6 +260,93 @@ private:
                 QStringLiteral("why the four errors went undetected: e(x) = q(x)·g(x)"),
                 { &w.resultWindow() } });
         press(&w.resultWindow(), "Button1");
+    }
+
+    // The own code is taken up as its dialog takes it up; the words of the
+    // exercise are put as a decoder run would leave them.
+    void ownCodes(const std::function<void(const Moment &)> &visit)
+    {
+        if (m_stopped)
+            return;
+        const OwnCode golay{ 0b101011100011, 23, "Golay (23, 12)" };
+        if (!w.session().chooseOwnCode(golay)) {
+            m_problems << QStringLiteral("the Golay code was not taken up");
+            return;
+        }
+        Form *properties = openProperties();
+        visit({ QStringLiteral("own-code-properties"),
+                QStringLiteral(
+                        "the weights and P_ud of the (23, 12) Golay code typed as one's own"),
+                { properties } });
+        press(properties, "CloseButton");
+
+        // x^16 + x^12 + x^5 + 1, a 256-bit message.
+        w.session().chooseOwnCode(OwnCode{ 0x11021, 256 + 16, "CRC-16/ITU-T" });
+        properties = openProperties();
+        visit({ QStringLiteral("own-code-crc16-weights"),
+                QStringLiteral("the weights and P_ud of CRC-16/ITU-T for a 256-bit message"),
+                { properties } });
+        press(properties, "PageButton");
+        visit({ QStringLiteral("own-code-distance-by-length"),
+                QStringLiteral("the distance of CRC-16/ITU-T by message length"),
+                { properties } });
+        press(properties, "PageButton");
+        press(properties, "CloseButton");
+
+        w.session().chooseOwnCode(OwnCode{ 0x104C11DB7, 4096 + 32, "CRC-32" });
+        properties = openProperties();
+        visit({ QStringLiteral("own-code-crc32"),
+                QStringLiteral(
+                        "CRC-32 for a 4,096-bit message: no circuit, weights beyond counting"),
+                { properties } });
+        press(properties, "PageButton");
+        visit({ QStringLiteral("own-code-crc32-distance-by-length"),
+                QStringLiteral("the distance of CRC-32 by message length"),
+                { properties } });
+        press(properties, "PageButton");
+        press(properties, "CloseButton");
+
+        w.session().chooseOwnCode(golay);
+        Exercise exercise = w.session().exercise();
+        exercise.sent = "11101001111101101101001";
+        exercise.received = "11001001111100101101101";
+        w.session().takeUp(exercise);
+        Form *correction = &w.window(WindowRole::Correction);
+        correction->open(nullptr);
+        settle();
+        visit({ QStringLiteral("own-code-correction"),
+                QStringLiteral("three errors on a Golay code word put right by its coset leader"),
+                { correction } });
+        press(correction, "CloseButton");
+
+        w.session().chooseOwnCode(OwnCode{ 0x104C11DB7, 63, "CRC-32" });
+        correction->open(nullptr);
+        settle();
+        visit({ QStringLiteral("own-code-no-correction"),
+                QStringLiteral("CRC-32 has too many check symbols for a table of coset leaders"),
+                { correction } });
+        press(correction, "CloseButton");
+        w.session().leaveOwnCode();
+    }
+
+    // The code properties window shown, once what it counts is counted.
+    Form *openProperties()
+    {
+        Form *properties = &w.window(WindowRole::CodeProperties);
+        properties->open(nullptr);
+        settle();
+        auto *measured = properties->findChild<QLabel *>(QStringLiteral("Measured"));
+        QElapsedTimer waited;
+        waited.start();
+        const QString counting = CodePropertiesWindow::tr("Вычисляются свойства кода…");
+        while (measured && measured->text() == counting && waited.elapsed() < 30000) {
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+            QThread::msleep(5);
+        }
+        if (measured && measured->text() == counting)
+            m_problems << QStringLiteral("the properties were not counted");
+        settle();
+        return properties;
     }
 
     // The command of the window's context menu with that key, whatever
