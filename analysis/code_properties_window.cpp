@@ -534,17 +534,17 @@ void CodePropertiesWindow::plotCurve()
 {
     m_curve->data()->clear();
     m_reference->data()->clear();
-    if (!m_weights) {
-        m_plot->setAccessibleDescription(m_shape ? tr("P_но(p) не вычислена: распределение весов "
-                                                      "не известно")
-                                                 : QString());
+    if (!m_shape) {
+        m_plot->setAccessibleDescription(QString());
         m_plot->replot(QCustomPlot::rpQueuedReplot);
         return;
     }
     QVector<double> ps;
     QVector<double> values;
-    double lowest = 1;
-    for (int i = 0; i < kCurvePoints; ++i) {
+    const double reference = std::ldexp(1.0, m_code.k - m_code.n);
+    // Without the weights the line 2^-(n-k) alone, a decade above the floor.
+    double lowest = m_weights ? 1 : reference / 10;
+    for (int i = 0; m_weights && i < kCurvePoints; ++i) {
         const double p = kLowestP
                 * std::pow(kHighestP / kLowestP, static_cast<double>(i) / (kCurvePoints - 1));
         const double value = m_weights->undetectedErrorProbability(p);
@@ -555,7 +555,6 @@ void CodePropertiesWindow::plotCurve()
         lowest = std::min(lowest, value);
     }
     m_curve->setData(ps, values, true);
-    const double reference = std::ldexp(1.0, m_code.k - m_code.n);
     m_reference->setName(QStringLiteral("2^-(n−k) = 2^-%1").arg(m_code.n - m_code.k));
     m_reference->setData({ kLowestP, kHighestP }, { reference, reference }, true);
     // A label per power of ten would crowd the axis when the curve falls by
@@ -573,9 +572,11 @@ void CodePropertiesWindow::plotCurve()
     // The ticker multiplies its way up from the lowest power, and its 1 may come
     // out a rounding error above 1: a hair of room keeps that label.
     m_plot->yAxis->setRange(std::pow(10.0, -step * ((decades + step - 1) / step)), 1 + 1e-9);
-    m_plot->setAccessibleDescription(tr("P_но(p) от %1 при p = 10⁻⁶ до %2 при p = 0,5")
-                                             .arg(probability(values.isEmpty() ? 0 : values.front()),
-                                                  probability(values.isEmpty() ? 0 : values.back())));
+    m_plot->setAccessibleDescription(
+            m_weights ? tr("P_но(p) от %1 при p = 10⁻⁶ до %2 при p = 0,5")
+                                .arg(probability(values.isEmpty() ? 0 : values.front()),
+                                     probability(values.isEmpty() ? 0 : values.back()))
+                      : tr("P_но(p) не вычислена: распределение весов не известно"));
     m_plot->replot(QCustomPlot::rpQueuedReplot);
 }
 

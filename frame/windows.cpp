@@ -52,7 +52,6 @@ std::optional<HelpPage> helpPageOf(WindowRole role)
     case WindowRole::MPicker:
     case WindowRole::TPicker:
     case WindowRole::MinFunctionTable:
-    case WindowRole::CodeProperties:
         return HelpPage::Code;
     case WindowRole::OddEncoder:
     case WindowRole::EvenEncoder:
@@ -66,6 +65,9 @@ std::optional<HelpPage> helpPageOf(WindowRole role)
     case WindowRole::OddDecoderProtocol:
     case WindowRole::EvenDecoderProtocol:
     case WindowRole::Correction:
+    // What the decoder detects: the weights, P_ud and the distance by message
+    // length are told on the decoder's page.
+    case WindowRole::CodeProperties:
         return HelpPage::Decoder;
     case WindowRole::Help:
         break;

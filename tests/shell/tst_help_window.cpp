@@ -297,7 +297,7 @@ private slots:
         QTest::newRow("even encoder protocol") << WindowRole::EvenEncoderProtocol << false << 2;
         QTest::newRow("decoder protocol") << WindowRole::OddDecoderProtocol << false << 3;
         QTest::newRow("even decoder protocol") << WindowRole::EvenDecoderProtocol << false << 3;
-        QTest::newRow("code properties") << WindowRole::CodeProperties << false << 1;
+        QTest::newRow("code properties") << WindowRole::CodeProperties << false << 3;
         QTest::newRow("correction") << WindowRole::Correction << false << 3;
     }
 
