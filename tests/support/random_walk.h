@@ -13,6 +13,7 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <bit>
 #include <deque>
 #include <map>
 #include <memory>
@@ -26,6 +27,8 @@
 #include "circuits/encoder_layout.h"
 #include "encoder/encoder_tiles.h"
 #include "encoder/encoder_window.h"
+#include "model/coset_decoder.h"
+#include "model/own_code.h"
 #include "oracle/gf2.h"
 #include "protocol/protocol_window.h"
 #include "shell/author_dialog.h"
@@ -242,7 +245,7 @@ private:
 
 struct Action
 {
-    enum class Kind { Click, CloseBox, Restore, Key, Accelerator, Menu, ContextMenu };
+    enum class Kind { Click, CloseBox, Restore, Key, Accelerator, Menu, ContextMenu, OwnCode };
     Kind kind;
     QWidget *window;
     QWidget *control = nullptr; // Click; Accelerator: the button
@@ -302,6 +305,7 @@ private:
     QString brokenState();
     QString brokenEncoderWindow(EncoderWindow *window);
     QString brokenDecoderWindow(DecoderWindow *window);
+    QString lookAtOwnCode();
     QString checkpoint(const QString &what);
     QString failure(const QString &rule) const;
     void note(const QString &what);
@@ -534,6 +538,8 @@ inline std::vector<Action> RandomWalk::possibleActions()
                               20 });
             found.push_back(
                     { Action::Kind::Key, window, nullptr, QKeyCombination(Qt::Key_F10), {}, prefix + "F10", 10 });
+            // A code of one's own looked at, then left.
+            found.push_back({ Action::Kind::OwnCode, window, nullptr, {}, {}, prefix + "own code", 10 });
             for (const char *item : { "N3", "N5", "N6", "N7" })
                 found.push_back({ Action::Kind::Menu,
                                   window,
@@ -622,6 +628,10 @@ inline QString RandomWalk::perform(const Action &action)
         gui::settle();
         break;
     }
+    case Action::Kind::OwnCode:
+        if (const QString rule = lookAtOwnCode(); !rule.isEmpty())
+            return rule;
+        break;
     case Action::Kind::ContextMenu: {
         // The right button on the window's ground opens its menu of commands;
         // a click chooses one.
@@ -646,6 +656,91 @@ inline QString RandomWalk::perform(const Action &action)
     return checkpoint(action.name);
 }
 
+// The student takes up a code of one's own (a known generator or a made-up
+// one, at a length of its own), looks at its properties on both pages and at
+// the correction of a word with a few flips, closes both and goes back to the
+// catalogue. The windows must show the code and what it corrects.
+inline QString RandomWalk::lookAtOwnCode()
+{
+    ProgramWindows &w = *m_windows;
+    struct Generator
+    {
+        std::uint64_t g;
+        int lowest; // the shortest length to try
+    };
+    static const Generator kGenerators[] = {
+        { 0b101011100011, 12 }, // Golay
+        { 0x107, 9 }, // CRC-8/ITU-T
+        { 0x11021, 17 }, // CRC-16/ITU-T
+        { 0x104C11DB7, 33 }, // CRC-32
+        { (1ULL << 20) | 0b1001, 21 }, // x^20 + x^3 + 1
+        { 0b10100110111, 11 }, // the catalogue's (15, 5) BCH code
+    };
+    const Generator &pick = kGenerators[m_random.bounded(static_cast<int>(std::size(kGenerators)))];
+    const int n = m_random.bounded(3) == 0
+            ? pick.lowest + static_cast<int>(m_random.bounded(200))
+            : std::max(pick.lowest, 15 + static_cast<int>(m_random.bounded(49)));
+    const OwnCode code{ pick.g, n, {} };
+    note(QStringLiteral("own code g = 0x%1, n = %2").arg(pick.g, 0, 16).arg(n));
+    if (!w.session().chooseOwnCode(code))
+        return QStringLiteral("the own code g = 0x%1, n = %2 was refused").arg(pick.g, 0, 16).arg(n);
+    // A code word (g itself, shifted) with up to three flips.
+    const int degree = std::bit_width(pick.g) - 1;
+    std::string sent(static_cast<std::size_t>(n), '0');
+    const int shift = static_cast<int>(m_random.bounded(n - degree));
+    for (int i = 0; i <= degree; ++i)
+        if ((pick.g >> i) & 1)
+            sent[static_cast<std::size_t>(n - 1 - i - shift)] = '1';
+    std::string received = sent;
+    const int flips = static_cast<int>(m_random.bounded(4));
+    for (int i = 0; i < flips; ++i) {
+        char &symbol = received[m_random.bounded(n)];
+        symbol = symbol == '0' ? '1' : '0';
+    }
+    Exercise exercise = w.session().exercise();
+    exercise.sent = sent;
+    exercise.received = received;
+    w.session().takeUp(exercise);
+
+    Form &properties = w.window(WindowRole::CodeProperties);
+    properties.open(nullptr);
+    gui::settle();
+    const QString codeLine = QStringLiteral("Код (%1, %2)").arg(n).arg(n - degree);
+    if (!gui::text(&properties, "CodeLine").startsWith(codeLine))
+        return QStringLiteral("the properties show %1, not %2").arg(gui::text(&properties, "CodeLine"), codeLine);
+    QPushButton *page = gui::button(&properties, "PageButton");
+    gui::click(page);
+    if (m_random.bounded(2) == 1 && gui::button(&properties, "CancelButton")->isEnabled())
+        gui::click(gui::button(&properties, "CancelButton"));
+    if (!QTest::qWaitFor([&] { return !gui::button(&properties, "CancelButton")->isEnabled(); }, 30000))
+        return QStringLiteral("the properties of the own code are never counted");
+    gui::click(page);
+    ++m_counts["own codes' properties shown"];
+    properties.close();
+
+    Form &correction = w.window(WindowRole::Correction);
+    correction.open(nullptr);
+    gui::settle();
+    const bool table =
+            degree <= CosetDecoder::kMaxCheckSymbols && n <= GeneratorEntry::kMaxCircuitLength;
+    if (table
+        && !QTest::qWaitFor([&] { return !gui::text(&correction, "CorrectedWord").isEmpty(); }, 30000))
+        return QStringLiteral("the own code's word is never corrected");
+    // Up to three flips on the Golay code, shortened or not (distance 7), come
+    // back as sent.
+    if (table && pick.g == kGenerators[0].g && n <= 23
+        && gui::text(&correction, "CorrectedWord") != QString::fromStdString(sent))
+        return QStringLiteral("the Golay code's word is not corrected");
+    if (!table && gui::text(&correction, "CosetNote").isEmpty())
+        return QStringLiteral("no reason given for the missing correction");
+    ++m_counts["own codes' correction shown"];
+    correction.close();
+    w.session().leaveOwnCode();
+    w.mainWindow().activateWindow();
+    gui::settle();
+    return QString();
+}
+
 inline QString RandomWalk::checkpoint(const QString &what)
 {
     note(what);
@@ -661,7 +756,8 @@ inline QString RandomWalk::brokenState()
     if (s.n != csi::lengthOf(s.m))
         return QStringLiteral("n is not 2^m - 1");
     const Exercise &e = w.session().exercise();
-    const bool setupActive = QApplication::activeWindow() == w.builtWindow(WindowRole::CodeSetup);
+    const QWidget *setup = w.builtWindow(WindowRole::CodeSetup);
+    const bool setupActive = setup && QApplication::activeWindow() == setup;
     const bool isReset = s.m == 0 && s.n == 0 && s.t == 0 && s.dmin == 0 && s.g.empty()
             && e.info.empty() && e.sent.empty();
     // The session derives the code whenever the student changes it, whichever
