@@ -73,8 +73,9 @@ void TestLabScreens::noButtonCovered()
         }
     });
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
-    // Both protocols, the code properties and both corrections.
-    QCOMPARE(looked, 5);
+    // Both protocols, the code properties and both corrections; the own
+    // codes' properties five times and their correction twice.
+    QCOMPARE(looked, 12);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
