@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
+#include <QPixmapCache>
 #include <QWidget>
 
 QString applicationTitle()
@@ -21,6 +22,11 @@ void applyApplicationLook(QApplication &app)
     font.setStyleHint(QFont::SansSerif);
     app.setFont(font);
     app.setWindowIcon(QIcon(QStringLiteral(":/icons/tarvelin.png")));
+    // The pictures the style draws (button faces, frames) are kept in Qt's
+    // pixmap cache, under the palette they were drawn with. Its 10 MB were
+    // filled with faces of windows long gone and never given back; the
+    // windows shown at one time need far less.
+    QPixmapCache::setCacheLimit(2048);
 }
 
 void useSymbolRowFont(QWidget *widget)

@@ -16,9 +16,9 @@ QString applicationTitle();
 // The silver ground of the setup window's captions and of the help texts.
 inline const QColor kSilver{ 192, 192, 192 };
 
-// The window font, the title and the icon every window shares. The symbol rows
-// of the circuit and error windows line up only with this font, whose digits
-// are exactly 6 pixels wide.
+// The window font, the title and the icon every window shares, and a bound on
+// the pictures the style keeps. The symbol rows of the circuit and error
+// windows line up only with this font, whose digits are exactly 6 pixels wide.
 void applyApplicationLook(QApplication &app);
 
 // Makes the widget's text a row of symbols that a pointer or a row of

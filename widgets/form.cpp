@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -153,6 +154,12 @@ void Form::hideEvent(QHideEvent *event)
     QWidget::hideEvent(event);
     if (event->spontaneous())
         return;
+    // A hidden window would keep the picture of its whole area until it is
+    // shown again, and every window of the program lives to its end: over a
+    // day the pictures of windows long closed added up. An empty one makes
+    // the next showing paint the window afresh, as a first showing does.
+    if (QBackingStore *store = backingStore())
+        store->resize(QSize());
     if (m_opener && m_opener->isVisible()) {
         m_opener->raise();
         m_opener->activateWindow();
