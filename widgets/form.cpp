@@ -14,6 +14,10 @@
 #include <QScreen>
 #include <QShortcut>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 Qt::WindowFlags flagsFor(FormBorder border)
@@ -160,6 +164,12 @@ void Form::hideEvent(QHideEvent *event)
     // the next showing paint the window afresh, as a first showing does.
     if (QBackingStore *store = backingStore())
         store->resize(QSize());
+#ifdef __GLIBC__
+    // What the window freed lies between blocks still in use, where the
+    // allocator keeps the pages for ever: the heap stood at the most that was
+    // ever open at once, and crept up over a day as windows came and went.
+    malloc_trim(0);
+#endif
     if (m_opener && m_opener->isVisible()) {
         m_opener->raise();
         m_opener->activateWindow();
