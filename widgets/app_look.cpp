@@ -6,7 +6,90 @@
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
+#include <QIconEngine>
+#include <QPixmap>
+#include <QPixmapCache>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QResource>
 #include <QWidget>
+
+namespace {
+
+// An icon of the style taken from it only when it is first drawn or measured.
+class StyleIconOnUse : public QIconEngine
+{
+public:
+    StyleIconOnUse(const QStyle *style, QStyle::StandardPixmap which)
+        : m_style(style), m_which(which)
+    {
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        return icon().pixmap(size, scale, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().availableSizes(mode, state);
+    }
+    bool isNull() override { return false; }
+    QIconEngine *clone() const override { return new StyleIconOnUse(*this); }
+
+private:
+    const QIcon &icon()
+    {
+        if (m_icon.isNull() && m_style)
+            m_icon = m_style->standardIcon(m_which);
+        return m_icon;
+    }
+
+    QPointer<const QStyle> m_style;
+    QStyle::StandardPixmap m_which;
+    QIcon m_icon;
+};
+
+// The desktop's style as it is, except that a menu bar's extension button,
+// which shows only when the menus do not fit the bar, reads its picture when
+// it first shows. Read when every menu bar is built, the picture made Qt load
+// every image plugin at start, to ask each whether it reads the file.
+class ProgramStyle : public QProxyStyle
+{
+public:
+    QIcon standardIcon(StandardPixmap which, const QStyleOption *option, const QWidget *widget) const override
+    {
+        if (which == SP_ToolBarHorizontalExtensionButton && !option)
+            return QIcon(new StyleIconOnUse(baseStyle(), which));
+        return QProxyStyle::standardIcon(which, option, widget);
+    }
+};
+
+} // namespace
+
+QImage programIcon()
+{
+    // The 64-pixel picture of the icon as bare pixels (scripts/make-icons
+    // writes them beside its PNG), stored uncompressed. Decoding the PNG at
+    // every start took libpng and zlib into memory, and Qt asked every image
+    // plugin whether it reads the file before its own PNG reader.
+    const QResource pixels(QStringLiteral(":/icons/tarvelin.rgba"));
+    constexpr int kSide = 64;
+    if (pixels.size() != kSide * kSide * 4 || pixels.compressionAlgorithm() != QResource::NoCompression)
+        return {};
+    return QImage(pixels.data(), kSide, kSide, QImage::Format_RGBA8888).convertToFormat(QImage::Format_ARGB32);
+}
 
 QString applicationTitle()
 {
@@ -15,12 +98,18 @@ QString applicationTitle()
 
 void applyApplicationLook(QApplication &app)
 {
+    app.setStyle(new ProgramStyle);
     app.setApplicationName(applicationTitle());
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(11);
     font.setStyleHint(QFont::SansSerif);
     app.setFont(font);
-    app.setWindowIcon(QIcon(QStringLiteral(":/icons/tarvelin.png")));
+    app.setWindowIcon(QIcon(QPixmap::fromImage(programIcon())));
+    // The pictures the style draws (button faces, frames) are kept in Qt's
+    // pixmap cache, under the palette they were drawn with. Its 10 MB were
+    // filled with faces of windows long gone and never given back; the
+    // windows shown at one time need far less.
+    QPixmapCache::setCacheLimit(2048);
 }
 
 void useSymbolRowFont(QWidget *widget)

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -12,6 +13,10 @@
 #include <QMenu>
 #include <QScreen>
 #include <QShortcut>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -153,6 +158,18 @@ void Form::hideEvent(QHideEvent *event)
     QWidget::hideEvent(event);
     if (event->spontaneous())
         return;
+    // A hidden window would keep the picture of its whole area until it is
+    // shown again, and every window of the program lives to its end: over a
+    // day the pictures of windows long closed added up. An empty one makes
+    // the next showing paint the window afresh, as a first showing does.
+    if (QBackingStore *store = backingStore())
+        store->resize(QSize());
+#ifdef __GLIBC__
+    // What the window freed lies between blocks still in use, where the
+    // allocator keeps the pages for ever: the heap stood at the most that was
+    // ever open at once, and crept up over a day as windows came and went.
+    malloc_trim(0);
+#endif
     if (m_opener && m_opener->isVisible()) {
         m_opener->raise();
         m_opener->activateWindow();

@@ -5,8 +5,13 @@
 // hidden. The window is never destroyed, its native window included: Qt
 // destroys that on an accepted close, and then keeps one connection for every
 // closing of the focused window, which piles up over a long session.
+// A hidden window gives back the picture of its area, and paints itself whole
+// when it shows again.
 
 #include <QApplication>
+#include <QBackingStore>
+#include <QLabel>
+#include <QScreen>
 #include <QTest>
 #include <QWindow>
 
@@ -35,6 +40,7 @@ class TestForm : public QObject
 private slots:
     void closeHidesAndKeepsTheNativeWindow_data();
     void closeHidesAndKeepsTheNativeWindow();
+    void hiddenWindowKeepsNoPicture();
 };
 
 void TestForm::closeHidesAndKeepsTheNativeWindow_data()
@@ -73,6 +79,31 @@ void TestForm::closeHidesAndKeepsTheNativeWindow()
         QCOMPARE(form.closes, allowed ? round : 0);
         QCOMPARE(closedSignals, allowed ? round : 0);
         QCOMPARE(form.windowHandle()->handle(), native);
+    }
+}
+
+void TestForm::hiddenWindowKeepsNoPicture()
+{
+    Probe form;
+    auto *label = new QLabel(QStringLiteral("Шаг >>"), &form);
+    label->setGeometry(10, 10, 120, 30);
+    label->setAutoFillBackground(true);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, Qt::yellow);
+    label->setPalette(palette);
+
+    for (int round = 1; round <= 2; ++round) {
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTRY_COMPARE(form.backingStore()->size(), form.size());
+        // What the platform shows is the window as it paints itself.
+        QTRY_COMPARE(form.screen()->grabWindow(form.winId()).toImage(),
+                     form.grab().toImage().convertToFormat(QImage::Format_RGB32));
+
+        form.close();
+        QApplication::processEvents();
+        QVERIFY(!form.isVisible());
+        QCOMPARE(form.backingStore()->size(), QSize());
     }
 }
 
