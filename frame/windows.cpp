@@ -53,6 +53,7 @@ std::optional<HelpPage> helpPageOf(WindowRole role)
     case WindowRole::TPicker:
     case WindowRole::MinFunctionTable:
     case WindowRole::CodeProperties:
+    case WindowRole::OwnCode:
         return HelpPage::Code;
     case WindowRole::OddEncoder:
     case WindowRole::EvenEncoder:

@@ -53,6 +53,9 @@ private:
     void enableTableButton();
     void showGeneratorCaption();
     void offerProperties();
+    void showOwnCode();
+    void openOwnCode();
+    bool refuseCodeWithoutCircuits();
 
     Windows &m_windows;
     // The status line of each button that has one.

@@ -22,8 +22,10 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QThread>
 #include <QString>
 #include <QStringList>
@@ -74,6 +76,7 @@ public:
         };
         oddExercise(visitUnlessStopped);
         evenExercise(visitUnlessStopped);
+        ownCodeExercise(visitUnlessStopped);
         setMessageBoxResponder({});
         return m_problems;
     }
@@ -255,6 +258,70 @@ private:
                 QStringLiteral("why the four errors went undetected: e(x) = q(x)·g(x)"),
                 { &w.resultWindow() } });
         press(&w.resultWindow(), "Button1");
+    }
+
+    // "Свой код…": a CRC shown, a generator at fault, then the Golay code
+    // taken and run through the encoder and the decoder.
+    void ownCodeExercise(const std::function<void(const Moment &)> &visit)
+    {
+        const std::string info = "101100111000";
+        press(&w.mainWindow(), "Button1");
+        command(&w.codeSetupWindow(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G));
+        Form *dialog = w.builtWindow(WindowRole::OwnCode);
+        if (m_stopped)
+            return;
+        if (!dialog || !dialog->isVisible()) {
+            m_problems << QStringLiteral("the own code dialog did not open");
+            return;
+        }
+        pickKnown(dialog, "CRC-16/ITU-T");
+        visit({ QStringLiteral("own-code-crc"),
+                QStringLiteral("CRC-16/ITU-T with a message of 16 symbols"),
+                { &w.codeSetupWindow(), dialog } });
+        if (auto *entry = dialog->findChild<QLineEdit *>(QStringLiteral("GeneratorEntry")))
+            entry->setText(QStringLiteral("x^8 + x^2 + x"));
+        visit({ QStringLiteral("own-code-fault"),
+                QStringLiteral("a generator without its constant term"),
+                { dialog } });
+        pickKnown(dialog, "Golay (23, 12)");
+        visit({ QStringLiteral("own-code-golay"),
+                QStringLiteral("the (23, 12) Golay code picked from the list"),
+                { &w.codeSetupWindow(), dialog } });
+        press(dialog, "TakeButton");
+        visit({ QStringLiteral("own-code-setup"),
+                QStringLiteral("the setup window with the Golay code as the own code"),
+                { &w.codeSetupWindow() } });
+        press(&w.codeSetupWindow(), "Button3");
+        enter(info);
+        press(&w.infoEntryWindow(), "Button1");
+        press(&w.codeSetupWindow(), "Button4");
+
+        const int k = static_cast<int>(info.size());
+        const int nk = 11;
+        EncoderWindow *encoder = &w.encoderWindow(Parity::Odd);
+        press(encoder, "Button1", 2 * k);
+        press(encoder, "Button2", nk);
+        visit({ QStringLiteral("own-code-encoder"),
+                QStringLiteral("the encoder of the Golay code, the word sent"),
+                { encoder } });
+        press(encoder, "Button3");
+        DecoderWindow *decoder = &w.decoderWindow(Parity::Odd);
+        press(decoder, "Button1", 2 * (k + nk));
+        press(decoder, "Button2");
+        press(&w.resultWindow(), "Button1");
+    }
+
+    // The known generator whose entry in the list begins with `name`.
+    void pickKnown(QWidget *dialog, const char *name)
+    {
+        auto *known = dialog->findChild<QComboBox *>(QStringLiteral("KnownGenerators"));
+        const int index = known ? known->findText(QLatin1String(name), Qt::MatchStartsWith) : -1;
+        if (index < 0) {
+            m_problems << QStringLiteral("no known generator %1").arg(QLatin1String(name));
+            return;
+        }
+        known->setCurrentIndex(index);
+        settle();
     }
 
     // The command of the window's context menu with that key, whatever
