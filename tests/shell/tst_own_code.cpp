@@ -172,6 +172,7 @@ class TestOwnCode : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { gui::useApplicationLook(); }
     void init();
     void cleanup();
     void goodEntriesShowTheCode_data();
@@ -184,6 +185,7 @@ private slots:
     void shortenedCodesAndCrcsRunThroughTheCircuits_data();
     void shortenedCodesAndCrcsRunThroughTheCircuits();
     void aLongGeneratorGetsThePropertiesAlone();
+    void aWordOf40SymbolsStandsUnderTheSentWord();
     void pickingMLeavesTheOwnCode();
 
 private:
@@ -507,6 +509,46 @@ void TestOwnCode::aLongGeneratorGetsThePropertiesAlone()
     QVERIFY(m_boxes->calls.front().text.startsWith(QStringLiteral("У этого кода нет схем")));
     QVERIFY(!windows.encoderWindow(Parity::Even).isVisible());
     QVERIFY(!windows.encoderWindow(Parity::Odd).isVisible());
+}
+
+// The catalogue knows words of 3, 7, 15, 31 and 63 symbols; a word of another
+// length above 31 stands centred under the sent word in the wide window, one
+// label under each digit.
+void TestOwnCode::aWordOf40SymbolsStandsUnderTheSentWord()
+{
+    ProgramWindows windows;
+    OwnCodeDriver driver(windows);
+    driver.openDialog();
+    driver.type(QStringLiteral("100000111"), Kind::K, 32);
+    driver.take();
+    driver.enterInformation(someInformation(32));
+    gui::click(&windows.codeSetupWindow(), "Button4");
+    Form &encoder = windows.encoderWindow(windows.session().exercise().parity());
+    for (int i = 0; i < 64; ++i)
+        gui::click(&encoder, "Button1");
+    for (int i = 0; i < 8; ++i)
+        gui::click(&encoder, "Button2");
+    gui::click(&encoder, "Button3");
+    gui::click(&windows.decoderWindow(windows.session().exercise().parity()), "Button6");
+
+    ErrorWindow &errors = windows.errorWindow();
+    QVERIFY(errors.isVisible());
+    auto *panel = gui::control<QLabel>(&errors, "Panel1");
+    QCOMPARE(panel->text(), QString::fromStdString(windows.session().exercise().sent));
+    QCOMPARE(panel->width(), 415);
+    QCOMPARE(panel->fontMetrics().horizontalAdvance(panel->text()), 6 * 40);
+    for (int i = 1; i <= ErrorWindow::kSymbols; ++i) {
+        auto *label = gui::control<QLabel>(&errors,
+                                           QStringLiteral("Label%1").arg(i).toLatin1().constData());
+        if (i > 40)
+            QCOMPARE(label->y(), 200);
+        else
+            QCOMPARE(label->geometry(), QRect((415 - 6 * 40) / 2 + 6 * (i - 1), 40, 6, 13));
+    }
+    gui::click(&errors, "Label40");
+    QCOMPARE(gui::text(&errors, "StaticText1"), QStringLiteral("1"));
+    gui::click(&errors, "Button1");
+    QCOMPARE(windows.session().exercise().flips, std::vector<int>{ 39 });
 }
 
 // The m picker goes back to the catalogue's codes.

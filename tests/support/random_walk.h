@@ -778,15 +778,17 @@ inline QString RandomWalk::brokenOwnCode(const OwnCode &own)
         if (panels != QStringList{ QStringLiteral("—"), QString::number(s.n), QStringLiteral("—") })
             return QStringLiteral("the setup window shows m, n, t as %1").arg(panels.join(' '));
     }
-    if (!e.info.empty() && (!runsInCircuits(own) || static_cast<int>(e.info.size()) != s.k))
-        return QStringLiteral("information of %1 symbols for an own code of k = %2")
-                .arg(e.info.size())
-                .arg(s.k);
+    // The entry window stays open beside the dialog, so a word of an earlier
+    // code's length may be stored; the setup window then refuses it.
+    if (!runsInCircuits(own) && w.session().encoderRunIsCurrent())
+        return QStringLiteral("the encoder runs an own code the circuits cannot draw");
+    // Choosing the code dropped the words of the code before it.
     if (!e.sent.empty()) {
-        ++m_counts["own code words sent"];
-        if (e.sent != gf2::encode(e.info, s.g))
-            return QStringLiteral(
-                    "the own code's word sent is not the code word of the information");
+        ++m_counts["actions with an own code's word sent"];
+        if (static_cast<int>(e.sent.size()) != s.n
+            || !gf2::divides(gf2::fromBits(s.g), gf2::fromBits(e.sent)))
+            return QStringLiteral("the word sent %1 is no word of the own code")
+                    .arg(QString::fromStdString(e.sent));
     }
     return QString();
 }
