@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QtTest>
 
 #include "app/program_windows.h"
@@ -24,6 +25,7 @@
 #include "model/lab_record.h"
 #include "oracle/gf2.h"
 #include "support/catalogue_codes.h"
+#include "support/code_setup_driver.h"
 #include "support/gui_support.h"
 
 namespace {
@@ -163,6 +165,30 @@ std::string someInformation(int k)
     return info;
 }
 
+// Every cell and heading of the protocols of both circuits of the exercise's
+// kind, as the student reads them.
+QStringList protocolTexts(ProgramWindows &windows)
+{
+    QStringList texts;
+    const Parity parity = windows.session().exercise().parity();
+    for (WindowRole circuit : { Windows::encoderRole(parity), Windows::decoderRole(parity) }) {
+        Form &protocol = windows.window(Windows::protocolRole(circuit));
+        protocol.show();
+        gui::settle();
+        for (const char *name : { "ClockTable", "DivisionTable" }) {
+            auto *table = gui::control<QTableWidget>(&protocol, name);
+            for (int c = 0; c < table->columnCount(); ++c)
+                if (QTableWidgetItem *heading = table->horizontalHeaderItem(c))
+                    texts << heading->text();
+            for (int r = 0; r < table->rowCount(); ++r)
+                for (int c = 0; c < table->columnCount(); ++c)
+                    texts << (table->item(r, c) ? table->item(r, c)->text() : QString());
+        }
+        protocol.close();
+    }
+    return texts;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Kind)
@@ -182,6 +208,8 @@ private slots:
     void aKnownGeneratorIsPickedWithItsSource();
     void catalogueGeneratorGivesTheCatalogueValues_data();
     void catalogueGeneratorGivesTheCatalogueValues();
+    void theProtocolsAreTheCatalogueCodes_data();
+    void theProtocolsAreTheCatalogueCodes();
     void shortenedCodesAndCrcsRunThroughTheCircuits_data();
     void shortenedCodesAndCrcsRunThroughTheCircuits();
     void aLongGeneratorGetsThePropertiesAlone();
@@ -439,6 +467,50 @@ void TestOwnCode::catalogueGeneratorGivesTheCatalogueValues()
         QCOMPARE(owned[i].name, expected[i].name);
         QCOMPARE(owned[i].value, expected[i].value);
     }
+}
+
+void TestOwnCode::theProtocolsAreTheCatalogueCodes_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("script");
+    QTest::newRow("m4 t2") << "m4 t2"
+                           << "m4 t2";
+    QTest::newRow("m3 t1 +1") << "m3 t1 +1"
+                              << "m3 t1 root";
+    QTest::newRow("m6 t3") << "m6 t3"
+                           << "m6 t3";
+}
+
+// The same exercise, once on the catalogue code picked by m and t and once on
+// its g(x) typed: the protocols of both circuits read alike, cell by cell.
+void TestOwnCode::theProtocolsAreTheCatalogueCodes()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, script);
+    const CatalogueCode &c = catalogueCode(code.toLatin1().constData());
+    const std::string info = someInformation(c.k());
+
+    ProgramWindows catalogue;
+    SetupDriver setup(catalogue);
+    setup.launch();
+    setup.run(script);
+    OwnCodeDriver catalogueRun(catalogue);
+    catalogueRun.enterInformation(info);
+    catalogueRun.runExercise({ 2, 3 });
+    QVERIFY(!catalogue.session().ownCode());
+
+    ProgramWindows own;
+    OwnCodeDriver ownRun(own);
+    ownRun.openDialog();
+    ownRun.type(QString::fromLatin1(c.g), Kind::N, c.n());
+    ownRun.take();
+    ownRun.enterInformation(info);
+    ownRun.runExercise({ 2, 3 });
+    QVERIFY(own.session().ownCode());
+
+    const QStringList expected = protocolTexts(catalogue);
+    QVERIFY(expected.size() > 4 * c.n());
+    QCOMPARE(protocolTexts(own), expected);
 }
 
 void TestOwnCode::shortenedCodesAndCrcsRunThroughTheCircuits_data()
