@@ -183,6 +183,8 @@ CodeSetupWindow::CodeSetupWindow(Windows &windows)
     connect(&m_windows.session(), &ExerciseSession::codeChanged, this, [this] {
         if (m_windows.session().ownCode())
             showOwnCode();
+        else if (m_showingOwnCode)
+            leftOwnCode();
     });
 
     centreOnScreen();
@@ -280,6 +282,15 @@ void CodeSetupWindow::showOwnCode()
                                   ? tr("Свой код")
                                   : tr("Свой код: %1").arg(QString::fromStdString(own->name)));
     enableTableButton();
+    m_showingOwnCode = true;
+}
+
+// Back to the catalogue by a pick of m: the line naming the own code goes, and
+// the panels show the picked code when the picker hands the window back.
+void CodeSetupWindow::leftOwnCode()
+{
+    m_showingOwnCode = false;
+    m_statusLine->clear();
 }
 
 void CodeSetupWindow::openOwnCode()

@@ -54,6 +54,7 @@ private:
     void showGeneratorCaption();
     void offerProperties();
     void showOwnCode();
+    void leftOwnCode();
     void openOwnCode();
     bool refuseCodeWithoutCircuits();
 
@@ -76,4 +77,5 @@ private:
     Panel *m_infoValue;
     QPushButton *m_tableButton;
     QAction *m_propertiesCommand = nullptr; // opens the code properties window
+    bool m_showingOwnCode = false; // the panels show a code of one's own
 };

@@ -89,7 +89,7 @@ OwnCodeDialog::OwnCodeDialog(Windows &windows)
 
     m_takeButton = makeButton(this, "TakeButton", { 8, 288, 150, 25 }, tr("&Принять"),
                               tr("Работать с этим кодом"));
-    auto *helpButton = makeButton(this, "HelpButton", { 160, 288, 150, 25 }, tr("П&омощь"));
+    auto *helpButton = makeButton(this, "HelpButton", { 160, 288, 150, 25 }, tr("По&мощь"));
     auto *cancelButton = makeButton(this, "CancelButton", { 312, 288, kWidth - 320, 25 },
                                     tr("&Отмена"), tr("Оставить код как был"));
 

@@ -1306,11 +1306,11 @@
     </message>
     <message>
         <source>каталог программы: m = 4, t = 3</source>
-        <translation>this program's catalogue: m = 4, t = 3</translation>
+        <translation>this program&apos;s catalogue: m = 4, t = 3</translation>
     </message>
     <message>
         <source>каталог программы: m = 5, t = 3</source>
-        <translation>this program's catalogue: m = 5, t = 3</translation>
+        <translation>this program&apos;s catalogue: m = 5, t = 3</translation>
     </message>
     <message>
         <source>Код</source>
@@ -1376,7 +1376,7 @@
         <translation>Work with this code</translation>
     </message>
     <message>
-        <source>П&amp;омощь</source>
+        <source>По&amp;мощь</source>
         <translation>&amp;Help</translation>
     </message>
     <message>

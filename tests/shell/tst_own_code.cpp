@@ -639,6 +639,8 @@ void TestOwnCode::pickingMLeavesTheOwnCode()
     QCOMPARE(windows.session().code().m, 4);
     QCOMPARE(windows.session().code().n, 15);
     QCOMPARE(gui::text(&windows.codeSetupWindow(), "Panel3"), QStringLiteral("4"));
+    QCOMPARE(gui::text(&windows.codeSetupWindow(), "Panel7"), QStringLiteral("0"));
+    QCOMPARE(gui::text(&windows.codeSetupWindow(), "Panel1"), QString());
 }
 
 QTEST_MAIN(TestOwnCode)

@@ -278,6 +278,10 @@ private:
         visit({ QStringLiteral("own-code-crc"),
                 QStringLiteral("CRC-16/ITU-T with a message of 16 symbols"),
                 { &w.codeSetupWindow(), dialog } });
+        pickKnown(dialog, "CRC-32");
+        visit({ QStringLiteral("own-code-crc32"),
+                QStringLiteral("CRC-32, too long for the circuits"),
+                { dialog } });
         if (auto *entry = dialog->findChild<QLineEdit *>(QStringLiteral("GeneratorEntry")))
             entry->setText(QStringLiteral("x^8 + x^2 + x"));
         visit({ QStringLiteral("own-code-fault"),
