@@ -21,6 +21,7 @@
 #include "shell/info_entry_window.h"
 #include "shell/main_window.h"
 #include "shell/min_function_table.h"
+#include "shell/own_code_dialog.h"
 #include "shell/parameter_picker.h"
 #include "widgets/message_boxes.h"
 
@@ -129,6 +130,8 @@ std::unique_ptr<Form> ProgramWindows::build(WindowRole role)
     }
     case WindowRole::Correction:
         return std::make_unique<CorrectionWindow>(*this);
+    case WindowRole::OwnCode:
+        return std::make_unique<OwnCodeDialog>(*this);
     }
     return nullptr;
 }
@@ -174,7 +177,8 @@ void ProgramWindows::useLabRecord(LabRecordAction action, QWidget *parent)
     Form *encoder = run.encoderRunIsCurrent() ? builtWindow(encoderRole(parity)) : nullptr;
     Form *decoder = run.decoderRunIsCurrent() ? builtWindow(decoderRole(parity)) : nullptr;
     const LabRecord record = labRecordOf(exercise, encoder ? &run.encoder().history() : nullptr,
-                                         decoder ? &run.decoder().history() : nullptr);
+                                         decoder ? &run.decoder().history() : nullptr,
+                                         run.ownCode() ? &*run.ownCode() : nullptr);
     QList<CircuitPicture> pictures;
     if (encoder)
         pictures.append({ QCoreApplication::translate("LabReport", "Схема кодера"),

@@ -37,12 +37,13 @@ int panelWidth(int n)
     return kWideWidth;
 }
 
-// The left of symbol i (from 1). Up to 31 symbols form a row of adjacent cells
+// The left of symbol i (from 1). The symbols form a row of adjacent cells
 // centred under the sent word; a 63-symbol word starts at 11 and leaves a
-// 20-pixel gap after its 55th symbol.
+// 20-pixel gap after its 55th symbol. The words of other lengths above 31 come
+// from codes of one's own.
 int symbolLeft(int n, int i)
 {
-    if (n <= 31)
+    if (n != ErrorWindow::kSymbols)
         return (panelWidth(n) - kSymbolWidth * n) / 2 + kSymbolWidth * (i - 1);
     if (i <= 55)
         return 11 + kSymbolWidth * (i - 1);

@@ -50,9 +50,19 @@ void ExerciseSession::beginCodeSetup()
     settleCode(before);
 }
 
+// A pick of m or t goes back to the catalogue, from a code with no m or t.
+void ExerciseSession::dropOwnCode()
+{
+    if (!m_ownCode)
+        return;
+    m_ownCode.reset();
+    startNewExercise(m_exercise);
+}
+
 PickerValues ExerciseSession::pickM(int m)
 {
     const CodeState before = m_exercise.code;
+    dropOwnCode();
     const PickerValues shown = ::pickM(m_exercise.code, m);
     settleCode(before);
     return shown;
@@ -61,13 +71,17 @@ PickerValues ExerciseSession::pickM(int m)
 PickerValues ExerciseSession::pickT(int t)
 {
     const CodeState before = m_exercise.code;
+    dropOwnCode();
     const PickerValues shown = ::pickT(m_exercise.code, t);
     settleCode(before);
     return shown;
 }
 
+// A picker closed without a pick leaves a code of one's own as it is.
 void ExerciseSession::closeMPicker(PickerValues shown)
 {
+    if (m_ownCode)
+        return;
     const CodeState before = m_exercise.code;
     ::closeMPicker(m_exercise.code, shown);
     settleCode(before);
@@ -75,6 +89,8 @@ void ExerciseSession::closeMPicker(PickerValues shown)
 
 void ExerciseSession::closeTPicker(PickerValues shown)
 {
+    if (m_ownCode)
+        return;
     const CodeState before = m_exercise.code;
     ::closeTPicker(m_exercise.code, shown);
     settleCode(before);

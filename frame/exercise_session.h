@@ -82,7 +82,9 @@ public:
     // words are dropped. False, and nothing changes, where the code has no
     // shape at its length.
     bool chooseOwnCode(const OwnCode &code);
-    // Back to the catalogue: a new exercise from scratch.
+    // Back to the catalogue: a new exercise from scratch. A pick of m or t
+    // leaves the own code too; a restart (the main window) drops it, as every
+    // exercise starts there from scratch.
     void leaveOwnCode();
 
     // --- Practice --------------------------------------------------------------
@@ -113,6 +115,7 @@ private:
     // Brings g, nk, k and the minimal functions in line with m, t and d min,
     // and announces a code that changed.
     void settleCode(const CodeState &before);
+    void dropOwnCode();
     BitString decoderStages() const;
     void startScore();
     // The time the exercise has taken goes with every change of the score.

@@ -49,6 +49,24 @@ namespace {
     QT_TRANSLATE_NOOP("ModelTexts", "Генераторный многочлен g(x)=m1(x) :"),
     QT_TRANSLATE_NOOP("ModelTexts", "Генераторный многочлен g(x)=m1(x)*m3(x) :"),
     QT_TRANSLATE_NOOP("ModelTexts", "Генераторный многочлен g(x)=m1(x)*m3(x)*m5(x) :"),
+    // Where the known generators are used.
+    QT_TRANSLATE_NOOP("ModelTexts", "G.704, кадры 2048 кбит/с"),
+    QT_TRANSLATE_NOOP("ModelTexts", "USB 2.0, пакеты-маркеры"),
+    QT_TRANSLATE_NOOP("ModelTexts", "G.704, кадры 1544 кбит/с"),
+    QT_TRANSLATE_NOOP("ModelTexts", "карты памяти MMC и SD, команды"),
+    QT_TRANSLATE_NOOP("ModelTexts", "I.432.1, заголовки ячеек ATM"),
+    QT_TRANSLATE_NOOP("ModelTexts", "сети автомобиля, сквозная защита сообщений"),
+    QT_TRANSLATE_NOOP("ModelTexts", "EN 300 751, канал данных FM-радио"),
+    QT_TRANSLATE_NOOP("ModelTexts", "I.610, служебные ячейки ATM"),
+    QT_TRANSLATE_NOOP("ModelTexts", "TS 25.212, транспортные блоки UMTS"),
+    QT_TRANSLATE_NOOP("ModelTexts", "V.41 и X.25, кадры HDLC"),
+    QT_TRANSLATE_NOOP("ModelTexts", "802.3, кадры Ethernet; файлы ZIP и PNG"),
+    QT_TRANSLATE_NOOP("ModelTexts", "совершенный код, исправляющий три ошибки"),
+    QT_TRANSLATE_NOOP("ModelTexts", "каталог программы: m = 4, t = 3"),
+    QT_TRANSLATE_NOOP("ModelTexts", "каталог программы: m = 5, t = 3"),
+    // The lab record of an own code.
+    QT_TRANSLATE_NOOP("ModelTexts", "Код"),
+    QT_TRANSLATE_NOOP("ModelTexts", "свой код"),
 };
 
 } // namespace

@@ -32,8 +32,9 @@ enum class WindowRole {
     EvenDecoderProtocol,
     CodeProperties, // what the code can do: weights, P_ud, the channel experiment
     Correction, // the correction of the received word, step by step
+    OwnCode, // a code of the student's own: any g(x) at any length
 };
-inline constexpr int kWindowRoleCount = 20;
+inline constexpr int kWindowRoleCount = 21;
 
 // What the student can do with the lab record of the exercise.
 enum class LabRecordAction { SaveCsv, SavePdf, Print };
@@ -85,6 +86,7 @@ public:
     Form &helpWindow() { return window(WindowRole::Help); }
     Form &errorWindow() { return window(WindowRole::Errors); }
     Form &resultWindow() { return window(WindowRole::Result); }
+    Form &ownCodeDialog() { return window(WindowRole::OwnCode); }
 
     static WindowRole encoderRole(Parity parity)
     {

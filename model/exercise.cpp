@@ -24,9 +24,19 @@ void startNewExercise(Exercise &exercise)
     exercise.remainder.clear();
 }
 
+namespace {
+
+bool circuitsDraw(const CodeState &code)
+{
+    return code.nk <= kEvenCircuitMaxDegree && code.n <= GeneratorEntry::kMaxCircuitLength
+            && code.k <= kMaxCircuitMessage;
+}
+
+} // namespace
+
 int symbolsToEnter(const Exercise &exercise)
 {
-    return std::max(exercise.code.k, 0);
+    return circuitsDraw(exercise.code) ? std::max(exercise.code.k, 0) : 0;
 }
 
 bool informationFitsCode(const Exercise &exercise)
@@ -36,7 +46,8 @@ bool informationFitsCode(const Exercise &exercise)
 
 bool readyToEncode(const Exercise &exercise)
 {
-    return !exercise.code.g.empty() && exercise.code.k > 0 && informationFitsCode(exercise);
+    return !exercise.code.g.empty() && exercise.code.k > 0 && circuitsDraw(exercise.code)
+            && informationFitsCode(exercise);
 }
 
 PickerValues pickM(CodeState &code, int m)
@@ -127,13 +138,14 @@ void finishDecoding(Exercise &exercise, BitString stages)
 DecodingResult decodingResult(const Exercise &exercise)
 {
     DecodingResult result;
-    result.corrected = exercise.code.t;
+    const CodeState &code = exercise.code;
+    result.corrected = code.m == 0 && code.dmin > 0 ? (code.dmin - 1) / 2 : code.t;
     result.detectable = exercise.code.dmin - 1;
     result.channelErrors = static_cast<int>(flippedPositions(exercise.sent, exercise.received).size());
     const bool remainderSet = std::count(exercise.remainder.begin(), exercise.remainder.end(), '1') > 0;
     if (result.channelErrors == 0)
         result.verdict = Verdict::NoError;
-    else if (remainderSet || result.channelErrors <= exercise.code.t)
+    else if (remainderSet || result.channelErrors <= result.corrected)
         result.verdict = Verdict::AllDetected;
     else
         result.verdict = Verdict::NotAllDetected;

@@ -8,10 +8,20 @@
 
 #include "model/bit_string.h"
 #include "model/code_state.h"
+#include "model/generator_entry.h"
 
 // The two circuits of each kind: the plain code has an odd minimum distance,
 // the code with the extra root 1 an even one.
 enum class Parity { Odd, Even };
+
+// The most check symbols each kind of circuit window draws: a register of nk
+// stages is a strip of 2 nk + 2 tiles, in two rows of 38 and of 40 places.
+// The words are at most GeneratorEntry::kMaxCircuitLength long.
+// The information entry and the encoder show at most the 57 information
+// symbols of the catalogue's longest code.
+inline constexpr int kOddCircuitMaxDegree = 18;
+inline constexpr int kEvenCircuitMaxDegree = 19;
+inline constexpr int kMaxCircuitMessage = 57;
 
 // One exercise as the student works it through: the chosen code, the word
 // entered, the word the encoder sent, the symbols flipped on the way and the
@@ -27,7 +37,12 @@ struct Exercise
     BitString received; // the word the decoder is fed with
     BitString remainder; // the decoder's stages after its run, stage 0 first; empty before
 
-    Parity parity() const { return code.dmin % 2 == 0 ? Parity::Even : Parity::Odd; }
+    // A code of one's own of 19 check symbols goes to the even window whatever
+    // its distance: only that wider window holds 19 stages in its two rows.
+    Parity parity() const
+    {
+        return code.dmin % 2 == 0 || code.nk > kOddCircuitMaxDegree ? Parity::Even : Parity::Odd;
+    }
     // The code carries the extra root 1: its distance is even.
     bool hasExtraRoot() const { return code.dmin > 0 && code.dmin % 2 == 0; }
 };
@@ -39,15 +54,16 @@ void startNewExercise(Exercise &exercise);
 // --- Setting up the code ---------------------------------------------------
 
 // The symbols the information entry takes: k, none while the code has no
-// positive k (the extra root kept on a field too small for it).
+// positive k (the extra root kept on a field too small for it) or the
+// circuits cannot run it (a code of one's own too long for them).
 int symbolsToEnter(const Exercise &exercise);
 
 // The information word has exactly the k symbols of the code.
 bool informationFitsCode(const Exercise &exercise);
 
 // Whether the setup window may go on to the encoder: a code is derived (its
-// generator known), it has information symbols at all (k > 0), and the
-// information word fits it.
+// generator known), it has information symbols at all (k > 0), the circuits
+// can draw it, and the information word fits it.
 bool readyToEncode(const Exercise &exercise);
 
 // The two values a picker shows under its digits: the parameter and what
@@ -110,7 +126,9 @@ enum class Verdict {
 
 struct DecodingResult
 {
-    int corrected = 0; // the multiplicity of the error the code corrects, t
+    // The multiplicity of the error the code corrects: t, and for a code of
+    // one's own (no field, t = 0) the (d min - 1) / 2 its true distance gives.
+    int corrected = 0;
     int channelErrors = 0; // symbols flipped in the channel
     int detectable = 0; // the multiplicity of the error it detects, dmin - 1
     Verdict verdict = Verdict::NoError;

@@ -15,7 +15,7 @@ struct KnownGenerator
     const char *name;
     const char *alsoKnownAs; // "" when none
     const char *polynomial; // highest power first
-    const char *source;
+    const char *source; // in Russian, as the model's other texts
     // The length the code is known at (the Golay and BCH codes); 0 for a CRC,
     // whose length is the message's.
     int length;

@@ -74,7 +74,7 @@ std::string stageHeading(int stage, const LabWording &words)
 } // namespace
 
 LabRecord labRecordOf(const Exercise &exercise, const std::vector<HalfStepRecord> *encoderHistory,
-                      const std::vector<HalfStepRecord> *decoderHistory)
+                      const std::vector<HalfStepRecord> *decoderHistory, const OwnCode *ownCode)
 {
     const CodeState &code = exercise.code;
     LabRecord record;
@@ -83,7 +83,11 @@ LabRecord labRecordOf(const Exercise &exercise, const std::vector<HalfStepRecord
     record.n = code.n;
     record.k = code.k;
     record.dmin = code.dmin;
-    record.extraRoot = exercise.hasExtraRoot();
+    record.extraRoot = exercise.hasExtraRoot() && !ownCode;
+    if (ownCode) {
+        record.ownCode = true;
+        record.ownCodeName = ownCode->name;
+    }
     // Each t adds one minimal function to g(x): m3 from t = 2 on, m5 at t = 3
     // (the fields keep an earlier code's functions otherwise).
     record.m1 = code.m1;
@@ -126,6 +130,18 @@ std::string verdictText(Verdict verdict)
 std::vector<LabField> codeSizeFields(const LabCodeSizes &code, const LabWording &words)
 {
     const auto w = [&words](std::string_view text) { return worded(words, text); };
+    if (code.ownCode) {
+        std::string name = w("свой код");
+        if (!code.ownCodeName.empty())
+            name += ", " + code.ownCodeName;
+        return {
+            { w("Код"), name },
+            { w("Количество символов в коде (n)"), std::to_string(code.n) },
+            { "d min", std::to_string(code.dmin) },
+            { w("Проверочные символы (n-k)"), std::to_string(code.nk) },
+            { w("Количество информационных символов (k)"), std::to_string(code.k) },
+        };
+    }
     return {
         { w("Расширение поля (m)"), std::to_string(code.m) },
         { w("Количество символов в коде (n)"), std::to_string(code.n) },
@@ -148,6 +164,8 @@ std::vector<LabField> labRecordFields(const LabRecord &record, const LabWording 
     sizes.nk = record.nk();
     sizes.k = record.k;
     sizes.extraRoot = record.extraRoot;
+    sizes.ownCode = record.ownCode;
+    sizes.ownCodeName = record.ownCodeName;
     std::vector<LabField> fields = codeSizeFields(sizes, words);
     const std::pair<const char *, const BitString *> minimalFunctions[] = { { "m1(x)", &record.m1 },
                                                                             { "m3(x)", &record.m3 },

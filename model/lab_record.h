@@ -11,6 +11,7 @@
 
 #include "model/bit_string.h"
 #include "model/exercise.h"
+#include "model/own_code.h"
 #include "model/register_history.h"
 
 // Everything a student hands in of one exercise: the code, the words on both
@@ -24,6 +25,10 @@ struct LabRecord
     int k = 0;
     int dmin = 0;
     bool extraRoot = false;
+    // A code of one's own: no field, no m, t or extra root; the name of the
+    // known generator it was picked as ("" when typed).
+    bool ownCode = false;
+    std::string ownCodeName;
     // The minimal functions whose product is g(x) (times x + 1 with the extra
     // root); empty where the code has no such factor.
     BitString m1;
@@ -46,8 +51,10 @@ struct LabRecord
 // from the exercise, the clock tables from the histories of the two circuits
 // (none: the circuit has not run), and once the decoder's run has ended (its
 // remainder is known) the remainder and the verdict.
+// `ownCode` is the code of one's own the exercise runs on, if any.
 LabRecord labRecordOf(const Exercise &exercise, const std::vector<HalfStepRecord> *encoderHistory,
-                      const std::vector<HalfStepRecord> *decoderHistory);
+                      const std::vector<HalfStepRecord> *decoderHistory,
+                      const OwnCode *ownCode = nullptr);
 
 // The words of the result window's verdict.
 std::string verdictText(Verdict verdict);
@@ -82,6 +89,10 @@ struct LabCodeSizes
     int nk = 0;
     int k = 0;
     bool extraRoot = false;
+    // A code of one's own has no field: its lines of m, t and the extra root
+    // are left out, and a line names it.
+    bool ownCode = false;
+    std::string ownCodeName;
 };
 
 // The first lines of a record or an answer key: the code's sizes, so that a

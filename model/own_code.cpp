@@ -4,6 +4,7 @@
 #include "model/own_code.h"
 
 #include "model/any_code.h"
+#include "model/exercise.h"
 
 std::optional<CodeState> ownCodeState(const OwnCode &code)
 {
@@ -18,4 +19,12 @@ std::optional<CodeState> ownCodeState(const OwnCode &code)
     if (const std::optional<AnyCode::Weights> weights = AnyCode::weights(code.g, code.n))
         state.dmin = weights->minimumDistance();
     return state;
+}
+
+bool runsInCircuits(const OwnCode &code)
+{
+    const int degree = GeneratorEntry::Result{ code.g }.degree();
+    return degree <= kEvenCircuitMaxDegree && code.n - degree <= kMaxCircuitMessage
+            && GeneratorEntry::checkLength(degree, code.n, GeneratorEntry::kMaxCircuitLength)
+            == GeneratorEntry::LengthFault::None;
 }

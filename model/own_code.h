@@ -20,6 +20,12 @@ struct OwnCode
     bool operator==(const OwnCode &) const = default;
 };
 
+// Whether the circuit windows can run the code: its register fits their two
+// rows (kEvenCircuitMaxDegree), its words the error window and its messages
+// the information entry (kMaxCircuitMessage). A code they
+// cannot run gets the properties alone.
+bool runsInCircuits(const OwnCode &code);
+
 // The code state the circuits and the views of the exercise work with: g, nk,
 // n and k of the own code, its true minimum distance as d min, and no field (m
 // and t are 0, the minimal functions empty). No value where the code has no

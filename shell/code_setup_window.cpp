@@ -176,6 +176,17 @@ CodeSetupWindow::CodeSetupWindow(Windows &windows)
     for (auto changed : { &ExerciseSession::codeChanged, &ExerciseSession::exerciseRestarted })
         connect(&m_windows.session(), changed, this, &CodeSetupWindow::offerProperties);
 
+    // A second way to choose a code, beside m and t: any g(x) at any length.
+    QAction *ownCode = addCommand(tr("Свой код…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G));
+    ownCode->setObjectName(QStringLiteral("OwnCodeAction"));
+    connect(ownCode, &QAction::triggered, this, &CodeSetupWindow::openOwnCode);
+    connect(&m_windows.session(), &ExerciseSession::codeChanged, this, [this] {
+        if (m_windows.session().ownCode())
+            showOwnCode();
+        else if (m_showingOwnCode)
+            leftOwnCode();
+    });
+
     centreOnScreen();
 }
 
@@ -211,12 +222,18 @@ void CodeSetupWindow::onShown()
          { m_generatorValue, m_nkValue, m_kValue, m_m1Value, m_m3Value, m_m5Value, m_infoValue })
         panel->clear();
     showGeneratorCaption();
+    if (m_windows.session().ownCode())
+        showOwnCode();
 }
 
 // The session derived the code when the student picked it; the panels show it
 // now that the window is back in front.
 void CodeSetupWindow::onActivated()
 {
+    if (m_windows.session().ownCode()) {
+        showOwnCode();
+        return;
+    }
     const CodeState &state = m_windows.session().code();
     showParameterPanels();
     enableTableButton();
@@ -239,7 +256,64 @@ void CodeSetupWindow::onActivated()
 void CodeSetupWindow::offerProperties()
 {
     const CodeState &state = m_windows.session().code();
-    m_propertiesCommand->setEnabled(state.m != 0 && state.t != 0 && !state.g.empty());
+    const bool chosen = (state.m != 0 && state.t != 0) || m_windows.session().ownCode();
+    m_propertiesCommand->setEnabled(chosen && !state.g.empty());
+}
+
+// A code of one's own has no field: no m, t or minimal functions, and its
+// d min is the true distance of the code.
+void CodeSetupWindow::showOwnCode()
+{
+    const std::optional<OwnCode> &own = m_windows.session().ownCode();
+    const CodeState &state = m_windows.session().code();
+    const QString none = QStringLiteral("—");
+    m_mValue->setText(none);
+    m_tValue->setText(none);
+    m_nValue->setText(number(state.n));
+    m_dminValue->setText(state.dmin > 0 ? number(state.dmin) : none);
+    m_generatorCaption->setText(modelText("Генераторный многочлен g(x) :"));
+    m_generatorValue->setText(qtText(state.g));
+    m_nkValue->setText(number(state.nk));
+    m_kValue->setText(number(state.k));
+    for (Panel *panel : { m_m1Value, m_m3Value, m_m5Value })
+        panel->clear();
+    m_infoValue->setText(qtText(m_windows.session().exercise().info));
+    m_statusLine->setText(own->name.empty()
+                                  ? tr("Свой код")
+                                  : tr("Свой код: %1").arg(QString::fromStdString(own->name)));
+    enableTableButton();
+    m_showingOwnCode = true;
+}
+
+// Back to the catalogue by a pick of m: the line naming the own code goes, and
+// the panels show the picked code when the picker hands the window back.
+void CodeSetupWindow::leftOwnCode()
+{
+    m_showingOwnCode = false;
+    m_statusLine->clear();
+}
+
+void CodeSetupWindow::openOwnCode()
+{
+    Form &dialog = m_windows.ownCodeDialog();
+    dialog.move(pos() + kEntryOffset);
+    dialog.openModal(this);
+}
+
+// A code too long for the circuits has its properties alone.
+bool CodeSetupWindow::refuseCodeWithoutCircuits()
+{
+    const std::optional<OwnCode> &own = m_windows.session().ownCode();
+    if (!own || runsInCircuits(*own))
+        return false;
+    showPlainMessage(this,
+                     tr("У этого кода нет схем: они рисуют не более %1 проверочных символов, "
+                        "%2 информационных и слова не длиннее %3 символов. Его свойства — в "
+                        "окне свойств кода (Ctrl+K).")
+                             .arg(kEvenCircuitMaxDegree)
+                             .arg(kMaxCircuitMessage)
+                             .arg(GeneratorEntry::kMaxCircuitLength));
+    return true;
 }
 
 void CodeSetupWindow::onClosed()
@@ -287,6 +361,8 @@ void CodeSetupWindow::openTPicker()
 
 void CodeSetupWindow::openInfoEntry()
 {
+    if (refuseCodeWithoutCircuits())
+        return;
     Form &entry = m_windows.infoEntryWindow();
     entry.move(pos() + kEntryOffset);
     entry.open(this);
@@ -307,6 +383,9 @@ void CodeSetupWindow::openHelp()
 
 void CodeSetupWindow::toggleExtraRoot()
 {
+    // A code of one's own has its g(x) as typed, with or without the root 1.
+    if (m_windows.session().ownCode())
+        return;
     const CodeState &state = m_windows.session().code();
     switch (m_windows.session().toggleExtraRoot()) {
     case ToggleOutcome::Added:
@@ -328,6 +407,8 @@ void CodeSetupWindow::toggleExtraRoot()
 
 void CodeSetupWindow::proceed()
 {
+    if (refuseCodeWithoutCircuits())
+        return;
     const Exercise &exercise = m_windows.session().exercise();
     m_infoValue->setFontColour(informationFitsCode(exercise) ? Qt::black : Qt::red);
     if (!readyToEncode(exercise))
@@ -341,7 +422,7 @@ void CodeSetupWindow::proceed()
 void CodeSetupWindow::dminHovered()
 {
     const CodeState &state = m_windows.session().code();
-    if (state.dmin > 0 && state.m > 2)
+    if (state.dmin > 0 && state.m > 2 && !m_windows.session().ownCode())
         m_dminValue->setHandPointer(true);
 }
 

@@ -53,6 +53,10 @@ private:
     void enableTableButton();
     void showGeneratorCaption();
     void offerProperties();
+    void showOwnCode();
+    void leftOwnCode();
+    void openOwnCode();
+    bool refuseCodeWithoutCircuits();
 
     Windows &m_windows;
     // The status line of each button that has one.
@@ -73,4 +77,5 @@ private:
     Panel *m_infoValue;
     QPushButton *m_tableButton;
     QAction *m_propertiesCommand = nullptr; // opens the code properties window
+    bool m_showingOwnCode = false; // the panels show a code of one's own
 };

@@ -487,6 +487,22 @@
         <source>Свойства кода…</source>
         <translation>Code properties…</translation>
     </message>
+    <message>
+        <source>Свой код…</source>
+        <translation>Own code…</translation>
+    </message>
+    <message>
+        <source>Свой код</source>
+        <translation>Own code</translation>
+    </message>
+    <message>
+        <source>Свой код: %1</source>
+        <translation>Own code: %1</translation>
+    </message>
+    <message>
+        <source>У этого кода нет схем: они рисуют не более %1 проверочных символов, %2 информационных и слова не длиннее %3 символов. Его свойства — в окне свойств кода (Ctrl+K).</source>
+        <translation>This code has no circuits: they draw at most %1 check symbols, %2 information symbols and words of at most %3 symbols. Its properties are in the code properties window (Ctrl+K).</translation>
+    </message>
 </context>
 <context>
     <name>CorrectionWindow</name>
@@ -1431,6 +1447,225 @@
     <message>
         <source>Генераторный многочлен g(x)=m1(x)*m3(x)*m5(x) :</source>
         <translation>Generator polynomial g(x)=m1(x)*m3(x)*m5(x) :</translation>
+    </message>
+    <message>
+        <source>G.704, кадры 2048 кбит/с</source>
+        <translation>G.704, 2,048 kbit/s frames</translation>
+    </message>
+    <message>
+        <source>USB 2.0, пакеты-маркеры</source>
+        <translation>USB 2.0, token packets</translation>
+    </message>
+    <message>
+        <source>G.704, кадры 1544 кбит/с</source>
+        <translation>G.704, 1,544 kbit/s frames</translation>
+    </message>
+    <message>
+        <source>карты памяти MMC и SD, команды</source>
+        <translation>MMC and SD memory cards, commands</translation>
+    </message>
+    <message>
+        <source>I.432.1, заголовки ячеек ATM</source>
+        <translation>I.432.1, ATM cell headers</translation>
+    </message>
+    <message>
+        <source>сети автомобиля, сквозная защита сообщений</source>
+        <translation>vehicle networks, end-to-end protection of messages</translation>
+    </message>
+    <message>
+        <source>EN 300 751, канал данных FM-радио</source>
+        <translation>EN 300 751, the data channel of FM radio</translation>
+    </message>
+    <message>
+        <source>I.610, служебные ячейки ATM</source>
+        <translation>I.610, ATM maintenance cells</translation>
+    </message>
+    <message>
+        <source>TS 25.212, транспортные блоки UMTS</source>
+        <translation>TS 25.212, UMTS transport blocks</translation>
+    </message>
+    <message>
+        <source>V.41 и X.25, кадры HDLC</source>
+        <translation>V.41 and X.25, HDLC frames</translation>
+    </message>
+    <message>
+        <source>802.3, кадры Ethernet; файлы ZIP и PNG</source>
+        <translation>802.3 Ethernet frames, ZIP and PNG files</translation>
+    </message>
+    <message>
+        <source>совершенный код, исправляющий три ошибки</source>
+        <translation>the perfect code correcting three errors</translation>
+    </message>
+    <message>
+        <source>каталог программы: m = 4, t = 3</source>
+        <translation>this program&apos;s catalogue: m = 4, t = 3</translation>
+    </message>
+    <message>
+        <source>каталог программы: m = 5, t = 3</source>
+        <translation>this program&apos;s catalogue: m = 5, t = 3</translation>
+    </message>
+    <message>
+        <source>Код</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>свой код</source>
+        <translation>own code</translation>
+    </message>
+</context>
+<context>
+    <name>OwnCodeDialog</name>
+    <message>
+        <source>Свой код</source>
+        <translation>Own code</translation>
+    </message>
+    <message>
+        <source>Порождающий многочлен g(x): 100000111, x^8 + x^2 + x + 1 или 0x107</source>
+        <translation>Generator polynomial g(x): 100000111, x^8 + x^2 + x + 1 or 0x107</translation>
+    </message>
+    <message>
+        <source>Порождающий многочлен g(x)</source>
+        <translation>Generator polynomial g(x)</translation>
+    </message>
+    <message>
+        <source>Или известный многочлен:</source>
+        <translation>Or a known polynomial:</translation>
+    </message>
+    <message>
+        <source>Известный многочлен</source>
+        <translation>Known polynomial</translation>
+    </message>
+    <message>
+        <source>— свой, введённый выше —</source>
+        <translation>— own, entered above —</translation>
+    </message>
+    <message>
+        <source>Длина:</source>
+        <translation>Length:</translation>
+    </message>
+    <message>
+        <source>Что задаёт длина</source>
+        <translation>What the length sets</translation>
+    </message>
+    <message>
+        <source>n — символов в коде</source>
+        <translation>n — symbols in the code</translation>
+    </message>
+    <message>
+        <source>k — информационных символов</source>
+        <translation>k — information symbols</translation>
+    </message>
+    <message>
+        <source>Длина</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>&amp;Принять</source>
+        <translation>&amp;Take</translation>
+    </message>
+    <message>
+        <source>Работать с этим кодом</source>
+        <translation>Work with this code</translation>
+    </message>
+    <message>
+        <source>По&amp;мощь</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Отмена</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Оставить код как был</source>
+        <translation>Leave the code as it was</translation>
+    </message>
+    <message>
+        <source>в конце записи</source>
+        <translation>at the end of the entry</translation>
+    </message>
+    <message>
+        <source>«%1» на месте %2</source>
+        <translation>“%1” at place %2</translation>
+    </message>
+    <message>
+        <source>Введите g(x): двоичные цифры, члены вида x^3 или шестнадцатеричное число с 0x.</source>
+        <translation>Enter g(x): binary digits, terms such as x^3, or a hexadecimal number with 0x.</translation>
+    </message>
+    <message>
+        <source>Не член многочлена: %1. Пишите 0 и 1, члены вида x^3 + x + 1 или 0x с шестнадцатеричными цифрами.</source>
+        <translation>Not a term of a polynomial: %1. Write 0 and 1, terms such as x^3 + x + 1, or 0x with hexadecimal digits.</translation>
+    </message>
+    <message>
+        <source>Член повторяется: %1. Каждая степень x пишется один раз.</source>
+        <translation>A repeated term: %1. Each power of x is written once.</translation>
+    </message>
+    <message>
+        <source>g(x) = 0: нулевой многочлен не порождает кода.</source>
+        <translation>g(x) = 0: the zero polynomial generates no code.</translation>
+    </message>
+    <message>
+        <source>g(x) = 1 имеет степень 0: у кода не было бы ни одного проверочного символа.</source>
+        <translation>g(x) = 1 has degree 0: the code would have no check symbol at all.</translation>
+    </message>
+    <message>
+        <source>Свободный член g(x) равен 0: g(x) делится на x, последний проверочный символ всегда 0, и код не лучше кода g(x)/x.</source>
+        <translation>The constant term of g(x) is 0: g(x) is divisible by x, the last check symbol is always 0, and the code is no better than the code of g(x)/x.</translation>
+    </message>
+    <message>
+        <source>Степень g(x) выше %1 (CRC-32): такой многочлен не берётся.</source>
+        <translation>The degree of g(x) is above %1 (CRC-32): such a polynomial is not taken.</translation>
+    </message>
+    <message>
+        <source>Степень g(x): %1, период: %2 (наименьшее n, при котором g(x) делит x^n + 1)</source>
+        <translation>Degree of g(x): %1, period: %2 (the least n at which g(x) divides x^n + 1)</translation>
+    </message>
+    <message>
+        <source>k = %1: нет ни одного информационного символа.</source>
+        <translation>k = %1: there is no information symbol at all.</translation>
+    </message>
+    <message>
+        <source>n = %1 не больше степени g(x) (%2): не остаётся ни одного информационного символа.</source>
+        <translation>n = %1 is not above the degree of g(x) (%2): no information symbol is left.</translation>
+    </message>
+    <message>
+        <source>n = %1 больше %2: длиннее код не берётся.</source>
+        <translation>n = %1 is above %2: no longer code is taken.</translation>
+    </message>
+    <message>
+        <source>циклический код</source>
+        <translation>a cyclic code</translation>
+    </message>
+    <message>
+        <source>укороченный циклический код</source>
+        <translation>a shortened cyclic code</translation>
+    </message>
+    <message>
+        <source>длиннее периода: не циклический, x^%1 + 1 — слово кода веса 2</source>
+        <translation>longer than the period: not cyclic, x^%1 + 1 is a code word of weight 2</translation>
+    </message>
+    <message>
+        <source>n = %1, k = %2: %3</source>
+        <translation>n = %1, k = %2: %3</translation>
+    </message>
+    <message>
+        <source>Минимальное расстояние d min = %1</source>
+        <translation>Minimum distance d min = %1</translation>
+    </message>
+    <message>
+        <source>Минимальное расстояние — в окне свойств кода</source>
+        <translation>Minimum distance: in the code properties window</translation>
+    </message>
+    <message>
+        <source>Схем нет: регистр из %1 ячеек не помещается в два ряда окна схем (не более %2). Откроется окно свойств кода.</source>
+        <translation>No circuits: a register of %1 stages does not fit the two rows of the circuit windows (at most %2). The code properties window will open.</translation>
+    </message>
+    <message>
+        <source>Схем нет: слово из %1 символов длиннее %2, которые берёт окно ошибок. Откроется окно свойств кода.</source>
+        <translation>No circuits: a word of %1 symbols is longer than the %2 the error window takes. The code properties window will open.</translation>
+    </message>
+    <message>
+        <source>Схем нет: %1 информационных символов больше %2, которые показывает кодер. Откроется окно свойств кода.</source>
+        <translation>No circuits: %1 information symbols are more than the %2 the encoder shows. The code properties window will open.</translation>
     </message>
 </context>
 <context>

@@ -106,6 +106,7 @@ private slots:
     void errorsAfterTheFirstStepAreRefused();
     void aNewCodeEndsTheRunsOfTheExercise();
     void anOwnCodeRunsLikeACatalogueCode();
+    void aPickOfMLeavesTheOwnCode();
     void theScoreIsTheExercises();
 };
 
@@ -310,6 +311,27 @@ void TestExerciseSession::anOwnCodeRunsLikeACatalogueCode()
     session.leaveOwnCode();
     QVERIFY(!session.ownCode());
     QCOMPARE(session.code(), CodeState{});
+}
+
+// A picker closed without a pick keeps the own code; a pick of m goes back to
+// the catalogue, with the words of the own code dropped.
+void TestExerciseSession::aPickOfMLeavesTheOwnCode()
+{
+    ExerciseSession session;
+    QVERIFY(session.chooseOwnCode({ .g = 0b110001110101, .n = 23, .name = "Golay (23, 12)" }));
+    session.enterInformation("101010101010");
+    session.closeMPicker({ 0, 0 });
+    session.closeTPicker({ 0, 0 });
+    QVERIFY(session.ownCode());
+    QCOMPARE(session.code().n, 23);
+    QCOMPARE(session.code().dmin, 7);
+
+    Announcements announced(session);
+    session.pickM(4);
+    QCOMPARE(announced.text(), QStringLiteral("code 1"));
+    QVERIFY(!session.ownCode());
+    QCOMPARE((std::array{ session.code().m, session.code().n }), (std::array{ 4, 15 }));
+    QCOMPARE(session.exercise().info, BitString());
 }
 
 // Predictions count for the exercise they were made in.

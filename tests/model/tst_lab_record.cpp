@@ -129,6 +129,7 @@ private slots:
     void csvFields();
     void csvReadsBack_data();
     void csvReadsBack();
+    void anOwnCodeIsNamed();
 };
 
 // Three information words a code, seeded: every history row, the clock table
@@ -567,6 +568,40 @@ void TestLabRecord::csvReadsBack()
             QCOMPARE(stages, expected);
         }
     }
+}
+
+// A code of one's own is named, with the known generator it was picked as;
+// it has no field, so no m, t or extra root, even at an even distance.
+void TestLabRecord::anOwnCodeIsNamed()
+{
+    const OwnCode own{ .g = 0b100000111, .n = 24, .name = "CRC-8/ITU-T" };
+    Exercise exercise;
+    exercise.code = *ownCodeState(own);
+    QCOMPARE(exercise.code.dmin % 2, 0);
+    const std::vector<LabField> fields =
+            labRecordFields(labRecordOf(exercise, nullptr, nullptr, &own));
+    QCOMPARE(fields.front().name, std::string("Код"));
+    QCOMPARE(fields.front().value, std::string("свой код, CRC-8/ITU-T"));
+    std::vector<std::string> names;
+    for (const LabField &field : fields)
+        names.push_back(field.name);
+    for (const char *absent :
+         { "Расширение поля (m)", "Кратность исправляемой ошибки (t)", "Единичный корень" })
+        QVERIFY(std::find(names.begin(), names.end(), absent) == names.end());
+    const auto line = [&fields](const std::string &name) {
+        return std::find_if(fields.begin(), fields.end(),
+                            [&name](const LabField &field) { return field.name == name; })
+                ->value;
+    };
+    QCOMPARE(line("Количество символов в коде (n)"), std::string("24"));
+    QCOMPARE(line("Проверочные символы (n-k)"), std::string("8"));
+    QCOMPARE(line("Генераторный многочлен g(x)"), std::string("100000111"));
+    QCOMPARE(line("g(x)"), std::string("x^8 + x^2 + x + 1"));
+
+    OwnCode typed = own;
+    typed.name.clear();
+    QCOMPARE(labRecordFields(labRecordOf(exercise, nullptr, nullptr, &typed)).front().value,
+             std::string("свой код"));
 }
 
 QTEST_APPLESS_MAIN(TestLabRecord)

@@ -300,6 +300,8 @@ void TestKeyboard::escape_data()
                                   << "TForm11" << true;
     QTest::newRow("result") << "result"
                             << "TForm12" << true;
+    QTest::newRow("own code") << "own-code-golay"
+                              << "OwnCodeDialog" << true;
     // Where Escape would throw work away, or the window has no way out of
     // its own, it does nothing.
     QTest::newRow("main window") << "main-window"

@@ -7,7 +7,9 @@
 // a clickable panel or label, a close box, restoring a minimised window, Tab,
 // Enter, Space and Escape to the focused control, Ctrl+G and F10, a main-menu
 // item, an "&" accelerator, the key of a window's command (Ctrl+K opens the
-// code properties, whose experiments of 10^6 words take a moment). Message
+// code properties, whose experiments of 10^6 words take a moment; Ctrl+Shift+G in
+// the setup window the own code, where generators and lengths good and bad are
+// typed and the known ones picked). Message
 // boxes are answered by the recorder, the
 // exit question with a random yes or no; when the program ends, it starts
 // again. After every action (and after every change of the
@@ -85,6 +87,7 @@ void TestRandomUse::walk()
         QVERIFY(counts["actions with the correction shown"] > 0);
         QVERIFY(counts["own codes' properties shown"] > 0);
         QVERIFY(counts["own codes' correction shown"] > 0);
+        QVERIFY(counts["actions on an own code"] > 0);
     }
 }
 

@@ -26,8 +26,10 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QThread>
 #include <QString>
 #include <QStringList>
@@ -78,6 +80,7 @@ public:
         };
         oddExercise(visitUnlessStopped);
         evenExercise(visitUnlessStopped);
+        ownCodeExercise(visitUnlessStopped);
         ownCodes(visitUnlessStopped);
         setMessageBoxResponder({});
         return m_problems;
@@ -295,7 +298,7 @@ private:
 
         w.session().chooseOwnCode(OwnCode{ 0x104C11DB7, 4096 + 32, "CRC-32" });
         properties = openProperties();
-        visit({ QStringLiteral("own-code-crc32"),
+        visit({ QStringLiteral("own-code-crc32-properties"),
                 QStringLiteral(
                         "CRC-32 for a 4,096-bit message: no circuit, weights beyond counting"),
                 { properties } });
@@ -347,6 +350,74 @@ private:
             m_problems << QStringLiteral("the properties were not counted");
         settle();
         return properties;
+    }
+
+    // "Свой код…": a CRC shown, a generator at fault, then the Golay code
+    // taken and run through the encoder and the decoder.
+    void ownCodeExercise(const std::function<void(const Moment &)> &visit)
+    {
+        const std::string info = "101100111000";
+        press(&w.mainWindow(), "Button1");
+        command(&w.codeSetupWindow(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G));
+        Form *dialog = w.builtWindow(WindowRole::OwnCode);
+        if (m_stopped)
+            return;
+        if (!dialog || !dialog->isVisible()) {
+            m_problems << QStringLiteral("the own code dialog did not open");
+            return;
+        }
+        pickKnown(dialog, "CRC-16/ITU-T");
+        visit({ QStringLiteral("own-code-crc"),
+                QStringLiteral("CRC-16/ITU-T with a message of 16 symbols"),
+                { &w.codeSetupWindow(), dialog } });
+        pickKnown(dialog, "CRC-32");
+        visit({ QStringLiteral("own-code-crc32"),
+                QStringLiteral("CRC-32, too long for the circuits"),
+                { dialog } });
+        if (auto *entry = dialog->findChild<QLineEdit *>(QStringLiteral("GeneratorEntry")))
+            entry->setText(QStringLiteral("x^8 + x^2 + x"));
+        visit({ QStringLiteral("own-code-fault"),
+                QStringLiteral("a generator without its constant term"),
+                { dialog } });
+        pickKnown(dialog, "Golay (23, 12)");
+        visit({ QStringLiteral("own-code-golay"),
+                QStringLiteral("the (23, 12) Golay code picked from the list"),
+                { &w.codeSetupWindow(), dialog } });
+        press(dialog, "TakeButton");
+        visit({ QStringLiteral("own-code-setup"),
+                QStringLiteral("the setup window with the Golay code as the own code"),
+                { &w.codeSetupWindow() } });
+        press(&w.codeSetupWindow(), "Button3");
+        enter(info);
+        press(&w.infoEntryWindow(), "Button1");
+        press(&w.codeSetupWindow(), "Button4");
+
+        const int k = static_cast<int>(info.size());
+        const int nk = 11;
+        EncoderWindow *encoder = &w.encoderWindow(Parity::Odd);
+        press(encoder, "Button1", 2 * k);
+        press(encoder, "Button2", nk);
+        visit({ QStringLiteral("own-code-encoder"),
+                QStringLiteral("the encoder of the Golay code, the word sent"),
+                { encoder } });
+        press(encoder, "Button3");
+        DecoderWindow *decoder = &w.decoderWindow(Parity::Odd);
+        press(decoder, "Button1", 2 * (k + nk));
+        press(decoder, "Button2");
+        press(&w.resultWindow(), "Button1");
+    }
+
+    // The known generator whose entry in the list begins with `name`.
+    void pickKnown(QWidget *dialog, const char *name)
+    {
+        auto *known = dialog->findChild<QComboBox *>(QStringLiteral("KnownGenerators"));
+        const int index = known ? known->findText(QLatin1String(name), Qt::MatchStartsWith) : -1;
+        if (index < 0) {
+            m_problems << QStringLiteral("no known generator %1").arg(QLatin1String(name));
+            return;
+        }
+        known->setCurrentIndex(index);
+        settle();
     }
 
     // The command of the window's context menu with that key, whatever

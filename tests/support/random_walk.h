@@ -7,7 +7,10 @@
 // program includes it.
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMenu>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QMenuBar>
 #include <QRandomGenerator>
@@ -245,12 +248,28 @@ private:
 
 struct Action
 {
-    enum class Kind { Click, CloseBox, Restore, Key, Accelerator, Menu, ContextMenu, OwnCode };
+    // Type: the text typed into the control over what it held; Choose: the
+    // next item of a list, by its arrow key; OwnCode: an own code taken up and
+    // its properties and correction looked at.
+    enum class Kind {
+        Click,
+        CloseBox,
+        Restore,
+        Key,
+        Accelerator,
+        Menu,
+        ContextMenu,
+        Type,
+        Choose,
+        OwnCode
+    };
     Kind kind;
     QWidget *window;
-    QWidget *control = nullptr; // Click; Accelerator: the button
+    QWidget *control = nullptr; // Click, Type, Choose; Accelerator: the button
     QKeyCombination key{}; // Key, Accelerator
-    QString text; // Accelerator: the key's text; Menu, ContextMenu: the item's name
+    // Accelerator: the key's text; Menu, ContextMenu: the item's name; Type:
+    // what is typed
+    QString text;
     QString name;
     quint32 weight = 10;
 };
@@ -303,6 +322,7 @@ private:
     QString perform(const Action &action);
     QString broken();
     QString brokenState();
+    QString brokenOwnCode(const OwnCode &own);
     QString brokenEncoderWindow(EncoderWindow *window);
     QString brokenDecoderWindow(DecoderWindow *window);
     QString lookAtOwnCode();
@@ -406,6 +426,8 @@ inline quint32 RandomWalk::weightOf(QWidget *window, QWidget *control) const
         return is("Button1") ? 60 : 30;
     if (qobject_cast<ProtocolWindow *>(window))
         return is("Close") ? 20 : 15; // or a way of writing the division
+    if (window == w.builtWindow(WindowRole::OwnCode))
+        return is("TakeButton") ? 60 : 8;
     return 80; // the one button that closes the author dialog, the table or the help
 }
 
@@ -476,6 +498,45 @@ inline std::vector<Action> RandomWalk::possibleActions()
         }
         if (protocol)
             clickable = { QStringLiteral("DigitsChoice"), QStringLiteral("TermsChoice") };
+        // "Свой код…": generators good and bad, lengths in and out of range,
+        // and the known ones one after another.
+        if (window == w.builtWindow(WindowRole::OwnCode)) {
+            static const QStringList kGenerators = {
+                QStringLiteral("110001110101"),
+                QStringLiteral("x^4 + x + 1"),
+                QStringLiteral("0x11021"),
+                QStringLiteral("x^8+x^2+x+1"),
+                QStringLiteral("x^19 + x^5 + x^2 + x + 1"),
+                QStringLiteral("0x104C11DB7"),
+                QStringLiteral("x^3 + x"),
+                QStringLiteral("1"),
+                QStringLiteral("x^5 + y"),
+                QString(),
+            };
+            static const QStringList kLengths = { QStringLiteral("0"),  QStringLiteral("4"),
+                                                  QStringLiteral("12"), QStringLiteral("15"),
+                                                  QStringLiteral("23"), QStringLiteral("40"),
+                                                  QStringLiteral("63"), QStringLiteral("5000") };
+            auto *entry = window->findChild<QLineEdit *>(QStringLiteral("GeneratorEntry"));
+            auto *length = window->findChild<QSpinBox *>(QStringLiteral("LengthEntry"));
+            const QString typed = kGenerators[m_random.bounded(int(kGenerators.size()))];
+            if (entry)
+                found.push_back(
+                        { Action::Kind::Type, window, entry, {}, typed, prefix + "g(x) " + typed, 30 });
+            const QString number = kLengths[m_random.bounded(int(kLengths.size()))];
+            if (length)
+                found.push_back(
+                        { Action::Kind::Type, window, length, {}, number, prefix + "length " + number, 20 });
+            for (const char *list : { "KnownGenerators", "LengthKind" })
+                if (auto *box = window->findChild<QComboBox *>(QLatin1String(list)))
+                    found.push_back({ Action::Kind::Choose,
+                                      window,
+                                      box,
+                                      {},
+                                      {},
+                                      prefix + "next of " + QLatin1String(list),
+                                      20 });
+        }
         for (const QString &name : clickable) {
             QWidget *control = window->findChild<QWidget *>(name);
             if (control && reachable(window, control))
@@ -552,6 +613,7 @@ inline std::vector<Action> RandomWalk::possibleActions()
         // The commands beyond a window's own controls that open no file or
         // printer dialog, by their keys.
         static const QStringList kCommands = { QStringLiteral("Свойства кода…"),
+                                               QStringLiteral("Свой код…"),
                                                QStringLiteral("Необнаруживаемая ошибка"),
                                                QStringLiteral("Почему ошибка не обнаружена"),
                                                QStringLiteral("Исправление ошибок") };
@@ -601,6 +663,21 @@ inline QString RandomWalk::perform(const Action &action)
                         action.key.keyboardModifiers());
         gui::settle();
         break;
+    case Action::Kind::Type:
+        action.control->setFocus();
+        QTest::keyClick(action.control, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(action.control, Qt::Key_Delete);
+        QTest::keyClicks(action.control, action.text);
+        gui::settle();
+        break;
+    case Action::Kind::Choose: {
+        // From the last item the list goes back to its first.
+        auto *box = static_cast<QComboBox *>(action.control);
+        box->setFocus();
+        QTest::keyClick(box, box->currentIndex() + 1 < box->count() ? Qt::Key_Down : Qt::Key_Home);
+        gui::settle();
+        break;
+    }
     case Action::Kind::Accelerator: {
         // The button shows itself pressed for a moment, then acts.
         auto *button = qobject_cast<QPushButton *>(action.control);
@@ -751,6 +828,8 @@ inline QString RandomWalk::brokenState()
 {
     ProgramWindows &w = *m_windows;
     const CodeState &s = w.session().code();
+    if (const std::optional<OwnCode> &own = w.session().ownCode())
+        return brokenOwnCode(*own);
     if (QString rule = csi::brokenAtAnyTime(s); !rule.isEmpty())
         return rule;
     if (s.n != csi::lengthOf(s.m))
@@ -782,6 +861,43 @@ inline QString RandomWalk::brokenState()
         return QStringLiteral("the received word differs from the decoder's");
     if (w.session().encoder().remainderLeft() < 0 || w.session().encoder().remainderLeft() > 19)
         return QStringLiteral("remainderLeft out of range");
+    return QString();
+}
+
+// A code of one's own: the code state is the own code's, the setup window
+// shows no m or t, and the words fit the circuits when they run at all.
+inline QString RandomWalk::brokenOwnCode(const OwnCode &own)
+{
+    ProgramWindows &w = *m_windows;
+    const CodeState &s = w.session().code();
+    const Exercise &e = w.session().exercise();
+    const std::optional<CodeState> expected = ownCodeState(own);
+    if (!expected)
+        return QStringLiteral("an own code of no shape");
+    if (std::tie(s.n, s.k, s.nk, s.dmin, s.g, s.m, s.t)
+        != std::tie(expected->n, expected->k, expected->nk, expected->dmin, expected->g,
+                    expected->m, expected->t))
+        return QStringLiteral("the code state is not the own code's");
+    ++m_counts["actions on an own code"];
+    if (QApplication::activeWindow() == w.builtWindow(WindowRole::CodeSetup)) {
+        const QStringList panels = { textOf(w.builtWindow(WindowRole::CodeSetup), "Panel3"),
+                                     textOf(w.builtWindow(WindowRole::CodeSetup), "Panel5"),
+                                     textOf(w.builtWindow(WindowRole::CodeSetup), "Panel7") };
+        if (panels != QStringList{ QStringLiteral("—"), QString::number(s.n), QStringLiteral("—") })
+            return QStringLiteral("the setup window shows m, n, t as %1").arg(panels.join(' '));
+    }
+    // The entry window stays open beside the dialog, so a word of an earlier
+    // code's length may be stored; the setup window then refuses it.
+    if (!runsInCircuits(own) && w.session().encoderRunIsCurrent())
+        return QStringLiteral("the encoder runs an own code the circuits cannot draw");
+    // Choosing the code dropped the words of the code before it.
+    if (!e.sent.empty()) {
+        ++m_counts["actions with an own code's word sent"];
+        if (static_cast<int>(e.sent.size()) != s.n
+            || !gf2::divides(gf2::fromBits(s.g), gf2::fromBits(e.sent)))
+            return QStringLiteral("the word sent %1 is no word of the own code")
+                    .arg(QString::fromStdString(e.sent));
+    }
     return QString();
 }
 

@@ -1,0 +1,309 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/own_code_dialog.h"
+
+#include <algorithm>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include "frame/model_texts.h"
+#include "frame/window_offers.h"
+#include "frame/windows.h"
+#include "model/any_code.h"
+#include "model/exercise.h"
+#include "model/known_generators.h"
+#include "widgets/controls.h"
+#include "widgets/label.h"
+
+namespace {
+
+constexpr int kWidth = 470;
+constexpr int kInner = kWidth - 16;
+// The length spin box takes any number a student may type, so that a length
+// above the limit is told, not silently cut.
+constexpr int kLongestTyped = 999'999;
+// A CRC is a code of any length; it is offered at a message of 16 symbols,
+// which the circuits of every CRC of the list can run.
+constexpr int kCrcMessage = 16;
+// The weight distribution is enumerated here only as far as it is quick
+// enough for every key pressed; the distance by length reaches the rest.
+constexpr int kQuickEnumerated = 20;
+
+enum LengthKind { CodeLength = 0, MessageLength = 1 };
+
+QString polynomialText(GeneratorEntry::Polynomial g)
+{
+    return QString::fromStdString(GeneratorEntry::toBits(g));
+}
+
+} // namespace
+
+OwnCodeDialog::OwnCodeDialog(Windows &windows)
+    : Form(tr("Свой код"), QSize(kWidth, 318), FormBorder::Single), m_windows(windows)
+{
+    setObjectName(QStringLiteral("OwnCodeDialog"));
+
+    makeLabel(this, "GeneratorCaption", { 8, 8, kInner, 17 },
+              tr("Порождающий многочлен g(x): 100000111, x^8 + x^2 + x + 1 или 0x107"));
+    m_generator = new QLineEdit(this);
+    m_generator->setObjectName(QStringLiteral("GeneratorEntry"));
+    m_generator->setGeometry(8, 28, kInner, 22);
+    m_generator->setAccessibleName(tr("Порождающий многочлен g(x)"));
+
+    makeLabel(this, "KnownCaption", { 8, 56, kInner, 17 }, tr("Или известный многочлен:"));
+    m_known = new QComboBox(this);
+    m_known->setObjectName(QStringLiteral("KnownGenerators"));
+    m_known->setGeometry(8, 76, kInner, 22);
+    m_known->setAccessibleName(tr("Известный многочлен"));
+    m_known->addItem(tr("— свой, введённый выше —"));
+    for (const KnownGenerator &known : knownGenerators())
+        m_known->addItem(QStringLiteral("%1 — %2").arg(QString::fromUtf8(known.name),
+                                                       modelText(known.source)));
+
+    makeLabel(this, "LengthCaption", { 8, 108, 60, 17 }, tr("Длина:"));
+    m_lengthKind = new QComboBox(this);
+    m_lengthKind->setObjectName(QStringLiteral("LengthKind"));
+    m_lengthKind->setGeometry(70, 105, 250, 22);
+    m_lengthKind->setAccessibleName(tr("Что задаёт длина"));
+    m_lengthKind->addItem(tr("n — символов в коде"));
+    m_lengthKind->addItem(tr("k — информационных символов"));
+    m_length = new QSpinBox(this);
+    m_length->setObjectName(QStringLiteral("LengthEntry"));
+    m_length->setGeometry(330, 105, kWidth - 338, 22);
+    m_length->setRange(0, kLongestTyped);
+    m_length->setAccessibleName(tr("Длина"));
+
+    m_degree = makeLabel(this, "Degree", { 8, 136, kInner, 17 });
+    m_shape = makeLabel(this, "Shape", { 8, 156, kInner, 17 });
+    m_distance = makeLabel(this, "Distance", { 8, 176, kInner, 17 });
+    m_circuits = makeLabel(this, "Circuits", { 8, 198, kInner, 36 });
+    m_circuits->setWordWrap(true);
+    m_fault = makeLabel(this, "Fault", { 8, 238, kInner, 44 });
+    m_fault->setWordWrap(true);
+    m_fault->setFontColour(Qt::red);
+    for (Label *label : { m_degree, m_shape, m_distance, m_circuits, m_fault })
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    m_takeButton = makeButton(this, "TakeButton", { 8, 288, 150, 25 }, tr("&Принять"),
+                              tr("Работать с этим кодом"));
+    auto *helpButton = makeButton(this, "HelpButton", { 160, 288, 150, 25 }, tr("По&мощь"));
+    auto *cancelButton = makeButton(this, "CancelButton", { 312, 288, kWidth - 320, 25 },
+                                    tr("&Отмена"), tr("Оставить код как был"));
+
+    connect(m_generator, &QLineEdit::textChanged, this, &OwnCodeDialog::showEntries);
+    connect(m_known, &QComboBox::currentIndexChanged, this, &OwnCodeDialog::pickKnown);
+    connect(m_lengthKind, &QComboBox::currentIndexChanged, this, &OwnCodeDialog::lengthKindChanged);
+    connect(m_length, &QSpinBox::valueChanged, this, &OwnCodeDialog::showEntries);
+    connect(m_takeButton, &QPushButton::clicked, this, &OwnCodeDialog::take);
+    connect(helpButton, &QPushButton::clicked, this,
+            [this] { m_windows.openHelp(HelpPage::Code, this); });
+    connect(cancelButton, &QPushButton::clicked, this, &QWidget::close);
+    bindKey(Qt::Key_Escape, cancelButton);
+    bindKey(Qt::Key_Return, m_takeButton);
+    bindKey(Qt::Key_Enter, m_takeButton);
+    setFirstFocus(m_generator);
+}
+
+// The entries start from the code the exercise runs on, or afresh.
+void OwnCodeDialog::onShown()
+{
+    const std::optional<OwnCode> &own = m_windows.session().ownCode();
+    const QSignalBlocker blockGenerator(m_generator);
+    const QSignalBlocker blockLength(m_length);
+    const QSignalBlocker blockKind(m_lengthKind);
+    const QSignalBlocker blockKnown(m_known);
+    m_known->setCurrentIndex(0);
+    m_lengthKind->setCurrentIndex(CodeLength);
+    m_generator->setText(own ? polynomialText(own->g) : QString());
+    m_length->setValue(own ? own->n : 0);
+    if (own) {
+        const auto known = knownGenerators();
+        const auto named = std::find_if(known.begin(), known.end(), [&own](const KnownGenerator &g) {
+            return own->name == g.name;
+        });
+        if (named != known.end())
+            m_known->setCurrentIndex(1 + static_cast<int>(named - known.begin()));
+    }
+    showEntries();
+}
+
+void OwnCodeDialog::pickKnown(int index)
+{
+    const auto known = knownGenerators();
+    if (index < 1 || index > static_cast<int>(known.size()))
+        return;
+    const KnownGenerator &picked = known[static_cast<std::size_t>(index - 1)];
+    const QSignalBlocker blockGenerator(m_generator);
+    const QSignalBlocker blockLength(m_length);
+    const QSignalBlocker blockKind(m_lengthKind);
+    m_generator->setText(QString::fromLatin1(picked.polynomial));
+    if (picked.length > 0) {
+        m_lengthKind->setCurrentIndex(CodeLength);
+        m_length->setValue(picked.length);
+    } else {
+        m_lengthKind->setCurrentIndex(MessageLength);
+        m_length->setValue(kCrcMessage);
+    }
+    showEntries();
+}
+
+void OwnCodeDialog::lengthKindChanged()
+{
+    showEntries();
+}
+
+void OwnCodeDialog::showEntries()
+{
+    m_code.reset();
+    m_faultyEntry = nullptr;
+    for (Label *label : { m_degree, m_shape, m_distance, m_circuits, m_fault })
+        label->setText(QString());
+
+    const GeneratorEntry::Result entry = GeneratorEntry::parse(m_generator->text().toStdString());
+    if (!entry.ok()) {
+        m_faultyEntry = m_generator;
+        const QString place = entry.position < 0 ? QString()
+                : entry.character.empty()
+                ? tr("в конце записи")
+                : tr("«%1» на месте %2").arg(QString::fromStdString(entry.character)).arg(entry.position + 1);
+        switch (entry.fault) {
+        case GeneratorEntry::Fault::Empty:
+            m_fault->setText(
+                    tr("Введите g(x): двоичные цифры, члены вида x^3 или шестнадцатеричное "
+                       "число с 0x."));
+            break;
+        case GeneratorEntry::Fault::NotATerm:
+            m_fault->setText(tr("Не член многочлена: %1. Пишите 0 и 1, члены вида x^3 + x + 1 "
+                                "или 0x с шестнадцатеричными цифрами.")
+                                     .arg(place));
+            break;
+        case GeneratorEntry::Fault::RepeatedTerm:
+            m_fault->setText(tr("Член повторяется: %1. Каждая степень x пишется один раз.").arg(place));
+            break;
+        case GeneratorEntry::Fault::ZeroPolynomial:
+            m_fault->setText(tr("g(x) = 0: нулевой многочлен не порождает кода."));
+            break;
+        case GeneratorEntry::Fault::DegreeZero:
+            m_fault->setText(tr("g(x) = 1 имеет степень 0: у кода не было бы ни одного "
+                                "проверочного символа."));
+            break;
+        case GeneratorEntry::Fault::ZeroConstantTerm:
+            m_fault->setText(tr("Свободный член g(x) равен 0: g(x) делится на x, последний "
+                                "проверочный символ всегда 0, и код не лучше кода g(x)/x."));
+            break;
+        case GeneratorEntry::Fault::DegreeAboveLimit:
+            m_fault->setText(tr("Степень g(x) выше %1 (CRC-32): такой многочлен не берётся.")
+                                     .arg(GeneratorEntry::kMaxDegree));
+            break;
+        case GeneratorEntry::Fault::None:
+            break;
+        }
+        return;
+    }
+
+    const int degree = entry.degree();
+    const std::optional<std::uint64_t> period = AnyCode::period(entry.polynomial);
+    m_degree->setText(
+            tr("Степень g(x): %1, период: %2 (наименьшее n, при котором g(x) делит x^n + 1)")
+                    .arg(degree)
+                    .arg(period ? QString::number(*period) : QString()));
+
+    const bool byMessage = m_lengthKind->currentIndex() == MessageLength;
+    const int typed = m_length->value();
+    const int n = byMessage ? typed + degree : typed;
+    switch (GeneratorEntry::checkLength(degree, n, GeneratorEntry::kMaxPropertyLength)) {
+    case GeneratorEntry::LengthFault::NotAboveDegree:
+        m_faultyEntry = m_length;
+        m_fault->setText(byMessage ? tr("k = %1: нет ни одного информационного символа.").arg(typed)
+                                   : tr("n = %1 не больше степени g(x) (%2): не остаётся ни "
+                                        "одного информационного символа.")
+                                             .arg(n)
+                                             .arg(degree));
+        return;
+    case GeneratorEntry::LengthFault::AboveLimit:
+        m_faultyEntry = m_length;
+        m_fault->setText(
+                tr("n = %1 больше %2: длиннее код не берётся.").arg(n).arg(GeneratorEntry::kMaxPropertyLength));
+        return;
+    case GeneratorEntry::LengthFault::None:
+        break;
+    }
+
+    const std::optional<AnyCode::Shape> shape = AnyCode::shape(entry.polynomial, n);
+    if (!shape)
+        return;
+    QString form;
+    switch (shape->form) {
+    case AnyCode::Form::Cyclic:
+        form = tr("циклический код");
+        break;
+    case AnyCode::Form::Shortened:
+        form = tr("укороченный циклический код");
+        break;
+    case AnyCode::Form::BeyondPeriod:
+        form = tr("длиннее периода: не циклический, x^%1 + 1 — слово кода веса 2")
+                       .arg(QString::number(shape->period));
+        break;
+    }
+    m_shape->setText(tr("n = %1, k = %2: %3").arg(shape->n).arg(shape->k).arg(form));
+
+    const int smaller = std::min(shape->k, shape->degree);
+    if (smaller <= kQuickEnumerated) {
+        if (const auto weights = AnyCode::weights(entry.polynomial, n))
+            m_distance->setText(tr("Минимальное расстояние d min = %1").arg(weights->minimumDistance()));
+    } else if (shape->form == AnyCode::Form::BeyondPeriod) {
+        m_distance->setText(tr("Минимальное расстояние d min = %1").arg(2));
+    } else {
+        m_distance->setText(tr("Минимальное расстояние — в окне свойств кода"));
+    }
+
+    OwnCode code{ entry.polynomial, n, {} };
+    const int picked = m_known->currentIndex();
+    if (picked > 0) {
+        const KnownGenerator &known = knownGenerators()[static_cast<std::size_t>(picked - 1)];
+        if (GeneratorEntry::parse(known.polynomial).polynomial == entry.polynomial)
+            code.name = known.name;
+    }
+    if (!runsInCircuits(code)) {
+        if (degree > kEvenCircuitMaxDegree)
+            m_circuits->setText(tr("Схем нет: регистр из %1 ячеек не помещается в два ряда окна "
+                                   "схем (не более %2). Откроется окно свойств кода.")
+                                        .arg(degree)
+                                        .arg(kEvenCircuitMaxDegree));
+        else if (n > GeneratorEntry::kMaxCircuitLength)
+            m_circuits->setText(tr("Схем нет: слово из %1 символов длиннее %2, которые берёт "
+                                   "окно ошибок. Откроется окно свойств кода.")
+                                        .arg(n)
+                                        .arg(GeneratorEntry::kMaxCircuitLength));
+        else
+            m_circuits->setText(tr("Схем нет: %1 информационных символов больше %2, которые "
+                                   "показывает кодер. Откроется окно свойств кода.")
+                                        .arg(shape->k)
+                                        .arg(kMaxCircuitMessage));
+    }
+    m_code = code;
+}
+
+void OwnCodeDialog::take()
+{
+    if (!m_code) {
+        if (m_faultyEntry)
+            m_faultyEntry->setFocus();
+        return;
+    }
+    const OwnCode code = *m_code;
+    if (!m_windows.session().chooseOwnCode(code))
+        return;
+    QWidget *owner = opener();
+    close();
+    if (runsInCircuits(code))
+        return;
+    // The properties alone, beside the window the code was chosen in.
+    Form &properties = m_windows.window(WindowRole::CodeProperties);
+    if (owner && !properties.isVisible())
+        properties.move(placeBesideOwner(m_windows, properties, *owner).topLeft());
+    properties.open(owner);
+}
