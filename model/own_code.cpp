@@ -3,6 +3,8 @@
 
 #include "model/own_code.h"
 
+#include <algorithm>
+
 #include "model/any_code.h"
 #include "model/exercise.h"
 
@@ -16,8 +18,13 @@ std::optional<CodeState> ownCodeState(const OwnCode &code)
     state.k = shape->k;
     state.nk = shape->degree;
     state.g = GeneratorEntry::toBits(code.g);
-    if (const std::optional<AnyCode::Weights> weights = AnyCode::weights(code.g, code.n))
-        state.dmin = weights->minimumDistance();
+    // Counted at once only where it is quick (2^20 words at most, a few
+    // milliseconds); every code that runs in the circuits is among them. A
+    // larger code's distance is counted by the properties window, off the
+    // user-interface thread.
+    if (std::min(state.k, state.nk) <= kMaxDistanceCountedAtOnce)
+        if (const std::optional<AnyCode::Weights> weights = AnyCode::weights(code.g, code.n))
+            state.dmin = weights->minimumDistance();
     return state;
 }
 

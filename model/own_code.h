@@ -26,8 +26,14 @@ struct OwnCode
 // cannot run gets the properties alone.
 bool runsInCircuits(const OwnCode &code);
 
+// The distance of an own code is counted at once, for every key pressed in its
+// dialog and when the code is taken up, where the smaller of the code and its
+// dual has at most 2^20 words: a few milliseconds. Every code the circuits
+// run is among these.
+inline constexpr int kMaxDistanceCountedAtOnce = 20;
+
 // The code state the circuits and the views of the exercise work with: g, nk,
-// n and k of the own code, its true minimum distance as d min, and no field (m
-// and t are 0, the minimal functions empty). No value where the code has no
-// shape (AnyCode::shape) at its length.
+// n and k of the own code, its true minimum distance as d min (0 where it is
+// not counted at once), and no field (m and t are 0, the minimal functions
+// empty). No value where the code has no shape (AnyCode::shape) at its length.
 std::optional<CodeState> ownCodeState(const OwnCode &code);

@@ -28,9 +28,6 @@ constexpr int kLongestTyped = 999'999;
 // A CRC is a code of any length; it is offered at a message of 16 symbols,
 // which the circuits of every CRC of the list can run.
 constexpr int kCrcMessage = 16;
-// The weight distribution is enumerated here only as far as it is quick
-// enough for every key pressed; the distance by length reaches the rest.
-constexpr int kQuickEnumerated = 20;
 
 enum LengthKind { CodeLength = 0, MessageLength = 1 };
 
@@ -251,7 +248,7 @@ void OwnCodeDialog::showEntries()
     m_shape->setText(tr("n = %1, k = %2: %3").arg(shape->n).arg(shape->k).arg(form));
 
     const int smaller = std::min(shape->k, shape->degree);
-    if (smaller <= kQuickEnumerated) {
+    if (smaller <= kMaxDistanceCountedAtOnce) {
         if (const auto weights = AnyCode::weights(entry.polynomial, n))
             m_distance->setText(tr("Минимальное расстояние d min = %1").arg(weights->minimumDistance()));
     } else if (shape->form == AnyCode::Form::BeyondPeriod) {
