@@ -8,9 +8,11 @@
 
 #include "model/bch_correction.h"
 #include "model/exercise.h"
+#include "model/practice_score.h"
 #include "widgets/form.h"
 
 class Label;
+class PracticeBox;
 class QPushButton;
 class QTableWidget;
 class Windows;
@@ -28,6 +30,12 @@ class CorrectionWindow : public Form
     Q_OBJECT
 public:
     explicit CorrectionWindow(Windows &windows);
+
+    // In practice the student enters each step before it is shown: the
+    // syndromes, the rows of the table after the first two, the roots of the
+    // locator and the corrected word.
+    enum class PracticeStage { Syndromes, Table, Roots, Word, Done };
+    PracticeStage practiceStage() const { return m_stage; }
 
 protected:
     void onShown() override;
@@ -47,6 +55,25 @@ private:
     void fillFieldTable();
     void placeFieldTable();
     QString fieldButtonText() const;
+    void layOutPractice();
+    bool practising() const;
+    void showSyndromes();
+
+    // Practice: asks for the entry of the stage, checks it, shows its answer.
+    void askStage();
+    void checkEntry();
+    void revealEntry();
+    // The step entered right or shown: on to the next one.
+    void stepDone();
+    StepKind stageKind() const;
+    void checkSyndromes();
+    void checkTableRow();
+    void checkRoots();
+    void checkWord();
+    // The verdict of a check that is not right: malformed, or wrong with its
+    // marks; recorded in the session when wrong.
+    void showMalformed(int field, const QString &what, const EntryProblem &problem);
+    void showWrong(const QString &marked, const QStringList &spoken, const std::vector<int> &fields);
 
     Windows &m_windows;
     std::optional<BchDecoder> m_decoder;
@@ -61,6 +88,7 @@ private:
     int m_fieldShown = 0; // the m of the field table filled in; 0 for none
     bool m_fieldOpen = false;
     QColor m_defaultColour;
+    PracticeStage m_stage = PracticeStage::Done;
 
     Label *m_codeLine = nullptr;
     WordStrip *m_sentWord = nullptr;
@@ -79,4 +107,6 @@ private:
     Label *m_detail = nullptr;
     Label *m_fieldCaption = nullptr;
     QTableWidget *m_fieldTable = nullptr;
+    PracticeBox *m_practice = nullptr;
+    QPushButton *m_closeButton = nullptr;
 };
