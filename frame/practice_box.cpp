@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -47,6 +48,7 @@ PracticeBox::PracticeBox(QWidget *parent, const QString &name) : QWidget(parent)
     m_verdict->setObjectName(QStringLiteral("PracticeVerdict"));
     m_verdict->setTextFormat(Qt::RichText);
     m_verdict->setWordWrap(true);
+    m_verdict->setFocusPolicy(Qt::ClickFocus);
     m_verdict->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     connect(m_check, &QPushButton::clicked, this, &PracticeBox::checkRequested);
     connect(m_reveal, &QPushButton::clicked, this, &PracticeBox::revealRequested);
@@ -56,6 +58,8 @@ PracticeBox::PracticeBox(QWidget *parent, const QString &name) : QWidget(parent)
 void PracticeBox::ask(const QString &prompt, const std::vector<Field> &fields)
 {
     m_prompt->setText(prompt);
+    if (fields.empty() && isAncestorOf(QApplication::focusWidget()))
+        m_verdict->setFocus();
     for (int i = 0; i < kMostFields; ++i) {
         Shown &shown = m_fields[static_cast<std::size_t>(i)];
         const bool used = i < static_cast<int>(fields.size());
@@ -93,13 +97,24 @@ QLineEdit *PracticeBox::lineEdit(int field) const
 
 void PracticeBox::showRight(const QString &message)
 {
+    closeEntry();
+    tellRight(message);
+}
+
+// The step is over: its fields and buttons are disabled. The focus, if it was
+// in the entry, stays on the verdict, which a screen reader then reads, rather
+// than passing on to the window's next button.
+void PracticeBox::closeEntry()
+{
+    const bool focused = isAncestorOf(QApplication::focusWidget());
+    if (focused)
+        m_verdict->setFocus();
     for (int i = 0; i < kMostFields; ++i) {
         markField(i, false);
         m_fields[static_cast<std::size_t>(i)].edit->setEnabled(false);
     }
     m_check->setEnabled(false);
     m_reveal->setEnabled(false);
-    tellRight(message);
 }
 
 void PracticeBox::tellRight(const QString &message)
@@ -137,12 +152,7 @@ void PracticeBox::showMalformed(int field, const QString &message)
 
 void PracticeBox::showRevealed(const QString &answer)
 {
-    for (int i = 0; i < kMostFields; ++i) {
-        markField(i, false);
-        m_fields[static_cast<std::size_t>(i)].edit->setEnabled(false);
-    }
-    m_check->setEnabled(false);
-    m_reveal->setEnabled(false);
+    closeEntry();
     tellRevealed(answer);
 }
 

@@ -76,6 +76,7 @@ signals:
 
 private:
     void layOutRow();
+    void closeEntry();
     void setVerdict(const QString &shown, const QString &spoken);
     void markField(int field, bool wrong);
 
