@@ -510,9 +510,9 @@ void CorrectionWindow::askStage()
                 { { QStringLiteral("PracticeRoots"), tr("Корни:"), tr("Корни σ(x) через запятую"), 0 } });
         break;
     case PracticeStage::Word:
-        m_practice->ask(tr("Исправленная последовательность, %1 символов:").arg(n),
+        m_practice->ask(tr("Исправленная последовательность (символов: %1):").arg(n),
                         { { QStringLiteral("PracticeWord"), QString(),
-                            tr("Исправленная последовательность, %1 символов").arg(n), 0 } });
+                            tr("Исправленная последовательность (символов: %1)").arg(n), 0 } });
         break;
     case PracticeStage::Done:
         m_practice->wait(tr("Все шаги исправления введены."));

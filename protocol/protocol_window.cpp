@@ -563,13 +563,13 @@ void ProtocolWindow::askNextStep()
     m_askedOver = false;
     m_askedTried = false;
     const int nk = m_division.nk();
-    m_practice->ask(tr("Шаг %1 деления (такт %2): каким будет остаток (%3 цифр, старшая степень "
+    m_practice->ask(tr("Шаг %1 деления (такт %2): каким будет остаток (цифр: %3, старшая степень "
                        "первой) и цифра частного?")
                             .arg(step->column + 1)
                             .arg(next)
                             .arg(nk),
                     { { QStringLiteral("PracticeRemainder"), tr("Остаток:"),
-                        tr("Остаток шага %1, %2 цифр").arg(step->column + 1).arg(nk), 0 },
+                        tr("Остаток шага %1 (цифр: %2)").arg(step->column + 1).arg(nk), 0 },
                       { QStringLiteral("PracticeQuotient"), tr("Цифра частного:"),
                         tr("Цифра частного шага %1").arg(step->column + 1), 28 } });
 }
