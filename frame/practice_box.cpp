@@ -69,6 +69,8 @@ void PracticeBox::ask(const QString &prompt, const std::vector<Field> &fields)
         shown.edit->setAccessibleDescription(QString());
         shown.edit->clear();
         shown.edit->setEnabled(used);
+        // A field not asked for has no name and takes no focus.
+        shown.edit->setFocusPolicy(used ? Qt::StrongFocus : Qt::NoFocus);
         shown.edit->setVisible(used);
         shown.caption->setText(shown.field.caption);
         shown.caption->setVisible(used && !shown.field.caption.isEmpty());
