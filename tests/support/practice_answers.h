@@ -121,7 +121,8 @@ inline void type(PracticeBox &box, const QStringList &texts)
             break;
         field->setFocus();
         field->clear();
-        QTest::keyClicks(field, texts[i]);
+        // QTest types ASCII only; the entry takes a for α.
+        QTest::keyClicks(field, QString(texts[i]).replace(QChar(0x03B1), QLatin1Char('a')));
         last = field;
     }
     if (last)
