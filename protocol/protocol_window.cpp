@@ -578,7 +578,8 @@ void ProtocolWindow::leaveAskedStep()
 {
     if (m_askedClock < 0 || m_askedOver)
         return;
-    if (m_askedTried)
+    // A score begun afresh since (a new exercise) has no wrong try of it.
+    if (m_askedTried && m_windows.session().score().stepMissed(StepKind::Division))
         m_windows.session().recordReveal(StepKind::Division);
     m_askedOver = true;
 }
