@@ -5,13 +5,16 @@
 // showing the even decoder window for the longest generator (nk = 19), showing
 // the error injection window for a 63-symbol word, one press of the encoder's
 // buttons for nk = 18, and showing the correction window for n = 63, t = 3 and
-// its "Все шаги". Prints the median and the 99th percentile per
+// its "Все шаги"; in practice, a wrong step of the division typed in the
+// decoder's protocol (n = 63) and a wrong corrected word of 63 symbols, each
+// checked with its marks repainted. Prints the median and the 99th percentile per
 // call, each with and without the events the call leaves behind (repaints).
 //
 //   bench_handlers [repetitions]      (default 2000)
 
 #include <QAction>
 #include <QElapsedTimer>
+#include <QLineEdit>
 
 #include <cstdio>
 #include <functional>
@@ -19,6 +22,7 @@
 
 #include "bench_support.h"
 #include "model/cyclic_word.h"
+#include "model/long_division.h"
 #include "decoder/decoder_window.h"
 #include "decoder/error_window.h"
 #include "decoder/result_window.h"
@@ -149,6 +153,37 @@ int main(int argc, char *argv[])
             timeOnce(protocolDecoderStep, nothing, [&] { bench::press(decoder, "Button1"); });
         bench::press(decoder, "Button4");
     }
+    // Practice: the decoder's protocol asks the next step of the division; a
+    // wrong remainder is checked, its wrong digit marked.
+    w.session().setPracticeMode(true);
+    bench::settle();
+    for (int i = 0; i < 2 * 30; ++i)
+        bench::press(decoder, "Button1");
+    bench::settle();
+    QWidget *decoderProtocol = w.builtWindow(WindowRole::EvenDecoderProtocol);
+    auto *remainderField =
+            decoderProtocol->findChild<QLineEdit *>(QStringLiteral("PracticeRemainder"));
+    auto *quotientField =
+            decoderProtocol->findChild<QLineEdit *>(QStringLiteral("PracticeQuotient"));
+    const LongDivision division =
+            decoderDivision(w.session().decoder().receivedWord(), w.session().decoder().generator());
+    const DivisionStep *asked = division.stepAtClock(31);
+    // Two wrong entries by turns, so that every check marks other digits.
+    std::string wrongRemainders[2] = { asked->remainder, asked->remainder };
+    for (auto [entry, digit] : { std::pair{ 0, 3 }, std::pair{ 1, 12 } })
+        wrongRemainders[entry][digit] = wrongRemainders[entry][digit] == '1' ? '0' : '1';
+    Timing divisionCheck;
+    for (int i = 0; i < repetitions; ++i)
+        timeOnce(
+                divisionCheck,
+                [&] {
+                    remainderField->setText(QString::fromStdString(wrongRemainders[i % 2]));
+                    quotientField->setText(QString::number(asked->quotientDigit));
+                },
+                [&] { bench::press(decoderProtocol, "PracticeCheck"); });
+    w.session().setPracticeMode(false);
+    decoder->hide();
+
     // The correction window for m = 6, t = 3 (n = 63), opened from the result
     // window with three symbols flipped, a new received word each time, so
     // that every showing corrects it anew; then "Все шаги".
@@ -182,6 +217,29 @@ int main(int argc, char *argv[])
                 [&] { correction->open(result); });
         timeOnce(correctAll, nothing, [&] { bench::press(correction, "AllStepsButton"); });
     }
+    // Practice: the steps before the corrected word shown, then a corrected
+    // word with three wrong symbols checked, marked in the entry and the strip.
+    w.session().setPracticeMode(true);
+    correction->open(result);
+    bench::settle();
+    for (int i = 0; i < 10; ++i)
+        if (QPushButton *reveal =
+                    correction->findChild<QPushButton *>(QStringLiteral("PracticeReveal"));
+            reveal->isEnabled() && !correction->findChild<QLineEdit *>(QStringLiteral("PracticeWord")))
+            bench::press(correction, "PracticeReveal");
+    auto *wordField = correction->findChild<QLineEdit *>(QStringLiteral("PracticeWord"));
+    std::string wrongWords[2] = { w.session().exercise().sent, w.session().exercise().sent };
+    for (auto [entry, symbol] : { std::pair{ 0, 5 }, std::pair{ 0, 30 }, std::pair{ 0, 60 },
+                                  std::pair{ 1, 9 }, std::pair{ 1, 41 }, std::pair{ 1, 62 } }) {
+        char &c = wrongWords[entry][static_cast<std::size_t>(symbol)];
+        c = c == '1' ? '0' : '1';
+    }
+    Timing wordCheck;
+    for (int i = 0; wordField && i < repetitions; ++i)
+        timeOnce(
+                wordCheck, [&] { wordField->setText(QString::fromStdString(wrongWords[i % 2])); },
+                [&] { bench::press(correction, "PracticeCheck"); });
+    w.session().setPracticeMode(false);
     correction->hide();
     result->hide();
 
@@ -196,6 +254,9 @@ int main(int argc, char *argv[])
     report("decoder press \"Шаг >>\", n = 63, protocol open", protocolDecoderStep);
     report("show the correction window, n = 63, t = 3", showCorrection);
     report("correction \"Все шаги\", n = 63, t = 3", correctAll);
+    report("practice: a wrong division step, n = 63", divisionCheck);
+    if (!wordCheck.call.empty())
+        report("practice: a wrong corrected word, n = 63", wordCheck);
     std::printf("  (target: every handler under 2 ms)\n");
     return 0;
 }

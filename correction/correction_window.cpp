@@ -3,12 +3,14 @@
 #include "correction/correction_window.h"
 
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 
 #include "correction/word_strip.h"
 #include "frame/background_task.h"
 #include "frame/model_texts.h"
+#include "frame/practice_box.h"
 #include "frame/windows.h"
 #include "widgets/controls.h"
 #include "model/known_generators.h"
@@ -26,6 +28,9 @@ constexpr int kMainWidth = 600;
 constexpr int kFieldWidth = 180;
 constexpr int kHeight = 461;
 constexpr int kRowHeight = 20;
+// In practice the entry of the steps goes under the outcome.
+constexpr int kPracticeTop = 428;
+constexpr int kPracticeHeight = PracticeBox::kHeight + 8;
 
 // The way the textbooks print a negative number.
 QString signedNumber(int value)
@@ -149,8 +154,11 @@ CorrectionWindow::CorrectionWindow(Windows &windows)
     m_detail = makeLabel(this, "OutcomeDetail", { 8, 398, 584, 17 });
     m_detail->setAlignment(Qt::AlignCenter);
     m_defaultColour = m_outcome->fontColour();
-    auto *closeButton = makeButton(this, "CloseButton", { 225, 428, 150, 25 }, tr("&Закрыть"),
-                                   tr("Закрыть окно"));
+    m_practice = new PracticeBox(this, QStringLiteral("CorrectionPractice"));
+    m_practice->move(8, kPracticeTop);
+    m_practice->setWidth(kMainWidth - 16);
+    m_closeButton = makeButton(this, "CloseButton", { 225, 428, 150, 25 }, tr("&Закрыть"),
+                               tr("Закрыть окно"));
 
     m_leaderCaption =
             makeLabel(this, "LeaderCaption", { 8, 148, 196, 17 }, tr("Лидер смежного класса e(x)"));
@@ -175,10 +183,17 @@ CorrectionWindow::CorrectionWindow(Windows &windows)
     connect(m_allButton, &QPushButton::clicked, this, &CorrectionWindow::showAllSteps);
     connect(m_restartButton, &QPushButton::clicked, this, &CorrectionWindow::restart);
     connect(m_fieldButton, &QPushButton::clicked, this, &CorrectionWindow::toggleFieldTable);
-    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
-    bindKey(Qt::Key_Escape, closeButton);
+    connect(m_closeButton, &QPushButton::clicked, this, &QWidget::close);
+    bindKey(Qt::Key_Escape, m_closeButton);
+    connect(m_practice, &PracticeBox::checkRequested, this, &CorrectionWindow::checkEntry);
+    connect(m_practice, &PracticeBox::revealRequested, this, &CorrectionWindow::revealEntry);
+    connect(&windows.session(), &ExerciseSession::practiceModeChanged, this, [this] {
+        layOutPractice();
+        if (m_run)
+            restart();
+    });
+    layOutPractice();
     setFirstFocus(m_stepButton);
-    m_closeButton = closeButton;
     showMode(false);
 
     // A new code or another received word is taken when the window is next
@@ -219,9 +234,12 @@ void CorrectionWindow::takeExercise()
         m_decoder = BchDecoder::create(code.m, code.t, exercise.hasExtraRoot());
     }
     showMode(m_own && !m_decoder);
+    layOutPractice();
     m_sentWord->setWord(QString::fromStdString(m_sent));
     m_receivedWord->setWord(QString::fromStdString(m_received));
     if (m_cosetMode) {
+        // Practice asks for the steps of the Berlekamp–Massey view alone.
+        m_run.reset();
         takeCosetCode();
         return;
     }
@@ -243,18 +261,6 @@ void CorrectionWindow::takeExercise()
     m_fieldButton->setText(fieldButtonText());
     m_fieldButton->setEnabled(m_decoder.has_value());
 
-    QStringList syndromes;
-    if (m_run) {
-        for (std::size_t j = 0; j < m_run->syndromes.size(); ++j)
-            syndromes << QStringLiteral("S%1 = %2")
-                                 .arg(j + 1)
-                                 .arg(qtText(formatElement(m_decoder->field(), m_run->syndromes[j])));
-        if (m_decoder->extraRoot())
-            syndromes << QStringLiteral("r(1) = %1").arg(m_run->parity);
-        m_syndromes->setText(tr("Синдромы: ") + syndromes.join(QStringLiteral(", ")));
-    } else {
-        m_syndromes->setText(tr("Нет принятой последовательности этого кода"));
-    }
     if (m_fieldOpen)
         fillFieldTable();
     restart();
@@ -399,6 +405,43 @@ void CorrectionWindow::setOutcome(const QString &outcome, const QString &detail,
     m_detail->setFontColour(colour);
 }
 
+bool CorrectionWindow::practising() const
+{
+    return m_windows.session().practiceMode() && m_run.has_value();
+}
+
+// The syndromes, but for a student still to enter them.
+void CorrectionWindow::showSyndromes()
+{
+    if (!m_run) {
+        m_syndromes->setText(tr("Нет принятой последовательности этого кода"));
+        return;
+    }
+    if (practising() && m_stage == PracticeStage::Syndromes) {
+        m_syndromes->setText(tr("Синдромы: введите их ниже"));
+        return;
+    }
+    QStringList syndromes;
+    for (std::size_t j = 0; j < m_run->syndromes.size(); ++j)
+        syndromes << QStringLiteral("S%1 = %2")
+                             .arg(j + 1)
+                             .arg(qtText(formatElement(m_decoder->field(), m_run->syndromes[j])));
+    if (m_decoder->extraRoot())
+        syndromes << QStringLiteral("r(1) = %1").arg(m_run->parity);
+    m_syndromes->setText(tr("Синдромы: ") + syndromes.join(QStringLiteral(", ")));
+}
+
+// The entry of practice under the outcome, the window as much taller.
+void CorrectionWindow::layOutPractice()
+{
+    const bool practice = m_windows.session().practiceMode() && !m_cosetMode;
+    const int height = kHeight + (practice ? kPracticeHeight : 0);
+    m_practice->setVisible(practice);
+    m_closeButton->move(225, practice ? kPracticeTop + kPracticeHeight : kPracticeTop);
+    m_fieldTable->resize(kFieldWidth - 8, height - 36);
+    setClientSize(QSize(kMainWidth + (m_fieldOpen ? kFieldWidth : 0), height));
+}
+
 // The field's name, and which way the button folds the table.
 QString CorrectionWindow::fieldButtonText() const
 {
@@ -431,9 +474,12 @@ void CorrectionWindow::showRows(int count)
         m_table->setItem(row, 4, cell(slack, where + QStringLiteral(", 2μ − l = ") + slack));
     }
     const bool complete = m_run && m_rowsShown == static_cast<int>(m_run->table.size());
-    m_stepButton->setEnabled(m_run && !complete);
-    m_allButton->setEnabled(m_run && !complete);
-    m_restartButton->setEnabled(m_run && m_rowsShown > 2);
+    // In practice each row is entered; "Сначала" begins the entries again.
+    const bool practice = practising();
+    m_stepButton->setEnabled(m_run && !complete && !practice);
+    m_allButton->setEnabled(m_run && !complete && !practice);
+    m_restartButton->setEnabled(
+            m_run && (practice ? m_stage != PracticeStage::Syndromes : m_rowsShown > 2));
     if (complete)
         showConclusion();
     else
@@ -450,9 +496,22 @@ void CorrectionWindow::showAllSteps()
     showRows(m_run ? static_cast<int>(m_run->table.size()) : 0);
 }
 
-// The two rows every table starts from: μ = −1/2 and μ = 0.
+// The two rows every table starts from: μ = −1/2 and μ = 0. In practice the
+// entries begin again with the syndromes.
 void CorrectionWindow::restart()
 {
+    if (practising()) {
+        m_stage = PracticeStage::Syndromes;
+        showSyndromes();
+        showRows(0);
+        askStage();
+        return;
+    }
+    m_stage = PracticeStage::Done;
+    m_practice->wait(m_windows.session().practiceMode()
+                             ? tr("Нет принятой последовательности этого кода")
+                             : QString());
+    showSyndromes();
     showRows(2);
 }
 
@@ -472,6 +531,11 @@ void CorrectionWindow::showConclusion()
 
     m_locator->setText(tr("Многочлен локаторов ошибок σ(x) = ")
                        + qtText(formatPolynomial(field, run.locator)));
+    // In practice what is still to be entered stays hidden.
+    if (practising() && m_stage == PracticeStage::Roots) {
+        m_roots->setText(tr("Корни σ(x): введите их ниже"));
+        return;
+    }
     QStringList roots;
     for (int power : run.roots)
         roots << qtText(formatElement(field, field.alphaPower(power)));
@@ -497,6 +561,10 @@ void CorrectionWindow::showConclusion()
         break;
     }
     m_receivedWord->setWord(QString::fromStdString(m_received), found);
+    if (practising() && m_stage == PracticeStage::Word) {
+        m_correctedWord->setWord(QString());
+        return;
+    }
     m_correctedWord->setWord(QString::fromStdString(run.corrected),
                              differingPositions(run.corrected, m_sent));
 
@@ -546,7 +614,7 @@ void CorrectionWindow::toggleFieldTable()
     m_fieldCaption->setVisible(m_fieldOpen);
     m_fieldTable->setVisible(m_fieldOpen);
     m_fieldButton->setText(fieldButtonText());
-    setClientSize(QSize(kMainWidth + (m_fieldOpen ? kFieldWidth : 0), kHeight));
+    layOutPractice();
 }
 
 void CorrectionWindow::fillFieldTable()
@@ -563,4 +631,361 @@ void CorrectionWindow::fillFieldTable()
         m_fieldTable->setItem(power, 0, cell(alpha, alpha));
         m_fieldTable->setItem(power, 1, cell(binary, alpha + QStringLiteral(" = ") + binary));
     }
+}
+
+StepKind CorrectionWindow::stageKind() const
+{
+    switch (m_stage) {
+    case PracticeStage::Syndromes:
+        return StepKind::Syndromes;
+    case PracticeStage::Table:
+        return StepKind::BerlekampMassey;
+    case PracticeStage::Roots:
+        return StepKind::Roots;
+    case PracticeStage::Word:
+    case PracticeStage::Done:
+        break;
+    }
+    return StepKind::CorrectedWord;
+}
+
+void CorrectionWindow::askStage()
+{
+    const int n = m_decoder->length();
+    switch (m_stage) {
+    case PracticeStage::Syndromes:
+        m_practice->ask(tr("Синдромы S1 … S%1 через запятую (α^5, a^5 или двоичная форма):")
+                                .arg(m_run->syndromes.size()),
+                        { { QStringLiteral("PracticeSyndromes"), tr("S:"),
+                            tr("Синдромы S1 … S%1 через запятую").arg(m_run->syndromes.size()), 0 } });
+        break;
+    case PracticeStage::Table: {
+        const BerlekampMasseyRow &row = m_run->table[static_cast<std::size_t>(m_rowsShown)];
+        const QString mu = qtText(formatMu(row.twiceMu));
+        std::vector<PracticeBox::Field> fields = { { QStringLiteral("PracticeSigma"),
+                                                     QStringLiteral("σ(x) ="),
+                                                     tr("σ(x) строки μ = %1").arg(mu), 0 } };
+        if (row.discrepancy)
+            fields.push_back({ QStringLiteral("PracticeDiscrepancy"), QStringLiteral("d ="),
+                               tr("d строки μ = %1").arg(mu), 70 });
+        fields.push_back({ QStringLiteral("PracticeLength"), QStringLiteral("l ="),
+                           tr("l строки μ = %1").arg(mu), 32 });
+        m_practice->ask(row.discrepancy ? tr("Строка μ = %1: σ^(μ)(x), d_μ и l_μ").arg(mu)
+                                        : tr("Последняя строка μ = %1: σ^(μ)(x) и l_μ").arg(mu),
+                        fields);
+        break;
+    }
+    case PracticeStage::Roots:
+        m_practice->ask(
+                tr("Корни σ(x) среди α^0 … α^%1 через запятую (пусто, если их нет):").arg(n - 1),
+                { { QStringLiteral("PracticeRoots"), tr("Корни:"), tr("Корни σ(x) через запятую"), 0 } });
+        break;
+    case PracticeStage::Word:
+        m_practice->ask(tr("Исправленная последовательность (символов: %1):").arg(n),
+                        { { QStringLiteral("PracticeWord"), QString(),
+                            tr("Исправленная последовательность (символов: %1)").arg(n), 0 } });
+        break;
+    case PracticeStage::Done:
+        m_practice->wait(tr("Все шаги исправления введены."));
+        return;
+    }
+    m_practice->lineEdit(0)->setFocus();
+}
+
+void CorrectionWindow::stepDone()
+{
+    switch (m_stage) {
+    case PracticeStage::Syndromes:
+        m_stage = PracticeStage::Table;
+        showSyndromes();
+        showRows(2);
+        if (m_rowsShown == static_cast<int>(m_run->table.size()))
+            m_stage = PracticeStage::Roots;
+        break;
+    case PracticeStage::Table:
+        if (m_rowsShown + 1 == static_cast<int>(m_run->table.size()))
+            m_stage = PracticeStage::Roots;
+        showRows(m_rowsShown + 1);
+        break;
+    case PracticeStage::Roots:
+        // An uncorrectable word has no corrected word to enter.
+        m_stage = m_run->corrected.empty() ? PracticeStage::Done : PracticeStage::Word;
+        showConclusion();
+        break;
+    case PracticeStage::Word:
+        m_stage = PracticeStage::Done;
+        showConclusion();
+        break;
+    case PracticeStage::Done:
+        return;
+    }
+    showRows(m_rowsShown);
+    askStage();
+}
+
+void CorrectionWindow::checkEntry()
+{
+    if (!practising())
+        return;
+    switch (m_stage) {
+    case PracticeStage::Syndromes:
+        checkSyndromes();
+        break;
+    case PracticeStage::Table:
+        checkTableRow();
+        break;
+    case PracticeStage::Roots:
+        checkRoots();
+        break;
+    case PracticeStage::Word:
+        checkWord();
+        break;
+    case PracticeStage::Done:
+        break;
+    }
+}
+
+void CorrectionWindow::showMalformed(int field, const QString &what, const EntryProblem &problem)
+{
+    m_practice->showMalformed(
+            field,
+            what.isEmpty() ? PracticeBox::problemText(problem)
+                           : QStringLiteral("%1: %2").arg(what, PracticeBox::problemText(problem)));
+}
+
+void CorrectionWindow::showWrong(const QString &marked, const QStringList &spoken,
+                                 const std::vector<int> &fields)
+{
+    m_windows.session().recordCheck(stageKind(), CheckVerdict::Wrong);
+    m_practice->showWrong(marked, spoken.join(tr("; ")), fields);
+}
+
+// Said under the next step's entry once a step was right.
+static QString rightMessage()
+{
+    return CorrectionWindow::tr("Введите следующий шаг.");
+}
+
+void CorrectionWindow::checkSyndromes()
+{
+    const std::string text = m_practice->text(0).toStdString();
+    const std::vector<EntryPiece> pieces = splitEntries(text);
+    const int count = static_cast<int>(m_run->syndromes.size());
+    if (static_cast<int>(pieces.size()) > count) {
+        m_practice->showMalformed(
+                0, tr("синдромов должно быть %1, введено %2").arg(count).arg(pieces.size()));
+        return;
+    }
+    std::vector<std::string_view> entries;
+    for (const EntryPiece &piece : pieces)
+        entries.push_back(piece.text);
+    const CheckResult result = ::checkSyndromes(entries, m_run->syndromes, m_decoder->field());
+    if (result.verdict == CheckVerdict::Malformed) {
+        EntryProblem problem = *result.problem;
+        if (result.malformedPart < static_cast<int>(pieces.size()))
+            problem.position += pieces[static_cast<std::size_t>(result.malformedPart)].offset;
+        showMalformed(0, QStringLiteral("S%1").arg(result.malformedPart + 1), problem);
+        return;
+    }
+    if (result.right()) {
+        m_windows.session().recordCheck(StepKind::Syndromes, CheckVerdict::Right);
+        stepDone();
+        m_practice->tellRight(rightMessage());
+        return;
+    }
+    QStringList marked;
+    QStringList wrong;
+    for (std::size_t j = 0; j < pieces.size(); ++j) {
+        const QString typed = QString::fromUtf8(pieces[j].text.data(),
+                                                static_cast<qsizetype>(pieces[j].text.size()))
+                                      .trimmed();
+        const bool isWrong =
+                std::find(result.wrongParts.begin(), result.wrongParts.end(), static_cast<int>(j))
+                != result.wrongParts.end();
+        marked << QStringLiteral("S%1 = %2")
+                          .arg(j + 1)
+                          .arg(isWrong ? PracticeBox::markWrong(typed) : typed.toHtmlEscaped());
+        if (isWrong)
+            wrong << QStringLiteral("S%1").arg(j + 1);
+    }
+    showWrong(marked.join(QStringLiteral(", ")),
+              { tr("неверны %1").arg(wrong.join(QStringLiteral(", "))) }, { 0 });
+}
+
+void CorrectionWindow::checkTableRow()
+{
+    const BerlekampMasseyRow &row = m_run->table[static_cast<std::size_t>(m_rowsShown)];
+    const bool asksD = row.discrepancy.has_value();
+    const int lengthField = asksD ? 2 : 1;
+    const std::string sigma = m_practice->text(0).toStdString();
+    const std::string d = asksD ? m_practice->text(1).toStdString() : std::string();
+    const std::string l = m_practice->text(lengthField).toStdString();
+    const CheckResult result = checkBerlekampMasseyRow(sigma, d, l, row, m_decoder->field());
+    if (result.verdict == CheckVerdict::Malformed) {
+        const int part = result.malformedPart;
+        const int field = part == kBmSigma ? 0 : part == kBmDiscrepancy ? 1 : lengthField;
+        showMalformed(field,
+                      part == kBmSigma                 ? QStringLiteral("σ(x)")
+                              : part == kBmDiscrepancy ? QStringLiteral("d")
+                                                       : QStringLiteral("l"),
+                      *result.problem);
+        return;
+    }
+    if (result.right()) {
+        m_windows.session().recordCheck(StepKind::BerlekampMassey, CheckVerdict::Right);
+        stepDone();
+        m_practice->tellRight(rightMessage());
+        return;
+    }
+    const auto wrongPart = [&result](int part) {
+        return std::find(result.wrongParts.begin(), result.wrongParts.end(), part)
+                != result.wrongParts.end();
+    };
+    const auto echo = [](const QString &typed, bool wrong) {
+        return wrong ? PracticeBox::markWrong(typed.trimmed()) : typed.trimmed().toHtmlEscaped();
+    };
+    QStringList marked;
+    QStringList spoken;
+    std::vector<int> fields;
+    QStringList terms;
+    for (int power : result.wrongTerms)
+        terms << (power == 0           ? QStringLiteral("1")
+                          : power == 1 ? QStringLiteral("x")
+                                       : QStringLiteral("x^%1").arg(power));
+    marked << QStringLiteral("σ(x) = ") + echo(m_practice->text(0), wrongPart(kBmSigma));
+    if (wrongPart(kBmSigma)) {
+        spoken << tr("в σ(x) неверны члены при %1").arg(terms.join(QStringLiteral(", ")));
+        marked.back() += tr(" (члены при %1)").arg(terms.join(QStringLiteral(", ")));
+        fields.push_back(0);
+    }
+    if (asksD) {
+        marked << QStringLiteral("d = ") + echo(m_practice->text(1), wrongPart(kBmDiscrepancy));
+        if (wrongPart(kBmDiscrepancy)) {
+            spoken << tr("d неверно");
+            fields.push_back(1);
+        }
+    }
+    marked << QStringLiteral("l = ") + echo(m_practice->text(lengthField), wrongPart(kBmLength));
+    if (wrongPart(kBmLength)) {
+        spoken << tr("l неверно");
+        fields.push_back(lengthField);
+    }
+    showWrong(marked.join(QStringLiteral("; ")), spoken, fields);
+}
+
+void CorrectionWindow::checkRoots()
+{
+    const GaloisField &field = m_decoder->field();
+    std::vector<GfElement> expected;
+    for (int power : m_run->roots)
+        expected.push_back(field.alphaPower(power));
+    const std::string text = m_practice->text(0).toStdString();
+    const CheckResult result = ::checkRoots(text, expected, field);
+    if (result.verdict == CheckVerdict::Malformed) {
+        showMalformed(0, tr("корень %1").arg(result.malformedPart + 1), *result.problem);
+        return;
+    }
+    if (result.right()) {
+        m_windows.session().recordCheck(StepKind::Roots, CheckVerdict::Right);
+        stepDone();
+        m_practice->tellRight(rightMessage());
+        return;
+    }
+    const std::vector<EntryPiece> pieces = splitEntries(text);
+    QStringList marked;
+    QStringList notRoots;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const QString typed = QString::fromUtf8(pieces[i].text.data(),
+                                                static_cast<qsizetype>(pieces[i].text.size()))
+                                      .trimmed();
+        const bool wrong =
+                std::find(result.wrongParts.begin(), result.wrongParts.end(), static_cast<int>(i))
+                != result.wrongParts.end();
+        marked << (wrong ? PracticeBox::markWrong(typed) : typed.toHtmlEscaped());
+        if (wrong)
+            notRoots << typed;
+    }
+    QStringList spoken;
+    if (!notRoots.isEmpty())
+        spoken << tr("не корни или повторены: %1").arg(notRoots.join(QStringLiteral(", ")));
+    if (result.missing > 0) {
+        spoken << tr("не хватает корней: %1").arg(result.missing);
+        marked << PracticeBox::markWrong(tr("не хватает: %1").arg(result.missing));
+    }
+    showWrong(marked.join(QStringLiteral(", ")), spoken, { 0 });
+}
+
+void CorrectionWindow::checkWord()
+{
+    const QString typed = m_practice->text(0);
+    const CheckResult result = checkCorrectedWord(typed.toStdString(), m_run->corrected);
+    if (result.verdict == CheckVerdict::Malformed) {
+        showMalformed(0, QString(), *result.problem);
+        return;
+    }
+    if (result.right()) {
+        m_windows.session().recordCheck(StepKind::CorrectedWord, CheckVerdict::Right);
+        stepDone();
+        m_practice->tellRight(rightMessage());
+        return;
+    }
+    // The word as typed, its wrong symbols marked there and in the strip.
+    const QString word = QString(typed).remove(QLatin1Char(' '));
+    QString marked;
+    QStringList places;
+    std::vector<int> positions;
+    for (int i = 0; i < word.size(); ++i) {
+        const bool wrong = std::find(result.wrongParts.begin(), result.wrongParts.end(), i)
+                != result.wrongParts.end();
+        marked += wrong ? PracticeBox::markWrong(word.mid(i, 1)) : word.mid(i, 1);
+        if (wrong) {
+            places << QString::number(i + 1);
+            positions.push_back(i + 1);
+        }
+    }
+    m_correctedWord->setWord(word, positions);
+    showWrong(marked,
+              { tr("неверны символы в позициях %1").arg(places.join(QStringLiteral(", "))) }, { 0 });
+}
+
+void CorrectionWindow::revealEntry()
+{
+    if (!practising() || m_stage == PracticeStage::Done)
+        return;
+    const GaloisField &field = m_decoder->field();
+    QString answer;
+    switch (m_stage) {
+    case PracticeStage::Syndromes: {
+        QStringList syndromes;
+        for (std::size_t j = 0; j < m_run->syndromes.size(); ++j)
+            syndromes << QStringLiteral("S%1 = %2")
+                                 .arg(j + 1)
+                                 .arg(qtText(formatElement(field, m_run->syndromes[j])));
+        answer = syndromes.join(QStringLiteral(", "));
+        break;
+    }
+    case PracticeStage::Table: {
+        const BerlekampMasseyRow &row = m_run->table[static_cast<std::size_t>(m_rowsShown)];
+        answer = QStringLiteral("σ(x) = ") + qtText(formatPolynomial(field, row.sigma));
+        if (row.discrepancy)
+            answer += QStringLiteral(", d = ") + qtText(formatElement(field, *row.discrepancy));
+        answer += QStringLiteral(", l = %1").arg(row.length);
+        break;
+    }
+    case PracticeStage::Roots: {
+        QStringList roots;
+        for (int power : m_run->roots)
+            roots << qtText(formatElement(field, field.alphaPower(power)));
+        answer = roots.isEmpty() ? tr("корней нет") : roots.join(QStringLiteral(", "));
+        break;
+    }
+    case PracticeStage::Word:
+        answer = qtText(m_run->corrected);
+        break;
+    case PracticeStage::Done:
+        return;
+    }
+    m_windows.session().recordReveal(stageKind());
+    stepDone();
+    m_practice->tellRevealed(answer);
 }

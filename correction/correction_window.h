@@ -11,10 +11,12 @@
 #include "model/coset_decoder.h"
 #include "model/exercise.h"
 #include "model/own_code.h"
+#include "model/practice_score.h"
 #include "widgets/form.h"
 
 class BackgroundTask;
 class Label;
+class PracticeBox;
 class QPushButton;
 class QTableWidget;
 class Windows;
@@ -42,6 +44,12 @@ public:
     // Whether the word is corrected by the table of coset leaders.
     bool correctsByCosetLeaders() const { return m_cosetMode; }
 
+    // In practice the student enters each step before it is shown: the
+    // syndromes, the rows of the table after the first two, the roots of the
+    // locator and the corrected word.
+    enum class PracticeStage { Syndromes, Table, Roots, Word, Done };
+    PracticeStage practiceStage() const { return m_stage; }
+
 protected:
     void onShown() override;
     void onActivated() override;
@@ -65,6 +73,25 @@ private:
     void fillFieldTable();
     void placeFieldTable();
     QString fieldButtonText() const;
+    void layOutPractice();
+    bool practising() const;
+    void showSyndromes();
+
+    // Practice: asks for the entry of the stage, checks it, shows its answer.
+    void askStage();
+    void checkEntry();
+    void revealEntry();
+    // The step entered right or shown: on to the next one.
+    void stepDone();
+    StepKind stageKind() const;
+    void checkSyndromes();
+    void checkTableRow();
+    void checkRoots();
+    void checkWord();
+    // The verdict of a check that is not right: malformed, or wrong with its
+    // marks; recorded in the session when wrong.
+    void showMalformed(int field, const QString &what, const EntryProblem &problem);
+    void showWrong(const QString &marked, const QStringList &spoken, const std::vector<int> &fields);
 
     Windows &m_windows;
     std::optional<BchDecoder> m_decoder;
@@ -88,6 +115,7 @@ private:
     int m_fieldShown = 0; // the m of the field table filled in; 0 for none
     bool m_fieldOpen = false;
     QColor m_defaultColour;
+    PracticeStage m_stage = PracticeStage::Done;
 
     Label *m_codeLine = nullptr;
     WordStrip *m_sentWord = nullptr;
@@ -111,4 +139,5 @@ private:
     QPushButton *m_closeButton = nullptr;
     Label *m_fieldCaption = nullptr;
     QTableWidget *m_fieldTable = nullptr;
+    PracticeBox *m_practice = nullptr;
 };

@@ -15,6 +15,7 @@
 
 #include "model/lab_record.h"
 #include "frame/model_texts.h"
+#include "frame/practice_box.h"
 #include "frame/window_offers.h"
 #include "widgets/controls.h"
 #include "widgets/label.h"
@@ -121,6 +122,13 @@ ProtocolWindow::ProtocolWindow(Windows &windows, WindowRole circuitRole, Form &c
     m_divisionTable->horizontalHeader()->setMinimumSectionSize(14);
     m_divisionTable->horizontalHeader()->setToolTip(tr("Степень x, которой соответствует столбец"));
 
+    m_practice = new PracticeBox(this, QStringLiteral("DivisionPractice"));
+    m_practice->setVisible(m_windows.session().practiceMode());
+    connect(m_practice, &PracticeBox::checkRequested, this, &ProtocolWindow::checkStep);
+    connect(m_practice, &PracticeBox::revealRequested, this, &ProtocolWindow::revealStep);
+    connect(&m_windows.session(), &ExerciseSession::practiceModeChanged, this,
+            &ProtocolWindow::practiceModeChanged);
+
     m_meeting = makeLabel(this, QStringLiteral("Meeting"), {});
     m_meeting->setWordWrap(true);
     m_meeting->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -170,6 +178,8 @@ void ProtocolWindow::showRun(const std::vector<HalfStepRecord> &history, const L
     showClockTable(clockTable(history));
     showDivision();
     showMeeting();
+    if (m_windows.session().practiceMode())
+        askNextStep();
 }
 
 void ProtocolWindow::showClockTable(const std::vector<ClockRow> &rows)
@@ -429,6 +439,10 @@ void ProtocolWindow::showMeeting()
 void ProtocolWindow::layOut(QSize client)
 {
     setClientSize(client);
+    m_client = client;
+    // In practice the entry of the next step takes its room from the tables.
+    const bool practice = m_windows.session().practiceMode();
+    const int practiceHeight = practice ? PracticeBox::kHeight + 6 : 0;
     const int width = client.width() - 2 * kMargin;
     const bool narrow = (width - 3 * kMargin) / 4 < kNarrowButtons;
     // Beside the division's caption where they leave it room, else under it.
@@ -444,7 +458,7 @@ void ProtocolWindow::layOut(QSize client)
     const int clockTop =
             m_clockCaption->fontMetrics().horizontalAdvance(m_clockCaption->text()) > width ? 38 : 24;
     const int tableHeight = (client.height() - clockTop - 8 - captionHeight - 6 - meetingHeight - 6
-                             - buttonsHeight - 7)
+                             - buttonsHeight - 7 - practiceHeight)
             / 2;
 
     m_clockCaption->setGeometry(kMargin, 6, width, clockTop - 8);
@@ -459,7 +473,10 @@ void ProtocolWindow::layOut(QSize client)
     m_divisionCaption->setGeometry(kMargin, divisionTop,
                                    choicesBeside ? bits.x() - 2 * kMargin - 4 : width, 16);
     m_divisionTable->setGeometry(kMargin, divisionTop + captionHeight, width, tableHeight);
-    const int meetingTop = divisionTop + captionHeight + tableHeight + 6;
+    m_practice->setVisible(practice);
+    m_practice->move(kMargin, divisionTop + captionHeight + tableHeight + 6);
+    m_practice->setWidth(width);
+    const int meetingTop = divisionTop + captionHeight + tableHeight + 6 + practiceHeight;
     m_meeting->setGeometry(kMargin, meetingTop, width, meetingHeight);
 
     const int perRow = narrow ? 2 : 4;
@@ -512,4 +529,128 @@ bool ProtocolWindow::eventFilter(QObject *watched, QEvent *event)
                 hide();
         });
     return Form::eventFilter(watched, event);
+}
+
+void ProtocolWindow::practiceModeChanged()
+{
+    layOut(m_client);
+    m_askedClock = -1;
+    if (m_windows.session().practiceMode() && isVisible())
+        askNextStep();
+}
+
+void ProtocolWindow::askNextStep()
+{
+    const int next = runPoint(m_history).clocks + 1;
+    const DivisionStep *step = m_division.stepAtClock(next);
+    // A step of a new run at the same clock is another step.
+    if (step && next == m_askedClock && step->remainder == m_asked.remainder
+        && step->quotientDigit == m_asked.quotientDigit)
+        return;
+    leaveAskedStep();
+    if (!step) {
+        m_askedClock = -1;
+        const bool loading = next <= m_division.loadClocks;
+        m_practice->wait(loading ? tr("Такт %1 только вносит символ в ячейки; деление начнётся "
+                                      "с такта %2.")
+                                           .arg(next)
+                                           .arg(m_division.loadClocks + 1)
+                                 : tr("Деление закончено: шагов для проверки больше нет."));
+        return;
+    }
+    m_askedClock = next;
+    m_asked = { step->remainder, step->quotientDigit };
+    m_askedOver = false;
+    m_askedTried = false;
+    const int nk = m_division.nk();
+    m_practice->ask(tr("Шаг %1 деления (такт %2): каким будет остаток (цифр: %3, старшая степень "
+                       "первой) и цифра частного?")
+                            .arg(step->column + 1)
+                            .arg(next)
+                            .arg(nk),
+                    { { QStringLiteral("PracticeRemainder"), tr("Остаток:"),
+                        tr("Остаток шага %1 (цифр: %2)").arg(step->column + 1).arg(nk), 0 },
+                      { QStringLiteral("PracticeQuotient"), tr("Цифра частного:"),
+                        tr("Цифра частного шага %1").arg(step->column + 1), 28 } });
+}
+
+void ProtocolWindow::leaveAskedStep()
+{
+    if (m_askedClock < 0 || m_askedOver)
+        return;
+    // A score begun afresh since (a new exercise) has no wrong try of it.
+    if (m_askedTried && m_windows.session().score().stepMissed(StepKind::Division))
+        m_windows.session().recordReveal(StepKind::Division);
+    m_askedOver = true;
+}
+
+void ProtocolWindow::checkStep()
+{
+    if (m_askedClock < 0 || m_askedOver)
+        return;
+    const QByteArray remainder = m_practice->text(0).toUtf8();
+    const QByteArray quotient = m_practice->text(1).toUtf8();
+    const CheckResult result =
+            checkDivisionStep(remainder.toStdString(), quotient.toStdString(), m_asked);
+    const int nk = m_division.nk();
+    switch (result.verdict) {
+    case CheckVerdict::Malformed:
+        m_practice->showMalformed(result.malformedPart == divisionQuotientPart(nk) ? 1 : 0,
+                                  (result.malformedPart == divisionQuotientPart(nk)
+                                           ? tr("цифра частного: %1")
+                                           : tr("остаток: %1"))
+                                          .arg(PracticeBox::problemText(*result.problem)));
+        return;
+    case CheckVerdict::Right:
+        m_windows.session().recordCheck(StepKind::Division, CheckVerdict::Right);
+        m_askedOver = true;
+        m_practice->showRight(tr("Строка появится в делении с тактом %1 схемы.").arg(m_askedClock));
+        return;
+    case CheckVerdict::Wrong:
+        break;
+    }
+    m_windows.session().recordCheck(StepKind::Division, CheckVerdict::Wrong);
+    m_askedTried = true;
+    // The entry as typed, spaces left out, its wrong digits marked.
+    const QString typed = QString::fromUtf8(remainder).remove(QLatin1Char(' '));
+    QString marked;
+    QStringList wrongPowers;
+    bool quotientWrong = false;
+    std::vector<int> fields;
+    for (int part : result.wrongParts) {
+        if (part == divisionQuotientPart(nk))
+            quotientWrong = true;
+        else
+            wrongPowers << termOf(nk - 1 - part);
+    }
+    for (int i = 0; i < typed.size(); ++i) {
+        const bool wrong = std::find(result.wrongParts.begin(), result.wrongParts.end(), i)
+                != result.wrongParts.end();
+        marked += wrong ? PracticeBox::markWrong(typed.mid(i, 1)) : typed.mid(i, 1).toHtmlEscaped();
+    }
+    const QString typedQuotient = QString::fromUtf8(quotient).trimmed();
+    marked = tr("остаток %1, цифра частного %2")
+                     .arg(marked,
+                          quotientWrong ? PracticeBox::markWrong(typedQuotient)
+                                        : typedQuotient.toHtmlEscaped());
+    QStringList spoken;
+    if (!wrongPowers.isEmpty()) {
+        spoken << tr("в остатке цифры при %1").arg(wrongPowers.join(QStringLiteral(", ")));
+        fields.push_back(0);
+    }
+    if (quotientWrong) {
+        spoken << tr("цифра частного");
+        fields.push_back(1);
+    }
+    m_practice->showWrong(marked, spoken.join(tr("; ")), fields);
+}
+
+void ProtocolWindow::revealStep()
+{
+    if (m_askedClock < 0 || m_askedOver)
+        return;
+    m_windows.session().recordReveal(StepKind::Division);
+    m_askedOver = true;
+    m_practice->showRevealed(
+            tr("остаток %1, цифра частного %2").arg(qtText(m_asked.remainder)).arg(m_asked.quotientDigit));
 }

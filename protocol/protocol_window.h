@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "model/long_division.h"
+#include "model/practice_check.h"
 #include "model/register_history.h"
 #include "frame/windows.h"
 #include "widgets/form.h"
 
+class PracticeBox;
 class QBrush;
 class QLabel;
 class QPushButton;
@@ -58,6 +60,10 @@ public:
     // Whether the division shows polynomial terms rather than digits.
     bool showsTerms() const;
 
+    // In practice: the clock whose step of the division the student is asked
+    // to predict; -1 while none is asked.
+    int askedClock() const { return m_askedClock; }
+
 protected:
     void onShown() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -76,6 +82,15 @@ private:
     void fillDivisionLine(int row, const DivisionLine &line);
     void markDivisionRow(int row, int columns, const QBrush &brush);
 
+    // Practice: the step of the next clock is asked before the circuit makes it.
+    void practiceModeChanged();
+    void askNextStep();
+    void checkStep();
+    void revealStep();
+    // The step asked is over without a right answer or a reveal: the circuit
+    // made it. A step tried wrongly counts as shown; one never tried, not at all.
+    void leaveAskedStep();
+
     Windows &m_windows;
     Form &m_circuitWindow;
     const Circuit m_circuit;
@@ -92,12 +107,20 @@ private:
     int m_markedStep = -1;
     int m_markedLoad = 0;
 
+    // Practice: the step asked, and how it stands.
+    QSize m_client;
+    int m_askedClock = -1;
+    DivisionExpectation m_asked;
+    bool m_askedOver = false; // answered right or shown
+    bool m_askedTried = false; // a wrong try was made
+
     QLabel *m_clockCaption = nullptr;
     QTableWidget *m_clockTable = nullptr;
     QLabel *m_divisionCaption = nullptr;
     QRadioButton *m_bits = nullptr;
     QRadioButton *m_terms = nullptr;
     QTableWidget *m_divisionTable = nullptr;
+    PracticeBox *m_practice = nullptr;
     QLabel *m_meeting = nullptr;
     QPushButton *m_saveCsv = nullptr;
     QPushButton *m_savePdf = nullptr;

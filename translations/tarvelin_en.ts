@@ -729,6 +729,124 @@
     <message>
         <source>Ошибок больше, чем код исправляет: получено другое кодовое слово, отличий от посланного: %1</source>
         <translation>More errors than the code corrects: another code word came out, differing from the sent one in %1 symbols</translation>
+        <source>Синдромы: введите их ниже</source>
+        <translation>Syndromes: enter them below</translation>
+    </message>
+    <message>
+        <source>Корни σ(x): введите их ниже</source>
+        <translation>Roots of σ(x): enter them below</translation>
+    </message>
+    <message>
+        <source>Синдромы S1 … S%1 через запятую (α^5, a^5 или двоичная форма):</source>
+        <translation>Syndromes S1 … S%1 separated by commas (α^5, a^5 or the binary form):</translation>
+    </message>
+    <message>
+        <source>S:</source>
+        <translation>S:</translation>
+    </message>
+    <message>
+        <source>Синдромы S1 … S%1 через запятую</source>
+        <translation>Syndromes S1 … S%1 separated by commas</translation>
+    </message>
+    <message>
+        <source>σ(x) строки μ = %1</source>
+        <translation>σ(x) of the row μ = %1</translation>
+    </message>
+    <message>
+        <source>d строки μ = %1</source>
+        <translation>d of the row μ = %1</translation>
+    </message>
+    <message>
+        <source>l строки μ = %1</source>
+        <translation>l of the row μ = %1</translation>
+    </message>
+    <message>
+        <source>Строка μ = %1: σ^(μ)(x), d_μ и l_μ</source>
+        <translation>Row μ = %1: σ^(μ)(x), d_μ and l_μ</translation>
+    </message>
+    <message>
+        <source>Последняя строка μ = %1: σ^(μ)(x) и l_μ</source>
+        <translation>Last row μ = %1: σ^(μ)(x) and l_μ</translation>
+    </message>
+    <message>
+        <source>Корни σ(x) среди α^0 … α^%1 через запятую (пусто, если их нет):</source>
+        <translation>Roots of σ(x) among α^0 … α^%1 separated by commas (empty if none):</translation>
+    </message>
+    <message>
+        <source>Корни:</source>
+        <translation>Roots:</translation>
+    </message>
+    <message>
+        <source>Корни σ(x) через запятую</source>
+        <translation>Roots of σ(x) separated by commas</translation>
+    </message>
+    <message>
+        <source>Все шаги исправления введены.</source>
+        <translation>Every step of the correction is entered.</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Введите следующий шаг.</source>
+        <translation>Enter the next step.</translation>
+    </message>
+    <message>
+        <source>синдромов должно быть %1, введено %2</source>
+        <translation>there must be %1 syndromes, %2 are entered</translation>
+    </message>
+    <message>
+        <source>неверны %1</source>
+        <translation>%1 wrong</translation>
+    </message>
+    <message>
+        <source>в σ(x) неверны члены при %1</source>
+        <translation>in σ(x) the terms of %1 are wrong</translation>
+    </message>
+    <message>
+        <source> (члены при %1)</source>
+        <translation> (the terms of %1)</translation>
+    </message>
+    <message>
+        <source>d неверно</source>
+        <translation>d is wrong</translation>
+    </message>
+    <message>
+        <source>l неверно</source>
+        <translation>l is wrong</translation>
+    </message>
+    <message>
+        <source>корень %1</source>
+        <translation>root %1</translation>
+    </message>
+    <message>
+        <source>не корни или повторены: %1</source>
+        <translation>not roots, or repeated: %1</translation>
+    </message>
+    <message>
+        <source>не хватает корней: %1</source>
+        <translation>roots missing: %1</translation>
+    </message>
+    <message>
+        <source>не хватает: %1</source>
+        <translation>missing: %1</translation>
+    </message>
+    <message>
+        <source>неверны символы в позициях %1</source>
+        <translation>wrong symbols at the positions %1</translation>
+    </message>
+    <message>
+        <source>корней нет</source>
+        <translation>no roots</translation>
+    </message>
+    <message>
+        <source>Исправленная последовательность (символов: %1):</source>
+        <translation>Corrected sequence (%1 symbols):</translation>
+    </message>
+    <message>
+        <source>Исправленная последовательность (символов: %1)</source>
+        <translation>Corrected sequence (%1 symbols)</translation>
     </message>
 </context>
 <context>
@@ -1688,6 +1806,85 @@
     </message>
 </context>
 <context>
+    <name>PracticeBox</name>
+    <message>
+        <source>Проверить</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Проверить введённое (Enter)</source>
+        <translation>Check what is entered (Enter)</translation>
+    </message>
+    <message>
+        <source>Показать ответ</source>
+        <translation>Show the answer</translation>
+    </message>
+    <message>
+        <source>Показать верный ответ этого шага</source>
+        <translation>Show the right answer of this step</translation>
+    </message>
+    <message>
+        <source>✓ Верно. %1</source>
+        <translation>✓ Right. %1</translation>
+    </message>
+    <message>
+        <source>✗ Неверно: %1. Исправьте и проверьте снова или покажите ответ.</source>
+        <translation>✗ Wrong: %1. Correct it and check again, or show the answer.</translation>
+    </message>
+    <message>
+        <source>✗ Неверно: %1</source>
+        <translation>✗ Wrong: %1</translation>
+    </message>
+    <message>
+        <source>Не прочитано (это не ошибка): %1</source>
+        <translation>Not read (this is no mistake): %1</translation>
+    </message>
+    <message>
+        <source>Ответ: %1</source>
+        <translation>Answer: %1</translation>
+    </message>
+    <message>
+        <source>ничего не введено</source>
+        <translation>nothing is entered</translation>
+    </message>
+    <message>
+        <source>знак на месте %1 здесь не читается</source>
+        <translation>the character at place %1 cannot be read here</translation>
+    </message>
+    <message>
+        <source>на месте %1 цифра, отличная от 0 и 1</source>
+        <translation>a digit other than 0 and 1 at place %1</translation>
+    </message>
+    <message>
+        <source>после «^» на месте %1 нет показателя</source>
+        <translation>no exponent after “^” at place %1</translation>
+    </message>
+    <message>
+        <source>у «+» на месте %1 нет слагаемого</source>
+        <translation>the “+” at place %1 has no term</translation>
+    </message>
+    <message>
+        <source>скобка не закрыта</source>
+        <translation>a parenthesis is not closed</translation>
+    </message>
+    <message>
+        <source>слишком большое число на месте %1</source>
+        <translation>too large a number at place %1</translation>
+    </message>
+    <message>
+        <source>степень на месте %1 не меньше m: это не элемент поля</source>
+        <translation>the power at place %1 is m or more: no element of the field</translation>
+    </message>
+    <message>
+        <source>нужно символов: %1</source>
+        <translation>%1 symbols are needed</translation>
+    </message>
+    <message>
+        <source>число вне допустимых пределов</source>
+        <translation>the number is out of range</translation>
+    </message>
+</context>
+<context>
     <name>ProtocolWindow</name>
     <message>
         <source>Протокол работы кодера</source>
@@ -1832,6 +2029,62 @@
     <message>
         <source>от ячейки %1 к ячейке 0</source>
         <translation>from cell %1 to cell 0</translation>
+    </message>
+    <message>
+        <source>Такт %1 только вносит символ в ячейки; деление начнётся с такта %2.</source>
+        <translation>Clock %1 only takes a symbol into the cells; the division starts at clock %2.</translation>
+    </message>
+    <message>
+        <source>Деление закончено: шагов для проверки больше нет.</source>
+        <translation>The division is over: no more steps to check.</translation>
+    </message>
+    <message>
+        <source>Остаток:</source>
+        <translation>Remainder:</translation>
+    </message>
+    <message>
+        <source>Цифра частного:</source>
+        <translation>Quotient digit:</translation>
+    </message>
+    <message>
+        <source>Цифра частного шага %1</source>
+        <translation>Quotient digit of step %1</translation>
+    </message>
+    <message>
+        <source>цифра частного: %1</source>
+        <translation>quotient digit: %1</translation>
+    </message>
+    <message>
+        <source>остаток: %1</source>
+        <translation>remainder: %1</translation>
+    </message>
+    <message>
+        <source>Строка появится в делении с тактом %1 схемы.</source>
+        <translation>The line appears in the division with the circuit&apos;s clock %1.</translation>
+    </message>
+    <message>
+        <source>остаток %1, цифра частного %2</source>
+        <translation>remainder %1, quotient digit %2</translation>
+    </message>
+    <message>
+        <source>в остатке цифры при %1</source>
+        <translation>in the remainder the digits of %1</translation>
+    </message>
+    <message>
+        <source>цифра частного</source>
+        <translation>the quotient digit</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Остаток шага %1 (цифр: %2)</source>
+        <translation>Remainder of step %1 (%2 digits)</translation>
+    </message>
+    <message>
+        <source>Шаг %1 деления (такт %2): каким будет остаток (цифр: %3, старшая степень первой) и цифра частного?</source>
+        <translation>Step %1 of the division (clock %2): what will the remainder (%3 digits, highest power first) and the quotient digit be?</translation>
     </message>
 </context>
 <context>

@@ -16,8 +16,13 @@
 #include <QIcon>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QLineEdit>
+#include <QTextDocumentFragment>
 #include <QtTest>
 
+#include "correction/correction_window.h"
+#include "decoder/decoder_test_support.h"
+#include "frame/practice_box.h"
 #include "support/circuit_windows.h"
 #include "support/exercise_walk.h"
 #include "support/gui_support.h"
@@ -47,7 +52,10 @@ bool liesInClientArea(const QWidget *control)
 // Where the label's text stands across, in window pixels.
 std::pair<qreal, qreal> textSpan(const QLabel *label)
 {
-    const qreal width = QFontMetricsF(label->font()).horizontalAdvance(label->text());
+    const QString text = label->textFormat() == Qt::RichText
+            ? QTextDocumentFragment::fromHtml(label->text()).toPlainText()
+            : label->text();
+    const qreal width = QFontMetricsF(label->font()).horizontalAdvance(text);
     const QRect area = label->contentsRect().translated(inWindow(label).topLeft());
     if (label->alignment() & Qt::AlignHCenter)
         return { area.center().x() + 0.5 - width / 2, area.center().x() + 0.5 + width / 2 };
@@ -65,19 +73,22 @@ QStringList clippedTexts(QWidget *window)
     for (QLabel *label : window->findChildren<QLabel *>()) {
         if (label->text().isEmpty() || !label->isVisibleTo(window) || !liesInClientArea(label))
             continue;
+        // Rich text is measured as it is shown, without its tags.
+        const QString text = label->textFormat() == Qt::RichText
+                ? QTextDocumentFragment::fromHtml(label->text()).toPlainText()
+                : label->text();
         const QString where = prefix + label->objectName();
-        const QString what = where + QStringLiteral(": ") + label->text();
+        const QString what = where + QStringLiteral(": ") + text;
         if (label->wordWrap()) {
             // Lines broken at its width must fit its height.
-            const QRect lines =
-                    QFontMetrics(label->font())
-                            .boundingRect(label->contentsRect(),
-                                          Qt::TextWordWrap | int(label->alignment()), label->text());
+            const QRect lines = QFontMetrics(label->font())
+                                        .boundingRect(label->contentsRect(),
+                                                      Qt::TextWordWrap | int(label->alignment()), text);
             if (lines.height() > label->contentsRect().height())
                 clipped << what + QStringLiteral(" (more lines than its place holds)");
             continue;
         }
-        if (!gui::textFits(label))
+        if (!gui::textFits(label, text))
             clipped << what + QStringLiteral(" (wider than its place)");
         if (QFontMetricsF(label->font()).height() > label->contentsRect().height() + 1)
             clipped << what + QStringLiteral(" (taller than its place)");
@@ -182,6 +193,8 @@ private slots:
     void textsFitAtEveryMoment_data();
     void textsFitAtEveryMoment();
     void longestInformationWordPassesOnlyTheRightEdge();
+    void practiceTextsFit_data() { textsFitAtEveryMoment_data(); }
+    void practiceTextsFit();
     void picturesFollowThePixelRatio();
 };
 
@@ -224,6 +237,62 @@ void TestTextFit::longestInformationWordPassesOnlyTheRightEdge()
     QVERIFY(inWindow(word).right() >= encoder->width());
     QVERIFY(inWindow(pointer).right() >= encoder->width());
     const QStringList clipped = clippedTexts(encoder);
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
+}
+
+// Practice's entries in the protocol and the correction window of the longest
+// code: every step asked, with a wrong and a malformed entry.
+void TestTextFit::practiceTextsFit()
+{
+    QFETCH(Language, language);
+    QVERIFY(useLanguage(language));
+    ProgramWindows windows;
+    windows.session().setPracticeMode(true);
+    const CatalogueCode &code = catalogueCode("m6 t3");
+    DecoderWindow *decoder = gui::openDecoder(windows, code, std::string(code.k(), '1'));
+    decoder_test::injectErrors(decoder, windows, { 3, 20, 40 });
+    QWidget *protocol = &windows.window(WindowRole::OddDecoderProtocol);
+    protocol->show();
+    gui::settle();
+    QStringList clipped;
+    const auto look = [&clipped](QWidget *window, const QString &moment) {
+        for (const QString &text : clippedTexts(window))
+            clipped << moment + QLatin1Char(' ') + text;
+    };
+    const auto type = [](PracticeBox *box, const QString &text) {
+        QLineEdit *field = box->lineEdit(0);
+        field->clear();
+        QTest::keyClicks(field, text);
+        QTest::keyClick(field, Qt::Key_Return);
+        gui::settle();
+    };
+    PracticeBox *division = protocol->findChild<PracticeBox *>();
+    look(protocol, QStringLiteral("loading"));
+    for (int i = 0; i < 2 * (code.nk() + 1); ++i)
+        gui::click(decoder, "Button1");
+    look(protocol, QStringLiteral("step asked"));
+    type(division, QString(code.nk(), QLatin1Char('1')));
+    look(protocol, QStringLiteral("wrong step"));
+    type(division, QStringLiteral("12"));
+    look(protocol, QStringLiteral("malformed step"));
+    gui::click(division->findChild<QPushButton *>(QStringLiteral("PracticeReveal")));
+    look(protocol, QStringLiteral("step shown"));
+
+    decoder_test::runToEnd(decoder);
+    auto *correction = static_cast<CorrectionWindow *>(&windows.window(WindowRole::Correction));
+    correction->show();
+    gui::settle();
+    PracticeBox *box = correction->findChild<PracticeBox *>();
+    while (correction->practiceStage() != CorrectionWindow::PracticeStage::Done) {
+        const QString stage = QString::number(static_cast<int>(correction->practiceStage()));
+        look(correction, QStringLiteral("correction asks %1").arg(stage));
+        type(box, QStringLiteral("a^1, a^2, a^3, a^4, a^5, a^60"));
+        look(correction, QStringLiteral("correction wrong %1").arg(stage));
+        type(box, QStringLiteral("(a^2"));
+        look(correction, QStringLiteral("correction malformed %1").arg(stage));
+        gui::click(box->findChild<QPushButton *>(QStringLiteral("PracticeReveal")));
+        look(correction, QStringLiteral("correction shown %1").arg(stage));
+    }
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
 }
 

@@ -43,6 +43,7 @@
 #include "shell/min_function_table.h"
 #include "app/program_windows.h"
 #include "support/gui_support.h"
+#include "support/practice_answers.h"
 #include "support/random_pick.h"
 #include "widgets/circuit_view.h"
 
@@ -250,7 +251,8 @@ struct Action
 {
     // Type: the text typed into the control over what it held; Choose: the
     // next item of a list, by its arrow key; OwnCode: an own code taken up and
-    // its properties and correction looked at.
+    // its properties and correction looked at; Answer: a "right", "wrong" or
+    // "malformed" answer to practice's question, typed into its box.
     enum class Kind {
         Click,
         CloseBox,
@@ -261,14 +263,15 @@ struct Action
         ContextMenu,
         Type,
         Choose,
-        OwnCode
+        OwnCode,
+        Answer
     };
     Kind kind;
     QWidget *window;
     QWidget *control = nullptr; // Click, Type, Choose; Accelerator: the button
     QKeyCombination key{}; // Key, Accelerator
     // Accelerator: the key's text; Menu, ContextMenu: the item's name; Type:
-    // what is typed
+    // what is typed; Answer: how it is answered
     QString text;
     QString name;
     quint32 weight = 10;
@@ -337,6 +340,7 @@ private:
     quint32 m_seed = 0;
     qint64 m_action = 0;
     bool m_ended = false;
+    int m_starts = 0;
     std::deque<QString> m_log; // the last actions, newest last
 
     std::map<QString, int> m_counts;
@@ -365,6 +369,8 @@ inline void RandomWalk::start()
     m_shows = std::make_unique<ShowRecorder>(m_windows->session().exercise());
     connect(&m_windows->mainWindow(), &Form::closed, this, [this] { m_ended = true; });
     m_ended = false;
+    // Practice is on in every other program, from the first.
+    m_windows->session().setPracticeMode(m_starts++ % 2 == 0);
     m_windows->mainWindow().show();
     gui::settle();
 }
@@ -425,9 +431,11 @@ inline quint32 RandomWalk::weightOf(QWidget *window, QWidget *control) const
     if (window == w.builtWindow(WindowRole::Result))
         return is("Button1") ? 60 : 30;
     if (qobject_cast<ProtocolWindow *>(window))
-        return is("Close") ? 20 : 15; // or a way of writing the division
+        return is("Close") ? 20 : 15; // or a way of writing the division, or practice's
     if (window == w.builtWindow(WindowRole::OwnCode))
         return is("TakeButton") ? 60 : 8;
+    if (is("PracticeCheck") || is("PracticeReveal"))
+        return 15;
     return 80; // the one button that closes the author dialog, the table or the help
 }
 
@@ -468,7 +476,8 @@ inline std::vector<Action> RandomWalk::possibleActions()
         for (QPushButton *button : window->findChildren<QPushButton *>()) {
             if (!button->isEnabled() || !reachable(window, button))
                 continue;
-            if (protocol && button->objectName() != QLatin1String("Close"))
+            if (protocol && button->objectName() != QLatin1String("Close")
+                && !button->objectName().startsWith(QLatin1String("Practice")))
                 continue;
             found.push_back({ Action::Kind::Click,
                               window,
@@ -485,6 +494,19 @@ inline std::vector<Action> RandomWalk::possibleActions()
                                   QString(letter.toLower()), prefix + "Alt+" + letter.toUpper(), 1 });
             }
         }
+        // Practice's entry, when it asks for one: a right, a wrong and a
+        // malformed answer typed, then Enter.
+        if (auto *box = window->findChild<PracticeBox *>(); box && box->isVisible()
+            && box->fieldCount() > 0 && box->lineEdit(0)->isVisible() && box->lineEdit(0)->isEnabled())
+            for (const auto &[how, weight] : { std::pair{ "right", 60u }, std::pair{ "wrong", 20u },
+                                               std::pair{ "malformed", 10u } })
+                found.push_back({ Action::Kind::Answer,
+                                  window,
+                                  box,
+                                  {},
+                                  QLatin1String(how),
+                                  prefix + "types " + QLatin1String(how),
+                                  weight });
         // The panels and labels that react to a click.
         QStringList clickable;
         if (window == w.builtWindow(WindowRole::Main))
@@ -709,6 +731,38 @@ inline QString RandomWalk::perform(const Action &action)
         if (const QString rule = lookAtOwnCode(); !rule.isEmpty())
             return rule;
         break;
+    case Action::Kind::Answer: {
+        const practice::Answer answer = action.text == QLatin1String("right") ? practice::Answer::Right
+                : action.text == QLatin1String("wrong") ? practice::Answer::Wrong
+                                                        : practice::Answer::Malformed;
+        QStringList texts;
+        if (auto *protocol = qobject_cast<ProtocolWindow *>(window))
+            texts = practice::divisionEntry(*m_windows, *protocol, answer);
+        else if (auto *correction = qobject_cast<CorrectionWindow *>(window))
+            texts = practice::correctionEntry(*m_windows, *correction, answer);
+        // The window took up a new exercise when it became active, and asks
+        // nothing now.
+        if (texts.isEmpty())
+            break;
+        const StepTally before = m_windows->session().score().total();
+        practice::type(*static_cast<PracticeBox *>(action.control), texts);
+        const StepTally after = m_windows->session().score().total();
+        // Right ends the step, wrong is a retry, malformed counts for nothing.
+        const bool counted = answer == practice::Answer::Right
+                ? after.steps == before.steps + 1 && after.retries == before.retries
+                : answer == practice::Answer::Wrong
+                ? after.retries == before.retries + 1 && after.steps == before.steps
+                : after == before;
+        if (!counted)
+            return QStringLiteral("a %1 answer scored %2 steps, %3 retries before, %4 and %5 after")
+                    .arg(action.text)
+                    .arg(before.steps)
+                    .arg(before.retries)
+                    .arg(after.steps)
+                    .arg(after.retries);
+        ++m_counts[QStringLiteral("practice answers ") + action.text];
+        break;
+    }
     case Action::Kind::ContextMenu: {
         // The right button on the window's ground opens its menu of commands;
         // a click chooses one.
