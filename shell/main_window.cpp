@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "frame/practice_toggle.h"
 #include "frame/windows.h"
 #include "widgets/controls.h"
 #include "widgets/label.h"
@@ -37,6 +38,10 @@ MainWindow::MainWindow(Windows &windows)
     auto *startAction = mainMenu->addAction(tr("Запуск"));
     startAction->setObjectName(QStringLiteral("N3"));
     startAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    // Beyond the designed menu: the student's predictions checked step by step.
+    auto *practiceAction = mainMenu->addAction(tr("Самопроверка"));
+    practiceAction->setShortcut(practiceKey());
+    makePracticeToggle(windows.session(), practiceAction);
     auto *separator = mainMenu->addSeparator();
     separator->setObjectName(QStringLiteral("N4"));
     auto *exitAction = mainMenu->addAction(tr("Выход"));
