@@ -173,8 +173,11 @@ void ProgramWindows::useLabRecord(LabRecordAction action, QWidget *parent)
     const Parity parity = exercise.parity();
     Form *encoder = run.encoderRunIsCurrent() ? builtWindow(encoderRole(parity)) : nullptr;
     Form *decoder = run.decoderRunIsCurrent() ? builtWindow(decoderRole(parity)) : nullptr;
-    const LabRecord record = labRecordOf(exercise, encoder ? &run.encoder().history() : nullptr,
-                                         decoder ? &run.decoder().history() : nullptr);
+    LabRecord record = labRecordOf(exercise, encoder ? &run.encoder().history() : nullptr,
+                                   decoder ? &run.decoder().history() : nullptr);
+    // The score goes in only where the student practised in this exercise.
+    if (run.score().total() != StepTally{})
+        record.practice = run.score();
     QList<CircuitPicture> pictures;
     if (encoder)
         pictures.append({ QCoreApplication::translate("LabReport", "Схема кодера"),
