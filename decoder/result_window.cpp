@@ -158,7 +158,8 @@ void ResultWindow::showPracticeScore()
     int width = 2 * m_scoreTable->frameWidth();
     for (int c = 0; c < m_scoreTable->columnCount(); ++c)
         width += m_scoreTable->columnWidth(c);
-    int height = 2 * m_scoreTable->frameWidth() + m_scoreTable->horizontalHeader()->sizeHint().height();
+    int height =
+            2 * m_scoreTable->frameWidth() + m_scoreTable->horizontalHeader()->sizeHint().height();
     for (int r = 0; r < m_scoreTable->rowCount(); ++r)
         height += m_scoreTable->rowHeight(r);
     m_scoreTable->setFixedSize(width, height);

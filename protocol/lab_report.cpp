@@ -107,7 +107,8 @@ void insertPracticeScore(QTextCursor &cursor, const PracticeScore &score)
                            .arg(modelText("Итоги самопроверки").toHtmlEscaped(),
                                 modelText("Время выполнения").toHtmlEscaped(),
                                 qtText(elapsedText(score.elapsed())));
-    html += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\" width=\"100%\"><tr>");
+    html += QStringLiteral(
+            "<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\" width=\"100%\"><tr>");
     for (const std::string &heading : practiceScoreHeadings(labWording()))
         html += QStringLiteral("<th>%1</th>").arg(qtText(heading).toHtmlEscaped());
     html += QStringLiteral("</tr>");

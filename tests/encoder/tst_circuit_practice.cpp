@@ -7,15 +7,26 @@
 // what assistive technology reads), and the score counts every try.
 
 #include <QAction>
+#include <QDialog>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
 #include "app/program_windows.h"
 #include "decoder/decoder_window.h"
 #include "encoder/encoder_window.h"
+#include "decoder/result_window.h"
+#include "frame/model_texts.h"
 #include "frame/practice_toggle.h"
 #include "oracle/gf2.h"
 #include "shell/main_window.h"
@@ -37,6 +48,7 @@ private slots:
     void wholeExerciseByClicksAndKeys();
     void unsetOutputIsNoWrongAnswer();
     void practiceOffChangesNothing();
+    void scoreInTheResultAndTheRecord();
 
 private:
     std::unique_ptr<ProgramWindows> m_windows;
@@ -169,6 +181,63 @@ std::string flipped(std::string stages, int j)
 {
     stages[j] = stages[j] == '1' ? '0' : '1';
     return stages;
+}
+
+// Answers the next file dialog with `path`.
+void answerFileDialog(const QString &path)
+{
+    QTimer::singleShot(0, [path] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog) {
+            qWarning("no file dialog");
+            return;
+        }
+        dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(path);
+        static_cast<QDialog *>(dialog)->accept();
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+}
+
+QByteArray savedRecord(ProgramWindows &windows, LabRecordAction action, const QString &path)
+{
+    answerFileDialog(path);
+    windows.useLabRecord(action, &windows.resultWindow());
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+QString pdfText(const QString &path)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), { path, QStringLiteral("-") });
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// Runs the shown circuit window to its end, every prediction's answer shown
+// but the first, which is tried once wrong: the cells as they stand.
+void revealToTheEnd(QWidget *window, const std::function<bool()> &finished)
+{
+    bool tried = false;
+    while (!finished()) {
+        if (!strip(window, "PracticeCheck")->isEnabled()) {
+            gui::click(window,
+                       window->findChild<QPushButton *>(QStringLiteral("Button1"))->isEnabled()
+                               ? "Button1"
+                               : "Button2");
+            continue;
+        }
+        if (!tried) {
+            tried = true;
+            clickOutputTo(window, 1);
+            gui::click(window, "PracticeCheck");
+        }
+        gui::click(window, "PracticeReveal");
+    }
 }
 
 } // namespace
@@ -374,6 +443,74 @@ void TestCircuitPractice::practiceOffChangesNothing()
     gui::click(encoder, "Button1");
     QCOMPARE(session.encoder().sentCount(), 2);
     QCOMPARE(session.score().total(), StepTally{});
+}
+
+// "Итоги самопроверки" shows the score's table; the lab record holds it after
+// its tables, in the CSV and the PDF, only where the student practised.
+void TestCircuitPractice::scoreInTheResultAndTheRecord()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    ExerciseSession &session = m_windows->session();
+    const CatalogueCode &c = catalogueCode("m3 t1");
+    EncoderWindow *encoder = gui::openEncoder(*m_windows, c, "1101");
+    QAction *scoreCommand =
+            m_windows->resultWindow().findChild<QAction *>(QStringLiteral("PracticeScoreAction"));
+    QVERIFY(scoreCommand);
+    QVERIFY(!scoreCommand->isEnabled());
+    QTest::keyClick(encoder, Qt::Key_F6);
+    QVERIFY(session.practiceMode());
+    QVERIFY(scoreCommand->isEnabled());
+
+    revealToTheEnd(encoder,
+                   [&] { return session.encoder().phase() == EncoderEngine::Phase::Finished; });
+    gui::click(encoder, "Button3");
+    DecoderWindow *decoder = gui::decoderOf(*m_windows, c.even);
+    revealToTheEnd(decoder,
+                   [&] { return session.decoder().phase() == DecoderEngine::Phase::Finished; });
+    // The first clock of each window was tried once.
+    QCOMPARE(session.score().tally(StepKind::Register), (StepTally{ 4 + 7, 0, 2, 4 + 7 }));
+    QCOMPARE(session.score().tally(StepKind::RemainderPush), (StepTally{ 3, 0, 0, 3 }));
+    gui::click(decoder, "Button2");
+    Form &result = m_windows->resultWindow();
+    QVERIFY(result.isVisible());
+
+    scoreCommand->trigger();
+    gui::settle();
+    auto *dialog = result.findChild<QDialog *>(QStringLiteral("PracticeScoreDialog"));
+    QVERIFY(dialog && dialog->isVisible());
+    auto *table = dialog->findChild<QTableWidget *>(QStringLiteral("PracticeScoreTable"));
+    const auto rows = practiceScoreRows(session.score(), labWording());
+    QCOMPARE(table->rowCount(), int(rows.size()));
+    QCOMPARE(table->columnCount(), 6);
+    for (int r = 0; r < table->rowCount(); ++r)
+        for (int col = 0; col < table->columnCount(); ++col)
+            QCOMPARE(table->item(r, col)->text(), qtText(rows[r][col]));
+    QCOMPARE(table->item(2, 0)->text(), QStringLiteral("Всего"));
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    QVERIFY(!dialog->isVisible());
+
+    const QByteArray csv = savedRecord(*m_windows, LabRecordAction::SaveCsv,
+                                       folder.filePath(QStringLiteral("a.csv")));
+    QVERIFY(csv.endsWith(QByteArray::fromStdString(practiceScoreCsv(session.score(), labWording()))));
+    const QString pdf = folder.filePath(QStringLiteral("a.pdf"));
+    QVERIFY(!savedRecord(*m_windows, LabRecordAction::SavePdf, pdf).isEmpty());
+    // The table's cells may break their words across lines.
+    const QString text = pdfText(pdf).remove(QRegularExpression(QStringLiteral("\\s")));
+    QVERIFY(text.contains(QStringLiteral("Итогисамопроверки")));
+    QVERIFY(text.contains(QStringLiteral("Тактырегистра")));
+    QVERIFY(text.contains(QStringLiteral("Выводостатка")));
+
+    // A new exercise without practice: no score in its record.
+    result.hide();
+    decoder->findChild<QAction *>(QStringLiteral("PracticeToggle"))->trigger();
+    QVERIFY(!session.practiceMode());
+    gui::openEncoder(*m_windows, c, "0110");
+    QVERIFY(!scoreCommand->isEnabled());
+    const QByteArray plain = savedRecord(*m_windows, LabRecordAction::SaveCsv,
+                                         folder.filePath(QStringLiteral("b.csv")));
+    QVERIFY(!plain.isEmpty());
+    QVERIFY(!plain.contains("Итоги самопроверки"));
 }
 
 QTEST_MAIN(TestCircuitPractice)
