@@ -3,6 +3,8 @@
 
 #include "decoder/result_window.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QDialog>
 #include <QHeaderView>
@@ -153,6 +155,15 @@ void ResultWindow::showPracticeScore()
             m_scoreTable->setItem(static_cast<int>(r), static_cast<int>(c), item);
         }
     m_scoreTable->resizeColumnsToContents();
+    // Room for the longest text of each column beside the cell's margins,
+    // whatever the style gives a short heading.
+    const QFontMetrics metrics = m_scoreTable->fontMetrics();
+    for (int c = 0; c < m_scoreTable->columnCount(); ++c) {
+        int widest = metrics.horizontalAdvance(labels[c]);
+        for (int r = 0; r < m_scoreTable->rowCount(); ++r)
+            widest = std::max(widest, metrics.horizontalAdvance(m_scoreTable->item(r, c)->text()));
+        m_scoreTable->setColumnWidth(c, std::max(m_scoreTable->columnWidth(c), widest + 16));
+    }
     m_scoreTable->resizeRowsToContents();
     // The whole table in view, with no scrolling.
     int width = 2 * m_scoreTable->frameWidth();

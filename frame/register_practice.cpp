@@ -110,8 +110,8 @@ void RegisterPractice::refresh()
         m_outputButton->setText(tr("Выход: —"));
         m_outputButton->setAccessibleName(m_circuit.outputName);
         if (on)
-            m_status->setText(
-                    tr("«Шаг >>» подаёт на вход следующий символ; предсказывать пока нечего"));
+            say(m_note + tr("Следующее нажатие не меняет ячеек: предсказывать нечего"));
+        m_note.clear();
         return;
     }
     if (next->halfSteps != m_stepNumber) {
@@ -121,10 +121,11 @@ void RegisterPractice::refresh()
         m_predicted.output = kNoSymbol;
         m_wrongStages.assign(m_predicted.stages.size(), false);
         m_wrongOutput = false;
-        m_status->setText(
-                next->kind == StepKind::RemainderPush
-                        ? tr("Остаток: задайте ячейки после выталкивания и символ на выходе")
-                        : tr("Задайте ячейки после такта и символ на выходе, затем «Проверить»"));
+        say(m_note
+            + (next->kind == StepKind::RemainderPush
+                       ? tr("Задайте ячейки после выталкивания и символ на выходе")
+                       : tr("Задайте ячейки после такта и символ на выходе")));
+        m_note.clear();
     }
     m_step = std::move(next);
     m_checkButton->setEnabled(true);
@@ -214,7 +215,7 @@ void RegisterPractice::check()
         return;
     }
     if (result.right()) {
-        m_status->setText(tr("Верно."));
+        m_note = tr("Верно. ");
         m_circuit.advance(kind);
         return;
     }
@@ -246,7 +247,7 @@ void RegisterPractice::reveal()
         return;
     const StepKind kind = m_step->kind;
     m_session.recordReveal(kind);
-    m_status->setText(tr("Ответ показан."));
+    m_note = tr("Ответ показан. ");
     m_circuit.advance(kind);
 }
 

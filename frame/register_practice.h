@@ -96,6 +96,8 @@ private:
     std::vector<bool> m_wrongStages;
     bool m_wrongOutput = false;
     bool m_shown = false;
+    // What the last check or answer shown did, said before the next prompt.
+    QString m_note;
 
     QWidget *m_strip = nullptr;
     QLabel *m_status = nullptr;

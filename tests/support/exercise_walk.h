@@ -289,7 +289,8 @@ private:
         predict(encoder, encoderNext, { 1, 4 });
         press(encoder, "PracticeCheck");
         visit({ QStringLiteral("encoder-practice"),
-                QStringLiteral("practice: the encoder of m = 4, t = 2 with two cells predicted wrong"),
+                QStringLiteral(
+                        "practice: the encoder of m = 4, t = 2 with two cells predicted wrong"),
                 { encoder } });
         predictTo(encoder, encoderNext, -1);
         press(encoder, "Button3");
@@ -303,7 +304,8 @@ private:
         predictTo(decoder, decoderNext, -1);
         press(decoder, "Button2");
         command(&w.resultWindow(), QKeySequence(Qt::CTRL | Qt::Key_I));
-        QWidget *score = w.resultWindow().findChild<QWidget *>(QStringLiteral("PracticeScoreDialog"));
+        QWidget *score =
+                w.resultWindow().findChild<QWidget *>(QStringLiteral("PracticeScoreDialog"));
         if (!score) {
             m_problems << QStringLiteral("the score of practice did not open");
             return;
@@ -330,8 +332,7 @@ private:
 
     // Sets the prediction the circuit window asks for: the right one but for
     // the stages listed, then the output; as keys on the drawing would.
-    void predict(QWidget *window,
-                 const std::function<std::optional<RegisterPrediction>()> &next,
+    void predict(QWidget *window, const std::function<std::optional<RegisterPrediction>()> &next,
                  const std::vector<int> &wrong)
     {
         auto *practice = window->findChild<RegisterPractice *>();
@@ -352,8 +353,8 @@ private:
 
     // Runs the circuit on, every prediction right, until `clocks` have
     // been predicted (all, when -1) and the next press asks for another.
-    void predictTo(QWidget *window,
-                   const std::function<std::optional<RegisterPrediction>()> &next, int clocks)
+    void predictTo(QWidget *window, const std::function<std::optional<RegisterPrediction>()> &next,
+                   int clocks)
     {
         auto *step = window->findChild<QAbstractButton *>(QStringLiteral("Button1"));
         auto *push = window->findChild<QAbstractButton *>(QStringLiteral("Button2"));
