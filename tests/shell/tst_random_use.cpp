@@ -83,6 +83,10 @@ void TestRandomUse::walk()
         QVERIFY(counts["protocols opened"] > 0);
         QVERIFY(counts["actions in a protocol"] > 0);
         QVERIFY(counts["actions with the correction shown"] > 0);
+        QVERIFY(counts["practice switched"] > 0);
+        QVERIFY(counts["practice: predictions right"] > 0);
+        QVERIFY(counts["practice: predictions wrong"] > 0);
+        QVERIFY(counts["practice: answers shown"] > 0);
     }
 }
 
