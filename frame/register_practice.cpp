@@ -101,8 +101,10 @@ void RegisterPractice::refresh()
         m_stepNumber = -1;
         m_view.clearMarks();
         m_view.setCursorPlace(0);
-        // The cells showed the prediction; the run's own contents come back.
-        if (wasAsking)
+        // The cells showed the prediction; the run's own contents come back,
+        // where a circuit is drawn at all.
+        const int firstCell = m_circuit.cellPlace(0);
+        if (wasAsking && firstCell > 0 && m_view.tile(firstCell) >= 0)
             m_circuit.showRun();
         m_checkButton->setEnabled(false);
         m_revealButton->setEnabled(false);
