@@ -72,8 +72,7 @@ void RegisterPractice::buildStrip()
                               kButtonSize.height() });
     m_scoreText->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_scoreText->setTextFormat(Qt::PlainText);
-    connect(m_outputButton, &QPushButton::clicked, this,
-            [this] { setOutput(m_predicted.output == 1 ? 0 : 1); });
+    connect(m_outputButton, &QPushButton::clicked, this, &RegisterPractice::flipOutput);
     connect(m_checkButton, &QPushButton::clicked, this, &RegisterPractice::check);
     connect(m_revealButton, &QPushButton::clicked, this, &RegisterPractice::reveal);
 }
@@ -205,6 +204,12 @@ void RegisterPractice::setOutput(int value)
     showOutput();
 }
 
+// Unset, then 1, 0, 1, ...
+void RegisterPractice::flipOutput()
+{
+    setOutput(m_predicted.output == 1 ? 0 : 1);
+}
+
 void RegisterPractice::check()
 {
     if (!m_step)
@@ -303,7 +308,7 @@ bool RegisterPractice::takeKey(int key)
         moveCursor(last);
         return true;
     case Qt::Key_O:
-        setOutput(m_predicted.output == 1 ? 0 : 1);
+        flipOutput();
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:

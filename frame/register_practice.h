@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include <QObject>
 #include <QString>
@@ -65,6 +66,7 @@ public:
     void flipStage(int stage);
     void setStage(int stage, int value);
     void setOutput(int value);
+    void flipOutput();
     void check(); // "Проверить"
     void reveal(); // "Показать ответ"
 
