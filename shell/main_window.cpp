@@ -38,15 +38,17 @@ MainWindow::MainWindow(Windows &windows)
     auto *startAction = mainMenu->addAction(tr("Запуск"));
     startAction->setObjectName(QStringLiteral("N3"));
     startAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
-    // Beyond the designed menu: the student's predictions checked step by step.
-    auto *practiceAction = mainMenu->addAction(tr("Самопроверка"));
-    practiceAction->setShortcut(practiceKey());
-    makePracticeToggle(windows.session(), practiceAction);
     auto *separator = mainMenu->addSeparator();
     separator->setObjectName(QStringLiteral("N4"));
     auto *exitAction = mainMenu->addAction(tr("Выход"));
     exitAction->setObjectName(QStringLiteral("N5"));
     exitAction->setShortcut(QKeySequence(Qt::Key_F10));
+    // Beyond the designed menu, after its items, so that none of them moves:
+    // the student's predictions checked step by step.
+    mainMenu->addSeparator()->setObjectName(QStringLiteral("PracticeSeparator"));
+    auto *practiceAction = mainMenu->addAction(tr("Самопроверка"));
+    practiceAction->setShortcut(practiceKey());
+    makePracticeToggle(windows.session(), practiceAction);
     auto *aboutMenu = menuBar->addMenu(tr("О программе"));
     aboutMenu->setObjectName(QStringLiteral("N2"));
     aboutMenu->menuAction()->setObjectName(QStringLiteral("N2"));
