@@ -176,9 +176,12 @@ void ProgramWindows::useLabRecord(LabRecordAction action, QWidget *parent)
     const Parity parity = exercise.parity();
     Form *encoder = run.encoderRunIsCurrent() ? builtWindow(encoderRole(parity)) : nullptr;
     Form *decoder = run.decoderRunIsCurrent() ? builtWindow(decoderRole(parity)) : nullptr;
-    const LabRecord record = labRecordOf(exercise, encoder ? &run.encoder().history() : nullptr,
-                                         decoder ? &run.decoder().history() : nullptr,
-                                         run.ownCode() ? &*run.ownCode() : nullptr);
+    LabRecord record = labRecordOf(exercise, encoder ? &run.encoder().history() : nullptr,
+                                   decoder ? &run.decoder().history() : nullptr,
+                                   run.ownCode() ? &*run.ownCode() : nullptr);
+    // The score goes in only where the student practised in this exercise.
+    if (run.score().total() != StepTally{})
+        record.practice = run.score();
     QList<CircuitPicture> pictures;
     if (encoder)
         pictures.append({ QCoreApplication::translate("LabReport", "Схема кодера"),

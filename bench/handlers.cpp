@@ -5,10 +5,12 @@
 // showing the even decoder window for the longest generator (nk = 19), showing
 // the error injection window for a 63-symbol word, one press of the encoder's
 // buttons for nk = 18, and showing the correction window for n = 63, t = 3 and
-// its "Все шаги"; in practice, a wrong step of the division typed in the
-// decoder's protocol (n = 63) and a wrong corrected word of 63 symbols, each
-// checked with its marks repainted. Prints the median and the 99th percentile per
-// call, each with and without the events the call leaves behind (repaints).
+// its "Все шаги"; in practice, the check of a prediction at n = 63, wrong in
+// every cell (all of them marked) and right (the circuit clocks), a wrong step
+// of the division typed in the decoder's protocol (n = 63) and a wrong
+// corrected word of 63 symbols, each checked with its marks repainted. Prints
+// the median and the 99th percentile per call, each with and without the
+// events the call leaves behind (repaints).
 //
 //   bench_handlers [repetitions]      (default 2000)
 
@@ -27,6 +29,7 @@
 #include "decoder/error_window.h"
 #include "decoder/result_window.h"
 #include "encoder/encoder_window.h"
+#include "frame/register_practice.h"
 #include "shell/main_window.h"
 
 namespace {
@@ -243,6 +246,36 @@ int main(int argc, char *argv[])
     correction->hide();
     result->hide();
 
+    // Practice in the odd encoder for m = 6, t = 3 (n = 63, nk = 18): each
+    // clock and push predicted first with every cell wrong, then right.
+    w.session().setPracticeMode(true);
+    bench::setCode(w.session(), 6, 3, false, randomWord(random, 45));
+    encoder->show();
+    bench::settle();
+    auto *practice = encoder->findChild<RegisterPractice *>();
+    Timing checkWrong, checkRight;
+    const auto predict = [&](bool right) {
+        const std::optional<RegisterPrediction> next = nextEncoderPrediction(w.session().encoder());
+        for (int j = 0; j < static_cast<int>(next->expected.stages.size()); ++j)
+            practice->setStage(j, right ? next->expected.stages[j] : 1 - next->expected.stages[j]);
+        practice->setOutput(next->expected.output);
+    };
+    while (static_cast<int>(checkWrong.call.size()) < repetitions) {
+        while (w.session().encoder().phase() != EncoderEngine::Phase::Finished) {
+            if (!practice->asking()) {
+                bench::press(encoder, "Button1");
+                continue;
+            }
+            timeOnce(
+                    checkWrong, [&] { predict(false); }, [&] { practice->check(); });
+            timeOnce(
+                    checkRight, [&] { predict(true); }, [&] { practice->check(); });
+        }
+        bench::press(encoder, "Button4");
+    }
+    encoder->hide();
+    w.session().setPracticeMode(false);
+
     std::printf("Handlers on the offscreen platform, %d calls or more each:\n", repetitions);
     std::printf("  %-44s %11s %11s %13s %11s\n", "", "median", "99th pct", "+ repaint", "99th pct");
     report("show TForm9a, nk = 19 (onShown)", showDecoder);
@@ -257,6 +290,8 @@ int main(int argc, char *argv[])
     report("practice: a wrong division step, n = 63", divisionCheck);
     if (!wordCheck.call.empty())
         report("practice: a wrong corrected word, n = 63", wordCheck);
+    report("practice: check, 18 cells wrong, n = 63", checkWrong);
+    report("practice: check, right (clocks), n = 63", checkRight);
     std::printf("  (target: every handler under 2 ms)\n");
     return 0;
 }

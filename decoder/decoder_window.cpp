@@ -101,6 +101,28 @@ DecoderWindow::DecoderWindow(Windows &windows, Parity parity)
     offerWindow(windows, *this, WindowRole::Correction, QStringLiteral("CorrectionAction"),
                 tr("Исправление ошибок"), QKeySequence(Qt::CTRL | Qt::Key_D), row.second);
     connect(&windows.session(), &ExerciseSession::decoderStepped, this, &DecoderWindow::showStep);
+    addPractice({
+            .next = [this] { return nextDecoderPrediction(engine()); },
+            .advance = [this](StepKind) { m_windows.session().stepDecoder(); },
+            .cellPlace =
+                    [this](int stage) {
+                        const int p = DecoderLayout::cellPlace(stage);
+                        return p <= m_variant.places ? p : 0;
+                    },
+            .cellTile =
+                    [](int value) {
+                        return static_cast<int>(value == 1 ? DecoderTile::CellOne
+                                                           : DecoderTile::CellZero);
+                    },
+            .cellName =
+                    [](int stage, int value) {
+                        return decoderTileName(
+                                value == 1 ? DecoderTile::CellOne : DecoderTile::CellZero, stage);
+                    },
+            .showRun = [this] { redrawCells(); },
+            .outputName = tr("обратная связь"),
+    });
+    m_circuit->setMarkBox(QRect(10, 60, 11, 21));
     connect(&windows.session(), &ExerciseSession::errorsSet, this, &DecoderWindow::showReceivedWord);
     // What the bare values mean, for assistive technology.
     setValueName(m_generatorValue, QStringLiteral("g(x)"));
@@ -146,6 +168,7 @@ void DecoderWindow::onShown()
 
     if (started)
         buildCircuit();
+    refreshPractice();
 }
 
 void DecoderWindow::buildCircuit()
@@ -178,9 +201,11 @@ void DecoderWindow::showTile(int place, DecoderTile tile, int stage)
     m_circuit->setTile(place, static_cast<int>(tile), decoderTileName(tile, stage));
 }
 
+// In practice the clock half first checks what the student predicted of it.
 void DecoderWindow::step()
 {
-    m_windows.session().stepDecoder();
+    if (!checkPrediction())
+        m_windows.session().stepDecoder();
 }
 
 // The run the session steps is drawn by the window that shows it.
@@ -198,6 +223,7 @@ void DecoderWindow::showStep()
     if (run.phase() == DecoderEngine::Phase::Finished) {
         enableButtonRow(false, true, true);
     }
+    refreshPractice();
 }
 
 // The result window reads the run from the session: the word the register was

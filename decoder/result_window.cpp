@@ -3,10 +3,18 @@
 
 #include "decoder/result_window.h"
 
+#include <algorithm>
+
 #include <QAction>
+#include <QDialog>
+#include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
 
 #include "model/lab_record.h"
+#include "model/practice_score.h"
 #include "model/undetectable_error.h"
 #include "frame/model_texts.h"
 #include "frame/window_offers.h"
@@ -84,6 +92,93 @@ ResultWindow::ResultWindow(Windows &windows)
     connect(m_explainCommand, &QAction::triggered, this, &ResultWindow::explainUndetectedError);
     offerWindow(windows, *this, WindowRole::CodeProperties, QStringLiteral("PropertiesAction"),
                 tr("Свойства кода…"), QKeySequence(Qt::CTRL | Qt::Key_K));
+    m_scoreCommand = addCommand(tr("Итоги самопроверки"), QKeySequence(Qt::CTRL | Qt::Key_I));
+    m_scoreCommand->setObjectName(QStringLiteral("PracticeScoreAction"));
+    connect(m_scoreCommand, &QAction::triggered, this, &ResultWindow::showPracticeScore);
+    // Offered where the student practised in this exercise, or practises now.
+    const auto offerScore = [this] {
+        const ExerciseSession &session = m_windows.session();
+        m_scoreCommand->setEnabled(session.practiceMode() || session.score().total() != StepTally{});
+    };
+    connect(&windows.session(), &ExerciseSession::scoreChanged, this, offerScore);
+    connect(&windows.session(), &ExerciseSession::practiceModeChanged, this, offerScore);
+    offerScore();
+}
+
+void ResultWindow::buildScoreDialog()
+{
+    m_scoreDialog = new QDialog(this);
+    m_scoreDialog->setObjectName(QStringLiteral("PracticeScoreDialog"));
+    m_scoreDialog->setWindowTitle(tr("Итоги самопроверки"));
+    m_scoreDialog->setWindowModality(Qt::ApplicationModal);
+    auto *layout = new QVBoxLayout(m_scoreDialog);
+    m_scoreTime = new QLabel(m_scoreDialog);
+    m_scoreTime->setObjectName(QStringLiteral("PracticeTime"));
+    layout->addWidget(m_scoreTime);
+    m_scoreTable = new QTableWidget(m_scoreDialog);
+    m_scoreTable->setObjectName(QStringLiteral("PracticeScoreTable"));
+    m_scoreTable->setAccessibleName(tr("Итоги самопроверки"));
+    m_scoreTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_scoreTable->setSelectionMode(QAbstractItemView::NoSelection);
+    m_scoreTable->verticalHeader()->hide();
+    m_scoreTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scoreTable->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    layout->addWidget(m_scoreTable);
+    auto *close = makeButton(m_scoreDialog, QStringLiteral("CloseButton"), { 0, 0, 140, 25 },
+                             tr("Закрыть"));
+    close->setDefault(true);
+    layout->addWidget(close, 0, Qt::AlignRight);
+    connect(close, &QPushButton::clicked, m_scoreDialog, &QDialog::accept);
+}
+
+void ResultWindow::showPracticeScore()
+{
+    if (!m_scoreDialog)
+        buildScoreDialog();
+    const PracticeScore &score = m_windows.session().score();
+    m_scoreTime->setText(
+            tr("Время выполнения: %1").arg(QString::fromStdString(elapsedText(score.elapsed()))));
+    const std::vector<std::string> headings = practiceScoreHeadings(labWording());
+    const std::vector<std::vector<std::string>> rows = practiceScoreRows(score, labWording());
+    m_scoreTable->clear();
+    m_scoreTable->setColumnCount(static_cast<int>(headings.size()));
+    m_scoreTable->setRowCount(static_cast<int>(rows.size()));
+    QStringList labels;
+    for (const std::string &heading : headings)
+        labels << qtText(heading);
+    m_scoreTable->setHorizontalHeaderLabels(labels);
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (std::size_t c = 0; c < rows[r].size(); ++c) {
+            auto *item = new QTableWidgetItem(qtText(rows[r][c]));
+            if (c > 0)
+                item->setTextAlignment(Qt::AlignCenter);
+            m_scoreTable->setItem(static_cast<int>(r), static_cast<int>(c), item);
+        }
+    m_scoreTable->resizeColumnsToContents();
+    // Room for the longest text of each column beside the cell's margins,
+    // whatever the style gives a short heading.
+    const QFontMetrics metrics = m_scoreTable->fontMetrics();
+    for (int c = 0; c < m_scoreTable->columnCount(); ++c) {
+        int widest = metrics.horizontalAdvance(labels[c]);
+        for (int r = 0; r < m_scoreTable->rowCount(); ++r)
+            widest = std::max(widest, metrics.horizontalAdvance(m_scoreTable->item(r, c)->text()));
+        m_scoreTable->setColumnWidth(c, std::max(m_scoreTable->columnWidth(c), widest + 16));
+    }
+    m_scoreTable->resizeRowsToContents();
+    // The whole table in view, with no scrolling.
+    int width = 2 * m_scoreTable->frameWidth();
+    for (int c = 0; c < m_scoreTable->columnCount(); ++c)
+        width += m_scoreTable->columnWidth(c);
+    int height =
+            2 * m_scoreTable->frameWidth() + m_scoreTable->horizontalHeader()->sizeHint().height();
+    for (int r = 0; r < m_scoreTable->rowCount(); ++r)
+        height += m_scoreTable->rowHeight(r);
+    m_scoreTable->setFixedSize(width, height);
+    m_scoreDialog->adjustSize();
+    m_scoreDialog->move(pos() + QPoint(20, 20));
+    m_scoreDialog->show();
+    m_scoreDialog->raise();
+    m_scoreDialog->activateWindow();
 }
 
 void ResultWindow::onShown()

@@ -10,7 +10,10 @@
 class Label;
 class Panel;
 class QAction;
+class QDialog;
+class QLabel;
 class QPushButton;
+class QTableWidget;
 class StaticText;
 class Windows;
 
@@ -33,6 +36,10 @@ private:
     void returnToDecoder();
     // For an undetected error, the line below the buttons that says why.
     void explainUndetectedError();
+    // "Итоги самопроверки": the score of the exercise's practice, a line per
+    // kind of step, in a small window of its own over this one.
+    void showPracticeScore();
+    void buildScoreDialog();
 
     Windows &m_windows;
     QColor m_defaultVerdictColour;
@@ -48,4 +55,8 @@ private:
     QString m_explanationText;
     Label *m_explanation = nullptr;
     QAction *m_explainCommand = nullptr;
+    QAction *m_scoreCommand = nullptr;
+    QDialog *m_scoreDialog = nullptr;
+    QLabel *m_scoreTime = nullptr;
+    QTableWidget *m_scoreTable = nullptr;
 };

@@ -97,6 +97,34 @@ EncoderWindow::EncoderWindow(Windows &windows, Parity parity)
     connect(row.second, &QPushButton::clicked, this, &EncoderWindow::pushRemainder);
     connect(row.third, &QPushButton::clicked, this, &EncoderWindow::goToDecoder);
     connect(&windows.session(), &ExerciseSession::encoderStepped, this, &EncoderWindow::showStep);
+    addPractice({
+            .next = [this]() -> std::optional<RegisterPrediction> {
+                if (!m_layout || m_loadError)
+                    return std::nullopt;
+                return nextEncoderPrediction(engine());
+            },
+            .advance =
+                    [this](StepKind kind) {
+                        if (kind == StepKind::RemainderPush)
+                            m_windows.session().pushRemainder();
+                        else
+                            m_windows.session().stepEncoder();
+                    },
+            .cellPlace = [](int stage) { return EncoderLayout::cellPlace(stage); },
+            .cellTile =
+                    [](int value) {
+                        return static_cast<int>(value == 1 ? EncoderTile::CellOne
+                                                           : EncoderTile::CellZero);
+                    },
+            .cellName =
+                    [](int stage, int value) {
+                        return encoderTileName(
+                                value == 1 ? EncoderTile::CellOne : EncoderTile::CellZero, stage);
+                    },
+            .showRun = [this] { showEngine(); },
+            .outputName = tr("выход в линию"),
+    });
+    m_circuit->setMarkBox(QRect(10, 40, 11, 21));
     // What the bare values mean, for assistive technology.
     setValueName(m_generatorValue, QStringLiteral("g(x)"));
     setValueName(m_degreeValue, QStringLiteral("n-k"));
@@ -138,29 +166,32 @@ void EncoderWindow::onShown()
 
     if (m_loadError) {
         m_lineWord->setText(QString::fromStdString(*m_loadError));
-        return;
-    }
-    if (!m_layout) {
+    } else if (!m_layout) {
         m_lineWord->setText(QStringLiteral("the circuit of %1 stages does not fit this window")
                                     .arg(static_cast<int>(state.g.size()) - 1));
-        return;
+    } else {
+        placeCircuit(*m_layout);
+        // The drawing follows the engine from the start: a run without
+        // information symbols (the state reset behind the decoder that came
+        // back here) begins with the switch at the line.
+        showEngine();
     }
-    placeCircuit(*m_layout);
-    // The drawing follows the engine from the start: a run without information
-    // symbols (the state reset behind the decoder that came back here) begins
-    // with the switch at the line.
-    showEngine();
+    refreshPractice();
 }
 
-// An even step count shows the next symbol at the input; an odd one clocks it in.
+// An even step count shows the next symbol at the input; an odd one clocks it
+// in. In practice the clock, and a push, first check what the student
+// predicted of it.
 void EncoderWindow::step()
 {
-    m_windows.session().stepEncoder();
+    if (!checkPrediction())
+        m_windows.session().stepEncoder();
 }
 
 void EncoderWindow::pushRemainder()
 {
-    m_windows.session().pushRemainder();
+    if (!checkPrediction())
+        m_windows.session().pushRemainder();
 }
 
 void EncoderWindow::goToDecoder()
@@ -172,8 +203,10 @@ void EncoderWindow::goToDecoder()
 // The run the session steps is drawn by the window that shows it.
 void EncoderWindow::showStep()
 {
-    if (isVisible() && m_layout)
+    if (isVisible() && m_layout) {
         showEngine();
+        refreshPractice();
+    }
 }
 
 void EncoderWindow::placeCircuit(const EncoderLayout &layout)

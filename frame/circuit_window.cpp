@@ -5,6 +5,7 @@
 
 #include <QPushButton>
 
+#include "frame/practice_toggle.h"
 #include "frame/window_offers.h"
 #include "frame/windows.h"
 #include "widgets/circuit_view.h"
@@ -89,6 +90,27 @@ void CircuitWindow::addProtocolAccess(WindowRole protocolRole)
 {
     offerWindow(m_windows, *this, protocolRole, QStringLiteral("OpenProtocol"),
                 tr("Протокол: такты и деление"), QKeySequence(Qt::Key_F7));
+}
+
+void CircuitWindow::addPractice(RegisterPractice::Circuit circuit)
+{
+    m_practice = new RegisterPractice(m_windows.session(), *this, *m_circuit, kClientHeight,
+                                      std::move(circuit));
+    makePracticeToggle(m_windows.session(), addCommand(tr("Самопроверка"), practiceKey()));
+}
+
+bool CircuitWindow::checkPrediction()
+{
+    if (!m_practice || !m_practice->asking())
+        return false;
+    m_practice->check();
+    return true;
+}
+
+void CircuitWindow::refreshPractice()
+{
+    if (m_practice)
+        m_practice->refresh();
 }
 
 Panel *CircuitWindow::makeSymbolBox(const QString &name)

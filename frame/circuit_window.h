@@ -6,6 +6,7 @@
 #include <span>
 
 #include "circuits/circuit_geometry.h"
+#include "frame/register_practice.h"
 #include "frame/windows.h"
 #include "widgets/circuit_painting.h"
 #include "widgets/form.h"
@@ -96,6 +97,15 @@ protected:
     // The protocol window beside this one, opened by F7 or from the menu of
     // the right mouse button: no control of the window moves or changes.
     void addProtocolAccess(WindowRole protocolRole);
+    // Practice in this window's circuit, and its switch in the window's menu
+    // of the right mouse button.
+    void addPractice(RegisterPractice::Circuit circuit);
+    // In practice, a press of the step or the push checks the prediction the
+    // press asks for instead: true when it did.
+    bool checkPrediction();
+    // After the run has changed or the window has shown it afresh.
+    void refreshPractice();
+
     // An input or output box of the circuit, parked.
     Panel *makeSymbolBox(const QString &name);
     // The boxes and the wire labels where a layout puts them, the labels with
@@ -134,6 +144,7 @@ protected:
     Label *m_pointer = nullptr;
     CircuitView *m_circuit = nullptr;
     QPushButton *m_helpButton = nullptr;
+    RegisterPractice *m_practice = nullptr;
 
 private:
     void showMainWindow();

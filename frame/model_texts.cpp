@@ -67,6 +67,23 @@ namespace {
     // The lab record of an own code.
     QT_TRANSLATE_NOOP("ModelTexts", "Код"),
     QT_TRANSLATE_NOOP("ModelTexts", "свой код"),
+    // The score of practice.
+    QT_TRANSLATE_NOOP("ModelTexts", "Итоги самопроверки"),
+    QT_TRANSLATE_NOOP("ModelTexts", "Время выполнения"),
+    QT_TRANSLATE_NOOP("ModelTexts", "Шаг"),
+    QT_TRANSLATE_NOOP("ModelTexts", "Шагов"),
+    QT_TRANSLATE_NOOP("ModelTexts", "Верно с первой попытки"),
+    QT_TRANSLATE_NOOP("ModelTexts", "Верно после повторов"),
+    QT_TRANSLATE_NOOP("ModelTexts", "Повторных попыток"),
+    QT_TRANSLATE_NOOP("ModelTexts", "Показано ответов"),
+    QT_TRANSLATE_NOOP("ModelTexts", "Такты регистра"),
+    QT_TRANSLATE_NOOP("ModelTexts", "Вывод остатка"),
+    QT_TRANSLATE_NOOP("ModelTexts", "Шаги деления"),
+    QT_TRANSLATE_NOOP("ModelTexts", "Синдромы"),
+    QT_TRANSLATE_NOOP("ModelTexts", "Строки Берлекэмпа–Месси"),
+    QT_TRANSLATE_NOOP("ModelTexts", "Корни локатора"),
+    QT_TRANSLATE_NOOP("ModelTexts", "Исправленное слово"),
+    QT_TRANSLATE_NOOP("ModelTexts", "Всего"),
 };
 
 } // namespace

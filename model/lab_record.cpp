@@ -217,6 +217,8 @@ std::string labRecordCsv(const LabRecord &record, const LabWording &words)
         appendLine(csv, { field.name, field.digits ? spacedDigits(field.value) : field.value });
     appendClockTable(csv, "Кодер", record.encoderClocks, true, record.nk(), words);
     appendClockTable(csv, "Декодер", record.decoderClocks, false, record.nk(), words);
+    if (record.practice)
+        csv += practiceScoreCsv(*record.practice, words);
     return csv;
 }
 

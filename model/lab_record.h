@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include <string>
@@ -12,6 +13,8 @@
 #include "model/bit_string.h"
 #include "model/exercise.h"
 #include "model/own_code.h"
+#include "model/lab_wording.h"
+#include "model/practice_score.h"
 #include "model/register_history.h"
 
 // Everything a student hands in of one exercise: the code, the words on both
@@ -43,6 +46,9 @@ struct LabRecord
     std::string verdict;
     std::vector<ClockRow> encoderClocks;
     std::vector<ClockRow> decoderClocks;
+    // The score of practice, where the student practised in the exercise; its
+    // table follows the clock tables.
+    std::optional<PracticeScore> practice;
 
     int nk() const { return n - k; }
 };
@@ -58,12 +64,6 @@ LabRecord labRecordOf(const Exercise &exercise, const std::vector<HalfStepRecord
 
 // The words of the result window's verdict.
 std::string verdictText(Verdict verdict);
-
-// Puts one of the record's own texts (a title, a heading, a field's name, a
-// word such as "линия", a verdict) into the language the student reads. The
-// texts are Russian; without a wording they stay so. A stage's heading is
-// asked for as "Ячейка %1", and its number replaces the %1 of the answer.
-using LabWording = std::function<std::string(std::string_view)>;
 
 // One line of the record's first table. A word or polynomial is `digits`: a
 // spreadsheet would read a bare string of digits as one number and drop its

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/practice_score.h"
 
+#include "model/lab_record.h"
+
 #include <algorithm>
 #include <cstdio>
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "model/lab_record.h"
+#include "model/lab_wording.h"
 #include "model/practice_check.h"
 
 // The kinds of step a student predicts in practice.

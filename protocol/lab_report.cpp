@@ -100,6 +100,30 @@ void insertClockTable(QTextCursor &cursor, const QString &title, const std::vect
     cursor.movePosition(QTextCursor::End);
 }
 
+// The score of practice: the time, then a line per kind of step and the total.
+void insertPracticeScore(QTextCursor &cursor, const PracticeScore &score)
+{
+    QString html = QStringLiteral("<h3>%1</h3><p>%2: %3</p>")
+                           .arg(modelText("Итоги самопроверки").toHtmlEscaped(),
+                                modelText("Время выполнения").toHtmlEscaped(),
+                                qtText(elapsedText(score.elapsed())));
+    html += QStringLiteral(
+            "<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\" width=\"100%\"><tr>");
+    for (const std::string &heading : practiceScoreHeadings(labWording()))
+        html += QStringLiteral("<th>%1</th>").arg(qtText(heading).toHtmlEscaped());
+    html += QStringLiteral("</tr>");
+    for (const std::vector<std::string> &row : practiceScoreRows(score, labWording())) {
+        html += QStringLiteral("<tr>");
+        for (const std::string &value : row)
+            html += cell(qtText(value));
+        html += QStringLiteral("</tr>");
+    }
+    html += QStringLiteral("</table>");
+    cursor.insertBlock();
+    cursor.insertHtml(html);
+    cursor.movePosition(QTextCursor::End);
+}
+
 // Why a save failed, in the student's words, with the system's own reason.
 QString failureText(const QString &path, QFileDevice::FileError error, const QString &reason)
 {
@@ -185,6 +209,8 @@ std::unique_ptr<QTextDocument> labReportDocument(const LabRecord &record,
                      record.encoderClocks, true, record.nk());
     insertClockTable(cursor, QCoreApplication::translate("LabReport", "Такты декодера"),
                      record.decoderClocks, false, record.nk());
+    if (record.practice)
+        insertPracticeScore(cursor, *record.practice);
     return document;
 }
 

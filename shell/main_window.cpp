@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "frame/practice_toggle.h"
 #include "frame/windows.h"
 #include "widgets/controls.h"
 #include "widgets/label.h"
@@ -42,6 +43,12 @@ MainWindow::MainWindow(Windows &windows)
     auto *exitAction = mainMenu->addAction(tr("Выход"));
     exitAction->setObjectName(QStringLiteral("N5"));
     exitAction->setShortcut(QKeySequence(Qt::Key_F10));
+    // Beyond the designed menu, after its items, so that none of them moves:
+    // the student's predictions checked step by step.
+    mainMenu->addSeparator()->setObjectName(QStringLiteral("PracticeSeparator"));
+    auto *practiceAction = mainMenu->addAction(tr("Самопроверка"));
+    practiceAction->setShortcut(practiceKey());
+    makePracticeToggle(windows.session(), practiceAction);
     auto *aboutMenu = menuBar->addMenu(tr("О программе"));
     aboutMenu->setObjectName(QStringLiteral("N2"));
     aboutMenu->menuAction()->setObjectName(QStringLiteral("N2"));

@@ -77,6 +77,10 @@
         <source>Протокол: такты и деление</source>
         <translation>Protocol: clocks and division</translation>
     </message>
+    <message>
+        <source>Самопроверка</source>
+        <translation>Practice</translation>
+    </message>
 </context>
 <context>
     <name>CodePropertiesWindow</name>
@@ -1381,6 +1385,10 @@
         <source>       Выход ?</source>
         <translation>       Exit ?</translation>
     </message>
+    <message>
+        <source>Самопроверка</source>
+        <translation>Practice</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxes</name>
@@ -1784,6 +1792,68 @@
     <message>
         <source>Схем нет: %1 информационных символов больше %2, которые показывает кодер. Откроется окно свойств кода.</source>
         <translation>No circuits: %1 information symbols are more than the %2 the encoder shows. The code properties window will open.</translation>
+        <source>Итоги самопроверки</source>
+        <translation>Practice score</translation>
+    </message>
+    <message>
+        <source>Время выполнения</source>
+        <translation>Time taken</translation>
+    </message>
+    <message>
+        <source>Шаг</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Шагов</source>
+        <translation>Steps</translation>
+    </message>
+    <message>
+        <source>Верно с первой попытки</source>
+        <translation>Right at the first try</translation>
+    </message>
+    <message>
+        <source>Верно после повторов</source>
+        <translation>Right after retries</translation>
+    </message>
+    <message>
+        <source>Повторных попыток</source>
+        <translation>Retries</translation>
+    </message>
+    <message>
+        <source>Показано ответов</source>
+        <translation>Answers shown</translation>
+    </message>
+    <message>
+        <source>Такты регистра</source>
+        <translation>Register clocks</translation>
+    </message>
+    <message>
+        <source>Вывод остатка</source>
+        <translation>Remainder pushes</translation>
+    </message>
+    <message>
+        <source>Шаги деления</source>
+        <translation>Division steps</translation>
+    </message>
+    <message>
+        <source>Синдромы</source>
+        <translation>Syndromes</translation>
+    </message>
+    <message>
+        <source>Строки Берлекэмпа–Месси</source>
+        <translation>Berlekamp–Massey rows</translation>
+    </message>
+    <message>
+        <source>Корни локатора</source>
+        <translation>Locator roots</translation>
+    </message>
+    <message>
+        <source>Исправленное слово</source>
+        <translation>Corrected word</translation>
+    </message>
+    <message>
+        <source>Всего</source>
+        <translation>Total</translation>
     </message>
 </context>
 <context>
@@ -2088,6 +2158,93 @@
     </message>
 </context>
 <context>
+    <name>RegisterPractice</name>
+    <message>
+        <source>Символ, который уходит из схемы после такта: 0 или 1</source>
+        <translation>The symbol that leaves the circuit with the clock: 0 or 1</translation>
+    </message>
+    <message>
+        <source>Проверить</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Сравнить предсказание с тем, что даст такт (Enter)</source>
+        <translation>Compare the prediction with what the clock gives (Enter)</translation>
+    </message>
+    <message>
+        <source>Показать ответ</source>
+        <translation>Show answer</translation>
+    </message>
+    <message>
+        <source>Выполнить такт и показать, что в ячейках</source>
+        <translation>Clock the circuit and show what the cells hold</translation>
+    </message>
+    <message>
+        <source>Выход: —</source>
+        <translation>Output: —</translation>
+    </message>
+    <message>
+        <source>Следующее нажатие не меняет ячеек: предсказывать нечего</source>
+        <translation>The next press changes no cell: nothing to predict</translation>
+    </message>
+    <message>
+        <source>Задайте ячейки после выталкивания и символ на выходе</source>
+        <translation>Set the cells after the push and the output symbol</translation>
+    </message>
+    <message>
+        <source>Задайте ячейки после такта и символ на выходе</source>
+        <translation>Set the cells after the clock and the output symbol</translation>
+    </message>
+    <message>
+        <source>, неверно</source>
+        <translation>, wrong</translation>
+    </message>
+    <message>
+        <source>Выход: %1 ✗</source>
+        <translation>Output: %1 ✗</translation>
+    </message>
+    <message>
+        <source>Выход: %1</source>
+        <translation>Output: %1</translation>
+    </message>
+    <message>
+        <source>Сразу верно: %1 из %2</source>
+        <translation>Right at once: %1 of %2</translation>
+    </message>
+    <message>
+        <source>Задайте символ на выходе: кнопка «Выход» или клавиша O</source>
+        <translation>Set the output symbol: the “Output” button or the O key</translation>
+    </message>
+    <message>
+        <source>Верно. </source>
+        <translation>Right. </translation>
+    </message>
+    <message>
+        <source>ячейки %1</source>
+        <translation>cells %1</translation>
+    </message>
+    <message>
+        <source>ячеек: %1</source>
+        <translation>%1 cells</translation>
+    </message>
+    <message>
+        <source>выход</source>
+        <translation>output</translation>
+    </message>
+    <message>
+        <source>%1 и выход</source>
+        <translation>%1 and the output</translation>
+    </message>
+    <message>
+        <source>Неверно: %1. Исправьте и проверьте снова или покажите ответ</source>
+        <translation>Wrong: %1. Correct it and check again, or show the answer</translation>
+    </message>
+    <message>
+        <source>Ответ показан. </source>
+        <translation>Answer shown. </translation>
+    </message>
+</context>
+<context>
     <name>ResultWindow</name>
     <message>
         <source>Результат</source>
@@ -2168,6 +2325,18 @@
     <message>
         <source>Свойства кода…</source>
         <translation>Code properties…</translation>
+    </message>
+    <message>
+        <source>Итоги самопроверки</source>
+        <translation>Practice score</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Время выполнения: %1</source>
+        <translation>Time taken: %1</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPaintEvent>
+#include <QPen>
 #include <QPainter>
 #include <QPointer>
 #include <QWindow>
@@ -238,6 +239,50 @@ QPixmap CircuitView::picture(int p) const
     return place.tile < 0 ? QPixmap() : m_tiles.picture(place.tile, devicePixelRatioF());
 }
 
+void CircuitView::setMarkBox(QRect box)
+{
+    m_markBox = box;
+    update();
+}
+
+void CircuitView::setMarked(int p, bool marked)
+{
+    Place &place = m_places[p - 1];
+    if (place.marked != marked) {
+        place.marked = marked;
+        repaintPlace(place.rect);
+    }
+}
+
+bool CircuitView::marked(int p) const
+{
+    return m_places[p - 1].marked;
+}
+
+void CircuitView::clearMarks()
+{
+    for (int p = 1; p <= placeCount(); ++p)
+        setMarked(p, false);
+}
+
+void CircuitView::setCursorPlace(int p)
+{
+    if (p == m_cursorPlace)
+        return;
+    if (m_cursorPlace > 0)
+        repaintPlace(placeRect(m_cursorPlace));
+    m_cursorPlace = p;
+    if (p > 0)
+        repaintPlace(placeRect(p));
+}
+
+void CircuitView::setTakesFocus(bool takes)
+{
+    setFocusPolicy(takes ? Qt::StrongFocus : Qt::NoFocus);
+    if (!takes && hasFocus())
+        clearFocus();
+}
+
 QString CircuitView::placeName(int p)
 {
     return kPlacePrefix + QString::number(p);
@@ -280,6 +325,52 @@ void CircuitView::paintEvent(QPaintEvent *event)
             painter.drawPixmap(rect.topLeft(), m_tiles.picture(place.tile, ratio));
         }
     }
+    painter.setClipping(false);
+    paintMarks(painter, event->rect());
+}
+
+void CircuitView::paintMarks(QPainter &painter, const QRect &area)
+{
+    static const QColor wrong(200, 0, 0);
+    static const QColor keyboard(0, 0, 160);
+    for (int p = 1; p <= placeCount(); ++p) {
+        const Place &place = m_places[p - 1];
+        const bool cursor = p == m_cursorPlace && hasFocus();
+        if (place.tile < 0 || (!place.marked && !cursor))
+            continue;
+        const QRect rect = inView(place.rect);
+        if (!area.intersects(rect))
+            continue;
+        painter.setClipRect(rect);
+        const QRect box = m_markBox.translated(rect.topLeft());
+        if (place.marked) {
+            painter.setPen(QPen(wrong, 2));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(box.adjusted(-3, -3, 3, 3));
+            const QRect cross(box.left(), box.bottom() + 6, box.width(), box.width());
+            painter.drawLine(cross.topLeft(), cross.bottomRight());
+            painter.drawLine(cross.topRight(), cross.bottomLeft());
+        }
+        if (cursor) {
+            painter.setPen(QPen(keyboard, 1, Qt::DotLine));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(box.adjusted(-6, -6, 6, 6));
+        }
+    }
+}
+
+void CircuitView::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    if (m_cursorPlace > 0)
+        repaintPlace(placeRect(m_cursorPlace));
+}
+
+void CircuitView::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    if (m_cursorPlace > 0)
+        repaintPlace(placeRect(m_cursorPlace));
 }
 
 void CircuitView::announceName(int p)

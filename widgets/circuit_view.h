@@ -48,6 +48,21 @@ public:
     QString tileName(int p) const;
     QPixmap picture(int p) const;
 
+    // Practice marks the cells whose prediction was wrong and shows where the
+    // keyboard stands. Both are drawn around `box`, the cell's box within its
+    // tile: a mark as a red frame with a cross under the box, so that it is
+    // not told by colour alone; the keyboard's place as a dotted frame while
+    // the view has the focus.
+    void setMarkBox(QRect box);
+    void setMarked(int p, bool marked);
+    bool marked(int p) const;
+    void clearMarks();
+    // The place the keyboard stands at; 0 for none.
+    void setCursorPlace(int p);
+    int cursorPlace() const { return m_cursorPlace; }
+    // Whether Tab stops at the view, so that the keys can reach the cells.
+    void setTakesFocus(bool takes);
+
     // "Image3" for place 3, and back; 0 for a name of no place.
     static QString placeName(int p);
     int placeNamed(const QString &name) const;
@@ -55,6 +70,8 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     struct Place
@@ -62,13 +79,17 @@ private:
         int tile = -1;
         QRect rect;
         QString name;
+        bool marked = false;
     };
 
     void announceName(int p);
     void repaintPlace(const QRect &place);
+    void paintMarks(QPainter &painter, const QRect &area);
     // A place's rectangle in the view's own coordinates.
     QRect inView(const QRect &place) const { return place.translated(-pos()); }
 
     circuit::TileSet &m_tiles;
     std::vector<Place> m_places; // place p at index p - 1
+    QRect m_markBox;
+    int m_cursorPlace = 0;
 };

@@ -103,8 +103,10 @@ void TestAccessibility::everyControlIsNamed()
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
     // Every window of the program. Of the four protocols the walk opens the one
     // beside the odd encoder and the one beside the even decoder: the other two
-    // are the same window over the other variant.
-    QCOMPARE(seen.size(), kWindowRoleCount - 2);
+    // are the same window over the other variant. The score of practice is
+    // a small window of the result window's, beyond the roles.
+    QCOMPARE(seen.size(), kWindowRoleCount - 2 + 1);
+    QVERIFY(seen.contains(QStringLiteral("PracticeScoreDialog")));
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char('\n'))));
 }
 

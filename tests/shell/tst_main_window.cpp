@@ -258,6 +258,7 @@ private slots:
             QVERIFY(menuBar->actionGeometry(action).bottom() < menuBar->height());
     }
 
+    // The designed items first, as designed; practice's switch after them.
     void menuItems_data()
     {
         QTest::addColumn<QString>("menu");
@@ -266,9 +267,10 @@ private slots:
         QTest::addColumn<QStringList>("captions");
         QTest::addColumn<QStringList>("shortcuts");
         QTest::newRow("N1") << "N1"
-                            << "Главное меню" << QStringList{ "N3", "N4", "N5" }
-                            << QStringList{ "Запуск", "", "Выход" }
-                            << QStringList{ "Ctrl+G", "", "F10" };
+                            << "Главное меню"
+                            << QStringList{ "N3", "N4", "N5", "PracticeSeparator", "PracticeToggle" }
+                            << QStringList{ "Запуск", "", "Выход", "", "Самопроверка" }
+                            << QStringList{ "Ctrl+G", "", "F10", "", "F6" };
         QTest::newRow("N2") << "N2"
                             << "О программе" << QStringList{ "N6", "N7" }
                             << QStringList{ "Автор", "О программе" } << QStringList{ "", "" };

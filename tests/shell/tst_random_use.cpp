@@ -88,6 +88,10 @@ void TestRandomUse::walk()
         QVERIFY(counts["own codes' properties shown"] > 0);
         QVERIFY(counts["own codes' correction shown"] > 0);
         QVERIFY(counts["actions on an own code"] > 0);
+        QVERIFY(counts["practice switched"] > 0);
+        QVERIFY(counts["practice: predictions right"] > 0);
+        QVERIFY(counts["practice: predictions wrong"] > 0);
+        QVERIFY(counts["practice: answers shown"] > 0);
     }
 }
 

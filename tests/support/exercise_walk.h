@@ -10,16 +10,18 @@
 // rows (odd distance) and of one row (even distance), the error window with a
 // 63-symbol word, a result in the default colour and one with the red verdict
 // and the reason why, and the correction of each; the properties of the code
-// with an experiment run; and a protocol beside an encoder and beside a decoder.
-// Then codes of the student's own: the properties of the Golay code, of a
-// CRC-16 on both pages and of CRC-32, which has no circuit, and the
-// correction of the Golay code by its coset leaders and of a code it has none
-// for.
+// with an experiment run; a protocol beside an encoder and beside a decoder;
+// and a third exercise in practice, with a wrong prediction marked and the
+// score at the end. Then codes of the student's own: the properties of the
+// Golay code, of a CRC-16 on both pages and of CRC-32, which has no circuit,
+// and the correction of the Golay code by its coset leaders and of a code it
+// has none for.
 // The accessibility and text tests look at each moment; tools/screenshots
 // renders them. Plain Qt, no Qt Test: the walk reports what went off course.
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +42,7 @@
 #include "decoder/error_window.h"
 #include "decoder/result_window.h"
 #include "encoder/encoder_window.h"
+#include "frame/register_practice.h"
 #include "shell/author_dialog.h"
 #include "shell/code_setup_window.h"
 #include "shell/help_window.h"
@@ -80,6 +83,7 @@ public:
         };
         oddExercise(visitUnlessStopped);
         evenExercise(visitUnlessStopped);
+        practiceExercise(visitUnlessStopped);
         ownCodeExercise(visitUnlessStopped);
         ownCodes(visitUnlessStopped);
         setMessageBoxResponder({});
@@ -418,6 +422,117 @@ private:
         }
         known->setCurrentIndex(index);
         settle();
+    }
+
+    // m = 4, t = 2 in practice: every step predicted from the keyboard, one
+    // clock of each circuit predicted wrong, the decoder's answer shown.
+    void practiceExercise(const std::function<void(const Moment &)> &visit)
+    {
+        const std::string info = "1011001";
+        switchPractice();
+        press(&w.mainWindow(), "Button1");
+        press(&w.codeSetupWindow(), "Button1");
+        press(&w.mPicker(), "Button4");
+        press(&w.mPicker(), "Button1");
+        press(&w.codeSetupWindow(), "Button2");
+        press(&w.tPicker(), "Button3");
+        press(&w.tPicker(), "Button1");
+        press(&w.codeSetupWindow(), "Button3");
+        enter(info);
+        press(&w.infoEntryWindow(), "Button1");
+        press(&w.codeSetupWindow(), "Button4");
+
+        EncoderWindow *encoder = &w.encoderWindow(Parity::Odd);
+        const auto encoderNext = [this] { return nextEncoderPrediction(w.session().encoder()); };
+        // Two symbols in, the third at the input and predicted with two
+        // cells wrong.
+        predictTo(encoder, encoderNext, 2);
+        press(encoder, "Button1");
+        predict(encoder, encoderNext, { 1, 4 });
+        press(encoder, "PracticeCheck");
+        visit({ QStringLiteral("encoder-practice"),
+                QStringLiteral(
+                        "practice: the encoder of m = 4, t = 2 with two cells predicted wrong"),
+                { encoder } });
+        predictTo(encoder, encoderNext, -1);
+        press(encoder, "Button3");
+
+        DecoderWindow *decoder = &w.decoderWindow(Parity::Odd);
+        const auto decoderNext = [this] { return nextDecoderPrediction(w.session().decoder()); };
+        press(decoder, "Button1");
+        predict(decoder, decoderNext, { 0 });
+        press(decoder, "PracticeCheck");
+        press(decoder, "PracticeReveal");
+        predictTo(decoder, decoderNext, -1);
+        press(decoder, "Button2");
+        command(&w.resultWindow(), QKeySequence(Qt::CTRL | Qt::Key_I));
+        QWidget *score =
+                w.resultWindow().findChild<QWidget *>(QStringLiteral("PracticeScoreDialog"));
+        if (!score) {
+            m_problems << QStringLiteral("the score of practice did not open");
+            return;
+        }
+        visit({ QStringLiteral("practice-score"),
+                QStringLiteral("the score of the exercise in practice"),
+                { &w.resultWindow(), score } });
+        press(score, "CloseButton");
+        press(&w.resultWindow(), "Button1");
+        switchPractice();
+    }
+
+    // "Самопроверка" in the main window's menu.
+    void switchPractice()
+    {
+        if (m_stopped)
+            return;
+        if (auto *toggle = w.mainWindow().findChild<QAction *>(QStringLiteral("PracticeToggle")))
+            toggle->trigger();
+        else
+            m_problems << QStringLiteral("the main window has no switch of practice");
+        settle();
+    }
+
+    // Sets the prediction the circuit window asks for: the right one but for
+    // the stages listed, then the output; as keys on the drawing would.
+    void predict(QWidget *window, const std::function<std::optional<RegisterPrediction>()> &next,
+                 const std::vector<int> &wrong)
+    {
+        auto *practice = window->findChild<RegisterPractice *>();
+        const std::optional<RegisterPrediction> step = next();
+        if (m_stopped || !practice || !step) {
+            if (!m_stopped)
+                m_problems << window->objectName() + QStringLiteral(" asks for no prediction");
+            return;
+        }
+        std::vector<int> stages = step->expected.stages;
+        for (int j : wrong)
+            stages[j] = 1 - stages[j];
+        for (int j = 0; j < static_cast<int>(stages.size()); ++j)
+            practice->setStage(j, stages[j]);
+        practice->setOutput(step->expected.output);
+        settle();
+    }
+
+    // Runs the circuit on, every prediction right, until `clocks` have
+    // been predicted (all, when -1) and the next press asks for another.
+    void predictTo(QWidget *window, const std::function<std::optional<RegisterPrediction>()> &next,
+                   int clocks)
+    {
+        auto *step = window->findChild<QAbstractButton *>(QStringLiteral("Button1"));
+        auto *push = window->findChild<QAbstractButton *>(QStringLiteral("Button2"));
+        for (int done = 0; !m_stopped && (clocks < 0 || done < clocks);) {
+            if (next()) {
+                predict(window, next, {});
+                press(window, "PracticeCheck");
+                ++done;
+            } else if (step && step->isEnabled()) {
+                press(window, "Button1");
+            } else if (qobject_cast<EncoderWindow *>(window) && push && push->isEnabled()) {
+                press(window, "Button2");
+            } else {
+                break;
+            }
+        }
     }
 
     // The command of the window's context menu with that key, whatever

@@ -32,6 +32,7 @@
 #include "encoder/encoder_window.h"
 #include "model/coset_decoder.h"
 #include "model/own_code.h"
+#include "frame/register_practice.h"
 #include "oracle/gf2.h"
 #include "protocol/protocol_window.h"
 #include "shell/author_dialog.h"
@@ -253,6 +254,9 @@ struct Action
     // next item of a list, by its arrow key; OwnCode: an own code taken up and
     // its properties and correction looked at; Answer: a "right", "wrong" or
     // "malformed" answer to practice's question, typed into its box.
+    // Cell: a click on a cell of a circuit asking for a prediction (`place`);
+    // Predict: the prediction typed on the drawing and checked, right or,
+    // with `place` set, wrong in one stage.
     enum class Kind {
         Click,
         CloseBox,
@@ -264,7 +268,9 @@ struct Action
         Type,
         Choose,
         OwnCode,
-        Answer
+        Answer,
+        Cell,
+        Predict
     };
     Kind kind;
     QWidget *window;
@@ -275,6 +281,7 @@ struct Action
     QString text;
     QString name;
     quint32 weight = 10;
+    int place = 0; // Cell: the place clicked; Predict: 1 + the stage predicted wrong, or 0
 };
 
 QString nameOf(QWidget *window)
@@ -329,6 +336,7 @@ private:
     QString brokenEncoderWindow(EncoderWindow *window);
     QString brokenDecoderWindow(DecoderWindow *window);
     QString lookAtOwnCode();
+    QString typePrediction(QWidget *window, int wrongStage);
     QString checkpoint(const QString &what);
     QString failure(const QString &rule) const;
     void note(const QString &what);
@@ -391,6 +399,10 @@ inline quint32 RandomWalk::weightOf(QWidget *window, QWidget *control) const
     const CodeState &s = w.session().code();
     const QString name = control->objectName();
     const auto is = [&name](const char *which) { return name == QLatin1String(which); };
+    if (is("PracticeReveal"))
+        return 60; // "Показать ответ"
+    if (is("PracticeCheck") || is("PracticeOutput"))
+        return 15;
     if (qobject_cast<EncoderWindow *>(window)) {
         if (is("Button1") || is("Button2"))
             return 300; // "Шаг >>", "Остаток >>"
@@ -601,6 +613,45 @@ inline std::vector<Action> RandomWalk::possibleActions()
         // A circuit window's protocol: F7, or the command in the menu of the
         // right mouse button.
         if (qobject_cast<CircuitWindow *>(window)) {
+            // Practice: its switch by key and from the menu; while a
+            // prediction is asked for, a click on a cell, and the prediction
+            // typed on the drawing, right or wrong in one stage.
+            found.push_back(
+                    { Action::Kind::Key, window, nullptr, QKeyCombination(Qt::Key_F6), {}, prefix + "F6", 4 });
+            found.push_back({ Action::Kind::ContextMenu,
+                              window,
+                              nullptr,
+                              {},
+                              QStringLiteral("PracticeToggle"),
+                              prefix + "menu PracticeToggle",
+                              2 });
+            const auto *practice = window->findChild<RegisterPractice *>();
+            if (practice && practice->asking()) {
+                const int stages = static_cast<int>(practice->predicted().stages.size());
+                const int stage = static_cast<int>(m_random.bounded(stages));
+                const int place = qobject_cast<EncoderWindow *>(window)
+                        ? EncoderLayout::cellPlace(stage)
+                        : DecoderLayout::cellPlace(stage);
+                if (window->findChild<CircuitView *>()->tile(place) >= 0)
+                    found.push_back({ Action::Kind::Cell,
+                                      window,
+                                      nullptr,
+                                      {},
+                                      {},
+                                      prefix + QStringLiteral("cell %1").arg(stage),
+                                      30,
+                                      place });
+                found.push_back(
+                        { Action::Kind::Predict, window, nullptr, {}, {}, prefix + "prediction right", 120, 0 });
+                found.push_back({ Action::Kind::Predict,
+                                  window,
+                                  nullptr,
+                                  {},
+                                  {},
+                                  prefix + QStringLiteral("prediction wrong at %1").arg(stage),
+                                  40,
+                                  stage + 1 });
+            }
             found.push_back(
                     { Action::Kind::Key, window, nullptr, QKeyCombination(Qt::Key_F7), {}, prefix + "F7", 10 });
             found.push_back({ Action::Kind::ContextMenu,
@@ -623,7 +674,9 @@ inline std::vector<Action> RandomWalk::possibleActions()
                     { Action::Kind::Key, window, nullptr, QKeyCombination(Qt::Key_F10), {}, prefix + "F10", 10 });
             // A code of one's own looked at, then left.
             found.push_back({ Action::Kind::OwnCode, window, nullptr, {}, {}, prefix + "own code", 10 });
-            for (const char *item : { "N3", "N5", "N6", "N7" })
+            found.push_back(
+                    { Action::Kind::Key, window, nullptr, QKeyCombination(Qt::Key_F6), {}, prefix + "F6", 3 });
+            for (const char *item : { "N3", "N5", "N6", "N7", "PracticeToggle" })
                 found.push_back({ Action::Kind::Menu,
                                   window,
                                   nullptr,
@@ -763,6 +816,16 @@ inline QString RandomWalk::perform(const Action &action)
         ++m_counts[QStringLiteral("practice answers ") + action.text];
         break;
     }
+    case Action::Kind::Cell:
+        // The drawing lets the click through to the window under it.
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          window->findChild<CircuitView *>()->placeRect(action.place).center());
+        gui::settle();
+        break;
+    case Action::Kind::Predict:
+        if (const QString rule = typePrediction(window, action.place - 1); !rule.isEmpty())
+            return rule;
+        break;
     case Action::Kind::ContextMenu: {
         // The right button on the window's ground opens its menu of commands;
         // a click chooses one.
@@ -971,6 +1034,49 @@ QString brokenFrame(QWidget *window, const Exercise *shown)
 
 } // namespace
 
+namespace {
+
+// Practice in a shown circuit window: the strip only while practice is on; a
+// prediction asked for exactly when the next press changes the register; the
+// cells show the prediction then, else the run; a cell is marked only while
+// asked, and only when its prediction is wrong, and is read so.
+QString brokenPractice(QWidget *window, bool practiceOn, const std::optional<RegisterPrediction> &next,
+                       const std::vector<int> &cells, const std::function<int(int)> &placeOf)
+{
+    const auto *practice = window->findChild<RegisterPractice *>();
+    const auto *view = window->findChild<CircuitView *>();
+    if (!practice || !view)
+        return QStringLiteral("no practice");
+    if (window->height() != 367 + (practiceOn ? RegisterPractice::kStripHeight : 0))
+        return QStringLiteral("height %1 with practice %2").arg(window->height()).arg(practiceOn);
+    if (practice->asking() != (practiceOn && next.has_value()))
+        return QStringLiteral("practice asks %1, the run says %2").arg(practice->asking()).arg(next.has_value());
+    const std::vector<int> &shown = practice->asking() ? practice->predicted().stages : cells;
+    for (int j = 0; j < static_cast<int>(cells.size()); ++j) {
+        const int place = placeOf(j);
+        if (place <= 0 || view->tile(place) < 0)
+            continue;
+        const bool one = view->tileName(place).contains(QStringLiteral(": 1"));
+        if (one != (shown[j] == 1))
+            return QStringLiteral("the cell of stage %1 shows %2, practice %3 says %4")
+                    .arg(j)
+                    .arg(one)
+                    .arg(practice->asking() ? "asking" : "not asking")
+                    .arg(shown[j]);
+        const bool marked = view->marked(place);
+        if (marked != view->tileName(place).endsWith(QStringLiteral(", неверно")))
+            return QStringLiteral("the cell of stage %1 is marked %2 but read \"%3\"")
+                    .arg(j)
+                    .arg(marked)
+                    .arg(view->tileName(place));
+        if (marked && (!practice->asking() || shown[j] == next->expected.stages[j]))
+            return QStringLiteral("the cell of stage %1 is marked, not being wrong").arg(j);
+    }
+    return QString();
+}
+
+} // namespace
+
 // The buttons of the phase table, the boxes, the pointer and the drawn cells
 // against the engine; a window whose show found no code to run (the state
 // reset behind it) offers none of its run's buttons.
@@ -1014,11 +1120,12 @@ inline QString RandomWalk::brokenEncoderWindow(EncoderWindow *window)
         return QStringLiteral("the boxes differ from the engine");
     if (!pointerAt(window, e.pointerVisible(), e.pointerIndex(), 287))
         return QStringLiteral("the pointer differs from the engine");
-    for (int j = 0; j < e.nk(); ++j) {
-        const EncoderTile tile = e.cells()[j] == 1 ? EncoderTile::CellOne : EncoderTile::CellZero;
-        if (tileOf(window, EncoderLayout::cellPlace(j)) != static_cast<int>(tile))
-            return QStringLiteral("the cell of stage %1 differs from the engine").arg(j);
-    }
+    const bool practiceOn = m_windows->session().practiceMode();
+    const std::vector<int> cells(e.cells().begin(), e.cells().begin() + e.nk());
+    if (QString rule = brokenPractice(window, practiceOn, nextEncoderPrediction(e), cells,
+                                      [](int j) { return EncoderLayout::cellPlace(j); });
+        !rule.isEmpty())
+        return rule;
     const EncoderTile switchTile = e.switchState() == EncoderEngine::Switch::Open
             ? EncoderTile::SwitchOpen
             : e.switchState() == EncoderEngine::Switch::Feedback ? EncoderTile::SwitchToFeedback
@@ -1062,16 +1169,66 @@ inline QString RandomWalk::brokenDecoderWindow(DecoderWindow *window)
         return QStringLiteral("the boxes differ from the engine");
     if (!pointerAt(window, d.pointerVisible(), d.pointerIndex(), 231))
         return QStringLiteral("the pointer differs from the engine");
-    for (int j = 0; j < d.nk(); ++j) {
+    const int places = (window->objectName() == QLatin1String("TForm9a") ? kEvenDecoderPlacement
+                                                                         : kOddDecoderPlacement)
+                               .places;
+    const auto placeOf = [places](int j) {
         const int slot = DecoderLayout::cellPlace(j);
-        if (slot > (window->objectName() == QLatin1String("TForm9a") ? kEvenDecoderPlacement
-                                                                     : kOddDecoderPlacement)
-                           .places)
-            break;
-        const DecoderTile tile = d.cells()[j] == 1 ? DecoderTile::CellOne : DecoderTile::CellZero;
-        if (tileOf(window, slot) != static_cast<int>(tile))
-            return QStringLiteral("the cell of stage %1 differs from the engine").arg(j);
+        return slot <= places ? slot : 0;
+    };
+    const bool practiceOn = m_windows->session().practiceMode();
+    const std::vector<int> cells(d.cells().begin(), d.cells().begin() + d.nk());
+    if (QString rule = brokenPractice(window, practiceOn, nextDecoderPrediction(d), cells, placeOf);
+        !rule.isEmpty())
+        return rule;
+    return QString();
+}
+
+// The prediction the window asks for, from the keyboard alone on its
+// drawing: the register the engine will hold, one stage flipped where
+// `wrongStage` is one, the output symbol, then Enter. A right one takes the
+// half-step; a wrong one does not, and marks that stage alone.
+inline QString RandomWalk::typePrediction(QWidget *window, int wrongStage)
+{
+    auto *practice = window->findChild<RegisterPractice *>();
+    auto *view = window->findChild<CircuitView *>();
+    const ExerciseSession &session = m_windows->session();
+    const bool encoder = qobject_cast<EncoderWindow *>(window) != nullptr;
+    const auto halfSteps = [&] {
+        return encoder ? session.encoder().history().size() : session.decoder().history().size();
+    };
+    const std::optional<RegisterPrediction> step = encoder ? nextEncoderPrediction(session.encoder())
+                                                           : nextDecoderPrediction(session.decoder());
+    if (!practice || !view || !practice->asking() || !step)
+        return QStringLiteral("no prediction asked for");
+    std::vector<int> stages = step->expected.stages;
+    if (wrongStage >= 0)
+        stages[wrongStage] = 1 - stages[wrongStage];
+    view->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(view, Qt::Key_Home);
+    for (int value : stages)
+        QTest::keyClick(view, value == 1 ? Qt::Key_1 : Qt::Key_0);
+    for (int i = 0; i < 3 && practice->predicted().output != step->expected.output; ++i)
+        QTest::keyClick(view, Qt::Key_O);
+    const std::size_t before = halfSteps();
+    QTest::keyClick(view, Qt::Key_Return);
+    gui::settle();
+    if ((halfSteps() == before + 1) != (wrongStage < 0))
+        return QStringLiteral("a prediction %1 took %2 half-steps")
+                .arg(wrongStage < 0 ? "right" : "wrong")
+                .arg(halfSteps() - before);
+    if (wrongStage >= 0) {
+        for (int j = 0; j < static_cast<int>(stages.size()); ++j) {
+            const int place = encoder ? EncoderLayout::cellPlace(j) : DecoderLayout::cellPlace(j);
+            if (place <= view->placeCount() && view->tile(place) >= 0
+                && view->marked(place) != (j == wrongStage))
+                return QStringLiteral("stage %1 wrong, stage %2 marked %3")
+                        .arg(wrongStage)
+                        .arg(j)
+                        .arg(view->marked(place));
+        }
     }
+    ++m_counts[wrongStage < 0 ? "practice: predictions right" : "practice: predictions wrong"];
     return QString();
 }
 
@@ -1184,6 +1341,12 @@ inline QString RandomWalk::step()
         ++m_counts["protocols opened"];
     if (qobject_cast<ProtocolWindow *>(action.window))
         ++m_counts["actions in a protocol"];
+    if (action.name.endsWith(QStringLiteral("PracticeReveal"))
+        || action.name.endsWith(QStringLiteral("\"Показать ответ\"")))
+        ++m_counts["practice: answers shown"];
+    if (action.name.endsWith(QStringLiteral(" F6"))
+        || action.name.endsWith(QStringLiteral("PracticeToggle")))
+        ++m_counts["practice switched"];
 
     if (const QString rule = perform(action); !rule.isEmpty())
         return failure(rule);

@@ -1,0 +1,351 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "frame/register_practice.h"
+
+#include <algorithm>
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStringList>
+
+#include "frame/exercise_session.h"
+#include "widgets/circuit_view.h"
+#include "widgets/controls.h"
+#include "widgets/form.h"
+#include "widgets/label.h"
+
+namespace {
+
+// The strip's controls stand where the button row's do, one row lower.
+constexpr int kRowLefts[4] = { 10, 165, 320, 475 };
+constexpr QSize kButtonSize(140, 25);
+constexpr int kStatusTop = 4;
+constexpr int kRowTop = 28;
+// Beyond this many wrong cells the text gives their number, not the list.
+constexpr int kListedCells = 6;
+
+const QColor kWrongText(200, 0, 0);
+
+} // namespace
+
+RegisterPractice::RegisterPractice(ExerciseSession &session, Form &window, CircuitView &view,
+                                   int clientHeight, Circuit circuit)
+    : QObject(&window),
+      m_session(session),
+      m_window(window),
+      m_view(view),
+      m_clientHeight(clientHeight),
+      m_circuit(std::move(circuit))
+{
+    buildStrip();
+    m_view.installEventFilter(this);
+    m_window.installEventFilter(this);
+    connect(&session, &ExerciseSession::practiceModeChanged, this, [this] {
+        if (m_window.isVisible())
+            refresh();
+    });
+    connect(&session, &ExerciseSession::scoreChanged, this, &RegisterPractice::showScore);
+}
+
+void RegisterPractice::buildStrip()
+{
+    m_strip = new QWidget(&m_window);
+    m_strip->setObjectName(QStringLiteral("PracticeStrip"));
+    m_strip->setGeometry(0, m_clientHeight, m_window.width(), kStripHeight);
+    m_strip->hide();
+    m_status = makeLabel(m_strip, QStringLiteral("PracticeStatus"),
+                         { kRowLefts[0], kStatusTop, m_window.width() - 2 * kRowLefts[0], 18 });
+    m_status->setTextFormat(Qt::PlainText);
+    m_outputButton = makeButton(m_strip, QStringLiteral("PracticeOutput"),
+                                { QPoint(kRowLefts[0], kRowTop), kButtonSize }, QString(),
+                                tr("Символ, который уходит из схемы после такта: 0 или 1"));
+    m_checkButton = makeButton(m_strip, QStringLiteral("PracticeCheck"),
+                               { QPoint(kRowLefts[1], kRowTop), kButtonSize }, tr("Проверить"),
+                               tr("Сравнить предсказание с тем, что даст такт (Enter)"));
+    m_revealButton = makeButton(m_strip, QStringLiteral("PracticeReveal"),
+                                { QPoint(kRowLefts[2], kRowTop), kButtonSize }, tr("Показать ответ"),
+                                tr("Выполнить такт и показать, что в ячейках"));
+    m_scoreText = makeLabel(m_strip, QStringLiteral("PracticeScore"),
+                            { kRowLefts[3], kRowTop, m_window.width() - kRowLefts[3] - kRowLefts[0],
+                              kButtonSize.height() });
+    m_scoreText->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_scoreText->setTextFormat(Qt::PlainText);
+    connect(m_outputButton, &QPushButton::clicked, this, &RegisterPractice::flipOutput);
+    connect(m_checkButton, &QPushButton::clicked, this, &RegisterPractice::check);
+    connect(m_revealButton, &QPushButton::clicked, this, &RegisterPractice::reveal);
+}
+
+void RegisterPractice::showStrip(bool shown)
+{
+    if (shown == m_shown)
+        return;
+    m_shown = shown;
+    m_strip->setVisible(shown);
+    m_window.setClientSize(QSize(m_window.width(), m_clientHeight + (shown ? kStripHeight : 0)));
+    m_view.setTakesFocus(shown);
+    if (shown)
+        showScore();
+}
+
+void RegisterPractice::refresh()
+{
+    const bool on = m_session.practiceMode();
+    showStrip(on);
+    std::optional<RegisterPrediction> next = on ? m_circuit.next() : std::nullopt;
+    const bool wasAsking = m_step.has_value();
+    if (!next) {
+        m_step.reset();
+        m_stepNumber = -1;
+        m_view.clearMarks();
+        m_view.setCursorPlace(0);
+        // The cells showed the prediction; the run's own contents come back,
+        // where a circuit is drawn at all.
+        const int firstCell = m_circuit.cellPlace(0);
+        if (wasAsking && firstCell > 0 && m_view.tile(firstCell) >= 0)
+            m_circuit.showRun();
+        m_checkButton->setEnabled(false);
+        m_revealButton->setEnabled(false);
+        m_outputButton->setEnabled(false);
+        m_outputButton->setText(tr("Выход: —"));
+        m_outputButton->setAccessibleName(m_circuit.outputName);
+        if (on)
+            say(m_note + tr("Следующее нажатие не меняет ячеек: предсказывать нечего"));
+        m_note.clear();
+        return;
+    }
+    if (next->halfSteps != m_stepNumber) {
+        // A new step: the prediction starts from the register as it stands.
+        m_stepNumber = next->halfSteps;
+        m_predicted = next->before;
+        m_predicted.output = kNoSymbol;
+        m_wrongStages.assign(m_predicted.stages.size(), false);
+        m_wrongOutput = false;
+        say(m_note
+            + (next->kind == StepKind::RemainderPush
+                       ? tr("Задайте ячейки после выталкивания и символ на выходе")
+                       : tr("Задайте ячейки после такта и символ на выходе")));
+        m_note.clear();
+    }
+    m_step = std::move(next);
+    m_checkButton->setEnabled(true);
+    m_revealButton->setEnabled(true);
+    m_outputButton->setEnabled(m_step->expected.output != kNoSymbol);
+    if (m_view.cursorPlace() == 0)
+        moveCursor(0);
+    drawPrediction();
+}
+
+void RegisterPractice::drawPrediction()
+{
+    for (int j = 0; j < static_cast<int>(m_predicted.stages.size()); ++j)
+        drawCell(j);
+    showOutput();
+}
+
+void RegisterPractice::drawCell(int stage)
+{
+    const int place = m_circuit.cellPlace(stage);
+    if (place <= 0)
+        return;
+    const int value = m_predicted.stages[stage];
+    const bool wrong = m_wrongStages[stage];
+    QString name = m_circuit.cellName(stage, value);
+    if (wrong)
+        name += tr(", неверно");
+    m_view.setTile(place, m_circuit.cellTile(value), name);
+    m_view.setMarked(place, wrong);
+}
+
+void RegisterPractice::showOutput()
+{
+    const QString value = m_predicted.output == kNoSymbol ? QStringLiteral("?")
+                                                          : QString::number(m_predicted.output);
+    m_outputButton->setText(m_wrongOutput ? tr("Выход: %1 ✗").arg(value) : tr("Выход: %1").arg(value));
+    QPalette palette = m_strip->palette();
+    if (m_wrongOutput)
+        palette.setColor(QPalette::ButtonText, kWrongText);
+    m_outputButton->setPalette(palette);
+    QString name = m_circuit.outputName + QStringLiteral(": ") + value;
+    if (m_wrongOutput)
+        name += tr(", неверно");
+    m_outputButton->setAccessibleName(name);
+}
+
+void RegisterPractice::showScore()
+{
+    const StepTally total = m_session.score().total();
+    m_scoreText->setText(tr("Сразу верно: %1 из %2").arg(total.firstTry).arg(total.steps));
+}
+
+void RegisterPractice::setStage(int stage, int value)
+{
+    if (!m_step || stage < 0 || stage >= static_cast<int>(m_predicted.stages.size()))
+        return;
+    m_predicted.stages[stage] = value;
+    // What the student changes is no longer known to be wrong.
+    m_wrongStages[stage] = false;
+    drawCell(stage);
+}
+
+void RegisterPractice::flipStage(int stage)
+{
+    if (m_step && stage >= 0 && stage < static_cast<int>(m_predicted.stages.size()))
+        setStage(stage, m_predicted.stages[stage] == 1 ? 0 : 1);
+}
+
+void RegisterPractice::setOutput(int value)
+{
+    if (!m_step || m_step->expected.output == kNoSymbol)
+        return;
+    m_predicted.output = value;
+    m_wrongOutput = false;
+    showOutput();
+}
+
+// Unset, then 1, 0, 1, ...
+void RegisterPractice::flipOutput()
+{
+    setOutput(m_predicted.output == 1 ? 0 : 1);
+}
+
+void RegisterPractice::check()
+{
+    if (!m_step)
+        return;
+    const CheckResult result = checkRegister(m_predicted, m_step->expected);
+    const StepKind kind = m_step->kind;
+    m_session.recordCheck(kind, result.verdict);
+    if (result.verdict == CheckVerdict::Malformed) {
+        say(tr("Задайте символ на выходе: кнопка «Выход» или клавиша O"));
+        return;
+    }
+    if (result.right()) {
+        m_note = tr("Верно. ");
+        m_circuit.advance(kind);
+        return;
+    }
+    const int stages = static_cast<int>(m_predicted.stages.size());
+    std::fill(m_wrongStages.begin(), m_wrongStages.end(), false);
+    m_wrongOutput = false;
+    QStringList cells;
+    for (int part : result.wrongParts) {
+        if (part == registerOutputPart(stages)) {
+            m_wrongOutput = true;
+        } else if (part >= 0 && part < stages) {
+            m_wrongStages[part] = true;
+            cells << QString::number(part);
+        }
+    }
+    QString what;
+    if (!cells.isEmpty())
+        what = cells.size() <= kListedCells ? tr("ячейки %1").arg(cells.join(QStringLiteral(", ")))
+                                            : tr("ячеек: %1").arg(cells.size());
+    if (m_wrongOutput)
+        what = what.isEmpty() ? tr("выход") : tr("%1 и выход").arg(what);
+    drawPrediction();
+    say(tr("Неверно: %1. Исправьте и проверьте снова или покажите ответ").arg(what));
+}
+
+void RegisterPractice::reveal()
+{
+    if (!m_step)
+        return;
+    const StepKind kind = m_step->kind;
+    m_session.recordReveal(kind);
+    m_note = tr("Ответ показан. ");
+    m_circuit.advance(kind);
+}
+
+void RegisterPractice::say(const QString &text)
+{
+    m_status->setText(text);
+}
+
+int RegisterPractice::cursorStage() const
+{
+    for (int j = 0; j < static_cast<int>(m_predicted.stages.size()); ++j)
+        if (m_circuit.cellPlace(j) == m_view.cursorPlace())
+            return j;
+    return -1;
+}
+
+void RegisterPractice::moveCursor(int stage)
+{
+    const int stages = static_cast<int>(m_predicted.stages.size());
+    if (stages == 0)
+        return;
+    stage = std::clamp(stage, 0, stages - 1);
+    if (const int place = m_circuit.cellPlace(stage); place > 0)
+        m_view.setCursorPlace(place);
+}
+
+bool RegisterPractice::takeKey(int key)
+{
+    const int stage = cursorStage();
+    const int last = static_cast<int>(m_predicted.stages.size()) - 1;
+    switch (key) {
+    case Qt::Key_0:
+    case Qt::Key_1:
+        setStage(stage, key == Qt::Key_1 ? 1 : 0);
+        moveCursor(stage + 1);
+        return true;
+    case Qt::Key_Space:
+        flipStage(stage);
+        return true;
+    case Qt::Key_Left:
+    case Qt::Key_Backspace:
+        moveCursor(stage - 1);
+        return true;
+    case Qt::Key_Right:
+        moveCursor(stage + 1);
+        return true;
+    case Qt::Key_Home:
+        moveCursor(0);
+        return true;
+    case Qt::Key_End:
+        moveCursor(last);
+        return true;
+    case Qt::Key_O:
+        flipOutput();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        check();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool RegisterPractice::takeClick(QPoint at)
+{
+    for (int j = 0; j < static_cast<int>(m_predicted.stages.size()); ++j) {
+        const int place = m_circuit.cellPlace(j);
+        if (place > 0 && m_view.placeRect(place).contains(at)) {
+            flipStage(j);
+            m_view.setCursorPlace(place);
+            m_view.setFocus(Qt::MouseFocusReason);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool RegisterPractice::eventFilter(QObject *watched, QEvent *event)
+{
+    if (!m_step)
+        return false;
+    if (watched == &m_view && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier)
+            return takeKey(key->key());
+    }
+    if (watched == &m_window && event->type() == QEvent::MouseButtonPress) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() == Qt::LeftButton)
+            return takeClick(mouse->position().toPoint());
+    }
+    return false;
+}

@@ -1,0 +1,110 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include <QObject>
+#include <QString>
+
+#include "circuits/register_prediction.h"
+
+class CircuitView;
+class ExerciseSession;
+class Form;
+class QLabel;
+class QPushButton;
+class QWidget;
+
+// Practice in a circuit window: before each half-step that changes the
+// register (a clock, or a push of the remainder) the student sets what the
+// stages will hold after it and the symbol that leaves, then checks. The
+// cells of the drawing show the prediction: a click on a cell flips it; with
+// the drawing focused, 0 and 1 set the cell under the keyboard's frame and
+// move on, Space flips it, the arrows, Home and End move, Enter checks. A
+// right prediction takes the half-step; a wrong one marks the wrong cells and
+// lets the student try again or have the answer shown, which takes it too.
+//
+// The strip of practice's controls lies under the window's designed client
+// area, which grows by its height only while practice is on: no control of
+// the window moves, and with practice off the window is as it always was.
+class RegisterPractice : public QObject
+{
+    Q_OBJECT
+public:
+    // What the window tells practice of its circuit.
+    struct Circuit
+    {
+        // The prediction the next press asks for, from the session's run.
+        std::function<std::optional<RegisterPrediction>()> next;
+        // The half-step the prediction was about, taken in the session.
+        std::function<void(StepKind)> advance;
+        // The place of stage j's cell in the drawing; 0 where it is not drawn.
+        std::function<int(int stage)> cellPlace;
+        // The cell's tile and its name for assistive technology.
+        std::function<int(int value)> cellTile;
+        std::function<QString(int stage, int value)> cellName;
+        // Draws the run as it stands again, cells included.
+        std::function<void()> showRun;
+        QString outputName; // the box the symbol leaves by ("выход в линию")
+    };
+
+    RegisterPractice(ExerciseSession &session, Form &window, CircuitView &view, int clientHeight,
+                     Circuit circuit);
+
+    static constexpr int kStripHeight = 58;
+
+    // Practice is on and the next press asks for a prediction: the window's
+    // step and push buttons then check it.
+    bool asking() const { return m_step.has_value(); }
+    const RegisterState &predicted() const { return m_predicted; }
+    // After every change of the run, of the mode and at every showing.
+    void refresh();
+
+    void flipStage(int stage);
+    void setStage(int stage, int value);
+    void setOutput(int value);
+    void flipOutput();
+    void check(); // "Проверить"
+    void reveal(); // "Показать ответ"
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildStrip();
+    void showStrip(bool shown);
+    void drawPrediction();
+    void drawCell(int stage);
+    void showOutput();
+    void showScore();
+    void moveCursor(int stage);
+    int cursorStage() const;
+    bool takeKey(int key);
+    bool takeClick(QPoint at);
+    void say(const QString &text);
+
+    ExerciseSession &m_session;
+    Form &m_window;
+    CircuitView &m_view;
+    const int m_clientHeight;
+    Circuit m_circuit;
+
+    std::optional<RegisterPrediction> m_step;
+    int m_stepNumber = -1; // the run's half-steps before the step asked for
+    RegisterState m_predicted;
+    std::vector<bool> m_wrongStages;
+    bool m_wrongOutput = false;
+    bool m_shown = false;
+    // What the last check or answer shown did, said before the next prompt.
+    QString m_note;
+
+    QWidget *m_strip = nullptr;
+    QLabel *m_status = nullptr;
+    QLabel *m_scoreText = nullptr;
+    QPushButton *m_outputButton = nullptr;
+    QPushButton *m_checkButton = nullptr;
+    QPushButton *m_revealButton = nullptr;
+};
