@@ -12,6 +12,7 @@
 #include "circuits/encoder_engine.h"
 #include "model/code_catalogue.h"
 #include "model/exercise.h"
+#include "model/variant.h"
 
 // The exercise the student works through and the runs of both circuits, for
 // the whole program. Every rule is applied here at the moment the student
@@ -43,8 +44,20 @@ public:
     // runs of the circuits are left as they are until started again.
     void takeUp(const Exercise &exercise);
 
+    // --- A teacher's variant ------------------------------------------------
+    // With a variant chosen, every exercise is that variant's: the setup
+    // takes its code and information word and refuses any other choice of
+    // them (choiceRefused), and the error window offers its error. None: the
+    // student chooses freely, as without variants.
+    const std::optional<Variant> &variant() const { return m_variant; }
+    void chooseVariant(std::optional<Variant> variant);
+    // The variant's error as the received word it makes of the sent word, while
+    // the sent word is the variant's; none otherwise.
+    std::optional<BitString> variantReceivedWord() const;
+
     // --- Setting up the code -------------------------------------------------
-    // The setup window is shown: a small field's code is always its t = 1 code.
+    // The setup window is shown: a small field's code is always its t = 1 code;
+    // with a variant, the code and the information word are the variant's.
     void beginCodeSetup();
     PickerValues pickM(int m);
     PickerValues pickT(int t);
@@ -81,16 +94,23 @@ signals:
     void errorsSet();
     void decoderStepped();
     void exerciseRestarted();
+    void variantChanged();
+    // A choice of the code or the information word that the variant does not
+    // allow was refused; nothing changed.
+    void choiceRefused();
 
 private:
     // Brings g, nk, k and the minimal functions in line with m, t and d min,
     // and announces a code that changed.
     void settleCode(const CodeState &before);
     BitString decoderStages() const;
+    // With a variant, sets its code and information word; true when one is chosen.
+    bool imposeVariant();
 
     Exercise m_exercise;
     EncoderEngine m_encoder;
     DecoderEngine m_decoder;
     bool m_encoderCurrent = false;
     bool m_decoderCurrent = false;
+    std::optional<Variant> m_variant;
 };

@@ -38,6 +38,7 @@ struct LabRecord
     std::string verdict;
     std::vector<ClockRow> encoderClocks;
     std::vector<ClockRow> decoderClocks;
+    int variant = 0; // the teacher's variant the exercise is, 0 for none
 
     int nk() const { return n - k; }
 };
