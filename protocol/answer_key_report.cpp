@@ -159,7 +159,8 @@ QByteArray answerKeyPdf(int first, int last, const std::function<void(int)> &pro
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                          QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
         KeyPages pages(writer);
-        pages.title(QCoreApplication::translate("AnswerKey", "Ключ к вариантам %1–%2").arg(first).arg(last));
+        pages.title(
+                QCoreApplication::translate("AnswerKey", "Ключ к вариантам %1–%2").arg(first).arg(last));
         const LabWording words = labWording();
         for (int number = first; number <= last; ++number) {
             if (cancel.load(std::memory_order_relaxed))

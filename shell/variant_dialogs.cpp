@@ -37,7 +37,8 @@ QString problemText(const QString &typed, const VariantNumberEntry &entry)
         // The model counts bytes of UTF-8; the student counts characters.
         const QByteArray bytes = typed.toUtf8();
         const QString before = QString::fromUtf8(bytes.left(entry.column));
-        const QString character = typed.mid(before.size(), typed.at(before.size()).isHighSurrogate() ? 2 : 1);
+        const QString character =
+                typed.mid(before.size(), typed.at(before.size()).isHighSurrogate() ? 2 : 1);
         return VariantDialog::tr("Номер варианта пишется одними цифрами, а знак «%1» "
                                  "(%2-й по счёту) не цифра.")
                 .arg(character)
@@ -70,7 +71,8 @@ QString answerKeyCsvPath(const QString &pdfPath)
     return pdf.dir().filePath(base + QStringLiteral(".csv"));
 }
 
-VariantDialog::VariantDialog(Windows &windows, QWidget *parent) : QDialog(parent), m_windows(windows)
+VariantDialog::VariantDialog(Windows &windows, QWidget *parent)
+    : QDialog(parent), m_windows(windows)
 {
     setObjectName(QStringLiteral("VariantDialog"));
     setWindowTitle(tr("Вариант задания"));
@@ -82,8 +84,8 @@ VariantDialog::VariantDialog(Windows &windows, QWidget *parent) : QDialog(parent
                                    this);
     explanation->setObjectName(QStringLiteral("explanation"));
     explanation->setWordWrap(true);
-    auto *prompt = new QLabel(tr("&Номер варианта (от %1 до %2):").arg(Variant::kFirst).arg(Variant::kLast),
-                              this);
+    auto *prompt = new QLabel(
+            tr("&Номер варианта (от %1 до %2):").arg(Variant::kFirst).arg(Variant::kLast), this);
     prompt->setObjectName(QStringLiteral("prompt"));
     m_number = new QLineEdit(this);
     m_number->setObjectName(QStringLiteral("number"));
@@ -102,7 +104,8 @@ VariantDialog::VariantDialog(Windows &windows, QWidget *parent) : QDialog(parent
     choose->setDefault(true);
     m_leave = buttons->addButton(tr("&Без варианта"), QDialogButtonBox::DestructiveRole);
     m_leave->setObjectName(QStringLiteral("leave"));
-    m_leave->setAccessibleDescription(tr("Оставить вариант: код и слово снова выбираются свободно"));
+    m_leave->setAccessibleDescription(
+            tr("Оставить вариант: код и слово снова выбираются свободно"));
     auto *cancel = buttons->addButton(tr("Отмена"), QDialogButtonBox::RejectRole);
     cancel->setObjectName(QStringLiteral("cancel"));
     connect(choose, &QPushButton::clicked, this, &VariantDialog::choose);
@@ -132,6 +135,7 @@ void VariantDialog::start()
     m_problem->hide();
     m_leave->setEnabled(variant.has_value());
     open();
+    m_number->setFocus();
 }
 
 void VariantDialog::choose()
@@ -154,7 +158,8 @@ void VariantDialog::leaveVariant()
     accept();
 }
 
-AnswerKeyDialog::AnswerKeyDialog(Windows &windows, QWidget *parent) : QDialog(parent), m_windows(windows)
+AnswerKeyDialog::AnswerKeyDialog(Windows &windows, QWidget *parent)
+    : QDialog(parent), m_windows(windows)
 {
     setObjectName(QStringLiteral("AnswerKeyDialog"));
     setWindowTitle(tr("Ключ к вариантам"));
@@ -279,8 +284,8 @@ void AnswerKeyDialog::writeTo(const QString &pdfPath)
                 job,
                 [this](int done) {
                     if (done % 16 == 0)
-                        QMetaObject::invokeMethod(this, [this, done] { progressed(done); },
-                                                  Qt::QueuedConnection);
+                        QMetaObject::invokeMethod(
+                                this, [this, done] { progressed(done); }, Qt::QueuedConnection);
                 },
                 m_cancelled);
         QMetaObject::invokeMethod(
