@@ -182,7 +182,7 @@ void ProgramWindows::useLabRecord(LabRecordAction action, QWidget *parent)
     Form *encoder = run.encoderRunIsCurrent() ? builtWindow(encoderRole(parity)) : nullptr;
     Form *decoder = run.decoderRunIsCurrent() ? builtWindow(decoderRole(parity)) : nullptr;
     LabRecord record = labRecordOf(exercise, encoder ? &run.encoder().history() : nullptr,
-                                         decoder ? &run.decoder().history() : nullptr);
+                                   decoder ? &run.decoder().history() : nullptr);
     if (run.variant())
         record.variant = run.variant()->number;
     QList<CircuitPicture> pictures;

@@ -44,7 +44,8 @@ std::optional<BitString> ExerciseSession::variantReceivedWord() const
     if (!m_variant)
         return std::nullopt;
     const BitString &sent = m_exercise.sent;
-    if (sent.size() != m_variant->error.size() || sent.substr(0, m_variant->info.size()) != m_variant->info)
+    if (sent.size() != m_variant->error.size()
+        || sent.substr(0, m_variant->info.size()) != m_variant->info)
         return std::nullopt;
     BitString received = sent;
     for (std::size_t i = 0; i < received.size(); ++i)

@@ -50,10 +50,9 @@ QString variantTitleTail(const ExerciseSession &session)
 
 QString variantRefusalText(const Variant &variant)
 {
-    const QString code =
-            variant.extraRoot
-                    ? QCoreApplication::translate("Variant", "m = %1, t = %2, с единичным корнем")
-                    : QCoreApplication::translate("Variant", "m = %1, t = %2, без единичного корня");
+    const QString code = variant.extraRoot
+            ? QCoreApplication::translate("Variant", "m = %1, t = %2, с единичным корнем")
+            : QCoreApplication::translate("Variant", "m = %1, t = %2, без единичного корня");
     return QCoreApplication::translate(
                    "Variant",
                    "Задан вариант %1: код %2 и информационные символы %3. Другой выбор для "

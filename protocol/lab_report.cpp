@@ -129,9 +129,9 @@ QString recordNotSaved()
 
 } // namespace
 
-// A write that a full disk or a size limit cuts short is only a short count, not an error, to Qt's file engine:
-// the rest is written again, which then fails with the reason, and the save
-// is not committed. Unbuffered, so that every short count shows here rather
+// A write that a full disk or a size limit cuts short is only a short count,
+// not an error, to Qt's file engine: the rest is written again, which then
+// fails with the reason, and the save is not committed. Unbuffered, so that every short count shows here rather
 // than in a flush that commit() would take for done.
 QString writeWholeFile(const QString &path, const QByteArray &bytes, const QString &notSaved)
 {

@@ -82,7 +82,6 @@ void chooseFromMenu(QWidget *window, const QString &text)
     gui::settle();
 }
 
-
 // The exercise of the code, the word `info` and the flips (from 1), set up as
 // the windows before the decoder leave it.
 void setExercise(ProgramWindows &windows, const CatalogueCode &code, const std::string &info,
