@@ -16,8 +16,10 @@
 #include <QIcon>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 
+#include "shell/variant_dialogs.h"
 #include "support/circuit_windows.h"
 #include "support/exercise_walk.h"
 #include "support/gui_support.h"
@@ -182,6 +184,8 @@ private slots:
     void textsFitAtEveryMoment_data();
     void textsFitAtEveryMoment();
     void longestInformationWordPassesOnlyTheRightEdge();
+    void teacherDialogsFit_data() { textsFitAtEveryMoment_data(); }
+    void teacherDialogsFit();
     void picturesFollowThePixelRatio();
 };
 
@@ -224,6 +228,43 @@ void TestTextFit::longestInformationWordPassesOnlyTheRightEdge()
     QVERIFY(inWindow(word).right() >= encoder->width());
     QVERIFY(inWindow(pointer).right() >= encoder->width());
     const QStringList clipped = clippedTexts(encoder);
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
+}
+
+// The variant's dialog with its longest complaint, and the key's dialog with
+// its longest state, in each language.
+void TestTextFit::teacherDialogsFit()
+{
+    QFETCH(Language, language);
+    QVERIFY(useLanguage(language));
+    ProgramWindows windows;
+    Form &main = windows.mainWindow();
+    main.show();
+    QVERIFY(gui::becomesActive(&main));
+    QTest::keyClick(&main, Qt::Key_R, Qt::ControlModifier);
+    auto *variant = main.findChild<VariantDialog *>(QStringLiteral("VariantDialog"));
+    QVERIFY(variant && variant->isVisible());
+    QTest::keyClicks(variant->findChild<QLineEdit *>(QStringLiteral("number")), QStringLiteral("12x"));
+    QTest::keyClick(variant->findChild<QLineEdit *>(QStringLiteral("number")), Qt::Key_Return);
+    gui::settle();
+    QVERIFY(variant->findChild<QLabel *>(QStringLiteral("problem"))->isVisible());
+    QStringList clipped = clippedTexts(variant);
+    QTest::keyClick(variant, Qt::Key_Escape);
+    main.activateWindow();
+    QVERIFY(gui::becomesActive(&main));
+    QTest::keyClick(&main, Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+    auto *key = main.findChild<AnswerKeyDialog *>(QStringLiteral("AnswerKeyDialog"));
+    QVERIFY(key && key->isVisible());
+    QSignalSpy finished(key, &AnswerKeyDialog::finished);
+    QTemporaryDir folder;
+    key->writeTo(folder.filePath(QStringLiteral("key.pdf")));
+    key->findChild<QPushButton *>(QStringLiteral("stop"))->click();
+    QVERIFY(finished.wait(30000));
+    gui::settle();
+    clipped << clippedTexts(key);
+    for (QAbstractButton *button : key->findChildren<QAbstractButton *>())
+        if (!gui::textFits(static_cast<QPushButton *>(button)))
+            clipped << button->text();
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
 }
 
