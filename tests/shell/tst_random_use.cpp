@@ -83,6 +83,8 @@ void TestRandomUse::walk()
         QVERIFY(counts["protocols opened"] > 0);
         QVERIFY(counts["actions in a protocol"] > 0);
         QVERIFY(counts["actions with the correction shown"] > 0);
+        QVERIFY(counts["variant numbers typed"] > 0);
+        QVERIFY(counts["actions with a variant chosen"] > 0);
     }
 }
 

@@ -10,8 +10,13 @@
 #include <QMenu>
 #include <QTableWidget>
 #include <QMenuBar>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QRandomGenerator>
+#include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <deque>
 #include <map>
@@ -35,6 +40,7 @@
 #include "shell/parameter_picker.h"
 #include "shell/main_window.h"
 #include "shell/min_function_table.h"
+#include "shell/variant_dialogs.h"
 #include "app/program_windows.h"
 #include "support/gui_support.h"
 #include "support/random_pick.h"
@@ -242,7 +248,19 @@ private:
 
 struct Action
 {
-    enum class Kind { Click, CloseBox, Restore, Key, Accelerator, Menu, ContextMenu };
+    // Type: `text` typed into the variant's number; WriteKey: a small key
+    // written to a folder of the walk's own, `text` "stop" to stop it at once.
+    enum class Kind {
+        Click,
+        CloseBox,
+        Restore,
+        Key,
+        Accelerator,
+        Menu,
+        ContextMenu,
+        Type,
+        WriteKey
+    };
     Kind kind;
     QWidget *window;
     QWidget *control = nullptr; // Click; Accelerator: the button
@@ -314,6 +332,7 @@ private:
     qint64 m_action = 0;
     bool m_ended = false;
     std::deque<QString> m_log; // the last actions, newest last
+    QTemporaryDir m_keyFolder; // where the answer keys go
 
     std::map<QString, int> m_counts;
 };
@@ -402,6 +421,10 @@ inline quint32 RandomWalk::weightOf(QWidget *window, QWidget *control) const
         return is("Button1") ? 60 : 30;
     if (qobject_cast<ProtocolWindow *>(window))
         return is("Close") ? 20 : 15; // or a way of writing the division
+    if (qobject_cast<VariantDialog *>(window))
+        return is("choose") ? 40 : 10; // "Задать", or leaving
+    if (qobject_cast<AnswerKeyDialog *>(window))
+        return is("close") ? 20 : 5; // "Закрыть", "Записать…", "Прервать"
     return 80; // the one button that closes the author dialog, the table or the help
 }
 
@@ -524,7 +547,45 @@ inline std::vector<Action> RandomWalk::possibleActions()
                               prefix + "menu OpenProtocol",
                               10 });
         }
+        // The teacher's dialogs: a number typed, right or wrong; a small key
+        // written, or stopped as soon as it starts.
+        if (qobject_cast<VariantDialog *>(window)) {
+            const QString typed[] = { QString::number(m_random.bounded(1, 1000)),
+                                      QString::number(m_random.bounded(1, 1000)),
+                                      QStringLiteral("0"),
+                                      QStringLiteral("1000"),
+                                      QStringLiteral("1x"),
+                                      QString() };
+            const QString &text = typed[m_random.bounded(static_cast<int>(std::size(typed)))];
+            found.push_back(
+                    { Action::Kind::Type, window, nullptr, {}, text, prefix + "types \"" + text + '"', 60 });
+        }
+        if (qobject_cast<AnswerKeyDialog *>(window)) {
+            found.push_back(
+                    { Action::Kind::WriteKey, window, nullptr, {}, {}, prefix + "writes a key", 20 });
+            found.push_back({ Action::Kind::WriteKey,
+                              window,
+                              nullptr,
+                              {},
+                              QStringLiteral("stop"),
+                              prefix + "writes a key and stops it",
+                              10 });
+        }
         if (window == w.builtWindow(WindowRole::Main)) {
+            found.push_back({ Action::Kind::Key,
+                              window,
+                              nullptr,
+                              QKeyCombination(Qt::ControlModifier, Qt::Key_R),
+                              {},
+                              prefix + "Ctrl+R",
+                              15 });
+            found.push_back({ Action::Kind::Key,
+                              window,
+                              nullptr,
+                              QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_K),
+                              {},
+                              prefix + "Ctrl+Shift+K",
+                              5 });
             found.push_back({ Action::Kind::Key,
                               window,
                               nullptr,
@@ -575,7 +636,58 @@ inline QString RandomWalk::perform(const Action &action)
             return rule;
     }
     m_boxes->setAnswer(m_random.bounded(2) == 1);
+    // "Записать…" of the key asks for a file: the walk's folder is given.
+    if (qobject_cast<AnswerKeyDialog *>(window)) {
+        auto *timer = new QTimer(this);
+        timer->setInterval(20);
+        const QString path = m_keyFolder.filePath(QStringLiteral("key-by-dialog.pdf"));
+        connect(timer, &QTimer::timeout, timer, [timer, path, tries = 0]() mutable {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (dialog && dialog->isVisible()) {
+                dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(path);
+                static_cast<QDialog *>(dialog)->accept();
+            }
+            if (++tries >= 25 || (dialog && !dialog->isVisible()))
+                timer->deleteLater();
+        });
+        timer->start();
+    }
     switch (action.kind) {
+    case Action::Kind::Type: {
+        auto *number = window->findChild<QLineEdit *>(QStringLiteral("number"));
+        if (!number)
+            return QStringLiteral("no number to type into");
+        number->setFocus();
+        QTest::keyClick(number, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(number, Qt::Key_Delete);
+        QTest::keyClicks(number, action.text);
+        gui::settle();
+        break;
+    }
+    case Action::Kind::WriteKey: {
+        auto *dialog = static_cast<AnswerKeyDialog *>(window);
+        auto *first = dialog->findChild<QSpinBox *>(QStringLiteral("first"));
+        auto *last = dialog->findChild<QSpinBox *>(QStringLiteral("last"));
+        const int from = m_random.bounded(Variant::kFirst, Variant::kLast + 1);
+        first->setValue(from);
+        last->setValue(std::min(Variant::kLast, from + m_random.bounded(3)));
+        const QString path = m_keyFolder.filePath(QStringLiteral("key-%1.pdf").arg(m_action));
+        const bool stop = action.text == QLatin1String("stop");
+        // A key started by "Записать…" is let finish first.
+        if (!QTest::qWaitFor([dialog] { return !dialog->isWriting(); }, 30000))
+            return QStringLiteral("the key is never written");
+        dialog->writeTo(path);
+        if (stop)
+            dialog->findChild<QPushButton *>(QStringLiteral("stop"))->click();
+        if (!QTest::qWaitFor([dialog] { return !dialog->isWriting(); }, 30000))
+            return QStringLiteral("the key is never written");
+        if (QFile::exists(path) == stop || QFile::exists(answerKeyCsvPath(path)) == stop)
+            return stop ? QStringLiteral("a stopped key left a file")
+                        : QStringLiteral("the key's PDF or CSV is missing");
+        ++m_counts[stop ? "answer keys stopped" : "answer keys written"];
+        gui::settle();
+        break;
+    }
     case Action::Kind::Click:
         gui::click(action.control);
         break;
@@ -661,7 +773,8 @@ inline QString RandomWalk::brokenState()
     if (s.n != csi::lengthOf(s.m))
         return QStringLiteral("n is not 2^m - 1");
     const Exercise &e = w.session().exercise();
-    const bool setupActive = QApplication::activeWindow() == w.builtWindow(WindowRole::CodeSetup);
+    const QWidget *setup = w.builtWindow(WindowRole::CodeSetup);
+    const bool setupActive = setup && QApplication::activeWindow() == setup;
     const bool isReset = s.m == 0 && s.n == 0 && s.t == 0 && s.dmin == 0 && s.g.empty()
             && e.info.empty() && e.sent.empty();
     // The session derives the code whenever the student changes it, whichever
@@ -910,6 +1023,10 @@ inline QString RandomWalk::step()
         ++m_counts["received symbols flipped"];
     if (action.kind == Action::Kind::Restore)
         ++m_counts["windows restored"];
+    if (action.kind == Action::Kind::Type)
+        ++m_counts["variant numbers typed"];
+    if (m_windows->session().variant())
+        ++m_counts["actions with a variant chosen"];
     if (action.kind == Action::Kind::Accelerator)
         ++m_counts["accelerators"];
     if (action.kind == Action::Kind::Key)
