@@ -5,7 +5,9 @@
 // PDF painted page by page and the CSV beside it, both through QSaveFile, on
 // a thread other than the user interface's, as the key's dialog runs it.
 //
-//   QT_QPA_PLATFORM=offscreen bench_answer_key_pdf [runs]   (default 5; medians)
+//   QT_QPA_PLATFORM=offscreen bench_answer_key_pdf [runs [folder]]
+//   (runs: default 5, medians printed; folder: where the key is kept to look
+//   at, else a temporary one)
 
 #include <chrono>
 #include <ctime>
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -25,7 +28,8 @@ int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
-    QTemporaryDir folder;
+    QTemporaryDir temporary;
+    const QDir folder(argc > 2 ? QString::fromLocal8Bit(argv[2]) : temporary.path());
     const AnswerKeyJob job{ folder.filePath(QStringLiteral("key.pdf")),
                             folder.filePath(QStringLiteral("key.csv")), 1, 999 };
     std::vector<double> times;

@@ -39,7 +39,7 @@ public:
           m_headingMetrics(m_heading, &writer)
     {
         m_page = m_painter.viewport();
-        m_nameWidth = m_page.width() * 0.36;
+        m_nameWidth = m_page.width() * 0.39;
         m_valueWidth = m_page.width() - m_nameWidth;
         m_gap = m_plainMetrics.height() * 0.3;
     }
