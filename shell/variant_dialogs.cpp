@@ -57,7 +57,7 @@ void offerHelp(QDialog &dialog, Windows &windows)
     auto *key = new QShortcut(QKeySequence(Qt::Key_F1), &dialog);
     key->setObjectName(QStringLiteral("helpKey"));
     QObject::connect(key, &QShortcut::activated, &dialog,
-                     [&windows, &dialog] { windows.openHelp(HelpPage::About, &dialog); });
+                     [&windows, &dialog] { windows.openHelp(HelpPage::Decoder, &dialog); });
 }
 
 } // namespace
