@@ -10,13 +10,11 @@
 #include <QMenu>
 #include <QTableWidget>
 #include <QMenuBar>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QRandomGenerator>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <deque>
 #include <map>
@@ -424,7 +422,7 @@ inline quint32 RandomWalk::weightOf(QWidget *window, QWidget *control) const
     if (qobject_cast<VariantDialog *>(window))
         return is("choose") ? 40 : 10; // "Задать", or leaving
     if (qobject_cast<AnswerKeyDialog *>(window))
-        return is("close") ? 20 : 5; // "Закрыть", "Записать…", "Прервать"
+        return is("close") ? 20 : 5; // "Закрыть", "Прервать"
     return 80; // the one button that closes the author dialog, the table or the help
 }
 
@@ -461,11 +459,16 @@ inline std::vector<Action> RandomWalk::possibleActions()
         // A protocol's "Сохранить" and "Печать" wait in a dialog of their own
         // for a file or a printer, which the walk does not answer; the record
         // they write has tests of its own.
+        // So does the key's "Записать…", also Enter's default there: the walk
+        // writes its keys by the dialog's own function instead.
         const bool protocol = qobject_cast<ProtocolWindow *>(window) != nullptr;
+        const bool keyDialog = qobject_cast<AnswerKeyDialog *>(window) != nullptr;
         for (QPushButton *button : window->findChildren<QPushButton *>()) {
             if (!button->isEnabled() || !reachable(window, button))
                 continue;
             if (protocol && button->objectName() != QLatin1String("Close"))
+                continue;
+            if (keyDialog && button->objectName() == QLatin1String("write"))
                 continue;
             found.push_back({ Action::Kind::Click,
                               window,
@@ -515,13 +518,14 @@ inline std::vector<Action> RandomWalk::possibleActions()
                       { Qt::Key_Escape, "Escape", 3 },
                       { Qt::Key_F1, "F1", 2 } };
         for (const auto &key : kKeys)
-            found.push_back({ Action::Kind::Key,
-                              window,
-                              nullptr,
-                              QKeyCombination(key.key),
-                              {},
-                              prefix + QLatin1String(key.name),
-                              key.weight });
+            if (!keyDialog || (key.key != Qt::Key_Return && key.key != Qt::Key_Space))
+                found.push_back({ Action::Kind::Key,
+                                  window,
+                                  nullptr,
+                                  QKeyCombination(key.key),
+                                  {},
+                                  prefix + QLatin1String(key.name),
+                                  key.weight });
         const Qt::WindowFlags flags = window->windowFlags();
         if (flags.testFlag(Qt::WindowCloseButtonHint) && !flags.testFlag(Qt::FramelessWindowHint))
             found.push_back({ Action::Kind::CloseBox,
@@ -636,22 +640,6 @@ inline QString RandomWalk::perform(const Action &action)
             return rule;
     }
     m_boxes->setAnswer(m_random.bounded(2) == 1);
-    // "Записать…" of the key asks for a file: the walk's folder is given.
-    if (qobject_cast<AnswerKeyDialog *>(window)) {
-        auto *timer = new QTimer(this);
-        timer->setInterval(20);
-        const QString path = m_keyFolder.filePath(QStringLiteral("key-by-dialog.pdf"));
-        connect(timer, &QTimer::timeout, timer, [timer, path, tries = 0]() mutable {
-            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-            if (dialog && dialog->isVisible()) {
-                dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(path);
-                static_cast<QDialog *>(dialog)->accept();
-            }
-            if (++tries >= 25 || (dialog && !dialog->isVisible()))
-                timer->deleteLater();
-        });
-        timer->start();
-    }
     switch (action.kind) {
     case Action::Kind::Type: {
         auto *number = window->findChild<QLineEdit *>(QStringLiteral("number"));
@@ -673,7 +661,7 @@ inline QString RandomWalk::perform(const Action &action)
         last->setValue(std::min(Variant::kLast, from + m_random.bounded(3)));
         const QString path = m_keyFolder.filePath(QStringLiteral("key-%1.pdf").arg(m_action));
         const bool stop = action.text == QLatin1String("stop");
-        // A key started by "Записать…" is let finish first.
+        // A key still being written is let finish first.
         if (!QTest::qWaitFor([dialog] { return !dialog->isWriting(); }, 30000))
             return QStringLiteral("the key is never written");
         dialog->writeTo(path);
