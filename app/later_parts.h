@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 
+#include "frame/windows.h"
 #include "protocol/lab_report.h"
 
 class Form;
@@ -15,8 +16,8 @@ class QWidget;
 class Windows;
 
 // What only a later window needs: the code properties window, which plots with
-// QCustomPlot, and the lab record saved and printed, which needs Qt's print
-// support. The installed program loads them from a module of their own the
+// QCustomPlot, and the lab record saved and printed and the answer key, which
+// need Qt's print support. The installed program loads them from a module of their own the
 // first time a student asks for them, so that its start maps neither library;
 // the tests and a build without the module link them in.
 struct LaterParts
@@ -26,6 +27,7 @@ struct LaterParts
                             const QList<CircuitPicture> &pictures);
     void (*printLabRecord)(QWidget *parent, const LabRecord &record,
                            const QList<CircuitPicture> &pictures);
+    AnswerKeyWriter writeAnswerKey;
 };
 
 // The table of the parts, in whichever way the program has them.

@@ -4,6 +4,7 @@
 #include "app/later_parts.h"
 
 #include "analysis/code_properties_window.h"
+#include "protocol/answer_key_report.h"
 
 LaterParts laterPartsTable()
 {
@@ -13,5 +14,6 @@ LaterParts laterPartsTable()
         },
         .saveLabRecordAs = &saveLabRecordAs,
         .printLabRecord = &printLabRecord,
+        .writeAnswerKey = &writeAnswerKey,
     };
 }

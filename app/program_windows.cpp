@@ -65,6 +65,14 @@ Form &ProgramWindows::window(WindowRole role)
         window = built.get();
         if (const std::optional<HelpPage> page = helpPageOf(role))
             window->setHelpKey([this, page = *page, form = window] { openHelp(page, form); });
+        // The variant's number in the title's tail, whichever window the
+        // student looks at; without a variant the title stays as designed.
+        const auto retitle = [this, form = window, title = window->windowTitle()] {
+            form->setWindowTitle(title + variantTitleTail(session()));
+        };
+        if (session().variant())
+            retitle();
+        QObject::connect(&session(), &ExerciseSession::variantChanged, window, retitle);
         m_built.push_back(std::move(built));
     }
     return *window;
@@ -182,6 +190,8 @@ void ProgramWindows::useLabRecord(LabRecordAction action, QWidget *parent)
     // The score goes in only where the student practised in this exercise.
     if (run.score().total() != StepTally{})
         record.practice = run.score();
+    if (run.variant())
+        record.variant = run.variant()->number;
     QList<CircuitPicture> pictures;
     if (encoder)
         pictures.append({ QCoreApplication::translate("LabReport", "Схема кодера"),
@@ -207,6 +217,18 @@ void ProgramWindows::useLabRecord(LabRecordAction action, QWidget *parent)
         parts->printLabRecord(parent, record, pictures);
         break;
     }
+}
+
+AnswerKeyWriter ProgramWindows::answerKeyWriter(QString *why)
+{
+    QString failure;
+    const LaterParts *parts = laterParts(&failure);
+    if (!parts) {
+        if (why)
+            *why = missingPartText(failure);
+        return nullptr;
+    }
+    return parts->writeAnswerKey;
 }
 
 void ProgramWindows::openHelp(HelpPage page, QWidget *opener)

@@ -35,6 +35,7 @@ public:
     Form *builtWindow(WindowRole role) const override;
     void openHelp(HelpPage page, QWidget *opener) override;
     void useLabRecord(LabRecordAction action, QWidget *parent) override;
+    AnswerKeyWriter answerKeyWriter(QString *why) override;
 
     MainWindow &mainWindow();
     AuthorDialog &authorDialog();

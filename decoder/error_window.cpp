@@ -136,6 +136,12 @@ void ErrorWindow::onShown()
         m_symbol[i]->move(symbolLeft(n, i), kSymbolTop);
         m_symbol[i]->setText(symbolOf(sent, i));
     }
+    // A variant's error comes set, as the key has it; the student may still
+    // look at it symbol by symbol before decoding.
+    if (const std::optional<BitString> received = m_windows.session().variantReceivedWord();
+        received && static_cast<int>(received->size()) == n)
+        for (int position : flippedPositions(exercise.sent, *received))
+            flip(position + 1);
 }
 
 void ErrorWindow::flip(int i)

@@ -43,8 +43,55 @@ void ExerciseSession::settleCode(const CodeState &before)
     emit codeChanged();
 }
 
+void ExerciseSession::chooseVariant(std::optional<Variant> variant)
+{
+    // A variant is a code of the catalogue: the own code goes.
+    if (variant)
+        dropOwnCode();
+    m_variant = std::move(variant);
+    emit variantChanged();
+}
+
+std::optional<BitString> ExerciseSession::variantReceivedWord() const
+{
+    if (!m_variant)
+        return std::nullopt;
+    const BitString &sent = m_exercise.sent;
+    if (sent.size() != m_variant->error.size()
+        || sent.substr(0, m_variant->info.size()) != m_variant->info)
+        return std::nullopt;
+    BitString received = sent;
+    for (std::size_t i = 0; i < received.size(); ++i)
+        if (m_variant->error[i] == '1')
+            received[i] = received[i] == '1' ? '0' : '1';
+    return received;
+}
+
+bool ExerciseSession::imposeVariant()
+{
+    if (!m_variant)
+        return false;
+    const CodeState before = m_exercise.code;
+    CodeState code;
+    code.m1 = before.m1;
+    code.m3 = before.m3;
+    code.m5 = before.m5;
+    CodeCatalogue::selectM(code, m_variant->m);
+    CodeCatalogue::selectT(code, m_variant->t);
+    CodeCatalogue::derive(code);
+    if (m_variant->extraRoot)
+        CodeCatalogue::toggleExtraRoot(code);
+    m_exercise.code = code;
+    settleCode(before);
+    if (m_exercise.info != m_variant->info)
+        enterInformation(m_variant->info);
+    return true;
+}
+
 void ExerciseSession::beginCodeSetup()
 {
+    if (imposeVariant())
+        return;
     const CodeState before = m_exercise.code;
     CodeCatalogue::forceSmallField(m_exercise.code, true);
     settleCode(before);
@@ -59,8 +106,15 @@ void ExerciseSession::dropOwnCode()
     startNewExercise(m_exercise);
 }
 
+// With a variant, a pick of its own value changes nothing and any other is
+// refused; closing a picker keeps the variant's code, extra root included.
 PickerValues ExerciseSession::pickM(int m)
 {
+    if (m_variant) {
+        if (m != m_variant->m)
+            emit choiceRefused();
+        return { m_exercise.code.m, m_exercise.code.n };
+    }
     const CodeState before = m_exercise.code;
     dropOwnCode();
     const PickerValues shown = ::pickM(m_exercise.code, m);
@@ -70,6 +124,11 @@ PickerValues ExerciseSession::pickM(int m)
 
 PickerValues ExerciseSession::pickT(int t)
 {
+    if (m_variant) {
+        if (t != m_variant->t)
+            emit choiceRefused();
+        return { m_exercise.code.t, m_exercise.code.dmin };
+    }
     const CodeState before = m_exercise.code;
     dropOwnCode();
     const PickerValues shown = ::pickT(m_exercise.code, t);
@@ -80,7 +139,7 @@ PickerValues ExerciseSession::pickT(int t)
 // A picker closed without a pick leaves a code of one's own as it is.
 void ExerciseSession::closeMPicker(PickerValues shown)
 {
-    if (m_ownCode)
+    if (m_ownCode || m_variant)
         return;
     const CodeState before = m_exercise.code;
     ::closeMPicker(m_exercise.code, shown);
@@ -89,7 +148,7 @@ void ExerciseSession::closeMPicker(PickerValues shown)
 
 void ExerciseSession::closeTPicker(PickerValues shown)
 {
-    if (m_ownCode)
+    if (m_ownCode || m_variant)
         return;
     const CodeState before = m_exercise.code;
     ::closeTPicker(m_exercise.code, shown);
@@ -98,6 +157,10 @@ void ExerciseSession::closeTPicker(PickerValues shown)
 
 ToggleOutcome ExerciseSession::toggleExtraRoot()
 {
+    if (m_variant) {
+        emit choiceRefused();
+        return ToggleOutcome::Refused;
+    }
     const CodeState before = m_exercise.code;
     const ToggleOutcome outcome = CodeCatalogue::toggleExtraRoot(m_exercise.code);
     settleCode(before);
@@ -106,6 +169,10 @@ ToggleOutcome ExerciseSession::toggleExtraRoot()
 
 void ExerciseSession::enterInformation(BitString info)
 {
+    if (m_variant && info != m_variant->info) {
+        emit choiceRefused();
+        return;
+    }
     m_exercise.info = std::move(info);
     m_encoderCurrent = false;
     emit informationEntered();
@@ -140,6 +207,10 @@ void ExerciseSession::sendWord()
 bool ExerciseSession::startDecoding()
 {
     const bool started = !m_decoder.reset(m_exercise.sent, m_exercise.code.g);
+    // A variant's word arrives with the variant's error; the error window
+    // shows it set and lets the student change it before the first step.
+    if (const std::optional<BitString> received = variantReceivedWord(); started && received)
+        m_decoder.setReceivedWord(*received);
     receive(m_exercise, m_decoder.receivedWord());
     m_exercise.remainder.clear();
     // An empty word is a run that is over before it starts.
@@ -177,6 +248,10 @@ BitString ExerciseSession::decoderStages() const
 
 bool ExerciseSession::chooseOwnCode(const OwnCode &code)
 {
+    if (m_variant) {
+        emit choiceRefused();
+        return false;
+    }
     const std::optional<CodeState> state = ownCodeState(code);
     if (!state)
         return false;

@@ -15,6 +15,7 @@
 #include "model/exercise.h"
 #include "model/own_code.h"
 #include "model/practice_score.h"
+#include "model/variant.h"
 
 // The exercise the student works through and the runs of both circuits, for
 // the whole program. Every rule is applied here at the moment the student
@@ -46,8 +47,20 @@ public:
     // runs of the circuits are left as they are until started again.
     void takeUp(const Exercise &exercise);
 
+    // --- A teacher's variant ------------------------------------------------
+    // With a variant chosen, every exercise is that variant's: the setup
+    // takes its code and information word and refuses any other choice of
+    // them (choiceRefused), and the error window offers its error. None: the
+    // student chooses freely, as without variants.
+    const std::optional<Variant> &variant() const { return m_variant; }
+    void chooseVariant(std::optional<Variant> variant);
+    // The variant's error as the received word it makes of the sent word, while
+    // the sent word is the variant's; none otherwise.
+    std::optional<BitString> variantReceivedWord() const;
+
     // --- Setting up the code -------------------------------------------------
-    // The setup window is shown: a small field's code is always its t = 1 code.
+    // The setup window is shown: a small field's code is always its t = 1 code;
+    // with a variant, the code and the information word are the variant's.
     void beginCodeSetup();
     PickerValues pickM(int m);
     PickerValues pickT(int t);
@@ -80,7 +93,8 @@ public:
     const std::optional<OwnCode> &ownCode() const { return m_ownCode; }
     // Takes up the own code: the code becomes its code state, the exercise's
     // words are dropped. False, and nothing changes, where the code has no
-    // shape at its length.
+    // shape at its length, or while a variant is chosen (the choice is then
+    // refused, as any other choice of the code).
     bool chooseOwnCode(const OwnCode &code);
     // Back to the catalogue: a new exercise from scratch. A pick of m or t
     // leaves the own code too; a restart (the main window) drops it, as every
@@ -110,6 +124,10 @@ signals:
     void exerciseRestarted();
     void practiceModeChanged(bool on);
     void scoreChanged();
+    void variantChanged();
+    // A choice of the code or the information word that the variant does not
+    // allow was refused; nothing changed.
+    void choiceRefused();
 
 private:
     // Brings g, nk, k and the minimal functions in line with m, t and d min,
@@ -120,6 +138,8 @@ private:
     void startScore();
     // The time the exercise has taken goes with every change of the score.
     void noteScoreChanged();
+    // With a variant, sets its code and information word; true when one is chosen.
+    bool imposeVariant();
 
     Exercise m_exercise;
     EncoderEngine m_encoder;
@@ -130,4 +150,5 @@ private:
     bool m_practiceMode = false;
     PracticeScore m_score;
     std::chrono::steady_clock::time_point m_exerciseStart = std::chrono::steady_clock::now();
+    std::optional<Variant> m_variant;
 };

@@ -41,6 +41,28 @@ void addLabRecordCommands(QWidget &window, Windows &windows)
     window.setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
+QString variantTitleTail(const ExerciseSession &session)
+{
+    if (!session.variant())
+        return {};
+    return QCoreApplication::translate("Variant", " — вариант %1").arg(session.variant()->number);
+}
+
+QString variantRefusalText(const Variant &variant)
+{
+    const QString code = variant.extraRoot
+            ? QCoreApplication::translate("Variant", "m = %1, t = %2, с единичным корнем")
+            : QCoreApplication::translate("Variant", "m = %1, t = %2, без единичного корня");
+    return QCoreApplication::translate(
+                   "Variant",
+                   "Задан вариант %1: код %2 и информационные символы %3. Другой выбор для "
+                   "этого варианта невозможен. Чтобы задать свой код, оставьте вариант "
+                   "(главное окно, «Вариант задания…»).")
+            .arg(variant.number)
+            .arg(code.arg(variant.m).arg(variant.t))
+            .arg(QString::fromStdString(variant.info));
+}
+
 std::optional<HelpPage> helpPageOf(WindowRole role)
 {
     switch (role) {

@@ -3,12 +3,32 @@
 
 #pragma once
 
+#include <atomic>
+#include <functional>
 #include <optional>
+
+#include <QString>
 
 #include "frame/exercise_session.h"
 
 class Form;
 class QWidget;
+
+// The answer key to a range of variants, as a PDF and a CSV of the same.
+struct AnswerKeyJob
+{
+    QString pdfPath;
+    QString csvPath;
+    int first = 0;
+    int last = 0;
+};
+
+// Writes the key's files, each whole through QSaveFile, calling `progress`
+// with the number of variants done (from whatever thread it runs on) and
+// stopping without a file as soon as `cancel` is set. Returns why it failed;
+// an empty text when it wrote both files or was cancelled.
+using AnswerKeyWriter = QString (*)(const AnswerKeyJob &job, const std::function<void(int)> &progress,
+                                    const std::atomic<bool> &cancel);
 
 // Every window of the program by its role.
 enum class WindowRole {
@@ -73,6 +93,10 @@ public:
     // Saves or prints the lab record of the exercise as it stands, asking
     // over `parent` for the file or the printer.
     virtual void useLabRecord(LabRecordAction action, QWidget *parent) = 0;
+    // What writes the answer key, loaded now if this is its first use; null,
+    // with the reason in `why`, when the program cannot load it. Asked for on
+    // the user-interface thread; the writer itself may run on any thread.
+    virtual AnswerKeyWriter answerKeyWriter(QString *why) = 0;
 
     Form &mainWindow() { return window(WindowRole::Main); }
     Form &authorDialog() { return window(WindowRole::Author); }
@@ -114,6 +138,14 @@ public:
 private:
     ExerciseSession m_session;
 };
+
+// What every window's title ends with while a variant is chosen,
+// " — вариант 17"; empty without one.
+QString variantTitleTail(const ExerciseSession &session);
+
+// Why the setup refuses a choice while a variant is chosen, naming the
+// variant and the code and word it sets.
+QString variantRefusalText(const Variant &variant);
 
 // The lab record's commands in the window's menu of the right mouse button,
 // each with its key: Ctrl+S saves it as CSV, Ctrl+Shift+S as PDF, Ctrl+P

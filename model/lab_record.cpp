@@ -166,7 +166,13 @@ std::vector<LabField> labRecordFields(const LabRecord &record, const LabWording 
     sizes.extraRoot = record.extraRoot;
     sizes.ownCode = record.ownCode;
     sizes.ownCodeName = record.ownCodeName;
-    std::vector<LabField> fields = codeSizeFields(sizes, words);
+    std::vector<LabField> fields;
+    // First, as the answer key's line of the same name, so that the teacher
+    // finds the key's page at once.
+    if (record.variant > 0)
+        fields.push_back({ w("Вариант"), std::to_string(record.variant) });
+    const std::vector<LabField> code = codeSizeFields(sizes, words);
+    fields.insert(fields.end(), code.begin(), code.end());
     const std::pair<const char *, const BitString *> minimalFunctions[] = { { "m1(x)", &record.m1 },
                                                                             { "m3(x)", &record.m3 },
                                                                             { "m5(x)", &record.m5 } };

@@ -49,6 +49,7 @@ struct LabRecord
     // The score of practice, where the student practised in the exercise; its
     // table follows the clock tables.
     std::optional<PracticeScore> practice;
+    int variant = 0; // the teacher's variant the exercise is, 0 for none
 
     int nk() const { return n - k; }
 };

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/variant.h"
 
+#include <algorithm>
 #include <array>
 #include <numeric>
 #include <vector>
@@ -112,4 +113,38 @@ std::optional<Variant> variantOf(int number)
         }
     }
     return variant;
+}
+
+VariantNumberEntry readVariantNumber(std::string_view text)
+{
+    VariantNumberEntry entry;
+    const auto isSpace = [](char c) { return c == ' ' || c == '\t'; };
+    std::size_t first = 0;
+    while (first < text.size() && isSpace(text[first]))
+        ++first;
+    std::size_t last = text.size();
+    while (last > first && isSpace(text[last - 1]))
+        --last;
+    if (first == last) {
+        entry.fault = VariantNumberEntry::Fault::Empty;
+        return entry;
+    }
+    // Counted digit by digit with a ceiling, so that no length of digits can
+    // overflow.
+    int value = 0;
+    for (std::size_t i = first; i < last; ++i) {
+        const char c = text[i];
+        if (c < '0' || c > '9') {
+            entry.fault = VariantNumberEntry::Fault::NotADigit;
+            entry.column = static_cast<int>(i);
+            return entry;
+        }
+        value = std::min(value * 10 + (c - '0'), Variant::kLast + 1);
+    }
+    if (value < Variant::kFirst || value > Variant::kLast) {
+        entry.fault = VariantNumberEntry::Fault::OutOfRange;
+        return entry;
+    }
+    entry.number = value;
+    return entry;
 }

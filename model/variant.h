@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "model/bit_string.h"
 
@@ -57,3 +58,23 @@ std::optional<Variant> variantOf(int number);
 
 // The splitmix64 finaliser the variants are drawn with (exposed for its test).
 std::uint64_t splitmix64Mix(std::uint64_t z);
+
+// A variant number as the teacher's dialog reads it from any text: digits
+// only, with spaces around them allowed, and within kFirst..kLast. A fault
+// says what is wrong and where (the character from 0, counted in bytes), and
+// gives no number.
+struct VariantNumberEntry
+{
+    enum class Fault {
+        None,
+        Empty, // nothing but spaces
+        NotADigit, // a character other than a digit, at `column`
+        OutOfRange, // digits, but not a number of a variant
+    };
+
+    std::optional<int> number;
+    Fault fault = Fault::None;
+    int column = 0;
+};
+
+VariantNumberEntry readVariantNumber(std::string_view text);

@@ -124,8 +124,10 @@ void insertPracticeScore(QTextCursor &cursor, const PracticeScore &score)
     cursor.movePosition(QTextCursor::End);
 }
 
-// Why a save failed, in the student's words, with the system's own reason.
-QString failureText(const QString &path, QFileDevice::FileError error, const QString &reason)
+// Why a save failed, in the student's words, with the system's own reason:
+// `sentence` says what was not saved, and where its %1, %2 and %3 go.
+QString failureText(const QString &sentence, const QString &path, QFileDevice::FileError error,
+                    const QString &reason)
 {
     QString what;
     switch (error) {
@@ -141,21 +143,25 @@ QString failureText(const QString &path, QFileDevice::FileError error, const QSt
         what = QCoreApplication::translate("LabReport", "файл не удалось записать");
         break;
     }
-    return QCoreApplication::translate("LabReport", "Протокол не сохранён: %1.\n%2\n(%3)")
-            .arg(what, QDir::toNativeSeparators(path), reason);
+    return sentence.arg(what, QDir::toNativeSeparators(path), reason);
 }
 
-// Writes `bytes` as the whole file through QSaveFile and returns why it
-// failed; an empty text when it did not. A write that a full disk or a size
-// limit cuts short is only a short count, not an error, to Qt's file engine:
-// the rest is written again, which then fails with the reason, and the save
-// is not committed. Unbuffered, so that every short count shows here rather
-// than in a flush that commit() would take for done.
-QString writeWholeFile(const QString &path, const QByteArray &bytes)
+QString recordNotSaved()
+{
+    return QCoreApplication::translate("LabReport", "Протокол не сохранён: %1.\n%2\n(%3)");
+}
+
+} // namespace
+
+// A write that a full disk or a size limit cuts short is only a short count,
+// not an error, to Qt's file engine: the rest is written again, which then
+// fails with the reason, and the save is not committed. Unbuffered, so that every short count shows
+// here rather than in a flush that commit() would take for done.
+QString writeWholeFile(const QString &path, const QByteArray &bytes, const QString &notSaved)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return failureText(path, file.error(), file.errorString());
+        return failureText(notSaved, path, file.error(), file.errorString());
     qint64 written = 0;
     while (written < bytes.size()) {
         const qint64 count = file.write(bytes.constData() + written, bytes.size() - written);
@@ -169,12 +175,11 @@ QString writeWholeFile(const QString &path, const QByteArray &bytes)
     const QFileDevice::FileError error = file.error();
     const QString reason = file.errorString();
     if (!file.commit())
-        return error != QFileDevice::NoError ? failureText(path, error, reason)
-                                             : failureText(path, file.error(), file.errorString());
+        return error != QFileDevice::NoError
+                ? failureText(notSaved, path, error, reason)
+                : failureText(notSaved, path, file.error(), file.errorString());
     return {};
 }
-
-} // namespace
 
 std::unique_ptr<QTextDocument> labReportDocument(const LabRecord &record,
                                                  const QList<CircuitPicture> &pictures)
@@ -217,7 +222,7 @@ std::unique_ptr<QTextDocument> labReportDocument(const LabRecord &record,
 QString saveLabRecordCsv(const QString &path, const LabRecord &record)
 {
     const std::string csv = labRecordCsv(record, labWording());
-    return writeWholeFile(path, QByteArray::fromStdString(csv));
+    return writeWholeFile(path, QByteArray::fromStdString(csv), recordNotSaved());
 }
 
 QString saveLabRecordPdf(const QString &path, const LabRecord &record,
@@ -235,7 +240,7 @@ QString saveLabRecordPdf(const QString &path, const LabRecord &record,
                                          QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
         labReportDocument(record, pictures)->print(&writer);
     }
-    return writeWholeFile(path, pdf);
+    return writeWholeFile(path, pdf, recordNotSaved());
 }
 
 bool saveLabRecordAs(QWidget *parent, LabRecordFormat format, const LabRecord &record,

@@ -31,6 +31,12 @@ QString saveLabRecordCsv(const QString &path, const LabRecord &record);
 QString saveLabRecordPdf(const QString &path, const LabRecord &record,
                          const QList<CircuitPicture> &pictures);
 
+// Writes `bytes` as the whole file at `path` through QSaveFile and returns why
+// it failed, in the student's words: `notSaved` says what was not saved, with
+// %1 for why, %2 for the file and %3 for the system's reason. An empty text
+// when it did not fail.
+QString writeWholeFile(const QString &path, const QByteArray &bytes, const QString &notSaved);
+
 enum class LabRecordFormat { Csv, Pdf };
 
 // Asks for a file name in Qt's own file dialog, writes the record there and

@@ -4,6 +4,7 @@
 #include "shell/code_setup_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPushButton>
 
@@ -169,6 +170,15 @@ CodeSetupWindow::CodeSetupWindow(Windows &windows)
     connect(&m_windows.session(), &ExerciseSession::informationEntered, this,
             &CodeSetupWindow::showStoredInformation);
 
+    // A variant fixes the code and the word; the student is told why a choice
+    // did not take, over the window the choice was made in.
+    connect(&m_windows.session(), &ExerciseSession::choiceRefused, this, [this] {
+        if (const auto &variant = m_windows.session().variant()) {
+            QWidget *over = QApplication::activeWindow();
+            showPlainMessage(over ? over : this, variantRefusalText(*variant));
+        }
+    });
+
     m_propertiesCommand = offerWindow(m_windows, *this, WindowRole::CodeProperties,
                                       QStringLiteral("PropertiesAction"), tr("Свойства кода…"),
                                       QKeySequence(Qt::CTRL | Qt::Key_K));
@@ -224,6 +234,19 @@ void CodeSetupWindow::onShown()
     showGeneratorCaption();
     if (m_windows.session().ownCode())
         showOwnCode();
+    // A variant's code and word are set already, and shown as set.
+    else if (m_windows.session().variant()) {
+        onActivated();
+        const CodeState &state = m_windows.session().code();
+        CodeState plain = state;
+        plain.dmin = 2 * state.t + 1;
+        const DeriveOutcome outcome = CodeCatalogue::derivation(plain);
+        m_m1Value->setText(qtText(state.m1));
+        m_m3Value->setText(outcome.hasM3 ? qtText(state.m3) : QString());
+        m_m5Value->setText(outcome.hasM5 ? qtText(state.m5) : QString());
+        m_generatorValue->setText(qtText(state.g));
+        showStoredInformation();
+    }
 }
 
 // The session derived the code when the student picked it; the panels show it

@@ -10,6 +10,7 @@
 
 #include "frame/practice_toggle.h"
 #include "frame/windows.h"
+#include "shell/variant_dialogs.h"
 #include "widgets/controls.h"
 #include "widgets/label.h"
 #include "widgets/message_boxes.h"
@@ -117,6 +118,16 @@ MainWindow::MainWindow(Windows &windows)
     connect(authorPanel, &Panel::clicked, this, &MainWindow::showAuthor);
     connect(exitButton, &QPushButton::clicked, this, &MainWindow::exitProgram);
 
+    // The teacher's commands, beside the designed menu and controls: in the
+    // window's context menu and by their keys.
+    QAction *variantCommand = addCommand(tr("Вариант задания…"), QKeySequence(Qt::CTRL | Qt::Key_R));
+    variantCommand->setObjectName(QStringLiteral("VariantAction"));
+    connect(variantCommand, &QAction::triggered, this, &MainWindow::chooseVariant);
+    QAction *keyCommand =
+            addCommand(tr("Ключ к вариантам…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K));
+    keyCommand->setObjectName(QStringLiteral("AnswerKeyAction"));
+    connect(keyCommand, &QAction::triggered, this, &MainWindow::writeAnswerKey);
+
     centreOnScreen();
 }
 
@@ -154,4 +165,18 @@ void MainWindow::showAuthor()
 void MainWindow::showAbout()
 {
     m_windows.openHelp(HelpPage::About, this);
+}
+
+void MainWindow::chooseVariant()
+{
+    if (!m_variantDialog)
+        m_variantDialog = new VariantDialog(m_windows, this);
+    m_variantDialog->start();
+}
+
+void MainWindow::writeAnswerKey()
+{
+    if (!m_keyDialog)
+        m_keyDialog = new AnswerKeyDialog(m_windows, this);
+    m_keyDialog->open();
 }

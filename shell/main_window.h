@@ -5,6 +5,8 @@
 
 #include "widgets/form.h"
 
+class AnswerKeyDialog;
+class VariantDialog;
 class Windows;
 
 // TForm1. The main window: the start screen of the program, where every
@@ -25,7 +27,11 @@ private:
     void exitProgram();
     void showAuthor();
     void showAbout();
+    void chooseVariant();
+    void writeAnswerKey();
 
     Windows &m_windows;
     QWidget *m_client = nullptr; // the designed client area, under the menu bar
+    VariantDialog *m_variantDialog = nullptr; // built on first use
+    AnswerKeyDialog *m_keyDialog = nullptr;
 };

@@ -2,6 +2,100 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
 <context>
+    <name>AnswerKey</name>
+    <message>
+        <source>Ключ не сохранён: %1.
+%2
+(%3)</source>
+        <translation>The key was not saved: %1.
+%2
+(%3)</translation>
+    </message>
+    <message>
+        <source>Ключ к вариантам %1–%2</source>
+        <translation>Answer key to variants %1–%2</translation>
+    </message>
+    <message>
+        <source>Вариант %1</source>
+        <translation>Variant %1</translation>
+    </message>
+</context>
+<context>
+    <name>AnswerKeyDialog</name>
+    <message>
+        <source>Ключ к вариантам</source>
+        <translation>Answer key to variants</translation>
+    </message>
+    <message>
+        <source>Для каждого варианта: код, g(x), слова, ошибка, остаток, результат, синдромы, таблица Берлекэмпа — Месси, локатор и исправленное слово. Рядом с PDF записывается CSV того же.</source>
+        <translation>For each variant: the code, g(x), the words, the error, the remainder, the result, the syndromes, the Berlekamp–Massey table, the locator and the corrected word. A CSV of the same is written beside the PDF.</translation>
+    </message>
+    <message>
+        <source>Первый вариант</source>
+        <translation>First variant</translation>
+    </message>
+    <message>
+        <source>Последний вариант</source>
+        <translation>Last variant</translation>
+    </message>
+    <message>
+        <source>&amp;С варианта:</source>
+        <translation>&amp;From variant:</translation>
+    </message>
+    <message>
+        <source>&amp;По вариант:</source>
+        <translation>&amp;To variant:</translation>
+    </message>
+    <message>
+        <source>Записано вариантов</source>
+        <translation>Variants written</translation>
+    </message>
+    <message>
+        <source>%v из %m</source>
+        <translation>%v of %m</translation>
+    </message>
+    <message>
+        <source>Состояние</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>&amp;Записать…</source>
+        <translation>&amp;Write…</translation>
+    </message>
+    <message>
+        <source>&amp;Прервать</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Сохранить ключ к вариантам (PDF и CSV)</source>
+        <translation>Save the answer key (PDF and CSV)</translation>
+    </message>
+    <message>
+        <source>Документ PDF (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>ключ-%1-%2.pdf</source>
+        <translation>key-%1-%2.pdf</translation>
+    </message>
+    <message>
+        <source>Ключ записывается…</source>
+        <translation>Writing the key…</translation>
+    </message>
+    <message>
+        <source>Ключ записан.</source>
+        <translation>The key is written.</translation>
+    </message>
+    <message>
+        <source>Прервано: файлы не записаны.</source>
+        <translation>Stopped: no file was written.</translation>
+    </message>
+</context>
+<context>
     <name>Application</name>
     <message>
         <source>Тарвелин</source>
@@ -1388,6 +1482,12 @@
     <message>
         <source>Самопроверка</source>
         <translation>Practice</translation>
+        <source>Вариант задания…</source>
+        <translation>Exercise variant…</translation>
+    </message>
+    <message>
+        <source>Ключ к вариантам…</source>
+        <translation>Answer key to variants…</translation>
     </message>
 </context>
 <context>
@@ -1854,6 +1954,52 @@
     <message>
         <source>Всего</source>
         <translation>Total</translation>
+        <source>Вариант</source>
+        <translation>Variant</translation>
+    </message>
+    <message>
+        <source>Ключ к вариантам</source>
+        <translation>Answer key to variants</translation>
+    </message>
+    <message>
+        <source>Вектор ошибки</source>
+        <translation>Error vector</translation>
+    </message>
+    <message>
+        <source>Локатор ошибок σ(x)</source>
+        <translation>Error locator σ(x)</translation>
+    </message>
+    <message>
+        <source>Корни локатора</source>
+        <translation>Roots of the locator</translation>
+    </message>
+    <message>
+        <source>Исправленная последовательность</source>
+        <translation>Corrected sequence</translation>
+    </message>
+    <message>
+        <source>Исправление</source>
+        <translation>Correction</translation>
+    </message>
+    <message>
+        <source>не исправляется</source>
+        <translation>not correctable</translation>
+    </message>
+    <message>
+        <source>Ошибок не было</source>
+        <translation>There were no errors</translation>
+    </message>
+    <message>
+        <source>Исправлено: принята посланная последовательность</source>
+        <translation>Corrected: the sent sequence is received</translation>
+    </message>
+    <message>
+        <source>Ошибка обнаружена, но не исправляется</source>
+        <translation>The error is detected but cannot be corrected</translation>
+    </message>
+    <message>
+        <source>Принято другое кодовое слово</source>
+        <translation>Another code word was received</translation>
     </message>
 </context>
 <context>
@@ -2337,6 +2483,76 @@
     <message>
         <source>Время выполнения: %1</source>
         <translation>Time taken: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Variant</name>
+    <message>
+        <source> — вариант %1</source>
+        <translation> — variant %1</translation>
+    </message>
+    <message>
+        <source>m = %1, t = %2, с единичным корнем</source>
+        <translation>m = %1, t = %2, with the extra root</translation>
+    </message>
+    <message>
+        <source>m = %1, t = %2, без единичного корня</source>
+        <translation>m = %1, t = %2, without the extra root</translation>
+    </message>
+    <message>
+        <source>Задан вариант %1: код %2 и информационные символы %3. Другой выбор для этого варианта невозможен. Чтобы задать свой код, оставьте вариант (главное окно, «Вариант задания…»).</source>
+        <translation>Variant %1 is set: the code %2 and the information symbols %3. No other choice is possible for this variant. To set a code of your own, leave the variant (main window, “Exercise variant…”).</translation>
+    </message>
+</context>
+<context>
+    <name>VariantDialog</name>
+    <message>
+        <source>Введите номер варианта: число от %1 до %2.</source>
+        <translation>Enter the number of a variant: a number from %1 to %2.</translation>
+    </message>
+    <message>
+        <source>Номер варианта пишется одними цифрами, а знак «%1» (%2-й по счёту) не цифра.</source>
+        <translation>A variant number is written in digits only, and “%1” (character %2) is not a digit.</translation>
+    </message>
+    <message>
+        <source>Такого варианта нет: номер варианта — число от %1 до %2.</source>
+        <translation>There is no such variant: a variant number is a number from %1 to %2.</translation>
+    </message>
+    <message>
+        <source>Вариант задания</source>
+        <translation>Exercise variant</translation>
+    </message>
+    <message>
+        <source>Вариант задаёт код, информационные символы и ошибку. Один и тот же номер даёт одно и то же задание на любом компьютере.</source>
+        <translation>A variant sets the code, the information symbols and the error. The same number gives the same exercise on any computer.</translation>
+    </message>
+    <message>
+        <source>&amp;Номер варианта (от %1 до %2):</source>
+        <translation>Variant &amp;number (%1 to %2):</translation>
+    </message>
+    <message>
+        <source>Номер варианта</source>
+        <translation>Variant number</translation>
+    </message>
+    <message>
+        <source>Ошибка ввода</source>
+        <translation>Input error</translation>
+    </message>
+    <message>
+        <source>&amp;Задать</source>
+        <translation>&amp;Set</translation>
+    </message>
+    <message>
+        <source>&amp;Без варианта</source>
+        <translation>&amp;No variant</translation>
+    </message>
+    <message>
+        <source>Оставить вариант: код и слово снова выбираются свободно</source>
+        <translation>Leave the variant: the code and the word are chosen freely again</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <map>
+#include <random>
 #include <string>
 
 #include "model/variant.h"
@@ -29,6 +30,9 @@ private slots:
     void pinned();
     void numbersOutsideTheRange();
     void everyVariantIsAnExercise();
+    void numberEntry_data();
+    void numberEntry();
+    void anyTextIsReadSafely();
 };
 
 void TestVariant::drawsAreSplitmix64()
@@ -135,6 +139,66 @@ void TestVariant::everyVariantIsAnExercise()
     QVERIFY(kinds[Variant::ErrorKind::None] > 50 && kinds[Variant::ErrorKind::None] < 150);
     QVERIFY(kinds[Variant::ErrorKind::Undetectable] > 50
             && kinds[Variant::ErrorKind::Undetectable] < 150);
+}
+
+void TestVariant::numberEntry_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("number"); // 0: none
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<int>("column");
+    using F = VariantNumberEntry::Fault;
+    const auto row = [](const char *name, QByteArray text, int number, F fault, int column = 0) {
+        QTest::newRow(name) << text << number << static_cast<int>(fault) << column;
+    };
+    row("first", "1", 1, F::None);
+    row("last", "999", 999, F::None);
+    row("spaces around", "  17\t", 17, F::None);
+    row("leading zeros", "0017", 17, F::None);
+    row("empty", "", 0, F::Empty);
+    row("only spaces", " \t ", 0, F::Empty);
+    row("zero", "0", 0, F::OutOfRange);
+    row("one too many", "1000", 0, F::OutOfRange);
+    row("beyond any int", "99999999999999999999999999", 0, F::OutOfRange);
+    row("minus", "-5", 0, F::NotADigit, 0);
+    row("plus", "+5", 0, F::NotADigit, 0);
+    row("space inside", "1 7", 0, F::NotADigit, 1);
+    row("letter", "12a", 0, F::NotADigit, 2);
+    row("decimal", "1.5", 0, F::NotADigit, 1);
+    row("Arabic-Indic digit", "\xD9\xA3", 0, F::NotADigit, 0);
+    row("NUL", QByteArray("1\0", 2), 0, F::NotADigit, 1);
+}
+
+void TestVariant::numberEntry()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, number);
+    QFETCH(int, fault);
+    QFETCH(int, column);
+    const VariantNumberEntry entry =
+            readVariantNumber(std::string_view(text.constData(), text.size()));
+    QCOMPARE(static_cast<int>(entry.fault), fault);
+    QCOMPARE(entry.number.value_or(0), number);
+    if (entry.fault == VariantNumberEntry::Fault::NotADigit)
+        QCOMPARE(entry.column, column);
+}
+
+// Random bytes, digits and spaces: every reading is either a variant's
+// number or a fault inside the text, never both.
+void TestVariant::anyTextIsReadSafely()
+{
+    std::mt19937 random(19);
+    const std::string alphabet = std::string("0123456789 \t-+x") + '\0' + "\xFF";
+    for (int i = 0; i < 100000; ++i) {
+        std::string text(random() % 24, ' ');
+        for (char &c : text)
+            c = random() % 4 == 0 ? static_cast<char>(random()) : alphabet[random() % alphabet.size()];
+        const VariantNumberEntry entry = readVariantNumber(text);
+        QVERIFY(entry.number.has_value() == (entry.fault == VariantNumberEntry::Fault::None));
+        if (entry.number)
+            QVERIFY(variantOf(*entry.number));
+        QVERIFY(entry.column >= 0 && entry.column <= static_cast<int>(text.size()));
+    }
 }
 
 QTEST_APPLESS_MAIN(TestVariant)

@@ -20,6 +20,7 @@
 #include "support/bit_words.h"
 #include "support/code_setup_driver.h"
 #include "support/circuit_windows.h"
+#include "support/file_dialog_answer.h"
 #include "support/gui_support.h"
 #include "support/lab_exercise.h"
 
@@ -79,41 +80,6 @@ void chooseFromMenu(QWidget *window, const QString &text)
     QContextMenuEvent event(QContextMenuEvent::Mouse, ground, window->mapToGlobal(ground));
     QApplication::sendEvent(window, &event);
     gui::settle();
-}
-
-// Answers the file dialog with `path` as soon as it shows, whatever opens it
-// (a key, a button, a menu with its own loop), and checks that it is Qt's own.
-void answerFileDialog(const QString &path)
-{
-    auto *timer = new QTimer;
-    timer->setInterval(20);
-    QObject::connect(timer, &QTimer::timeout, [timer, path, tries = 0]() mutable {
-        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        // The dialog takes a name once it is shown; until then, and while it
-        // has not taken it, the answer waits for the next turn.
-        if (dialog && dialog->isVisible()) {
-            if (!dialog->testOption(QFileDialog::DontUseNativeDialog))
-                qWarning("the desktop's own file dialog");
-            // Typed into the name field, as a student would: the dialog puts
-            // its own suggestion back there once it has read the folder.
-            dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(path);
-            // QFileDialog hides accept(), which checks and takes the name, behind QDialog's.
-            static_cast<QDialog *>(dialog)->accept();
-            if (!dialog->isVisible()) {
-                timer->stop();
-                timer->deleteLater();
-                return;
-            }
-        }
-        if (++tries >= 250) {
-            qWarning("no file dialog took %s", qPrintable(path));
-            if (dialog)
-                dialog->reject();
-            timer->stop();
-            timer->deleteLater();
-        }
-    });
-    timer->start();
 }
 
 // The exercise of the code, the word `info` and the flips (from 1), set up as
@@ -556,7 +522,7 @@ void TestProtocolWindow::runOfACodeLeftBehind()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString path = folder.filePath(QStringLiteral("record.csv"));
-    answerFileDialog(path);
+    gui::answerFileDialog(path);
     gui::click(protocol, "SaveCsv");
     gui::settle();
     QFile file(path);
@@ -608,7 +574,7 @@ void TestProtocolWindow::recordFromTheResultWindow()
     ResultWindow &result = windows.resultWindow();
     QVERIFY(gui::becomesActive(&result));
 
-    answerFileDialog(path);
+    gui::answerFileDialog(path);
     if (where == QLatin1String("result")) {
         QTest::keyClick(&result, Qt::Key_S,
                         pdf ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);

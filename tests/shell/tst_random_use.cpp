@@ -92,6 +92,8 @@ void TestRandomUse::walk()
         QVERIFY(counts["practice: predictions right"] > 0);
         QVERIFY(counts["practice: predictions wrong"] > 0);
         QVERIFY(counts["practice: answers shown"] > 0);
+        QVERIFY(counts["variant numbers typed"] > 0);
+        QVERIFY(counts["actions with a variant chosen"] > 0);
     }
 }
 

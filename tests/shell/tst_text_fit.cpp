@@ -10,19 +10,19 @@
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
+#include <QIcon>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QStyle>
 #include <QTableWidget>
-#include <QIcon>
-#include <QRadioButton>
-#include <QTableWidget>
-#include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTextDocumentFragment>
 #include <QtTest>
 
 #include "correction/correction_window.h"
 #include "decoder/decoder_test_support.h"
 #include "frame/practice_box.h"
+#include "shell/variant_dialogs.h"
 #include "support/circuit_windows.h"
 #include "support/exercise_walk.h"
 #include "support/gui_support.h"
@@ -195,6 +195,8 @@ private slots:
     void longestInformationWordPassesOnlyTheRightEdge();
     void practiceTextsFit_data() { textsFitAtEveryMoment_data(); }
     void practiceTextsFit();
+    void teacherDialogsFit_data() { textsFitAtEveryMoment_data(); }
+    void teacherDialogsFit();
     void picturesFollowThePixelRatio();
 };
 
@@ -293,6 +295,43 @@ void TestTextFit::practiceTextsFit()
         gui::click(box->findChild<QPushButton *>(QStringLiteral("PracticeReveal")));
         look(correction, QStringLiteral("correction shown %1").arg(stage));
     }
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
+}
+
+// The variant's dialog with its longest complaint, and the key's dialog with
+// its longest state, in each language.
+void TestTextFit::teacherDialogsFit()
+{
+    QFETCH(Language, language);
+    QVERIFY(useLanguage(language));
+    ProgramWindows windows;
+    Form &main = windows.mainWindow();
+    main.show();
+    QVERIFY(gui::becomesActive(&main));
+    QTest::keyClick(&main, Qt::Key_R, Qt::ControlModifier);
+    auto *variant = main.findChild<VariantDialog *>(QStringLiteral("VariantDialog"));
+    QVERIFY(variant && variant->isVisible());
+    QTest::keyClicks(variant->findChild<QLineEdit *>(QStringLiteral("number")), QStringLiteral("12x"));
+    QTest::keyClick(variant->findChild<QLineEdit *>(QStringLiteral("number")), Qt::Key_Return);
+    gui::settle();
+    QVERIFY(variant->findChild<QLabel *>(QStringLiteral("problem"))->isVisible());
+    QStringList clipped = clippedTexts(variant);
+    QTest::keyClick(variant, Qt::Key_Escape);
+    main.activateWindow();
+    QVERIFY(gui::becomesActive(&main));
+    QTest::keyClick(&main, Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+    auto *key = main.findChild<AnswerKeyDialog *>(QStringLiteral("AnswerKeyDialog"));
+    QVERIFY(key && key->isVisible());
+    QSignalSpy finished(key, &AnswerKeyDialog::finished);
+    QTemporaryDir folder;
+    key->writeTo(folder.filePath(QStringLiteral("key.pdf")));
+    key->findChild<QPushButton *>(QStringLiteral("stop"))->click();
+    QVERIFY(finished.wait(30000));
+    gui::settle();
+    clipped << clippedTexts(key);
+    for (QAbstractButton *button : key->findChildren<QAbstractButton *>())
+        if (!gui::textFits(static_cast<QPushButton *>(button)))
+            clipped << button->text();
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
 }
 

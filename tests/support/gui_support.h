@@ -152,9 +152,11 @@ inline bool textFits(const QLabel *label, const QString &text)
             <= label->contentsRect().width();
 }
 
+// A label with a buddy shows its "&" as the underline of the next letter.
 inline bool textFits(const QLabel *label)
 {
-    return textFits(label, label->text());
+    return textFits(label,
+                    label->buddy() ? QString(label->text()).remove(QLatin1Char('&')) : label->text());
 }
 
 // The same for a button's caption, whose "&" is not shown.

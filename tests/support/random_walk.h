@@ -13,7 +13,10 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QMenuBar>
+#include <QLineEdit>
 #include <QRandomGenerator>
+#include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <bit>
@@ -42,6 +45,7 @@
 #include "shell/parameter_picker.h"
 #include "shell/main_window.h"
 #include "shell/min_function_table.h"
+#include "shell/variant_dialogs.h"
 #include "app/program_windows.h"
 #include "support/gui_support.h"
 #include "support/practice_answers.h"
@@ -257,6 +261,8 @@ struct Action
     // Cell: a click on a cell of a circuit asking for a prediction (`place`);
     // Predict: the prediction typed on the drawing and checked, right or,
     // with `place` set, wrong in one stage.
+    // WriteKey: a small key written to a folder of the walk's own, `text`
+    // "stop" to stop it at once.
     enum class Kind {
         Click,
         CloseBox,
@@ -270,7 +276,8 @@ struct Action
         OwnCode,
         Answer,
         Cell,
-        Predict
+        Predict,
+        WriteKey
     };
     Kind kind;
     QWidget *window;
@@ -350,6 +357,7 @@ private:
     bool m_ended = false;
     int m_starts = 0;
     std::deque<QString> m_log; // the last actions, newest last
+    QTemporaryDir m_keyFolder; // where the answer keys go
 
     std::map<QString, int> m_counts;
 };
@@ -448,6 +456,10 @@ inline quint32 RandomWalk::weightOf(QWidget *window, QWidget *control) const
         return is("TakeButton") ? 60 : 8;
     if (is("PracticeCheck") || is("PracticeReveal"))
         return 15;
+    if (qobject_cast<VariantDialog *>(window))
+        return is("choose") ? 40 : 10; // "Задать", or leaving
+    if (qobject_cast<AnswerKeyDialog *>(window))
+        return is("close") ? 20 : 5; // "Закрыть", "Прервать"
     return 80; // the one button that closes the author dialog, the table or the help
 }
 
@@ -484,12 +496,17 @@ inline std::vector<Action> RandomWalk::possibleActions()
         // A protocol's "Сохранить" and "Печать" wait in a dialog of their own
         // for a file or a printer, which the walk does not answer; the record
         // they write has tests of its own.
+        // So does the key's "Записать…", also Enter's default there: the walk
+        // writes its keys by the dialog's own function instead.
         const bool protocol = qobject_cast<ProtocolWindow *>(window) != nullptr;
+        const bool keyDialog = qobject_cast<AnswerKeyDialog *>(window) != nullptr;
         for (QPushButton *button : window->findChildren<QPushButton *>()) {
             if (!button->isEnabled() || !reachable(window, button))
                 continue;
             if (protocol && button->objectName() != QLatin1String("Close")
                 && !button->objectName().startsWith(QLatin1String("Practice")))
+                continue;
+            if (keyDialog && button->objectName() == QLatin1String("write"))
                 continue;
             found.push_back({ Action::Kind::Click,
                               window,
@@ -591,13 +608,14 @@ inline std::vector<Action> RandomWalk::possibleActions()
                       { Qt::Key_Escape, "Escape", 3 },
                       { Qt::Key_F1, "F1", 2 } };
         for (const auto &key : kKeys)
-            found.push_back({ Action::Kind::Key,
-                              window,
-                              nullptr,
-                              QKeyCombination(key.key),
-                              {},
-                              prefix + QLatin1String(key.name),
-                              key.weight });
+            if (!keyDialog || (key.key != Qt::Key_Return && key.key != Qt::Key_Space))
+                found.push_back({ Action::Kind::Key,
+                                  window,
+                                  nullptr,
+                                  QKeyCombination(key.key),
+                                  {},
+                                  prefix + QLatin1String(key.name),
+                                  key.weight });
         const Qt::WindowFlags flags = window->windowFlags();
         if (flags.testFlag(Qt::WindowCloseButtonHint) && !flags.testFlag(Qt::FramelessWindowHint))
             found.push_back({ Action::Kind::CloseBox,
@@ -662,7 +680,46 @@ inline std::vector<Action> RandomWalk::possibleActions()
                               prefix + "menu OpenProtocol",
                               10 });
         }
+        // The teacher's dialogs: a number typed, right or wrong; a small key
+        // written, or stopped as soon as it starts.
+        if (qobject_cast<VariantDialog *>(window)) {
+            const QString typed[] = { QString::number(m_random.bounded(1, 1000)),
+                                      QString::number(m_random.bounded(1, 1000)),
+                                      QStringLiteral("0"),
+                                      QStringLiteral("1000"),
+                                      QStringLiteral("1x"),
+                                      QString() };
+            const QString &text = typed[m_random.bounded(static_cast<int>(std::size(typed)))];
+            if (auto *number = window->findChild<QLineEdit *>(QStringLiteral("number")))
+                found.push_back({ Action::Kind::Type, window, number, {}, text,
+                                  prefix + "types \"" + text + '"', 60 });
+        }
+        if (qobject_cast<AnswerKeyDialog *>(window)) {
+            found.push_back(
+                    { Action::Kind::WriteKey, window, nullptr, {}, {}, prefix + "writes a key", 20 });
+            found.push_back({ Action::Kind::WriteKey,
+                              window,
+                              nullptr,
+                              {},
+                              QStringLiteral("stop"),
+                              prefix + "writes a key and stops it",
+                              10 });
+        }
         if (window == w.builtWindow(WindowRole::Main)) {
+            found.push_back({ Action::Kind::Key,
+                              window,
+                              nullptr,
+                              QKeyCombination(Qt::ControlModifier, Qt::Key_R),
+                              {},
+                              prefix + "Ctrl+R",
+                              15 });
+            found.push_back({ Action::Kind::Key,
+                              window,
+                              nullptr,
+                              QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_K),
+                              {},
+                              prefix + "Ctrl+Shift+K",
+                              5 });
             found.push_back({ Action::Kind::Key,
                               window,
                               nullptr,
@@ -719,6 +776,30 @@ inline QString RandomWalk::perform(const Action &action)
     }
     m_boxes->setAnswer(m_random.bounded(2) == 1);
     switch (action.kind) {
+    case Action::Kind::WriteKey: {
+        auto *dialog = static_cast<AnswerKeyDialog *>(window);
+        auto *first = dialog->findChild<QSpinBox *>(QStringLiteral("first"));
+        auto *last = dialog->findChild<QSpinBox *>(QStringLiteral("last"));
+        const int from = m_random.bounded(Variant::kFirst, Variant::kLast + 1);
+        first->setValue(from);
+        last->setValue(std::min(Variant::kLast, from + m_random.bounded(3)));
+        const QString path = m_keyFolder.filePath(QStringLiteral("key-%1.pdf").arg(m_action));
+        const bool stop = action.text == QLatin1String("stop");
+        // A key still being written is let finish first.
+        if (!QTest::qWaitFor([dialog] { return !dialog->isWriting(); }, 30000))
+            return QStringLiteral("the key is never written");
+        dialog->writeTo(path);
+        if (stop)
+            dialog->findChild<QPushButton *>(QStringLiteral("stop"))->click();
+        if (!QTest::qWaitFor([dialog] { return !dialog->isWriting(); }, 30000))
+            return QStringLiteral("the key is never written");
+        if (QFile::exists(path) == stop || QFile::exists(answerKeyCsvPath(path)) == stop)
+            return stop ? QStringLiteral("a stopped key left a file")
+                        : QStringLiteral("the key's PDF or CSV is missing");
+        ++m_counts[stop ? "answer keys stopped" : "answer keys written"];
+        gui::settle();
+        break;
+    }
     case Action::Kind::Click:
         gui::click(action.control);
         break;
@@ -1333,6 +1414,10 @@ inline QString RandomWalk::step()
         ++m_counts["received symbols flipped"];
     if (action.kind == Action::Kind::Restore)
         ++m_counts["windows restored"];
+    if (action.kind == Action::Kind::Type && qobject_cast<VariantDialog *>(action.window))
+        ++m_counts["variant numbers typed"];
+    if (m_windows->session().variant())
+        ++m_counts["actions with a variant chosen"];
     if (action.kind == Action::Kind::Accelerator)
         ++m_counts["accelerators"];
     if (action.kind == Action::Kind::Key)

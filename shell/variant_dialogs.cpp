@@ -1,0 +1,337 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/variant_dialogs.h"
+
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+#include "frame/windows.h"
+#include "model/variant.h"
+#include "widgets/message_boxes.h"
+
+namespace {
+
+// What is wrong with a typed number, said so that the teacher or the student
+// can put it right; the reading is the model's.
+QString problemText(const QString &typed, const VariantNumberEntry &entry)
+{
+    switch (entry.fault) {
+    case VariantNumberEntry::Fault::None:
+        break;
+    case VariantNumberEntry::Fault::Empty:
+        return VariantDialog::tr("Введите номер варианта: число от %1 до %2.")
+                .arg(Variant::kFirst)
+                .arg(Variant::kLast);
+    case VariantNumberEntry::Fault::NotADigit: {
+        // The model counts bytes of UTF-8; the student counts characters.
+        const QByteArray bytes = typed.toUtf8();
+        const QString before = QString::fromUtf8(bytes.left(entry.column));
+        const QString character =
+                typed.mid(before.size(), typed.at(before.size()).isHighSurrogate() ? 2 : 1);
+        return VariantDialog::tr("Номер варианта пишется одними цифрами, а знак «%1» "
+                                 "(%2-й по счёту) не цифра.")
+                .arg(character)
+                .arg(before.size() + 1);
+    }
+    case VariantNumberEntry::Fault::OutOfRange:
+        return VariantDialog::tr("Такого варианта нет: номер варианта — число от %1 до %2.")
+                .arg(Variant::kFirst)
+                .arg(Variant::kLast);
+    }
+    return {};
+}
+
+void offerHelp(QDialog &dialog, Windows &windows)
+{
+    auto *key = new QShortcut(QKeySequence(Qt::Key_F1), &dialog);
+    key->setObjectName(QStringLiteral("helpKey"));
+    QObject::connect(key, &QShortcut::activated, &dialog,
+                     [&windows, &dialog] { windows.openHelp(HelpPage::Decoder, &dialog); });
+}
+
+} // namespace
+
+QString answerKeyCsvPath(const QString &pdfPath)
+{
+    const QFileInfo pdf(pdfPath);
+    const QString base = pdf.suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) == 0
+            ? pdf.completeBaseName()
+            : pdf.fileName();
+    return pdf.dir().filePath(base + QStringLiteral(".csv"));
+}
+
+VariantDialog::VariantDialog(Windows &windows, QWidget *parent)
+    : QDialog(parent), m_windows(windows)
+{
+    setObjectName(QStringLiteral("VariantDialog"));
+    setWindowTitle(tr("Вариант задания"));
+    setModal(true);
+
+    auto *explanation = new QLabel(tr("Вариант задаёт код, информационные символы и ошибку. "
+                                      "Один и тот же номер даёт одно и то же задание на любом "
+                                      "компьютере."),
+                                   this);
+    explanation->setObjectName(QStringLiteral("explanation"));
+    explanation->setWordWrap(true);
+    auto *prompt = new QLabel(
+            tr("&Номер варианта (от %1 до %2):").arg(Variant::kFirst).arg(Variant::kLast), this);
+    prompt->setObjectName(QStringLiteral("prompt"));
+    m_number = new QLineEdit(this);
+    m_number->setObjectName(QStringLiteral("number"));
+    m_number->setAccessibleName(tr("Номер варианта"));
+    prompt->setBuddy(m_number);
+    m_problem = new QLabel(this);
+    m_problem->setObjectName(QStringLiteral("problem"));
+    m_problem->setWordWrap(true);
+    m_problem->setStyleSheet(QStringLiteral("color: #b00000"));
+    m_problem->setAccessibleName(tr("Ошибка ввода"));
+    m_problem->hide();
+
+    auto *buttons = new QDialogButtonBox(this);
+    auto *choose = buttons->addButton(tr("&Задать"), QDialogButtonBox::AcceptRole);
+    choose->setObjectName(QStringLiteral("choose"));
+    choose->setDefault(true);
+    m_leave = buttons->addButton(tr("&Без варианта"), QDialogButtonBox::DestructiveRole);
+    m_leave->setObjectName(QStringLiteral("leave"));
+    m_leave->setAccessibleDescription(
+            tr("Оставить вариант: код и слово снова выбираются свободно"));
+    auto *cancel = buttons->addButton(tr("Отмена"), QDialogButtonBox::RejectRole);
+    cancel->setObjectName(QStringLiteral("cancel"));
+    connect(choose, &QPushButton::clicked, this, &VariantDialog::choose);
+    connect(m_leave, &QPushButton::clicked, this, &VariantDialog::leaveVariant);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto *row = new QHBoxLayout;
+    row->addWidget(prompt);
+    row->addWidget(m_number);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(explanation);
+    layout->addLayout(row);
+    layout->addWidget(m_problem);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    explanation->setFixedWidth(360);
+    m_problem->setFixedWidth(360);
+    offerHelp(*this, windows);
+}
+
+void VariantDialog::start()
+{
+    const std::optional<Variant> &variant = m_windows.session().variant();
+    m_number->setText(variant ? QString::number(variant->number) : QString());
+    m_number->selectAll();
+    m_number->setFocus();
+    m_problem->hide();
+    m_leave->setEnabled(variant.has_value());
+    open();
+    m_number->setFocus();
+}
+
+void VariantDialog::choose()
+{
+    const QString typed = m_number->text();
+    const VariantNumberEntry entry = readVariantNumber(typed.toStdString());
+    if (!entry.number) {
+        m_problem->setText(problemText(typed, entry));
+        m_problem->show();
+        m_number->setFocus();
+        return;
+    }
+    m_windows.session().chooseVariant(variantOf(*entry.number));
+    accept();
+}
+
+void VariantDialog::leaveVariant()
+{
+    m_windows.session().chooseVariant(std::nullopt);
+    accept();
+}
+
+AnswerKeyDialog::AnswerKeyDialog(Windows &windows, QWidget *parent)
+    : QDialog(parent), m_windows(windows)
+{
+    setObjectName(QStringLiteral("AnswerKeyDialog"));
+    setWindowTitle(tr("Ключ к вариантам"));
+    setModal(true);
+
+    auto *explanation = new QLabel(tr("Для каждого варианта: код, g(x), слова, ошибка, остаток, "
+                                      "результат, синдромы, таблица Берлекэмпа — Месси, локатор и "
+                                      "исправленное слово. Рядом с PDF записывается CSV того же."),
+                                   this);
+    explanation->setObjectName(QStringLiteral("explanation"));
+    explanation->setWordWrap(true);
+    explanation->setFixedWidth(380);
+    m_first = new QSpinBox(this);
+    m_first->setObjectName(QStringLiteral("first"));
+    m_last = new QSpinBox(this);
+    m_last->setObjectName(QStringLiteral("last"));
+    for (QSpinBox *box : { m_first, m_last })
+        box->setRange(Variant::kFirst, Variant::kLast);
+    m_first->setValue(Variant::kFirst);
+    m_last->setValue(Variant::kLast);
+    m_first->setAccessibleName(tr("Первый вариант"));
+    m_last->setAccessibleName(tr("Последний вариант"));
+    // A range the wrong way round is taken the right way round.
+    connect(m_first, &QSpinBox::valueChanged, this, [this](int first) {
+        if (m_last->value() < first)
+            m_last->setValue(first);
+    });
+    connect(m_last, &QSpinBox::valueChanged, this, [this](int last) {
+        if (m_first->value() > last)
+            m_first->setValue(last);
+    });
+    auto *form = new QFormLayout;
+    form->addRow(tr("&С варианта:"), m_first);
+    form->addRow(tr("&По вариант:"), m_last);
+
+    m_progress = new QProgressBar(this);
+    m_progress->setObjectName(QStringLiteral("progress"));
+    m_progress->setAccessibleName(tr("Записано вариантов"));
+    m_progress->setFormat(tr("%v из %m"));
+    m_progress->setValue(0);
+    m_status = new QLabel(this);
+    m_status->setObjectName(QStringLiteral("status"));
+    m_status->setWordWrap(true);
+    m_status->setFixedWidth(380);
+    m_status->setAccessibleName(tr("Состояние"));
+
+    auto *buttons = new QDialogButtonBox(this);
+    m_write = buttons->addButton(tr("&Записать…"), QDialogButtonBox::AcceptRole);
+    m_write->setObjectName(QStringLiteral("write"));
+    m_write->setDefault(true);
+    m_cancel = buttons->addButton(tr("&Прервать"), QDialogButtonBox::ActionRole);
+    m_cancel->setObjectName(QStringLiteral("stop"));
+    m_cancel->setEnabled(false);
+    auto *close = buttons->addButton(tr("Закрыть"), QDialogButtonBox::RejectRole);
+    close->setObjectName(QStringLiteral("close"));
+    connect(m_write, &QPushButton::clicked, this, &AnswerKeyDialog::chooseFile);
+    connect(m_cancel, &QPushButton::clicked, this, [this] { m_cancelled = true; });
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(explanation);
+    layout->addLayout(form);
+    layout->addWidget(m_progress);
+    layout->addWidget(m_status);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    offerHelp(*this, windows);
+}
+
+AnswerKeyDialog::~AnswerKeyDialog()
+{
+    m_cancelled = true;
+    stopWorker();
+}
+
+void AnswerKeyDialog::stopWorker()
+{
+    if (m_worker && m_worker->joinable())
+        m_worker->join();
+    m_worker.reset();
+}
+
+void AnswerKeyDialog::chooseFile()
+{
+    QFileDialog dialog(this, tr("Сохранить ключ к вариантам (PDF и CSV)"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(tr("Документ PDF (*.pdf)"));
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    dialog.selectFile(tr("ключ-%1-%2.pdf").arg(m_first->value()).arg(m_last->value()));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    writeTo(dialog.selectedFiles().constFirst());
+}
+
+void AnswerKeyDialog::writeTo(const QString &pdfPath)
+{
+    if (m_worker)
+        return;
+    QString why;
+    const AnswerKeyWriter writer = m_windows.answerKeyWriter(&why);
+    if (!writer) {
+        showPlainMessage(this, why);
+        return;
+    }
+    const AnswerKeyJob job{ pdfPath, answerKeyCsvPath(pdfPath), m_first->value(), m_last->value() };
+    m_cancelled = false;
+    m_progress->setRange(0, job.last - job.first + 1);
+    m_progress->setValue(0);
+    m_status->setText(tr("Ключ записывается…"));
+    m_write->setEnabled(false);
+    m_first->setEnabled(false);
+    m_last->setEnabled(false);
+    m_cancel->setEnabled(true);
+    m_cancel->setFocus();
+    // The thread reports back through queued calls, which Qt drops once the
+    // dialog is gone; the dialog joins the thread before it goes.
+    m_worker = std::make_unique<std::thread>([this, writer, job] {
+        const QString failure = writer(
+                job,
+                [this](int done) {
+                    if (done % 16 == 0)
+                        QMetaObject::invokeMethod(
+                                this, [this, done] { progressed(done); }, Qt::QueuedConnection);
+                },
+                m_cancelled);
+        QMetaObject::invokeMethod(
+                this,
+                [this, failure] {
+                    if (m_worker)
+                        finish(failure);
+                },
+                Qt::QueuedConnection);
+    });
+}
+
+void AnswerKeyDialog::progressed(int done)
+{
+    if (m_worker)
+        m_progress->setValue(std::min(done, m_progress->maximum()));
+}
+
+void AnswerKeyDialog::finish(const QString &failure)
+{
+    stopWorker();
+    const bool cancelled = m_cancelled;
+    const bool written = !cancelled && failure.isEmpty();
+    m_write->setEnabled(true);
+    m_first->setEnabled(true);
+    m_last->setEnabled(true);
+    m_cancel->setEnabled(false);
+    m_write->setFocus();
+    if (written) {
+        m_progress->setValue(m_progress->maximum());
+        m_status->setText(tr("Ключ записан."));
+    } else if (cancelled) {
+        m_status->setText(tr("Прервано: файлы не записаны."));
+    } else {
+        m_status->setText(failure);
+    }
+    emit finished(written);
+}
+
+// Leaving while the key is written stops it first: no file is left behind.
+void AnswerKeyDialog::reject()
+{
+    if (m_worker) {
+        m_cancelled = true;
+        stopWorker();
+        finish(QString());
+    }
+    QDialog::reject();
+}

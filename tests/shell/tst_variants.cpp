@@ -1,0 +1,381 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// A teacher's variants through the real windows: the dialog driven by keys,
+// bad numbers refused with what is wrong, the setup refusing any other code
+// or word, the titles and the lab record naming the variant; an exercise of a
+// variant worked through the windows against the answer key's PDF and CSV;
+// and a key cancelled half-way that leaves no file.
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "app/program_windows.h"
+#include "decoder/decoder_window.h"
+#include "decoder/error_window.h"
+#include "decoder/result_window.h"
+#include "encoder/encoder_window.h"
+#include "model/answer_key.h"
+#include "shell/code_setup_window.h"
+#include "shell/info_entry_window.h"
+#include "shell/main_window.h"
+#include "shell/parameter_picker.h"
+#include "shell/variant_dialogs.h"
+#include "support/file_dialog_answer.h"
+#include "support/gui_support.h"
+#include "widgets/message_boxes.h"
+
+namespace {
+
+// The first variant whose error is of the kind and whose code has m of at
+// least `smallestM`.
+int firstVariant(Variant::ErrorKind kind, int smallestM = 2)
+{
+    for (int number = Variant::kFirst; number <= Variant::kLast; ++number)
+        if (const auto variant = variantOf(number); variant->errorKind == kind && variant->m >= smallestM)
+            return number;
+    return 0;
+}
+
+QString textOfPdf(const QString &path)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("pdftotext"), { path, QStringLiteral("-") });
+    if (!tool.waitForFinished(60000))
+        return {};
+    return QString::fromUtf8(tool.readAllStandardOutput());
+}
+
+QString withoutSpaces(QString text)
+{
+    return text.remove(QRegularExpression(QStringLiteral("\\s")));
+}
+
+QString fileText(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll());
+}
+
+void press(QWidget *window, const char *name, int times = 1)
+{
+    QPushButton *button = gui::button(window, name);
+    QVERIFY2(button, name);
+    for (int i = 0; i < times; ++i) {
+        QVERIFY2(button->isEnabled(), name);
+        gui::click(button);
+    }
+}
+
+} // namespace
+
+class TestVariants : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { gui::useApplicationLook(); }
+    void cleanup() { setMessageBoxResponder({}); }
+
+    void dialogByKeys_data();
+    void dialogByKeys();
+    void titlesNameTheVariant();
+    void setupRefusesAnyOtherChoice();
+    void exerciseMatchesTheKey_data();
+    void exerciseMatchesTheKey();
+    void cancelledKeyWritesNoFile();
+
+private:
+    // Ctrl+R in the main window, the number typed, Enter.
+    VariantDialog *typeVariant(ProgramWindows &windows, const QString &typed)
+    {
+        Form &main = windows.mainWindow();
+        main.show();
+        main.activateWindow();
+        gui::becomesActive(&main);
+        QTest::keyClick(&main, Qt::Key_R, Qt::ControlModifier);
+        gui::settle();
+        auto *dialog = main.findChild<VariantDialog *>(QStringLiteral("VariantDialog"));
+        if (!dialog || !dialog->isVisible())
+            return nullptr;
+        auto *number = dialog->findChild<QLineEdit *>(QStringLiteral("number"));
+        if (!number->hasFocus())
+            return nullptr;
+        QTest::keyClick(number, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(number, Qt::Key_Delete);
+        // A letter of the Russian keyboard comes as its text, as a desktop sends it.
+        for (const QChar c : typed) {
+            if (c.unicode() < 128)
+                QTest::keyClick(number, c.toLatin1());
+            else
+                QTest::sendKeyEvent(QTest::Click, number, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+        QTest::keyClick(number, Qt::Key_Return);
+        gui::settle();
+        return dialog;
+    }
+};
+
+void TestVariants::dialogByKeys_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("chosen"); // 0: refused, the variant before stays
+    QTest::addColumn<QString>("problem"); // part of what the dialog says
+    QTest::newRow("a number") << QStringLiteral("17") << 17 << QString();
+    QTest::newRow("spaces and zeros") << QStringLiteral(" 0999 ") << 999 << QString();
+    QTest::newRow("empty") << QString() << 0 << QStringLiteral("Введите номер варианта");
+    QTest::newRow("zero") << QStringLiteral("0") << 0 << QStringLiteral("Такого варианта нет");
+    QTest::newRow("too big") << QStringLiteral("1000") << 0 << QStringLiteral("от 1 до 999");
+    QTest::newRow("a letter") << QStringLiteral("1б7") << 0 << QStringLiteral("«б» (2-й по счёту)");
+    QTest::newRow("minus") << QStringLiteral("-3") << 0 << QStringLiteral("«-» (1-й по счёту)");
+}
+
+void TestVariants::dialogByKeys()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, chosen);
+    QFETCH(QString, problem);
+    ProgramWindows windows;
+    // A variant chosen before: a bad number leaves it as it was.
+    windows.session().chooseVariant(variantOf(5));
+    VariantDialog *dialog = typeVariant(windows, typed);
+    QVERIFY(dialog);
+    auto *said = dialog->findChild<QLabel *>(QStringLiteral("problem"));
+    if (chosen) {
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(windows.session().variant()->number, chosen);
+        return;
+    }
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(windows.session().variant()->number, 5);
+    QVERIFY(said->isVisible());
+    QVERIFY2(said->text().contains(problem), qPrintable(said->text()));
+    // Escape leaves the dialog and changes nothing.
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(windows.session().variant()->number, 5);
+}
+
+void TestVariants::titlesNameTheVariant()
+{
+    ProgramWindows windows;
+    const QString mainTitle = windows.mainWindow().windowTitle();
+    QVERIFY(typeVariant(windows, QStringLiteral("17")));
+    const QString tail = QStringLiteral(" — вариант 17");
+    QCOMPARE(windows.mainWindow().windowTitle(), mainTitle + tail);
+    // A window built while the variant is chosen has it too.
+    QCOMPARE(windows.codeSetupWindow().windowTitle(),
+             QStringLiteral("Задание циклического кода") + tail);
+    QVERIFY(windows.resultWindow().windowTitle().endsWith(tail));
+
+    // "Без варианта" gives every title back as designed.
+    VariantDialog *dialog = typeVariant(windows, QStringLiteral("x"));
+    QVERIFY(dialog && dialog->isVisible());
+    gui::click(dialog->findChild<QPushButton *>(QStringLiteral("leave")));
+    QVERIFY(!windows.session().variant());
+    QCOMPARE(windows.mainWindow().windowTitle(), mainTitle);
+    QCOMPARE(windows.codeSetupWindow().windowTitle(), QStringLiteral("Задание циклического кода"));
+}
+
+void TestVariants::setupRefusesAnyOtherChoice()
+{
+    ProgramWindows windows;
+    const int number = firstVariant(Variant::ErrorKind::Flips, 4);
+    const Variant variant = *variantOf(number);
+    QStringList said;
+    setMessageBoxResponder([&said](const MessageBoxCall &call) {
+        said << call.text;
+        return true;
+    });
+    QVERIFY(typeVariant(windows, QString::number(number)));
+    press(&windows.mainWindow(), "Button1");
+    CodeSetupWindow &setup = windows.codeSetupWindow();
+    QVERIFY(setup.isVisible());
+    // The variant's code and word are set and shown.
+    QCOMPARE(gui::text(&setup, "Panel3"), QString::number(variant.m));
+    QCOMPARE(gui::text(&setup, "Panel7"), QString::number(variant.t));
+    QCOMPARE(gui::text(&setup, "Panel9"), QString::number(variant.dmin()));
+    QCOMPARE(gui::text(&setup, "Panel11"), QString::fromStdString(variant.g));
+    QCOMPARE(gui::text(&setup, "Pane20"), QString::fromStdString(variant.info));
+    const Exercise before = windows.session().exercise();
+
+    const QString naming = QStringLiteral("вариант %1").arg(number);
+    // Another m: its digit key in the m picker.
+    press(&setup, "Button1");
+    const int otherM = variant.m == 6 ? 5 : 6;
+    QTest::keyClick(&windows.mPicker(), Qt::Key(Qt::Key_0 + otherM));
+    press(&windows.mPicker(), "Button1");
+    QCOMPARE(said.size(), 1);
+    // Another t, and the extra root.
+    press(&setup, "Button2");
+    QTest::keyClick(&windows.tPicker(), Qt::Key(Qt::Key_0 + (variant.t == 1 ? 2 : 1)));
+    press(&windows.tPicker(), "Button1");
+    gui::click(gui::control<QWidget>(&setup, "Panel9"));
+    QCOMPARE(said.size(), 3);
+    // Another information word, typed in full.
+    press(&setup, "Button3");
+    std::string other = variant.info;
+    other.back() = other.back() == '1' ? '0' : '1';
+    for (char symbol : other)
+        QTest::keyClick(&windows.infoEntryWindow(), symbol == '1' ? Qt::Key_1 : Qt::Key_0);
+    press(&windows.infoEntryWindow(), "Button1");
+    QCOMPARE(said.size(), 4);
+    for (const QString &text : said)
+        QVERIFY2(text.contains(QStringLiteral("Задан %1").arg(naming)), qPrintable(text));
+    QCOMPARE(windows.session().exercise().code, before.code);
+    QCOMPARE(windows.session().exercise().info, before.info);
+    QCOMPARE(gui::text(&setup, "Panel3"), QString::number(variant.m));
+    QCOMPARE(gui::text(&setup, "Pane20"), QString::fromStdString(variant.info));
+
+    // The variant's own word is taken without a word said.
+    press(&setup, "Button3");
+    for (char symbol : variant.info)
+        QTest::keyClick(&windows.infoEntryWindow(), symbol == '1' ? Qt::Key_1 : Qt::Key_0);
+    press(&windows.infoEntryWindow(), "Button1");
+    QCOMPARE(said.size(), 4);
+}
+
+void TestVariants::exerciseMatchesTheKey_data()
+{
+    QTest::addColumn<int>("number");
+    for (auto [name, kind] : { std::pair{ "flips", Variant::ErrorKind::Flips },
+                               std::pair{ "undetectable", Variant::ErrorKind::Undetectable },
+                               std::pair{ "no error", Variant::ErrorKind::None } })
+        QTest::newRow(name) << firstVariant(kind, 4);
+}
+
+// The exercise worked through the windows, pressing every step, gives the
+// values the key gives for the variant, and its record names the variant.
+void TestVariants::exerciseMatchesTheKey()
+{
+    QFETCH(int, number);
+    QTemporaryDir folder;
+    ProgramWindows windows;
+    setMessageBoxResponder([](const MessageBoxCall &) { return true; });
+    QVERIFY(typeVariant(windows, QString::number(number)));
+    const AnswerKey key = *answerKeyOf(number);
+    const Variant &variant = key.variant;
+
+    press(&windows.mainWindow(), "Button1");
+    press(&windows.codeSetupWindow(), "Button4");
+    const Parity parity = variant.extraRoot ? Parity::Even : Parity::Odd;
+    EncoderWindow &encoder = windows.encoderWindow(parity);
+    QVERIFY(encoder.isVisible());
+    QVERIFY(encoder.windowTitle().endsWith(QStringLiteral(" — вариант %1").arg(number)));
+    press(&encoder, "Button1", 2 * variant.k());
+    press(&encoder, "Button2", variant.nk());
+    press(&encoder, "Button3");
+    DecoderWindow &decoder = windows.decoderWindow(parity);
+    // The error window shows the variant's error set.
+    press(&decoder, "Button6");
+    ErrorWindow &errors = windows.errorWindow();
+    QCOMPARE(gui::text(&errors, "StaticText1"), QString::number(key.flippedPositions.size()));
+    for (int position : key.flippedPositions)
+        QCOMPARE(gui::text(&errors, qPrintable(QStringLiteral("Label%1").arg(position))),
+                 QString(QLatin1Char(key.received[position - 1])));
+    press(&errors, "Button1");
+    press(&decoder, "Button1", 2 * variant.n());
+    press(&decoder, "Button2");
+    ResultWindow &result = windows.resultWindow();
+    QVERIFY(gui::becomesActive(&result));
+
+    // A copy: the exercise starts afresh when the main window is back.
+    const Exercise exercise = windows.session().exercise();
+    QCOMPARE(exercise.sent, key.sent);
+    QCOMPARE(exercise.received, key.received);
+    QCOMPARE(exercise.remainder, key.decoderStages);
+
+    // The record, saved as CSV and as PDF from the result window.
+    const QString recordCsv = folder.filePath(QStringLiteral("record.csv"));
+    const QString recordPdf = folder.filePath(QStringLiteral("record.pdf"));
+    gui::answerFileDialog(recordCsv);
+    QTest::keyClick(&result, Qt::Key_S, Qt::ControlModifier);
+    gui::settle();
+    result.activateWindow();
+    QVERIFY(gui::becomesActive(&result));
+    gui::answerFileDialog(recordPdf);
+    QTest::keyClick(&result, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    gui::settle();
+    QVERIFY2(fileText(recordCsv).contains(QStringLiteral("\r\nВариант,%1\r\n").arg(number)),
+             qPrintable(fileText(recordCsv).left(300)));
+    const QString record = withoutSpaces(textOfPdf(recordPdf));
+    QVERIFY2(record.contains(QStringLiteral("Вариант%1").arg(number)), qPrintable(record.left(200)));
+
+    // The key of that variant alone, written by the key's dialog.
+    press(&result, "Button1");
+    QVERIFY(gui::becomesActive(&windows.mainWindow()));
+    QTest::keyClick(&windows.mainWindow(), Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+    gui::settle();
+    auto *keyDialog =
+            windows.mainWindow().findChild<AnswerKeyDialog *>(QStringLiteral("AnswerKeyDialog"));
+    QVERIFY(keyDialog && keyDialog->isVisible());
+    keyDialog->findChild<QSpinBox *>(QStringLiteral("last"))->setValue(number);
+    keyDialog->findChild<QSpinBox *>(QStringLiteral("first"))->setValue(number);
+    QSignalSpy finished(keyDialog, &AnswerKeyDialog::finished);
+    const QString keyPdf = folder.filePath(QStringLiteral("key.pdf"));
+    gui::answerFileDialog(keyPdf);
+    QTest::keyClick(keyDialog, Qt::Key_Return);
+    QVERIFY(finished.wait(30000));
+    QCOMPARE(finished.first().first().toBool(), true);
+
+    const QString keyText = withoutSpaces(textOfPdf(keyPdf));
+    const QString keyCsv = fileText(folder.filePath(QStringLiteral("key.csv")));
+    QVERIFY2(keyText.contains(QStringLiteral("Вариант%1").arg(number)), qPrintable(keyText.left(300)));
+    const auto q = [](const std::string &text) { return QString::fromStdString(text); };
+    const auto spaced = [](const std::string &word) {
+        return QString::fromStdString(spacedDigits(word));
+    };
+    std::string remainder(exercise.remainder.rbegin(), exercise.remainder.rend());
+    for (const std::string &word :
+         { exercise.code.g, exercise.info, exercise.sent, exercise.received, remainder }) {
+        QVERIFY(!word.empty());
+        QVERIFY2(keyText.contains(q(word)), word.c_str());
+        QVERIFY2(keyCsv.contains(spaced(word)), word.c_str());
+    }
+    // The verdict in the result window's own words.
+    const std::string said = verdictText(decodingResult(exercise).verdict);
+    QVERIFY2(keyText.contains(withoutSpaces(q(said))), qPrintable(keyText));
+    QVERIFY(keyCsv.contains(q(said)));
+}
+
+void TestVariants::cancelledKeyWritesNoFile()
+{
+    QTemporaryDir folder;
+    ProgramWindows windows;
+    windows.mainWindow().show();
+    QVERIFY(gui::becomesActive(&windows.mainWindow()));
+    QTest::keyClick(&windows.mainWindow(), Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+    gui::settle();
+    auto *dialog =
+            windows.mainWindow().findChild<AnswerKeyDialog *>(QStringLiteral("AnswerKeyDialog"));
+    QVERIFY(dialog && dialog->isVisible());
+    QCOMPARE(dialog->findChild<QSpinBox *>(QStringLiteral("first"))->value(), 1);
+    QCOMPARE(dialog->findChild<QSpinBox *>(QStringLiteral("last"))->value(), 999);
+    QSignalSpy finished(dialog, &AnswerKeyDialog::finished);
+    dialog->writeTo(folder.filePath(QStringLiteral("key.pdf")));
+    QVERIFY(dialog->isWriting());
+    // "Прервать" has the keyboard while the key is written.
+    auto *stop = dialog->findChild<QPushButton *>(QStringLiteral("stop"));
+    QVERIFY(stop->hasFocus());
+    QTest::keyClick(stop, Qt::Key_Space);
+    QVERIFY(finished.wait(30000));
+    QCOMPARE(finished.first().first().toBool(), false);
+    QVERIFY(!dialog->isWriting());
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList());
+    QVERIFY(dialog->findChild<QLabel *>(QStringLiteral("status"))->text().contains(QStringLiteral("Прервано")));
+}
+
+QTEST_MAIN(TestVariants)
+#include "tst_variants.moc"
