@@ -4,6 +4,7 @@
 #include "model/own_code.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "model/any_code.h"
 #include "model/exercise.h"
@@ -30,7 +31,7 @@ std::optional<CodeState> ownCodeState(const OwnCode &code)
 
 bool runsInCircuits(const OwnCode &code)
 {
-    const int degree = GeneratorEntry::Result{ code.g }.degree();
+    const int degree = std::bit_width(code.g) - 1;
     return degree <= kEvenCircuitMaxDegree && code.n - degree <= kMaxCircuitMessage
             && GeneratorEntry::checkLength(degree, code.n, GeneratorEntry::kMaxCircuitLength)
             == GeneratorEntry::LengthFault::None;
