@@ -4,7 +4,9 @@
 #include "widgets/app_look.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFont>
+#include <QFontDatabase>
 #include <QIcon>
 #include <QIconEngine>
 #include <QPixmap>
@@ -76,6 +78,19 @@ public:
     }
 };
 
+const QString kWindowFontFamily = QStringLiteral("Liberation Sans");
+
+// A Windows PC has no Liberation Sans; the Windows build carries it under
+// :/fonts. A system that has the font keeps its own, so nothing changes there.
+void addBundledFontIfMissing()
+{
+    if (QFontDatabase::hasFamily(kWindowFontFamily))
+        return;
+    const QDir folder(QStringLiteral(":/fonts"));
+    for (const QString &name : folder.entryList({ QStringLiteral("*.ttf") }, QDir::Files))
+        QFontDatabase::addApplicationFont(folder.filePath(name));
+}
+
 } // namespace
 
 QImage programIcon()
@@ -100,7 +115,8 @@ void applyApplicationLook(QApplication &app)
 {
     app.setStyle(new ProgramStyle);
     app.setApplicationName(applicationTitle());
-    QFont font(QStringLiteral("Liberation Sans"));
+    addBundledFontIfMissing();
+    QFont font(kWindowFontFamily);
     font.setPixelSize(11);
     font.setStyleHint(QFont::SansSerif);
     app.setFont(font);

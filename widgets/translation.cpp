@@ -55,11 +55,13 @@ bool useLanguage(Language language)
         state.language = language;
     }
     // Qt is written in English; its Russian comes from Debian's
-    // qt6-translations-l10n. Without that file Qt's dialogs stay in English,
-    // which is no reason to give up the program's own language.
+    // qt6-translations-l10n, or on Windows from the copy compiled into the
+    // program. Without that file Qt's dialogs stay in English, which is no
+    // reason to give up the program's own language.
+    const QString qtTexts = QStringLiteral("qtbase_ru");
     if (state.language == Language::Russian
-        && state.qtTranslator.load(QStringLiteral("qtbase_ru"),
-                                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        && (state.qtTranslator.load(qtTexts, QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+            || state.qtTranslator.load(qtTexts, QStringLiteral(":/translations"))))
         QCoreApplication::installTranslator(&state.qtTranslator);
     return translated;
 }

@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <csignal>
 
-#include <sys/resource.h>
-
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -17,6 +15,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+
+#ifndef Q_OS_WIN
+#include <sys/resource.h>
+#endif
 
 #include "protocol/lab_report.h"
 #include "support/bit_words.h"
@@ -134,6 +136,10 @@ void TestLabReport::pdfHoldsTheRecord()
     const QList<CircuitPicture> pictures{ { QStringLiteral("Схема кодера"), drawing(Qt::gray) },
                                           { QStringLiteral("Схема декодера"), drawing(Qt::white) } };
     QCOMPARE(saveLabRecordPdf(path, record, pictures), QString());
+#ifdef Q_OS_WIN
+    QSKIP("the PDF is written; reading it back takes pdfinfo, pdftotext and pdfimages, Linux "
+          "programs");
+#endif
 
     const QString info = run(QStringLiteral("pdfinfo"), { path });
     const QRegularExpressionMatch size =
@@ -279,6 +285,9 @@ void TestLabReport::fullDiskLeavesNothing_data()
 // of ending the program.
 void TestLabReport::fullDiskLeavesNothing()
 {
+#ifdef Q_OS_WIN
+    QSKIP("fills the disk with a tmpfs mount or a file-size limit, which only Linux has");
+#else
     QFETCH(bool, pdf);
     QFETCH(bool, mounted);
     const QString folder =
@@ -324,6 +333,7 @@ void TestLabReport::fullDiskLeavesNothing()
     QVERIFY(failure.contains(QDir::toNativeSeparators(path)));
     QVERIFY(!QFile::exists(path));
     QCOMPARE(entries(folder), QStringList());
+#endif
 }
 
 QTEST_MAIN(TestLabReport)

@@ -600,6 +600,9 @@ void TestProtocolWindow::recordFromTheResultWindow()
     const Exercise &exercise = windows.session().exercise();
     QString text;
     if (pdf) {
+#ifdef Q_OS_WIN
+        QSKIP("the PDF is written; reading it back takes pdftotext and pdfimages, Linux programs");
+#endif
         QProcess tool;
         tool.start(QStringLiteral("pdftotext"), { path, QStringLiteral("-") });
         QVERIFY(tool.waitForFinished(30000));
@@ -638,6 +641,9 @@ void TestProtocolWindow::printDialog_data()
 void TestProtocolWindow::printDialog()
 {
     QFETCH(bool, byKey);
+#ifdef Q_OS_WIN
+    QSKIP("Windows' print dialog is the system's own, not a widget the test can turn down");
+#endif
     ProgramWindows windows;
     EncoderWindow *encoder = gui::openEncoder(windows, catalogueCode("m3 t1"), "1001");
     ProtocolWindow *protocol = pressF7(windows, encoder);

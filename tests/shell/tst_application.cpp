@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QTest>
 
@@ -29,6 +30,14 @@ class TestApplication : public QObject
     Q_OBJECT
 private slots:
     void initTestCase() { gui::useApplicationLook(); }
+
+    // The symbol rows are laid out for this font. A Windows PC lacks it and
+    // gets the copy the Windows build carries; a font the system substitutes
+    // would pass for it by name only.
+    void theWindowFontIsLiberationSans()
+    {
+        QCOMPARE(QFontInfo(QApplication::font()).family(), QStringLiteral("Liberation Sans"));
+    }
 
     // The symbol rows of the circuit and error windows step 6 pixels per symbol.
     void digitsAreSixPixelsWide_data()
