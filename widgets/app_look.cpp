@@ -84,9 +84,10 @@ const QString kWindowFontFamily = QStringLiteral("Liberation Sans");
 // :/fonts. A system that has the font keeps its own, so nothing changes there.
 void addBundledFontIfMissing()
 {
-    if (QFontDatabase::hasFamily(kWindowFontFamily))
-        return;
+    // The Linux build carries no fonts: it asks the font database nothing.
     const QDir folder(QStringLiteral(":/fonts"));
+    if (!folder.exists() || QFontDatabase::hasFamily(kWindowFontFamily))
+        return;
     for (const QString &name : folder.entryList({ QStringLiteral("*.ttf") }, QDir::Files))
         QFontDatabase::addApplicationFont(folder.filePath(name));
 }
