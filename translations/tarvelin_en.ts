@@ -825,8 +825,6 @@
         <translation>The syndrome is zero</translation>
     </message>
     <message>
-        <source>Ошибок больше, чем код исправляет: получено другое кодовое слово, отличий от посланного: %1</source>
-        <translation>More errors than the code corrects: another code word came out, differing from the sent one in %1 symbols</translation>
         <source>Синдромы: введите их ниже</source>
         <translation>Syndromes: enter them below</translation>
     </message>
@@ -945,6 +943,10 @@
     <message>
         <source>Исправленная последовательность (символов: %1)</source>
         <translation>Corrected sequence (%1 symbols)</translation>
+    </message>
+    <message>
+        <source>Ошибок больше, чем код исправляет: получено другое кодовое слово, отличий от посланного: %1</source>
+        <translation>More errors than the code corrects: another code word came out, differing from the sent one in %1 symbols</translation>
     </message>
 </context>
 <context>
@@ -1480,14 +1482,16 @@
         <translation>       Exit ?</translation>
     </message>
     <message>
-        <source>Самопроверка</source>
-        <translation>Practice</translation>
         <source>Вариант задания…</source>
         <translation>Exercise variant…</translation>
     </message>
     <message>
         <source>Ключ к вариантам…</source>
         <translation>Answer key to variants…</translation>
+    </message>
+    <message>
+        <source>Самопроверка</source>
+        <translation>Practice</translation>
     </message>
 </context>
 <context>
@@ -1738,6 +1742,114 @@
         <source>свой код</source>
         <translation>own code</translation>
     </message>
+    <message>
+        <source>Вариант</source>
+        <translation>Variant</translation>
+    </message>
+    <message>
+        <source>Ключ к вариантам</source>
+        <translation>Answer key to variants</translation>
+    </message>
+    <message>
+        <source>Вектор ошибки</source>
+        <translation>Error vector</translation>
+    </message>
+    <message>
+        <source>Локатор ошибок σ(x)</source>
+        <translation>Error locator σ(x)</translation>
+    </message>
+    <message>
+        <source>Корни локатора</source>
+        <translation>Roots of the locator</translation>
+    </message>
+    <message>
+        <source>Исправленная последовательность</source>
+        <translation>Corrected sequence</translation>
+    </message>
+    <message>
+        <source>Исправление</source>
+        <translation>Correction</translation>
+    </message>
+    <message>
+        <source>не исправляется</source>
+        <translation>not correctable</translation>
+    </message>
+    <message>
+        <source>Ошибок не было</source>
+        <translation>There were no errors</translation>
+    </message>
+    <message>
+        <source>Исправлено: принята посланная последовательность</source>
+        <translation>Corrected: the sent sequence is received</translation>
+    </message>
+    <message>
+        <source>Ошибка обнаружена, но не исправляется</source>
+        <translation>The error is detected but cannot be corrected</translation>
+    </message>
+    <message>
+        <source>Принято другое кодовое слово</source>
+        <translation>Another code word was received</translation>
+    </message>
+    <message>
+        <source>Итоги самопроверки</source>
+        <translation>Practice score</translation>
+    </message>
+    <message>
+        <source>Время выполнения</source>
+        <translation>Time taken</translation>
+    </message>
+    <message>
+        <source>Шаг</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Шагов</source>
+        <translation>Steps</translation>
+    </message>
+    <message>
+        <source>Верно с первой попытки</source>
+        <translation>Right at the first try</translation>
+    </message>
+    <message>
+        <source>Верно после повторов</source>
+        <translation>Right after retries</translation>
+    </message>
+    <message>
+        <source>Повторных попыток</source>
+        <translation>Retries</translation>
+    </message>
+    <message>
+        <source>Показано ответов</source>
+        <translation>Answers shown</translation>
+    </message>
+    <message>
+        <source>Такты регистра</source>
+        <translation>Register clocks</translation>
+    </message>
+    <message>
+        <source>Вывод остатка</source>
+        <translation>Remainder pushes</translation>
+    </message>
+    <message>
+        <source>Шаги деления</source>
+        <translation>Division steps</translation>
+    </message>
+    <message>
+        <source>Синдромы</source>
+        <translation>Syndromes</translation>
+    </message>
+    <message>
+        <source>Строки Берлекэмпа–Месси</source>
+        <translation>Berlekamp–Massey rows</translation>
+    </message>
+    <message>
+        <source>Исправленное слово</source>
+        <translation>Corrected word</translation>
+    </message>
+    <message>
+        <source>Всего</source>
+        <translation>Total</translation>
+    </message>
 </context>
 <context>
     <name>OwnCodeDialog</name>
@@ -1892,114 +2004,6 @@
     <message>
         <source>Схем нет: %1 информационных символов больше %2, которые показывает кодер. Откроется окно свойств кода.</source>
         <translation>No circuits: %1 information symbols are more than the %2 the encoder shows. The code properties window will open.</translation>
-        <source>Итоги самопроверки</source>
-        <translation>Practice score</translation>
-    </message>
-    <message>
-        <source>Время выполнения</source>
-        <translation>Time taken</translation>
-    </message>
-    <message>
-        <source>Шаг</source>
-        <translation>Step</translation>
-    </message>
-    <message>
-        <source>Шагов</source>
-        <translation>Steps</translation>
-    </message>
-    <message>
-        <source>Верно с первой попытки</source>
-        <translation>Right at the first try</translation>
-    </message>
-    <message>
-        <source>Верно после повторов</source>
-        <translation>Right after retries</translation>
-    </message>
-    <message>
-        <source>Повторных попыток</source>
-        <translation>Retries</translation>
-    </message>
-    <message>
-        <source>Показано ответов</source>
-        <translation>Answers shown</translation>
-    </message>
-    <message>
-        <source>Такты регистра</source>
-        <translation>Register clocks</translation>
-    </message>
-    <message>
-        <source>Вывод остатка</source>
-        <translation>Remainder pushes</translation>
-    </message>
-    <message>
-        <source>Шаги деления</source>
-        <translation>Division steps</translation>
-    </message>
-    <message>
-        <source>Синдромы</source>
-        <translation>Syndromes</translation>
-    </message>
-    <message>
-        <source>Строки Берлекэмпа–Месси</source>
-        <translation>Berlekamp–Massey rows</translation>
-    </message>
-    <message>
-        <source>Корни локатора</source>
-        <translation>Locator roots</translation>
-    </message>
-    <message>
-        <source>Исправленное слово</source>
-        <translation>Corrected word</translation>
-    </message>
-    <message>
-        <source>Всего</source>
-        <translation>Total</translation>
-        <source>Вариант</source>
-        <translation>Variant</translation>
-    </message>
-    <message>
-        <source>Ключ к вариантам</source>
-        <translation>Answer key to variants</translation>
-    </message>
-    <message>
-        <source>Вектор ошибки</source>
-        <translation>Error vector</translation>
-    </message>
-    <message>
-        <source>Локатор ошибок σ(x)</source>
-        <translation>Error locator σ(x)</translation>
-    </message>
-    <message>
-        <source>Корни локатора</source>
-        <translation>Roots of the locator</translation>
-    </message>
-    <message>
-        <source>Исправленная последовательность</source>
-        <translation>Corrected sequence</translation>
-    </message>
-    <message>
-        <source>Исправление</source>
-        <translation>Correction</translation>
-    </message>
-    <message>
-        <source>не исправляется</source>
-        <translation>not correctable</translation>
-    </message>
-    <message>
-        <source>Ошибок не было</source>
-        <translation>There were no errors</translation>
-    </message>
-    <message>
-        <source>Исправлено: принята посланная последовательность</source>
-        <translation>Corrected: the sent sequence is received</translation>
-    </message>
-    <message>
-        <source>Ошибка обнаружена, но не исправляется</source>
-        <translation>The error is detected but cannot be corrected</translation>
-    </message>
-    <message>
-        <source>Принято другое кодовое слово</source>
-        <translation>Another code word was received</translation>
     </message>
 </context>
 <context>

@@ -366,10 +366,19 @@ void TestCorrectionPractice::wholeCorrectionByEntries()
     QCOMPARE(score.tally(StepKind::BerlekampMassey).steps, rows);
     QCOMPARE(score.tally(StepKind::Roots).steps, 1);
     QCOMPARE(score.tally(StepKind::CorrectedWord).steps, 1);
-    QCOMPARE(score.total().firstTry, 0);
-    QCOMPARE(score.total().reveals, 0);
-    QCOMPARE(score.total().steps, rows + 3);
-    QCOMPARE(score.total().retries, rows + 3);
+    // The circuit's clocks before were predicted right; the correction's
+    // entries each had one wrong try.
+    StepTally correction;
+    for (StepKind kind : { StepKind::Syndromes, StepKind::BerlekampMassey, StepKind::Roots,
+                           StepKind::CorrectedWord }) {
+        const StepTally &tally = score.tally(kind);
+        correction.steps += tally.steps;
+        correction.firstTry += tally.firstTry;
+        correction.retries += tally.retries;
+        correction.reveals += tally.reveals;
+    }
+    QCOMPARE(correction,
+             (StepTally{ .steps = rows + 3, .firstTry = 0, .retries = rows + 3, .reveals = 0 }));
     QCOMPARE(gui::text(opened.window, "Outcome"), outcome);
     QCOMPARE(gui::control<WordStrip>(opened.window, "CorrectedWord")->text(),
              QString::fromStdString(exercise.sent));

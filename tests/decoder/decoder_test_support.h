@@ -19,6 +19,7 @@
 #include "app/program_windows.h"
 #include "support/circuit_windows.h"
 #include "support/gui_support.h"
+#include "support/practice_presses.h"
 
 namespace decoder_test {
 
@@ -51,7 +52,7 @@ inline void runToEnd(DecoderWindow *decoder)
 {
     QPushButton *step = gui::button(decoder, "Button1");
     while (step->isEnabled())
-        gui::click(step);
+        practice::press(decoder);
 }
 
 // The digits the cell slots show, stage 0 first.

@@ -18,6 +18,7 @@
 #include "support/catalogue_codes.h"
 #include "support/circuit_windows.h"
 #include "support/gui_support.h"
+#include "support/practice_presses.h"
 
 namespace {
 
@@ -78,10 +79,10 @@ void enter(QWidget *protocol, const QString &remainder, const QString &quotient)
 }
 
 // One clock of the encoder: the symbol to the input, then into the register.
-void clockEncoder(QWidget *encoder)
+void clockEncoder(EncoderWindow *encoder)
 {
-    gui::click(encoder, "Button1");
-    gui::click(encoder, "Button1");
+    practice::press(encoder);
+    practice::press(encoder);
 }
 
 QString flippedAt(const std::string &word, int i)
@@ -189,7 +190,7 @@ void TestDivisionPractice::checksTheNextStep()
                                                       ? QStringLiteral("нужно символов: 4")
                                                       : QStringLiteral("отличная от 0 и 1")));
         QVERIFY(box->markedFields().empty());
-        QCOMPARE(windows.session().score().total(), StepTally{});
+        QCOMPARE(windows.session().score().tally(StepKind::Division), StepTally{});
     } else {
         QTest::keyClick(box->lineEdit(0), Qt::Key_Tab);
         gui::click(box->findChild<QPushButton *>(QStringLiteral("PracticeReveal")));
@@ -210,11 +211,11 @@ void TestDivisionPractice::followsTheClocks()
     ProtocolWindow *protocol = openProtocol(windows, encoder);
     QCOMPARE(protocol->askedClock(), 1);
     // Half a clock: the symbol waits at the input, the step is still the same.
-    gui::click(encoder, "Button1");
+    practice::press(encoder);
     QCOMPARE(protocol->askedClock(), 1);
-    gui::click(encoder, "Button1");
+    practice::press(encoder);
     QCOMPARE(protocol->askedClock(), 2);
-    QCOMPARE(windows.session().score().total(), StepTally{});
+    QCOMPARE(windows.session().score().tally(StepKind::Division), StepTally{});
 
     const OracleStep second = encoderStep(info, code.g, 2);
     enter(protocol, flippedAt(second.remainder, 0), QString(QLatin1Char(second.quotient)));
@@ -245,8 +246,8 @@ void TestDivisionPractice::decoderAsksOnlyDivisionSteps()
     const std::string received = windows.session().decoder().receivedWord();
     for (int clock = 1; clock <= code.nk(); ++clock) {
         QCOMPARE(protocol->askedClock(), -1);
-        gui::click(decoder, "Button1");
-        gui::click(decoder, "Button1");
+        practice::press(decoder);
+        practice::press(decoder);
     }
     QCOMPARE(protocol->askedClock(), code.nk() + 1);
     const OracleStep step = decoderStep(received, code.g, code.nk() + 1);

@@ -26,6 +26,7 @@
 #include "support/circuit_windows.h"
 #include "support/exercise_walk.h"
 #include "support/gui_support.h"
+#include "support/practice_presses.h"
 #include "widgets/glyph_button.h"
 #include "widgets/circuit_view.h"
 #include "widgets/translation.h"
@@ -271,7 +272,7 @@ void TestTextFit::practiceTextsFit()
     PracticeBox *division = protocol->findChild<PracticeBox *>();
     look(protocol, QStringLiteral("loading"));
     for (int i = 0; i < 2 * (code.nk() + 1); ++i)
-        gui::click(decoder, "Button1");
+        practice::press(decoder);
     look(protocol, QStringLiteral("step asked"));
     type(division, QString(code.nk(), QLatin1Char('1')));
     look(protocol, QStringLiteral("wrong step"));
