@@ -16,7 +16,7 @@
 // active window that comes before a click) the shared state, the four engines
 // and the visible encoder and decoder windows are checked.
 //
-// TARVELIN_RANDOM_SEED (default 1) and TARVELIN_RANDOM_ACTIONS (default 3000)
+// TARVELIN_RANDOM_SEED (default 1) and TARVELIN_RANDOM_ACTIONS (default 10000)
 // choose the walk. A failure names the seed, the action and what it was; the
 // same seed with the action's number + 1 as the count replays the walk up to it.
 //
@@ -61,7 +61,7 @@ private slots:
 void TestRandomUse::walk()
 {
     const auto seed = static_cast<quint32>(fromEnvironment("TARVELIN_RANDOM_SEED", 1));
-    const qint64 actions = static_cast<qint64>(fromEnvironment("TARVELIN_RANDOM_ACTIONS", 3000));
+    const qint64 actions = static_cast<qint64>(fromEnvironment("TARVELIN_RANDOM_ACTIONS", 10000));
     qInfo("random walk: seed %u, %lld actions (TARVELIN_RANDOM_SEED, TARVELIN_RANDOM_ACTIONS)",
           seed, actions);
     RandomWalk walk(seed);

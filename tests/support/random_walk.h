@@ -457,7 +457,7 @@ inline quint32 RandomWalk::weightOf(QWidget *window, QWidget *control) const
     if (is("PracticeCheck") || is("PracticeReveal"))
         return 15;
     if (qobject_cast<VariantDialog *>(window))
-        return is("choose") ? 40 : 10; // "Задать", or leaving
+        return is("choose") ? 120 : 10; // "Задать", or leaving
     if (qobject_cast<AnswerKeyDialog *>(window))
         return is("close") ? 20 : 5; // "Закрыть", "Прервать"
     return 80; // the one button that closes the author dialog, the table or the help
@@ -957,6 +957,14 @@ inline QString RandomWalk::lookAtOwnCode()
             : std::max(pick.lowest, 15 + static_cast<int>(m_random.bounded(49)));
     const OwnCode code{ pick.g, n, {} };
     note(QStringLiteral("own code g = 0x%1, n = %2").arg(pick.g, 0, 16).arg(n));
+    // A teacher's variant holds the code: the own code is refused, and
+    // nothing changes.
+    if (w.session().variant()) {
+        const CodeState before = w.session().code();
+        if (w.session().chooseOwnCode(code) || w.session().ownCode() || !(w.session().code() == before))
+            return QStringLiteral("an own code was taken while a variant is chosen");
+        return {};
+    }
     if (!w.session().chooseOwnCode(code))
         return QStringLiteral("the own code g = 0x%1, n = %2 was refused").arg(pick.g, 0, 16).arg(n);
     // A code word (g itself, shifted) with up to three flips.
