@@ -50,12 +50,19 @@ bool liesInClientArea(const QWidget *control)
     return control->window()->rect().intersects(inWindow(control));
 }
 
+// The label's text as it is shown: rich text without its tags, and a label
+// with a buddy without its "&", which underlines the next letter.
+QString shownText(const QLabel *label)
+{
+    if (label->textFormat() == Qt::RichText)
+        return QTextDocumentFragment::fromHtml(label->text()).toPlainText();
+    return label->buddy() ? QString(label->text()).remove(QLatin1Char('&')) : label->text();
+}
+
 // Where the label's text stands across, in window pixels.
 std::pair<qreal, qreal> textSpan(const QLabel *label)
 {
-    const QString text = label->textFormat() == Qt::RichText
-            ? QTextDocumentFragment::fromHtml(label->text()).toPlainText()
-            : label->text();
+    const QString text = shownText(label);
     const qreal width = QFontMetricsF(label->font()).horizontalAdvance(text);
     const QRect area = label->contentsRect().translated(inWindow(label).topLeft());
     if (label->alignment() & Qt::AlignHCenter)
@@ -74,10 +81,7 @@ QStringList clippedTexts(QWidget *window)
     for (QLabel *label : window->findChildren<QLabel *>()) {
         if (label->text().isEmpty() || !label->isVisibleTo(window) || !liesInClientArea(label))
             continue;
-        // Rich text is measured as it is shown, without its tags.
-        const QString text = label->textFormat() == Qt::RichText
-                ? QTextDocumentFragment::fromHtml(label->text()).toPlainText()
-                : label->text();
+        const QString text = shownText(label);
         const QString where = prefix + label->objectName();
         const QString what = where + QStringLiteral(": ") + text;
         if (label->wordWrap()) {
