@@ -9,6 +9,8 @@
 
 #include <optional>
 
+#include <QAbstractButton>
+
 #include "circuits/register_prediction.h"
 #include "decoder/decoder_window.h"
 #include "encoder/encoder_window.h"
@@ -21,7 +23,9 @@ inline void pressPredicting(QWidget *window, const std::optional<RegisterPredict
                             const char *button)
 {
     auto *practice = window->findChild<RegisterPractice *>();
-    if (!next || !practice) {
+    auto *check = window->findChild<QAbstractButton *>(QStringLiteral("PracticeCheck"));
+    // The check shows only while practice is on.
+    if (!next || !practice || !check || !check->isVisible()) {
         gui::click(window, button);
         return;
     }
@@ -29,7 +33,7 @@ inline void pressPredicting(QWidget *window, const std::optional<RegisterPredict
     for (int j = 0; j < static_cast<int>(stages.size()); ++j)
         practice->setStage(j, stages[j]);
     practice->setOutput(next->expected.output);
-    gui::click(window, "PracticeCheck");
+    gui::click(check);
 }
 
 // "Шаг >>" ("Button1") or "Остаток >>" ("Button2") of the encoder.
