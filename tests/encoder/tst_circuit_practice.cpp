@@ -65,16 +65,6 @@ struct Expected
     int output;
 };
 
-std::string stagesOf(const std::string &word, const std::string &g)
-{
-    const int nk = static_cast<int>(g.size()) - 1;
-    const gf2::Poly rest = gf2::remainder(gf2::fromBits(word), gf2::fromBits(g));
-    std::string stages(nk, '0');
-    for (std::size_t j = 0; j < rest.size(); ++j)
-        stages[j] = rest[j] ? '1' : '0';
-    return stages;
-}
-
 // The encoder after `sent` symbols went to the line.
 Expected encoderAfter(const std::string &info, const std::string &g, int sent)
 {
@@ -82,8 +72,9 @@ Expected encoderAfter(const std::string &info, const std::string &g, int sent)
     const int nk = static_cast<int>(g.size()) - 1;
     const std::string word = gf2::encode(info, g);
     if (sent <= k)
-        return { stagesOf(info.substr(0, sent) + std::string(nk, '0'), g), word[sent - 1] - '0' };
-    const std::string full = stagesOf(info + std::string(nk, '0'), g);
+        return { gf2::remainderStages(info.substr(0, sent) + std::string(nk, '0'), g),
+                 word[sent - 1] - '0' };
+    const std::string full = gf2::remainderStages(info + std::string(nk, '0'), g);
     const int pushed = sent - k;
     return { std::string(pushed, '0') + full.substr(0, nk - pushed), word[sent - 1] - '0' };
 }
@@ -93,8 +84,8 @@ Expected encoderAfter(const std::string &info, const std::string &g, int sent)
 Expected decoderAfter(const std::string &received, const std::string &g, int clocks)
 {
     const int nk = static_cast<int>(g.size()) - 1;
-    const std::string before = stagesOf(received.substr(0, clocks - 1), g);
-    return { stagesOf(received.substr(0, clocks), g), before[nk - 1] - '0' };
+    const std::string before = gf2::remainderStages(received.substr(0, clocks - 1), g);
+    return { gf2::remainderStages(received.substr(0, clocks), g), before[nk - 1] - '0' };
 }
 
 QPushButton *strip(QWidget *window, const char *name)

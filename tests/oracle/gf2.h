@@ -115,6 +115,17 @@ inline Poly remainder(const Poly &a, const Poly &b)
     return divide(a, b).remainder;
 }
 
+// The stages of a register of deg g cells holding r(x) mod g(x), stage 0
+// (the constant term) first.
+inline std::string remainderStages(std::string_view word, std::string_view g)
+{
+    const Poly rest = remainder(fromBits(word), fromBits(g));
+    std::string stages(g.size() - 1, '0');
+    for (std::size_t j = 0; j < rest.size(); ++j)
+        stages[j] = rest[j] ? '1' : '0';
+    return stages;
+}
+
 inline bool divides(const Poly &divisor, const Poly &a)
 {
     return remainder(a, divisor).empty();

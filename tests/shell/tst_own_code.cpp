@@ -147,16 +147,6 @@ public:
     ProgramWindows &w;
 };
 
-std::string remainderStages(const std::string &word, const std::string &g)
-{
-    const int nk = static_cast<int>(g.size()) - 1;
-    const gf2::Poly rest = gf2::remainder(gf2::fromBits(word), gf2::fromBits(g));
-    std::string stages(nk, '0');
-    for (std::size_t j = 0; j < rest.size(); ++j)
-        stages[j] = rest[j] ? '1' : '0';
-    return stages;
-}
-
 std::string someInformation(int k)
 {
     std::string info;
@@ -437,7 +427,7 @@ void TestOwnCode::catalogueGeneratorGivesTheCatalogueValues()
     received.front() ^= 1;
     received.back() ^= 1;
     QCOMPARE(exercise.received, received);
-    QCOMPARE(exercise.remainder, remainderStages(received, code.g));
+    QCOMPARE(exercise.remainder, gf2::remainderStages(received, code.g));
     QCOMPARE(gui::text(&windows.resultWindow(), "Label1"), QStringLiteral("Все ошибки обнаружены"));
     // The multiplicity corrected, from the true distance, is the catalogue's t.
     QCOMPARE(gui::text(&windows.resultWindow(), "Panel1"), QString::number(code.t));
@@ -554,7 +544,7 @@ void TestOwnCode::shortenedCodesAndCrcsRunThroughTheCircuits()
     QCOMPARE(exercise.sent, word);
     std::string received = word;
     received[1] ^= 1;
-    QCOMPARE(exercise.remainder, remainderStages(received, g));
+    QCOMPARE(exercise.remainder, gf2::remainderStages(received, g));
     QVERIFY(exercise.remainder.find('1') != std::string::npos);
 }
 

@@ -56,17 +56,6 @@ namespace {
 
 namespace csi = code_state_invariants;
 
-// Stage j of r(x) mod g(x), stage 0 first; `nk` stages.
-std::string stagesOf(const std::string &word, const std::string &g)
-{
-    const int nk = static_cast<int>(g.size()) - 1;
-    const gf2::Poly rest = gf2::remainder(gf2::fromBits(word), gf2::fromBits(g));
-    std::string stages(nk, '0');
-    for (std::size_t j = 0; j < rest.size(); ++j)
-        stages[j] = rest[j] ? '1' : '0';
-    return stages;
-}
-
 std::string digits(const int *values, int count)
 {
     std::string text;
@@ -125,10 +114,10 @@ QString brokenEncoder(const EncoderEngine &e)
                 .arg(QString::fromStdString(e.lineText()), QString::fromStdString(word));
     std::string stages;
     if (sent <= k) {
-        stages = stagesOf(info.substr(0, sent) + std::string(nk, '0'), g);
+        stages = gf2::remainderStages(info.substr(0, sent) + std::string(nk, '0'), g);
     } else {
         // Each push shifts the remainder one stage towards the output.
-        const std::string full = stagesOf(info + std::string(nk, '0'), g);
+        const std::string full = gf2::remainderStages(info + std::string(nk, '0'), g);
         const int pushed = sent - k;
         stages = std::string(pushed, '0') + full.substr(0, nk - pushed);
     }
@@ -176,7 +165,8 @@ QString brokenDecoder(const DecoderEngine &d)
                 .arg(steps)
                 .arg(n);
 
-    const std::string stages = stagesOf(d.receivedWord().substr(0, clocks), generatorOf(d));
+    const std::string stages =
+            gf2::remainderStages(d.receivedWord().substr(0, clocks), generatorOf(d));
     if (digits(d.cells().data(), nk) != stages)
         return QStringLiteral("stages %1 after %2 clocks, the oracle says %3")
                 .arg(QString::fromStdString(digits(d.cells().data(), nk)))
@@ -691,8 +681,8 @@ inline std::vector<Action> RandomWalk::possibleActions()
                                       QString() };
             const QString &text = typed[m_random.bounded(static_cast<int>(std::size(typed)))];
             if (auto *number = window->findChild<QLineEdit *>(QStringLiteral("number")))
-                found.push_back({ Action::Kind::Type, window, number, {}, text,
-                                  prefix + "types \"" + text + '"', 60 });
+                found.push_back(
+                        { Action::Kind::Type, window, number, {}, text, prefix + "types \"" + text + '"', 60 });
         }
         if (qobject_cast<AnswerKeyDialog *>(window)) {
             found.push_back(
