@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSpinBox>
@@ -18,9 +19,11 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <bit>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -242,6 +245,35 @@ private:
     std::map<const QObject *, Exercise> m_shown;
 };
 
+// Cancels a file or printer dialog as soon as it shows, as a student who
+// reached "Сохранить" or "Печать" by Tab and Space would. The walk clicks no
+// such button itself, but a focused one still takes Space or Enter, and an
+// unanswered dialog would hold the walk in its loop for good.
+class DialogCanceller : public QObject
+{
+public:
+    explicit DialogCanceller(std::function<void()> cancelled) : m_cancelled(std::move(cancelled))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~DialogCanceller() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && !event->spontaneous()
+            && (qobject_cast<QFileDialog *>(watched) || watched->inherits("QAbstractPrintDialog")
+                || watched->inherits("QPageSetupDialog"))) {
+            QTimer::singleShot(0, static_cast<QDialog *>(watched), &QDialog::reject);
+            m_cancelled();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_cancelled;
+};
+
 struct Action
 {
     // Type: the text typed into the control over what it held; Choose: the
@@ -341,6 +373,7 @@ private:
     std::unique_ptr<gui::MessageBoxRecorder> m_boxes;
     std::unique_ptr<ProgramWindows> m_windows;
     std::unique_ptr<ShowRecorder> m_shows;
+    std::unique_ptr<DialogCanceller> m_dialogs;
     QRandomGenerator m_random;
     quint32 m_seed = 0;
     qint64 m_action = 0;
@@ -370,6 +403,9 @@ inline void RandomWalk::start()
 {
     if (!m_boxes)
         m_boxes = std::make_unique<gui::MessageBoxRecorder>();
+    if (!m_dialogs)
+        m_dialogs = std::make_unique<DialogCanceller>(
+                [this] { ++m_counts["file and printer dialogs cancelled"]; });
     m_windows.reset();
     m_windows = std::make_unique<ProgramWindows>();
     m_shows = std::make_unique<ShowRecorder>(m_windows->session().exercise());
@@ -1396,6 +1432,10 @@ inline QString RandomWalk::failure(const QString &rule) const
                  last.join(QStringLiteral("\n    ")));
 }
 
+// Longer than any action takes under the sanitizers on a slow machine (the
+// code properties' experiments are the longest, a few seconds).
+constexpr int kStuckSeconds = 300;
+
 inline QString RandomWalk::step()
 {
     const std::vector<Action> possible = possibleActions();
@@ -1431,8 +1471,26 @@ inline QString RandomWalk::step()
         || action.name.endsWith(QStringLiteral("PracticeToggle")))
         ++m_counts["practice switched"];
 
+    // An action that never returns (a dialog nobody answers, a loop) would
+    // otherwise show only as the test's time running out, with no word of
+    // which action it was; the timer still fires in the loop it is stuck in.
+    QTimer stuck;
+    stuck.setSingleShot(true);
+    connect(&stuck, &QTimer::timeout, this, [this, name = action.name] {
+        const QWidget *modal = QApplication::activeModalWidget();
+        qFatal("%s",
+               qPrintable(failure(
+                       QStringLiteral("%1 has not returned in %2 s (modal: %3)")
+                               .arg(name)
+                               .arg(kStuckSeconds)
+                               .arg(modal ? QString::fromLatin1(modal->metaObject()->className())
+                                                    + QLatin1Char(' ') + modal->objectName()
+                                          : QStringLiteral("none")))));
+    });
+    stuck.start(std::chrono::seconds(kStuckSeconds));
     if (const QString rule = perform(action); !rule.isEmpty())
         return failure(rule);
+    stuck.stop();
     if (const Form *properties = m_windows->builtWindow(WindowRole::CodeProperties);
         properties && properties->isVisible())
         ++m_counts["actions with the code properties shown"];
