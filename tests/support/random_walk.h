@@ -633,8 +633,14 @@ inline std::vector<Action> RandomWalk::possibleActions()
                       { Qt::Key_Space, "Space", 3 },
                       { Qt::Key_Escape, "Escape", 3 },
                       { Qt::Key_F1, "F1", 2 } };
+        // Enter and Space press the focused button as a click does, so they
+        // are left alone where that button waits in a dialog too.
+        const auto *focused = qobject_cast<const QPushButton *>(window->focusWidget());
+        const bool pressWaits = keyDialog
+                || (protocol && focused && focused->objectName() != QLatin1String("Close")
+                    && !focused->objectName().startsWith(QLatin1String("Practice")));
         for (const auto &key : kKeys)
-            if (!keyDialog || (key.key != Qt::Key_Return && key.key != Qt::Key_Space))
+            if (!pressWaits || (key.key != Qt::Key_Return && key.key != Qt::Key_Space))
                 found.push_back({ Action::Kind::Key,
                                   window,
                                   nullptr,
