@@ -208,6 +208,17 @@ bool pointerAt(QWidget *window, bool visible, int index, int left)
     return pointer && !pointer->isHidden() == visible && (!visible || pointer->x() == left + 6 * index);
 }
 
+// Enter and Space press the focused button as a click does: a protocol's
+// "Сохранить" and "Печать" then wait in a dialog for a file or a printer,
+// which the walk does not answer.
+bool pressWaitsInDialog(QWidget *window)
+{
+    const auto *focused = qobject_cast<const QPushButton *>(window->focusWidget());
+    return qobject_cast<ProtocolWindow *>(window) && focused
+            && focused->objectName() != QLatin1String("Close")
+            && !focused->objectName().startsWith(QLatin1String("Practice"));
+}
+
 // Records the exercise each time a circuit window is about to run its show
 // handler, which starts its run from it. The windows are watched by name, as
 // they are built only when first needed.
@@ -633,14 +644,9 @@ inline std::vector<Action> RandomWalk::possibleActions()
                       { Qt::Key_Space, "Space", 3 },
                       { Qt::Key_Escape, "Escape", 3 },
                       { Qt::Key_F1, "F1", 2 } };
-        // Enter and Space press the focused button as a click does, so they
-        // are left alone where that button waits in a dialog too.
-        const auto *focused = qobject_cast<const QPushButton *>(window->focusWidget());
-        const bool pressWaits = keyDialog
-                || (protocol && focused && focused->objectName() != QLatin1String("Close")
-                    && !focused->objectName().startsWith(QLatin1String("Practice")));
         for (const auto &key : kKeys)
-            if (!pressWaits || (key.key != Qt::Key_Return && key.key != Qt::Key_Space))
+            if ((!keyDialog && !pressWaitsInDialog(window))
+                || (key.key != Qt::Key_Return && key.key != Qt::Key_Space))
                 found.push_back({ Action::Kind::Key,
                                   window,
                                   nullptr,
@@ -846,6 +852,11 @@ inline QString RandomWalk::perform(const Action &action)
         gui::settle();
         break;
     case Action::Kind::Key:
+        // The window's first activation may have given the focus to a button
+        // that waits.
+        if ((action.key.key() == Qt::Key_Return || action.key.key() == Qt::Key_Space)
+            && pressWaitsInDialog(window))
+            break;
         // To the control that has the focus, as a keyboard's keys go.
         QTest::keyClick(window->focusWidget() ? window->focusWidget() : window, action.key.key(),
                         action.key.keyboardModifiers());
