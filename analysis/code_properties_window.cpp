@@ -300,9 +300,14 @@ CodePropertiesWindow::CodePropertiesWindow(Windows &windows)
     m_lengthPage = true;
     togglePage();
     setRunning(false);
-    // Another code is taken when the window is next shown.
+    // Another code is taken when the window is next shown, or at once when
+    // it is open: an open window never speaks of a code left behind.
     for (auto changed : { &ExerciseSession::codeChanged, &ExerciseSession::exerciseRestarted })
-        connect(&windows.session(), changed, this, [this] { m_stale = true; });
+        connect(&windows.session(), changed, this, [this] {
+            m_stale = true;
+            if (isVisible() && !(currentCode() == m_code))
+                onShown();
+        });
 }
 
 CodePropertiesWindow::~CodePropertiesWindow() = default;

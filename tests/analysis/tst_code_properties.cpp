@@ -138,6 +138,7 @@ private slots:
     void closingCancels();
     void anotherCodeClearsTheExperiment();
     void aRunOfTheLastCodeShowsNothing();
+    void anotherCodeWhileShown();
     void accessibleNames();
     void openedFromTheCodeSetupWindow();
     void openedWithNoActivationInBetween();
@@ -322,6 +323,27 @@ void TestCodeProperties::aRunOfTheLastCodeShowsNothing()
     QTRY_VERIFY_WITH_TIMEOUT(gui::button(window, "StartButton")->isEnabled(), 5000);
     QCOMPARE(f.text("Measured"), QString());
     QCOMPARE(f.plotted<QCPErrorBars>(QStringLiteral("опыт: 95 % интервал"))->dataCount(), 0);
+}
+
+// A code chosen while the window is on screen, in the catalogue or of the
+// student's own, is shown at once, and a running experiment of the last code
+// is dropped.
+void TestCodeProperties::anotherCodeWhileShown()
+{
+    Fixture f;
+    CodePropertiesWindow *window = f.open(catalogueCode("m6 t3"));
+    f.setExperiment(1'000'000'000, 0.01, 1);
+    gui::click(gui::button(window, "StartButton"));
+    gui::setCode(f.windows.session(), catalogueCode("m4 t2"), "1111111");
+    gui::settle();
+    QVERIFY(f.text("CodeLine").startsWith(QStringLiteral("Код (15, 7)")));
+    QCOMPARE(gui::control<QTableWidget>(window, "WeightTable")->rowCount(), 16);
+    QTRY_VERIFY_WITH_TIMEOUT(gui::button(window, "StartButton")->isEnabled(), 5000);
+    QCOMPARE(f.text("Measured"), QString());
+
+    QVERIFY(f.windows.session().chooseOwnCode(OwnCode{ 0x537, 49, {} }));
+    gui::settle();
+    QVERIFY(f.text("CodeLine").startsWith(QStringLiteral("Код (49, 39)")));
 }
 
 void TestCodeProperties::accessibleNames()
