@@ -157,11 +157,10 @@ CircuitView *CircuitWindow::addCircuitView()
     return m_circuit;
 }
 
-void CircuitWindow::handOverTo(Form &next)
+void CircuitWindow::handOverTo(WindowRole next)
 {
     hide();
-    next.move(pos());
-    next.open(nullptr);
+    m_windows.startCircuitWindow(next, pos());
 }
 
 // "Повторить": showing the window again restarts its run.

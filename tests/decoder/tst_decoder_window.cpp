@@ -9,6 +9,7 @@
 
 #include "decoder_test_support.h"
 #include "encoder/encoder_window.h"
+#include "support/code_setup_driver.h"
 #include "shell/help_window.h"
 #include "shell/main_window.h"
 #include "widgets/label.h"
@@ -45,6 +46,16 @@ const ButtonStates kReady{ true, true, false, false, false };
 const ButtonStates kDecoding{ true, false, false, false, false };
 const ButtonStates kFinished{ false, false, true, true, true };
 
+// "Шаг >>", then "Остаток >>", until "Декодер" is on, and "Декодер".
+void sendToDecoder(EncoderWindow *encoder)
+{
+    for (const char *button : { "Button1", "Button2" })
+        for (int i = 0; i < 2 * 63 && gui::button(encoder, button)->isEnabled(); ++i)
+            practice::press(encoder, button);
+    QVERIFY(gui::button(encoder, "Button3")->isEnabled());
+    gui::click(gui::button(encoder, "Button3"));
+}
+
 } // namespace
 
 class TestDecoderWindow : public QObject
@@ -68,6 +79,8 @@ private slots:
     void systemCloseShowsMainWindow();
     void minimiseAndHelp();
     void emptyWordFinishedAtOnce();
+    void nextExerciseBesideAnOpenEncoder_data();
+    void nextExerciseBesideAnOpenEncoder();
 };
 
 void TestDecoderWindow::controls_data()
@@ -383,6 +396,67 @@ void TestDecoderWindow::emptyWordFinishedAtOnce()
 
     gui::click(gui::button(w, "Button2"));
     QVERIFY(windows.resultWindow().isVisible());
+    QCOMPARE(gui::text(&windows.resultWindow(), "Label1"), QStringLiteral("Ошибки не было"));
+}
+
+// "Завершить работу" in the result window hides only the decoder window, so
+// the encoder window that "Кодер" brought back stays open beside the main
+// window. The next exercise's "Продолжить" starts the encoder of its code
+// afresh, whether that is the window left open or the other of its kind, which
+// goes; "Декодер" then hands the decoder the next word, and the decoder window
+// shows the run it steps.
+void TestDecoderWindow::nextExerciseBesideAnOpenEncoder_data()
+{
+    QTest::addColumn<QString>("next"); // the setup of the next exercise
+    QTest::addColumn<bool>("even");
+    QTest::addColumn<QString>("info");
+    QTest::newRow("the same window") << "m3 t1 info:0110 go" << false << "0110";
+    QTest::newRow("the window of the other parity") << "m3 t1 root info:011 go" << true << "011";
+}
+
+void TestDecoderWindow::nextExerciseBesideAnOpenEncoder()
+{
+    QFETCH(QString, next);
+    QFETCH(bool, even);
+    QFETCH(QString, info);
+    gui::MessageBoxRecorder boxes; // the extra root's message
+    ProgramWindows windows;
+    SetupDriver driver(windows);
+    driver.launch();
+    driver.run(QStringLiteral("m3 t1 info:1001 go"));
+    EncoderWindow *firstEncoder = gui::encoderOf(windows, false);
+    sendToDecoder(firstEncoder);
+    DecoderWindow *firstDecoder = gui::decoderOf(windows, false);
+    injectErrors(firstDecoder, windows, { 5 });
+    runToEnd(firstDecoder);
+    gui::click(gui::button(firstDecoder, "Button2"));
+    gui::click(gui::button(firstDecoder, "Button3"));
+    gui::click(gui::button(&windows.resultWindow(), "Button1"));
+    QVERIFY(firstEncoder->isVisible());
+    QVERIFY(windows.mainWindow().isVisible());
+
+    driver.run(QStringLiteral("launch ") + next);
+    EncoderWindow *encoder = gui::encoderOf(windows, even);
+    QVERIFY(encoder->isVisible());
+    QCOMPARE(firstEncoder->isVisible(), !even);
+    QCOMPARE(gui::text(encoder, "Label4"), info);
+    QCOMPARE(gui::text(encoder, "Panel1"), QString());
+    QCOMPARE(gui::button(encoder, "Button1")->isEnabled(), true);
+
+    sendToDecoder(encoder);
+    DecoderWindow *decoder = gui::decoderOf(windows, even);
+    QVERIFY(decoder->isVisible());
+    QVERIFY(!encoder->isVisible());
+    const std::string sent = windows.session().exercise().sent;
+    QCOMPARE(sent, gf2::encode(info.toStdString(), windows.session().code().g));
+    QCOMPARE(gui::text(decoder, "Label4"), QString::fromStdString(sent));
+    QCOMPARE(decoder->engine().receivedWord(), sent);
+    QCOMPARE(statesOf(decoder), expectedStates(kReady));
+    // No window of a kind stands beside the other, showing a run that is gone.
+    QCOMPARE(gui::encoderOf(windows, !even)->isVisible(), false);
+    QCOMPARE(gui::decoderOf(windows, !even)->isVisible(), false);
+    runToEnd(decoder);
+    gui::click(gui::button(decoder, "Button2"));
     QCOMPARE(gui::text(&windows.resultWindow(), "Label1"), QStringLiteral("Ошибки не было"));
 }
 
