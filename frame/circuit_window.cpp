@@ -36,6 +36,13 @@ CircuitWindow::CircuitWindow(Windows &windows, const char *name, const QString &
       m_tiles(std::move(paintTile))
 {
     setObjectName(QString::fromLatin1(name));
+    // A window that a student left open or minimised beside the main window
+    // still shows a run of the exercise that has just ended; stepped on, it
+    // would send a word of that exercise into the new one.
+    connect(&windows.session(), &ExerciseSession::exerciseRestarted, this, [this] {
+        if (isVisible())
+            hide();
+    });
 }
 
 void CircuitWindow::addCaptionStrip()

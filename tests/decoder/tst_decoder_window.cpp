@@ -79,8 +79,8 @@ private slots:
     void systemCloseShowsMainWindow();
     void minimiseAndHelp();
     void emptyWordFinishedAtOnce();
-    void nextExerciseBesideAnOpenEncoder_data();
-    void nextExerciseBesideAnOpenEncoder();
+    void nextExerciseAfterTheEncoderCameBack_data();
+    void nextExerciseAfterTheEncoderCameBack();
 };
 
 void TestDecoderWindow::controls_data()
@@ -399,13 +399,12 @@ void TestDecoderWindow::emptyWordFinishedAtOnce()
     QCOMPARE(gui::text(&windows.resultWindow(), "Label1"), QStringLiteral("Ошибки не было"));
 }
 
-// "Завершить работу" in the result window hides only the decoder window, so
-// the encoder window that "Кодер" brought back stays open beside the main
-// window. The next exercise's "Продолжить" starts the encoder of its code
-// afresh, whether that is the window left open or the other of its kind, which
-// goes; "Декодер" then hands the decoder the next word, and the decoder window
-// shows the run it steps.
-void TestDecoderWindow::nextExerciseBesideAnOpenEncoder_data()
+// "Кодер" in a finished decoder brings the encoder back beside the result
+// window, and "Завершить работу" there shows the main window, which starts a
+// new exercise: the encoder, whose run belongs to the exercise that ended,
+// goes with it. The next exercise's "Продолжить" starts the encoder of its
+// code afresh, and "Декодер" hands the decoder the next word.
+void TestDecoderWindow::nextExerciseAfterTheEncoderCameBack_data()
 {
     QTest::addColumn<QString>("next"); // the setup of the next exercise
     QTest::addColumn<bool>("even");
@@ -414,7 +413,7 @@ void TestDecoderWindow::nextExerciseBesideAnOpenEncoder_data()
     QTest::newRow("the window of the other parity") << "m3 t1 root info:011 go" << true << "011";
 }
 
-void TestDecoderWindow::nextExerciseBesideAnOpenEncoder()
+void TestDecoderWindow::nextExerciseAfterTheEncoderCameBack()
 {
     QFETCH(QString, next);
     QFETCH(bool, even);
@@ -432,8 +431,8 @@ void TestDecoderWindow::nextExerciseBesideAnOpenEncoder()
     gui::click(gui::button(firstDecoder, "Button2"));
     gui::click(gui::button(firstDecoder, "Button3"));
     gui::click(gui::button(&windows.resultWindow(), "Button1"));
-    QVERIFY(firstEncoder->isVisible());
     QVERIFY(windows.mainWindow().isVisible());
+    QVERIFY(!firstEncoder->isVisible());
 
     driver.run(QStringLiteral("launch ") + next);
     EncoderWindow *encoder = gui::encoderOf(windows, even);
