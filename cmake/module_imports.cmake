@@ -4,7 +4,7 @@
 # Writes the symbols a module leaves undefined as a linker's dynamic list, so
 # that the program that loads the module exports those of them it defines and
 # no others. Exporting every symbol of the program made the dynamic loader
-# read a symbol table four times as large at every start. Run as a script:
+# read symbol tables three times as large at every start. Run as a script:
 #   cmake -DNM=<nm> -DMODULE=<module> -DOUTPUT=<list> -P module_imports.cmake
 # The list is rewritten only when it changes, so that the program is linked
 # again only then.
