@@ -26,6 +26,7 @@
 #include "support/code_setup_driver.h"
 #include "support/exercise_walk.h"
 #include "support/gui_support.h"
+#include "support/process_maps.h"
 #include "widgets/accessibility.h"
 #include "widgets/translation.h"
 
@@ -99,6 +100,8 @@ private slots:
     void initTestCase() { gui::useApplicationLook(); }
     void cleanup() { QVERIFY(useLanguage(Language::Russian)); }
 
+    // First, before anything in this process asks for one of Qt's texts.
+    void readsQtsTextsOnFirstUse();
     void picksFromTheDesktopsLanguages_data();
     void picksFromTheDesktopsLanguages();
     void followsTheDesktop();
@@ -112,6 +115,22 @@ private slots:
     void generatorCaptionsSpeakEnglish_data();
     void generatorCaptionsSpeakEnglish();
 };
+
+// The start shows none of Qt's own texts, so its Russian stays unread (and out
+// of memory) until a dialog of Qt asks for one.
+void TestLanguage::readsQtsTextsOnFirstUse()
+{
+    QVERIFY(useLanguage(Language::Russian));
+    ProgramWindows windows;
+    Form &mainWindow = windows.window(WindowRole::Main);
+    mainWindow.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
+    QVERIFY(!isMapped("qtbase_ru.qm"));
+
+    QDialogButtonBox buttons(QDialogButtonBox::Cancel);
+    QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Отмена"));
+    mainWindow.hide();
+}
 
 void TestLanguage::picksFromTheDesktopsLanguages_data()
 {

@@ -5,26 +5,14 @@
 // printing come from the module loaded on their first use, and until then the
 // process maps neither QCustomPlot nor Qt's print support.
 
-#include <QFile>
 #include <QTest>
 
 #include "app/later_parts.h"
 #include "app/program_windows.h"
 #include "support/catalogue_codes.h"
+#include "support/process_maps.h"
 #include "support/session_setup.h"
 #include "widgets/form.h"
-
-namespace {
-
-bool mapped(const char *library)
-{
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    if (!maps.open(QIODevice::ReadOnly))
-        return false;
-    return maps.readAll().contains(library);
-}
-
-} // namespace
 
 class TestLaterModule : public QObject
 {
@@ -37,15 +25,15 @@ void TestLaterModule::loadedOnFirstUse()
 {
     ProgramWindows windows;
     windows.window(WindowRole::Main).show();
-    QVERIFY(!mapped("libQCustomPlotQt6"));
-    QVERIFY(!mapped("libQt6PrintSupport"));
+    QVERIFY(!isMapped("libQCustomPlotQt6"));
+    QVERIFY(!isMapped("libQt6PrintSupport"));
 
     prepareExercise(windows.session(),
                     [](Exercise &exercise) { exercise.code = codeStateOf(catalogueCode("m4 t2")); });
     Form &properties = windows.window(WindowRole::CodeProperties);
     QCOMPARE(properties.objectName(), QStringLiteral("CodePropertiesWindow"));
-    QVERIFY(mapped("libQCustomPlotQt6"));
-    QVERIFY(mapped("libQt6PrintSupport"));
+    QVERIFY(isMapped("libQCustomPlotQt6"));
+    QVERIFY(isMapped("libQt6PrintSupport"));
 
     QString why;
     const LaterParts *parts = laterParts(&why);
