@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/clickable_text.h"
 
+#include <QEvent>
 #include <QKeyEvent>
 #include <QMetaMethod>
 #include <QMouseEvent>
@@ -43,6 +44,22 @@ void ClickableText::paintFocus(QRect area)
 {
     if (hasFocus())
         paintFocusFrame(this, area);
+}
+
+// A label that takes the focus gets a whole text document from QLabel when it
+// is polished, to move a caret through its text; this one shows no caret, and
+// drew the same pixels without it. Polished as a label without the focus, it
+// gets the document only when the focus first comes to it, and the main
+// window, whose author panel is clickable, starts without one.
+bool ClickableText::event(QEvent *event)
+{
+    if (event->type() != QEvent::Polish || focusPolicy() == Qt::NoFocus)
+        return QLabel::event(event);
+    const Qt::FocusPolicy policy = focusPolicy();
+    setFocusPolicy(Qt::NoFocus);
+    const bool handled = QLabel::event(event);
+    setFocusPolicy(policy);
+    return handled;
 }
 
 void ClickableText::mouseReleaseEvent(QMouseEvent *event)

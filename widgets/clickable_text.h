@@ -30,6 +30,7 @@ protected:
     // The focus frame inside `area`, while the control has the focus.
     void paintFocus(QRect area);
 
+    bool event(QEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void connectNotify(const QMetaMethod &signal) override;
