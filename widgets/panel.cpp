@@ -7,6 +7,21 @@
 
 namespace {
 
+// One side of a bevel from `from` to `to`, one pixel wide. Unscaled, the line
+// covers the pixels of a rectangle one pixel wide, which is filled at a tenth
+// of the cost of Qt's drawing of a line (half a million instructions for the
+// main window's panels at start). On a screen of more device pixels a pen one
+// pixel wide covers others than the rectangle does, so there it stays a line.
+void drawSide(QPainter &painter, QPoint from, QPoint to, const QColor &colour)
+{
+    if (painter.deviceTransform().type() <= QTransform::TxTranslate) {
+        painter.fillRect(QRect(from, to), colour);
+        return;
+    }
+    painter.setPen(colour);
+    painter.drawLine(from, to);
+}
+
 // One bevel, one pixel wide: light on the top and left, dark on the bottom and
 // right for a raised bevel, the other way round for a lowered one.
 void drawBevel(QPainter &painter, QRect rect, Panel::Bevel bevel, const QPalette &palette)
@@ -16,12 +31,10 @@ void drawBevel(QPainter &painter, QRect rect, Panel::Bevel bevel, const QPalette
     const bool raised = bevel == Panel::Bevel::Raised;
     const QColor topLeft = raised ? palette.color(QPalette::Light) : palette.color(QPalette::Dark);
     const QColor bottomRight = raised ? palette.color(QPalette::Dark) : palette.color(QPalette::Light);
-    painter.setPen(topLeft);
-    painter.drawLine(rect.topLeft(), rect.topRight());
-    painter.drawLine(rect.topLeft(), rect.bottomLeft());
-    painter.setPen(bottomRight);
-    painter.drawLine(rect.bottomLeft(), rect.bottomRight());
-    painter.drawLine(rect.topRight(), rect.bottomRight());
+    drawSide(painter, rect.topLeft(), rect.topRight(), topLeft);
+    drawSide(painter, rect.topLeft(), rect.bottomLeft(), topLeft);
+    drawSide(painter, rect.bottomLeft(), rect.bottomRight(), bottomRight);
+    drawSide(painter, rect.topRight(), rect.bottomRight(), bottomRight);
 }
 
 } // namespace
