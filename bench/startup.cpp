@@ -6,11 +6,13 @@
 // alternately, many times, on the xcb platform under an Xvfb server of its own
 // and on the offscreen platform, in one run. Prints the medians of wall time,
 // CPU time and peak memory (ru_maxrss) and the ratios. A bare window without
-// text runs alongside, for where the time goes, and the program linked to bind
-// its symbols lazily, for what binding them all at start (bind-now, part of
-// the hardening) costs. Further programs named after
-// the runs (another build's bench_startup_program, say) take their turns too
-// and are set against the same label.
+// text runs alongside, for where the time goes; the program linked to bind its
+// symbols lazily, for what binding them all at start (bind-now, part of the
+// hardening) costs; and the main window's content built of Qt's own widgets,
+// for what the program's own code adds to what that window costs any Qt
+// program. Further programs named after the runs (another build's
+// bench_startup_program, say) take their turns too and are set against the
+// same label.
 //
 //   bench_startup [runs] [program...]      (default 21 runs of each, on each platform)
 
@@ -164,6 +166,7 @@ int main(int argc, char *argv[])
         { "the program, main window", (here / "bench_startup_program").string(), true, {}, {}, {} },
         { "(bare Qt window, no text)", (here / "bench_startup_bare").string(), false, {}, {}, {} },
         { "(the program bound lazily)", (here / "bench_startup_program_lazy").string(), false, {}, {}, {} },
+        { "(the same in Qt's widgets)", (here / "bench_startup_replica").string(), true, {}, {}, {} },
     };
     for (int i = 2; i < argc; ++i) {
         const std::filesystem::path other = std::filesystem::absolute(argv[i]);
@@ -210,10 +213,10 @@ int main(int argc, char *argv[])
                 "each:\n",
                 runs);
     for (const Platform &platform : platforms) {
-        std::printf("%s\n  %-38s %10s %11s %14s\n", platform.name.c_str(), "", "wall time",
+        std::printf("%s\n  %-44s %10s %11s %14s\n", platform.name.c_str(), "", "wall time",
                     "CPU time", "peak memory");
         for (const Subject &subject : platform.subjects)
-            std::printf("  %-38s %7.1f ms %8.1f ms %11.1f MB\n", subject.title.c_str(),
+            std::printf("  %-44s %7.1f ms %8.1f ms %11.1f MB\n", subject.title.c_str(),
                         median(subject.wall), median(subject.cpu), median(subject.peak));
         const Subject &label = platform.subjects[0];
         bool first = true;
@@ -221,7 +224,7 @@ int main(int argc, char *argv[])
             if (!program.setAgainstLabel)
                 continue;
             const std::string title = program.title.substr(0, program.title.find(','));
-            std::printf("  %-38s %9.2fx %10.2fx %13.2fx%s\n", (title + " against the label").c_str(),
+            std::printf("  %-44s %9.2fx %10.2fx %13.2fx%s\n", (title + " against the label").c_str(),
                         median(program.wall) / median(label.wall),
                         median(program.cpu) / median(label.cpu),
                         median(program.peak) / median(label.peak),
@@ -230,7 +233,7 @@ int main(int argc, char *argv[])
         }
         const Subject &program = platform.subjects[1];
         const Subject &lazy = platform.subjects[3];
-        std::printf("  %-38s %9.2fx %10.2fx   (%+.1f ms, %+.1f ms)\n", "bind-now against lazy binding",
+        std::printf("  %-44s %9.2fx %10.2fx   (%+.1f ms, %+.1f ms)\n", "bind-now against lazy binding",
                     median(program.wall) / median(lazy.wall), median(program.cpu) / median(lazy.cpu),
                     median(program.wall) - median(lazy.wall), median(program.cpu) - median(lazy.cpu));
     }
