@@ -1511,6 +1511,10 @@ inline QString RandomWalk::step()
     if (const QString rule = perform(action); !rule.isEmpty())
         return failure(rule);
     stuck.stop();
+    // The boxes are answered, never read back: kept, they would grow the
+    // walk's own memory by every box of a long walk, inside the figure of a
+    // day of use.
+    m_boxes->calls.clear();
     if (const Form *properties = m_windows->builtWindow(WindowRole::CodeProperties);
         properties && properties->isVisible())
         ++m_counts["actions with the code properties shown"];
