@@ -6,12 +6,14 @@
 
 #include "shell/main_window.h"
 #include "app/program_windows.h"
+#include "app/memory_policy.h"
 #include "app/platform_choice.h"
 #include "widgets/app_look.h"
 #include "widgets/translation.h"
 
 int main(int argc, char *argv[])
 {
+    useMemoryPolicy();
     choosePlatform(argc, argv); // XWayland on a Wayland session, where windows can place themselves
     QApplication app(argc, argv);
     // The desktop's language, before any text is made.

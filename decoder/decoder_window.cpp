@@ -102,7 +102,11 @@ DecoderWindow::DecoderWindow(Windows &windows, Parity parity)
                 tr("Исправление ошибок"), QKeySequence(Qt::CTRL | Qt::Key_D), row.second);
     connect(&windows.session(), &ExerciseSession::decoderStepped, this, &DecoderWindow::showStep);
     addPractice({
-            .next = [this] { return nextDecoderPrediction(engine()); },
+            .next = [this]() -> std::optional<RegisterPrediction> {
+                if (!m_running)
+                    return std::nullopt;
+                return nextDecoderPrediction(engine());
+            },
             .advance = [this](StepKind) { m_windows.session().stepDecoder(); },
             .cellPlace =
                     [this](int stage) {
@@ -155,6 +159,7 @@ void DecoderWindow::onShown()
     m_circuit->clear();
 
     const bool started = m_windows.session().startDecoding();
+    m_running = started;
     m_receivedWord->setText(QString::fromStdString(engine().receivedWord()));
 
     showPointer(kPointerLeft, 0, false);

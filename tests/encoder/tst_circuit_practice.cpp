@@ -48,6 +48,7 @@ private slots:
     void wholeExerciseByClicksAndKeys();
     void unsetOutputIsNoWrongAnswer();
     void practiceOffChangesNothing();
+    void noPredictionOfAnEarlierRun();
     void scoreInTheResultAndTheRecord();
 
 private:
@@ -434,6 +435,33 @@ void TestCircuitPractice::practiceOffChangesNothing()
     gui::click(encoder, "Button1");
     QCOMPARE(session.encoder().sentCount(), 2);
     QCOMPARE(session.score().total(), StepTally{});
+}
+
+// A decoder shown again once the exercise has no code runs nothing: the
+// session's decoder still holds the earlier run, halfway through a
+// prediction, and practice must not ask for its next clock, nor take it when
+// the answer is asked for.
+void TestCircuitPractice::noPredictionOfAnEarlierRun()
+{
+    ExerciseSession &session = m_windows->session();
+    session.setPracticeMode(true);
+    const CatalogueCode &c = catalogueCode("m3 t1");
+    DecoderWindow *decoder = gui::openDecoder(*m_windows, c, "1011");
+    for (int press = 0; press < 4 && !strip(decoder, "PracticeCheck")->isEnabled(); ++press)
+        gui::click(decoder, "Button1");
+    QVERIFY(strip(decoder, "PracticeReveal")->isEnabled());
+    decoder->hide();
+    session.restart();
+    const std::size_t halfSteps = session.decoder().history().size();
+
+    gui::shown(decoder);
+    QVERIFY(!session.decoderRunIsCurrent());
+    QVERIFY(!strip(decoder, "PracticeCheck")->isEnabled());
+    QVERIFY(!strip(decoder, "PracticeReveal")->isEnabled());
+    QTest::keyClick(gui::circuitView(decoder), Qt::Key_Return);
+    QCOMPARE(session.decoder().history().size(), halfSteps);
+    QVERIFY(gui::control<QPushButton>(decoder, "Button6")->isEnabled()); // "Ошибки"
+    QVERIFY(!gui::control<QPushButton>(decoder, "Button1")->isEnabled());
 }
 
 // "Итоги самопроверки" shows the score's table; the lab record holds it after

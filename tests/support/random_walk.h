@@ -49,6 +49,7 @@
 #include "shell/main_window.h"
 #include "shell/min_function_table.h"
 #include "shell/variant_dialogs.h"
+#include "app/memory_policy.h"
 #include "app/program_windows.h"
 #include "support/gui_support.h"
 #include "support/practice_answers.h"
@@ -398,6 +399,8 @@ private:
 
 inline void RandomWalk::prepareApplication()
 {
+    // As the program's main(): the memory a day of use holds is the program's.
+    useMemoryPolicy();
     gui::useApplicationLook();
     // The menus grab the keyboard, which the offscreen platform cannot do.
     static const QtMessageHandler previous = qInstallMessageHandler(
@@ -1508,6 +1511,10 @@ inline QString RandomWalk::step()
     if (const QString rule = perform(action); !rule.isEmpty())
         return failure(rule);
     stuck.stop();
+    // The boxes are answered, never read back: kept, they would grow the
+    // walk's own memory by every box of a long walk, inside the figure of a
+    // day of use.
+    m_boxes->calls.clear();
     if (const Form *properties = m_windows->builtWindow(WindowRole::CodeProperties);
         properties && properties->isVisible())
         ++m_counts["actions with the code properties shown"];
