@@ -1053,11 +1053,21 @@ inline QString RandomWalk::lookAtOwnCode()
     correction.open(nullptr);
     gui::settle();
     properties.close();
+    // The main window may take the activation all the same, on a busy desktop
+    // later than this; its reset empties the correction, as it should.
+    const auto restarted = [&] { return w.session().exercise().received != received; };
     const bool table =
             degree <= CosetDecoder::kMaxCheckSymbols && n <= GeneratorEntry::kMaxCircuitLength;
     if (table
-        && !QTest::qWaitFor([&] { return !gui::text(&correction, "CorrectedWord").isEmpty(); }, 30000))
+        && !QTest::qWaitFor(
+                [&] { return restarted() || !gui::text(&correction, "CorrectedWord").isEmpty(); }, 30000))
         return QStringLiteral("the own code's word is never corrected");
+    if (restarted()) {
+        ++m_counts["own codes' correction reset by the main window"];
+        correction.close();
+        w.session().leaveOwnCode();
+        return QString();
+    }
     // Up to three flips on the Golay code, shortened or not (distance 7), come
     // back as sent.
     if (table && pick.g == kGenerators[0].g && n <= 23
