@@ -429,6 +429,10 @@ void TestProtocolWindow::circuitWindowUnchanged()
         const QImage before = encoder->grab().toImage();
         if (withProtocol) {
             QVERIFY(pressF7(windows, encoder)->isVisible());
+            // The student goes on in the circuit window, which the next click
+            // activates: Windows draws the focus frame in the active window only.
+            encoder->activateWindow();
+            QVERIFY(gui::becomesActive(encoder));
             QCOMPARE(encoder->grab().toImage(), before);
         }
         for (int press = 0; press < 2 * code.k(); ++press) {
