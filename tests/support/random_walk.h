@@ -1042,11 +1042,14 @@ inline QString RandomWalk::lookAtOwnCode()
         return QStringLiteral("the properties of the own code are never counted");
     gui::click(page);
     ++m_counts["own codes' properties shown"];
-    properties.close();
 
+    // The correction comes up before the properties close: Windows hands a
+    // closed window's activation on to the next one, the main window here,
+    // whose activation resets the run.
     Form &correction = w.window(WindowRole::Correction);
     correction.open(nullptr);
     gui::settle();
+    properties.close();
     const bool table =
             degree <= CosetDecoder::kMaxCheckSymbols && n <= GeneratorEntry::kMaxCircuitLength;
     if (table
