@@ -188,9 +188,11 @@ inline void checkControl(QWidget *control, QRect geometry, const QString &captio
 }
 
 // Waits until the window is the active one, as a desktop makes it after a show.
+// Offscreen that is at once; Wine, several tests at a time, may take more than
+// a second to pass a window manager's activation on.
 inline bool becomesActive(QWidget *window)
 {
-    return QTest::qWaitForWindowActive(window, 1000);
+    return QTest::qWaitForWindowActive(window, 5000);
 }
 
 // Waits until the window is active and has stayed so for a while. Under a
