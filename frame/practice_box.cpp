@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,6 +19,7 @@ constexpr int kMostFields = 3;
 constexpr int kRowHeight = 23;
 constexpr int kButtonWidth = 112;
 constexpr int kGap = 6;
+constexpr int kPromptHeight = 18;
 
 const QColor kWrongColour{ 192, 0, 0 };
 const QColor kRightColour{ 0, 110, 0 };
@@ -227,10 +229,21 @@ QString PracticeBox::problemText(const EntryProblem &problem)
 void PracticeBox::layOutRow()
 {
     const int w = width();
-    m_prompt->setGeometry(0, 0, w, 18);
-    const int rowTop = 20;
-    // On a narrow window the buttons give up some of their width.
-    const int buttonWidth = std::min(kButtonWidth, w / 4);
+    // At the designed width every prompt takes one line. A window made
+    // narrower beside a wide circuit breaks a long one over more lines, and
+    // the row of fields and the verdict move down by what they take.
+    const QFontMetrics metrics(m_prompt->font());
+    const bool wraps = metrics.horizontalAdvance(m_prompt->text()) > w;
+    const QRect lines =
+            metrics.boundingRect(QRect(0, 0, w, kHeight), Qt::TextWordWrap, m_prompt->text());
+    const int promptHeight = wraps ? std::max(kPromptHeight, lines.height()) : kPromptHeight;
+    m_prompt->setWordWrap(wraps);
+    m_prompt->setGeometry(0, 0, w, promptHeight);
+    const int rowTop = promptHeight + 2;
+    // On a narrow window the buttons give up some of their width, though
+    // not the room their texts take.
+    const int needed = std::max(m_check->sizeHint().width(), m_reveal->sizeHint().width());
+    const int buttonWidth = std::min(kButtonWidth, std::max(w / 4, needed));
     const int buttonsLeft = w - 2 * buttonWidth - kGap;
     int x = 0;
     int fixed = 0;

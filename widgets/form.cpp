@@ -162,8 +162,10 @@ void Form::hideEvent(QHideEvent *event)
     // shown again, and every window of the program lives to its end: over a
     // day the pictures of windows long closed added up. An empty one makes
     // the next showing paint the window afresh, as a first showing does.
+    // Zero by zero, not an invalid size: every platform takes an empty
+    // picture, while Windows' ends the program on one of -1 by -1.
     if (QBackingStore *store = backingStore())
-        store->resize(QSize());
+        store->resize(QSize(0, 0));
 #ifdef __GLIBC__
     // What the window freed lies between blocks still in use, where the
     // allocator keeps the pages for ever: the heap stood at the most that was

@@ -514,11 +514,6 @@ void TestCircuitPractice::scoreInTheResultAndTheRecord()
     QVERIFY(csv.endsWith(QByteArray::fromStdString(practiceScoreCsv(session.score(), labWording()))));
     const QString pdf = folder.filePath(QStringLiteral("a.pdf"));
     QVERIFY(!savedRecord(*m_windows, LabRecordAction::SavePdf, pdf).isEmpty());
-    // The table's cells may break their words across lines.
-    const QString text = pdfText(pdf).remove(QRegularExpression(QStringLiteral("\\s")));
-    QVERIFY(text.contains(QStringLiteral("Итогисамопроверки")));
-    QVERIFY(text.contains(QStringLiteral("Тактырегистра")));
-    QVERIFY(text.contains(QStringLiteral("Выводостатка")));
 
     // A new exercise without practice: no score in its record.
     result.hide();
@@ -530,6 +525,15 @@ void TestCircuitPractice::scoreInTheResultAndTheRecord()
                                          folder.filePath(QStringLiteral("b.csv")));
     QVERIFY(!plain.isEmpty());
     QVERIFY(!plain.contains("Итоги самопроверки"));
+
+#ifdef Q_OS_WIN
+    QSKIP("the PDF is written; reading it back takes pdftotext, a Linux program");
+#endif
+    // The table's cells may break their words across lines.
+    const QString text = pdfText(pdf).remove(QRegularExpression(QStringLiteral("\\s")));
+    QVERIFY(text.contains(QStringLiteral("Итогисамопроверки")));
+    QVERIFY(text.contains(QStringLiteral("Тактырегистра")));
+    QVERIFY(text.contains(QStringLiteral("Выводостатка")));
 }
 
 QTEST_MAIN(TestCircuitPractice)

@@ -189,15 +189,27 @@ void TestChannelExperiment::progressReachesTheEnd()
 }
 
 // A run of 10^9 words, cancelled at the first progress report, returns with
-// what its finished blocks counted; cancelled before it starts, with nothing.
-// The same settings run again afterwards in full.
+// what its finished blocks counted: those reported, and at most the one block
+// each other thread was sending; cancelled before it starts, with nothing.
+// The same settings run again afterwards in full. The bound counts the blocks
+// of the threads rather than assume a pace: under Wine, several tests at a
+// time, the other threads had sent more than 100 blocks before the reporting
+// one finished its first.
 void TestChannelExperiment::cancelStopsTheRun()
 {
     Settings settings = settingsOf(catalogueCode("m6 t3 +1"), 0.02, 1'000'000'000, 5);
+    settings.threads = 4;
     std::atomic<bool> cancel{ false };
-    const Result cancelled = run(settings, &cancel, [&](std::uint64_t) { cancel = true; });
+    std::uint64_t reported = 0;
+    const Result cancelled = run(settings, &cancel, [&](std::uint64_t sent) {
+        reported = sent;
+        cancel = true;
+    });
     QVERIFY2(cancelled.cancelled, describe(cancelled));
-    QVERIFY(cancelled.words > 0 && cancelled.words < 100 * kBlockWords);
+    QVERIFY(reported > 0);
+    const std::uint64_t othersSending = static_cast<std::uint64_t>(settings.threads - 1) * kBlockWords;
+    QVERIFY2(cancelled.words >= reported && cancelled.words <= reported + othersSending,
+             qPrintable(QStringLiteral("%1 words after %2 reported").arg(cancelled.words).arg(reported)));
     QCOMPARE(cancelled.words % kBlockWords, 0U);
 
     const Result before = run(settings, &cancel);

@@ -56,6 +56,18 @@ ProtocolWindow *pressF7(ProgramWindows &windows, QWidget *circuit)
     return protocolOf(windows, circuit);
 }
 
+// Opens the circuit's protocol by F7 and goes on in the circuit window, which
+// the student's next click activates: Windows draws the focus frame in the
+// active window only.
+bool openProtocolAndGoOn(ProgramWindows &windows, QWidget *circuit)
+{
+    const ProtocolWindow *protocol = pressF7(windows, circuit);
+    if (!protocol || !protocol->isVisible())
+        return false;
+    circuit->activateWindow();
+    return gui::becomesActive(circuit);
+}
+
 // Chooses the command `text` from the menu the right mouse button opens on
 // the window, as a student would.
 void chooseFromMenu(QWidget *window, const QString &text)
@@ -428,7 +440,7 @@ void TestProtocolWindow::circuitWindowUnchanged()
         QVERIFY(gui::becomesActive(encoder));
         const QImage before = encoder->grab().toImage();
         if (withProtocol) {
-            QVERIFY(pressF7(windows, encoder)->isVisible());
+            QVERIFY(openProtocolAndGoOn(windows, encoder));
             QCOMPARE(encoder->grab().toImage(), before);
         }
         for (int press = 0; press < 2 * code.k(); ++press) {
@@ -441,9 +453,9 @@ void TestProtocolWindow::circuitWindowUnchanged()
         }
         gui::click(encoder, "Button3");
         DecoderWindow *decoder = gui::decoderOf(windows, true);
-        QVERIFY(decoder->isVisible());
+        QVERIFY(gui::becomesActive(decoder));
         if (withProtocol)
-            pressF7(windows, decoder);
+            QVERIFY(openProtocolAndGoOn(windows, decoder));
         for (int press = 0; press < 2 * code.n(); ++press) {
             gui::click(decoder, "Button1");
             pictures[withProtocol] << decoder->grab().toImage();

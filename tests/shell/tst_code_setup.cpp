@@ -488,12 +488,13 @@ void TestCodeSetup::distancePointer()
     d.run(QStringLiteral("m2 t1"));
     QTest::mouseMove(panel9, panel9->rect().center() + QPoint(1, 0));
     QVERIFY(panel9->cursor().shape() != Qt::PointingHandCursor);
+    // A move of the system's pointer comes back as an event later on Windows.
     d.run(QStringLiteral("m3"));
     QTest::mouseMove(panel9, panel9->rect().center());
-    QCOMPARE(panel9->cursor().shape(), Qt::PointingHandCursor);
+    QTRY_COMPARE(panel9->cursor().shape(), Qt::PointingHandCursor);
     d.run(QStringLiteral("close launch"));
     QTest::mouseMove(panel9, panel9->rect().center() + QPoint(1, 0));
-    QCOMPARE(panel9->cursor().shape(), Qt::PointingHandCursor);
+    QTRY_COMPARE(panel9->cursor().shape(), Qt::PointingHandCursor);
 }
 
 void TestCodeSetup::continueChecks_data()

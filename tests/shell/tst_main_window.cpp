@@ -371,8 +371,7 @@ private slots:
         } else {
             QWidget elsewhere;
             elsewhere.show();
-            elsewhere.activateWindow();
-            QVERIFY(gui::becomesActive(&elsewhere));
+            QVERIFY(gui::staysActive(&elsewhere));
             m_windows->session().takeUp(before);
             gui::settle();
             QCOMPARE(describe(m_windows->session().exercise()), describe(before));

@@ -7,6 +7,9 @@
 // variant worked through the windows against the answer key's PDF and CSV;
 // and a key cancelled half-way that leaves no file.
 
+#include <string>
+#include <vector>
+
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -309,8 +312,6 @@ void TestVariants::exerciseMatchesTheKey()
     gui::settle();
     QVERIFY2(fileText(recordCsv).contains(QStringLiteral("\r\nВариант,%1\r\n").arg(number)),
              qPrintable(fileText(recordCsv).left(300)));
-    const QString record = withoutSpaces(textOfPdf(recordPdf));
-    QVERIFY2(record.contains(QStringLiteral("Вариант%1").arg(number)), qPrintable(record.left(200)));
 
     // The key of that variant alone, written by the key's dialog.
     press(&result, "Button1");
@@ -329,24 +330,33 @@ void TestVariants::exerciseMatchesTheKey()
     QVERIFY(finished.wait(30000));
     QCOMPARE(finished.first().first().toBool(), true);
 
-    const QString keyText = withoutSpaces(textOfPdf(keyPdf));
     const QString keyCsv = fileText(folder.filePath(QStringLiteral("key.csv")));
-    QVERIFY2(keyText.contains(QStringLiteral("Вариант%1").arg(number)), qPrintable(keyText.left(300)));
     const auto q = [](const std::string &text) { return QString::fromStdString(text); };
     const auto spaced = [](const std::string &word) {
         return QString::fromStdString(spacedDigits(word));
     };
     std::string remainder(exercise.remainder.rbegin(), exercise.remainder.rend());
-    for (const std::string &word :
-         { exercise.code.g, exercise.info, exercise.sent, exercise.received, remainder }) {
+    const std::vector<std::string> words{ exercise.code.g, exercise.info, exercise.sent,
+                                          exercise.received, remainder };
+    for (const std::string &word : words) {
         QVERIFY(!word.empty());
-        QVERIFY2(keyText.contains(q(word)), word.c_str());
         QVERIFY2(keyCsv.contains(spaced(word)), word.c_str());
     }
     // The verdict in the result window's own words.
     const std::string said = verdictText(decodingResult(exercise).verdict);
-    QVERIFY2(keyText.contains(withoutSpaces(q(said))), qPrintable(keyText));
     QVERIFY(keyCsv.contains(q(said)));
+
+#ifdef Q_OS_WIN
+    QSKIP("the record's and the key's PDFs are written; reading them back takes pdftotext, a Linux "
+          "program");
+#endif
+    const QString record = withoutSpaces(textOfPdf(recordPdf));
+    QVERIFY2(record.contains(QStringLiteral("Вариант%1").arg(number)), qPrintable(record.left(200)));
+    const QString keyText = withoutSpaces(textOfPdf(keyPdf));
+    QVERIFY2(keyText.contains(QStringLiteral("Вариант%1").arg(number)), qPrintable(keyText.left(300)));
+    for (const std::string &word : words)
+        QVERIFY2(keyText.contains(q(word)), word.c_str());
+    QVERIFY2(keyText.contains(withoutSpaces(q(said))), qPrintable(keyText));
 }
 
 void TestVariants::cancelledKeyWritesNoFile()

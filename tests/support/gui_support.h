@@ -188,9 +188,28 @@ inline void checkControl(QWidget *control, QRect geometry, const QString &captio
 }
 
 // Waits until the window is the active one, as a desktop makes it after a show.
+// Offscreen that is at once; Wine, several tests at a time, may take more than
+// a second to pass a window manager's activation on.
 inline bool becomesActive(QWidget *window)
 {
-    return QTest::qWaitForWindowActive(window, 1000);
+    return QTest::qWaitForWindowActive(window, 5000);
+}
+
+// Waits until the window is active and has stayed so for a while. Under a
+// window manager an activation asked for earlier, at another window's show, may
+// still arrive after this one and take the keyboard back for a moment; a test
+// of what an activation does waits for that to pass.
+inline bool staysActive(QWidget *window)
+{
+    constexpr int kSteadyMs = 300;
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        window->activateWindow();
+        if (!becomesActive(window))
+            continue;
+        if (!QTest::qWaitFor([window] { return !window->isActiveWindow(); }, kSteadyMs))
+            return true;
+    }
+    return false;
 }
 
 } // namespace gui

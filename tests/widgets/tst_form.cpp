@@ -103,7 +103,7 @@ void TestForm::hiddenWindowKeepsNoPicture()
         form.close();
         QApplication::processEvents();
         QVERIFY(!form.isVisible());
-        QCOMPARE(form.backingStore()->size(), QSize());
+        QCOMPARE(form.backingStore()->size(), QSize(0, 0));
     }
 }
 
