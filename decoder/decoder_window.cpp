@@ -103,8 +103,7 @@ DecoderWindow::DecoderWindow(Windows &windows, Parity parity)
     connect(&windows.session(), &ExerciseSession::decoderStepped, this, &DecoderWindow::showStep);
     addPractice({
             .next = [this]() -> std::optional<RegisterPrediction> {
-                // Without a code the session's decoder still holds an earlier run.
-                if (!m_windows.session().decoderRunIsCurrent())
+                if (!m_running)
                     return std::nullopt;
                 return nextDecoderPrediction(engine());
             },
@@ -160,6 +159,7 @@ void DecoderWindow::onShown()
     m_circuit->clear();
 
     const bool started = m_windows.session().startDecoding();
+    m_running = started;
     m_receivedWord->setText(QString::fromStdString(engine().receivedWord()));
 
     showPointer(kPointerLeft, 0, false);
