@@ -37,6 +37,7 @@
 #include "encoder/encoder_tiles.h"
 #include "encoder/encoder_window.h"
 #include "model/coset_decoder.h"
+#include "model/known_generators.h"
 #include "model/own_code.h"
 #include "frame/register_practice.h"
 #include "oracle/gf2.h"
@@ -1058,7 +1059,10 @@ inline QString RandomWalk::lookAtOwnCode()
     const auto restarted = [&] { return w.session().exercise().received != received; };
     const bool table =
             degree <= CosetDecoder::kMaxCheckSymbols && n <= GeneratorEntry::kMaxCircuitLength;
-    if (table
+    // A generator of the catalogue's keeps the Berlekamp–Massey view, which in
+    // practice shows the corrected word only once the student has entered it.
+    const bool shown = table && !(w.session().practiceMode() && recogniseCatalogueBch(pick.g, n));
+    if (shown
         && !QTest::qWaitFor(
                 [&] { return restarted() || !gui::text(&correction, "CorrectedWord").isEmpty(); }, 30000))
         return QStringLiteral("the own code's word is never corrected");
@@ -1070,7 +1074,7 @@ inline QString RandomWalk::lookAtOwnCode()
     }
     // Up to three flips on the Golay code, shortened or not (distance 7), come
     // back as sent.
-    if (table && pick.g == kGenerators[0].g && n <= 23
+    if (shown && pick.g == kGenerators[0].g && n <= 23
         && gui::text(&correction, "CorrectedWord") != QString::fromStdString(sent))
         return QStringLiteral("the Golay code's word is not corrected");
     if (!table && gui::text(&correction, "CosetNote").isEmpty())
