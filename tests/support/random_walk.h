@@ -1059,8 +1059,12 @@ inline QString RandomWalk::lookAtOwnCode()
     const auto restarted = [&] { return w.session().exercise().received != received; };
     const bool table =
             degree <= CosetDecoder::kMaxCheckSymbols && n <= GeneratorEntry::kMaxCircuitLength;
-    // A generator of the catalogue's keeps the Berlekamp–Massey view, which in
-    // practice shows the corrected word only once the student has entered it.
+    // A generator of the catalogue's keeps the Berlekamp–Massey view, which
+    // shows the corrected word once its table is complete ("Все шаги"), and in
+    // practice only once the student has entered it.
+    if (QPushButton *all = gui::button(&correction, "AllStepsButton");
+        all->isVisible() && all->isEnabled())
+        gui::click(all);
     const bool shown = table && !(w.session().practiceMode() && recogniseCatalogueBch(pick.g, n));
     if (shown
         && !QTest::qWaitFor(
