@@ -27,7 +27,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QEvent>
 
 #include <fstream>
 #include <string>
@@ -80,7 +79,7 @@ struct Reading
     double anonymous = 0;
     double file = 0;
     double heap = 0;
-    double pixmaps = 0; // what Qt's pixmap cache holds, in MB
+    int pixmaps = 0; // what Qt's pixmap cache holds, in MB rounded up
 };
 
 Reading readNow(qint64 action)
@@ -90,14 +89,14 @@ Reading readNow(qint64 action)
     reading.resident = residentMb();
     std::tie(reading.anonymous, reading.file) = residentAnonymousAndFile();
     reading.heap = heapInUseMb();
-    reading.pixmaps = QPixmapCache::totalUsed() / 1024.0;
+    reading.pixmaps = QPixmapCache::totalUsed();
     return reading;
 }
 
 void print(const char *what, const Reading &r)
 {
     qInfo("%s %lld: %.2f MB resident (%.2f MB anonymous, %.2f MB of files), %.2f MB of heap in "
-          "use, %.2f MB in the pixmap cache",
+          "use, %d MB in the pixmap cache",
           what, r.action, r.resident, r.anonymous, r.file, r.heap, r.pixmaps);
 }
 
@@ -117,9 +116,6 @@ int main(int argc, char *argv[])
     RandomWalk walk(seed);
     Reading earlyRestart, lastRestart;
     walk.setBetweenPrograms([&] {
-        // What the windows left to be deleted later goes too, as when a
-        // program ends.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         const Reading reading = readNow(walk.actionsTaken());
         if (everyRestart)
             print("restart at action", reading);
