@@ -11,8 +11,9 @@
 // A reading "after N actions" is taken at the first restart at or after
 // action N, once the program's windows are all gone and before it starts
 // again, so that what the walk happens to have open does not sway it; the walk
-// goes on past the last action to that restart. The readings at the very
-// action are printed too.
+// goes on past the last action to that restart. A second reading follows at
+// once, after malloc_trim, as the program gives back free pages when a window
+// hides. The readings at the very action are printed too.
 //
 //   bench_random_walk [actions] [seed] [every]      (default 300000 and 1)
 //
@@ -114,15 +115,27 @@ int main(int argc, char *argv[])
     RandomWalk::prepareApplication();
 
     RandomWalk walk(seed);
-    Reading earlyRestart, lastRestart;
+    Reading earlyRestart, lastRestart, earlyTrimmed, lastTrimmed;
     walk.setBetweenPrograms([&] {
         const Reading reading = readNow(walk.actionsTaken());
-        if (everyRestart)
+        // And once more with the free pages given back, as the program does
+        // whenever a window hides: what the allocator happens to keep of the
+        // windows just gone, up to a few MB, is no part of what the program
+        // holds.
+        malloc_trim(0);
+        const Reading trimmed = readNow(walk.actionsTaken());
+        if (everyRestart) {
             print("restart at action", reading);
-        if (earlyRestart.action < 0 && reading.action >= early)
+            print("  free pages given back", trimmed);
+        }
+        if (earlyRestart.action < 0 && reading.action >= early) {
             earlyRestart = reading;
-        if (lastRestart.action < 0 && reading.action >= actions)
+            earlyTrimmed = trimmed;
+        }
+        if (lastRestart.action < 0 && reading.action >= actions) {
             lastRestart = reading;
+            lastTrimmed = trimmed;
+        }
     });
     walk.start();
     QElapsedTimer timer;
@@ -158,5 +171,8 @@ int main(int argc, char *argv[])
           "%.2f MB after %lld (at %lld) (%+.1f %%)",
           earlyRestart.resident, early, earlyRestart.action, lastRestart.resident, actions,
           lastRestart.action, percent(earlyRestart.resident, lastRestart.resident));
+    qInfo("the same with the free pages given back: %.2f MB and %.2f MB (%+.1f %%)",
+          earlyTrimmed.resident, lastTrimmed.resident,
+          percent(earlyTrimmed.resident, lastTrimmed.resident));
     return 0;
 }
