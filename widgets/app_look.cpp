@@ -105,6 +105,9 @@ public:
             return;
         m_own = m_option->palette;
         m_option->palette = palettes.shared(m_own);
+        // The group the colours are read from goes with the option, not with
+        // the colours: a disabled control's option reads the disabled ones.
+        m_option->palette.setCurrentColorGroup(m_own.currentColorGroup());
     }
     ~SharedPaletteOption()
     {
