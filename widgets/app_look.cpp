@@ -14,7 +14,10 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QResource>
+#include <QStyleOption>
 #include <QWidget>
+
+#include <vector>
 
 namespace {
 
@@ -63,10 +66,67 @@ private:
     QIcon m_icon;
 };
 
+// The palettes the style draws with, one of each set of colours.
+// Qt's styles keep what they draw in the pixmap cache under the palette's
+// serial number, which every window, and every change of a control's colours,
+// makes anew; the cache stays within its bound, but it keeps the name of each
+// picture it dropped until that name is asked for again, which a new serial
+// never is: over a day of use those names grew the heap without end, by
+// 0.6 MB in every 30,000 actions. Drawn with one palette for each set of
+// colours, the names repeat.
+class SharedPalettes
+{
+public:
+    const QPalette &shared(const QPalette &palette)
+    {
+        for (const QPalette &known : m_palettes)
+            if (palette.isCopyOf(known) || palette == known)
+                return known;
+        // A program drawing ever new colours would only grow the list.
+        if (m_palettes.size() >= kMostPalettes)
+            return palette;
+        return m_palettes.emplace_back(palette);
+    }
+
+private:
+    static constexpr std::size_t kMostPalettes = 64;
+    std::vector<QPalette> m_palettes;
+};
+
+// Draws with the shared palette of the option's colours, and gives the
+// option back as it came. The option is the caller's, built for this call.
+class SharedPaletteOption
+{
+public:
+    SharedPaletteOption(const QStyleOption *option, SharedPalettes &palettes)
+        : m_option(const_cast<QStyleOption *>(option))
+    {
+        if (!m_option)
+            return;
+        m_own = m_option->palette;
+        m_option->palette = palettes.shared(m_own);
+        // The group the colours are read from goes with the option, not with
+        // the colours: a disabled control's option reads the disabled ones.
+        m_option->palette.setCurrentColorGroup(m_own.currentColorGroup());
+    }
+    ~SharedPaletteOption()
+    {
+        if (m_option)
+            m_option->palette = m_own;
+    }
+    SharedPaletteOption(const SharedPaletteOption &) = delete;
+    SharedPaletteOption &operator=(const SharedPaletteOption &) = delete;
+
+private:
+    QStyleOption *m_option;
+    QPalette m_own;
+};
+
 // The desktop's style as it is, except that a menu bar's extension button,
 // which shows only when the menus do not fit the bar, reads its picture when
 // it first shows. Read when every menu bar is built, the picture made Qt load
-// every image plugin at start, to ask each whether it reads the file.
+// every image plugin at start, to ask each whether it reads the file. And
+// everything is drawn with shared palettes (SharedPalettes).
 class ProgramStyle : public QProxyStyle
 {
 public:
@@ -76,6 +136,27 @@ public:
             return QIcon(new StyleIconOnUse(baseStyle(), which));
         return QProxyStyle::standardIcon(which, option, widget);
     }
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override
+    {
+        const SharedPaletteOption shared(option, m_palettes);
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override
+    {
+        const SharedPaletteOption shared(option, m_palettes);
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
+                            QPainter *painter, const QWidget *widget) const override
+    {
+        const SharedPaletteOption shared(option, m_palettes);
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
+
+private:
+    mutable SharedPalettes m_palettes;
 };
 
 const QString kWindowFontFamily = QStringLiteral("Liberation Sans");

@@ -26,6 +26,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "shell/code_state_invariants.h"
 #include "circuits/decoder_layout.h"
@@ -365,6 +366,9 @@ public:
     QString step();
 
     qint64 actionsTaken() const { return m_action; }
+    // Called each time the program has ended, its windows all gone, before it
+    // starts again: a moment alike at every restart, whatever the walk had open.
+    void setBetweenPrograms(std::function<void()> call) { m_betweenPrograms = std::move(call); }
     // How often the walk got somewhere.
     const std::map<QString, int> &counts() const { return m_counts; }
 
@@ -396,6 +400,7 @@ private:
     QTemporaryDir m_keyFolder; // where the answer keys go
 
     std::map<QString, int> m_counts;
+    std::function<void()> m_betweenPrograms;
 };
 
 inline void RandomWalk::prepareApplication()
@@ -421,7 +426,11 @@ inline void RandomWalk::start()
     if (!m_dialogs)
         m_dialogs = std::make_unique<DialogCanceller>(
                 [this] { ++m_counts["file and printer dialogs cancelled"]; });
-    m_windows.reset();
+    if (m_windows) {
+        m_windows.reset();
+        if (m_betweenPrograms)
+            m_betweenPrograms();
+    }
     m_windows = std::make_unique<ProgramWindows>();
     m_shows = std::make_unique<ShowRecorder>(m_windows->session().exercise());
     connect(&m_windows->mainWindow(), &Form::closed, this, [this] { m_ended = true; });
