@@ -157,11 +157,12 @@ int main(int argc, char *argv[])
         bench::press(decoder, "Button4");
     }
     // Practice: the decoder's protocol asks the next step of the division; a
-    // wrong remainder is checked, its wrong digit marked.
-    w.session().setPracticeMode(true);
-    bench::settle();
+    // wrong remainder is checked, its wrong digit marked. The circuit is
+    // clocked first, as in practice its "Шаг >>" checks a prediction of the
+    // register instead.
     for (int i = 0; i < 2 * 30; ++i)
         bench::press(decoder, "Button1");
+    w.session().setPracticeMode(true);
     bench::settle();
     QWidget *decoderProtocol = w.builtWindow(WindowRole::EvenDecoderProtocol);
     auto *remainderField =
