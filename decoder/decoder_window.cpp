@@ -242,7 +242,7 @@ void DecoderWindow::showResult()
 
 void DecoderWindow::goToEncoder()
 {
-    handOverTo(Windows::encoderRole(m_variant.parity));
+    handOverTo(m_windows.encoderWindow(m_variant.parity));
 }
 
 // The error window flips the symbols of the word this window is fed with.

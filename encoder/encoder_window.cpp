@@ -197,7 +197,7 @@ void EncoderWindow::pushRemainder()
 void EncoderWindow::goToDecoder()
 {
     m_windows.session().sendWord();
-    handOverTo(Windows::decoderRole(m_variant.parity));
+    handOverTo(m_windows.decoderWindow(m_variant.parity));
 }
 
 // The run the session steps is drawn by the window that shows it.

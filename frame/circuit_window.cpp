@@ -164,10 +164,11 @@ CircuitView *CircuitWindow::addCircuitView()
     return m_circuit;
 }
 
-void CircuitWindow::handOverTo(WindowRole next)
+void CircuitWindow::handOverTo(Form &next)
 {
     hide();
-    m_windows.startCircuitWindow(next, pos());
+    next.move(pos());
+    next.open(nullptr);
 }
 
 // "Повторить": showing the window again restarts its run.

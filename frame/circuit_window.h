@@ -122,9 +122,8 @@ protected:
     // The circuit, painted over the whole client area from this window's
     // tiles, with the variant's image places.
     CircuitView *addCircuitView();
-    // Hides this window and shows the circuit window `next` where it stood,
-    // with a new run.
-    void handOverTo(WindowRole next);
+    // Hides this window and shows `next` where it stood.
+    void handOverTo(Form &next);
 
     void repeatRun(); // "Повторить"
     void showHelp();

@@ -7,24 +7,8 @@
 #include <QCoreApplication>
 #include <QWidget>
 
-#include "widgets/form.h"
-
 // Out of line, so that the registry's virtual table has one home.
 Windows::~Windows() = default;
-
-void Windows::startCircuitWindow(WindowRole role, std::optional<QPoint> where)
-{
-    const bool encoder = role == WindowRole::OddEncoder || role == WindowRole::EvenEncoder;
-    const bool odd = role == WindowRole::OddEncoder || role == WindowRole::OddDecoder;
-    const Parity other = odd ? Parity::Even : Parity::Odd;
-    if (Form *twin = builtWindow(encoder ? encoderRole(other) : decoderRole(other)))
-        twin->hide();
-    Form &shown = window(role);
-    shown.hide();
-    if (where)
-        shown.move(*where);
-    shown.open(nullptr);
-}
 
 void addLabRecordCommands(QWidget &window, Windows &windows)
 {

@@ -7,7 +7,6 @@
 #include <functional>
 #include <optional>
 
-#include <QPoint>
 #include <QString>
 
 #include "frame/exercise_session.h"
@@ -112,13 +111,6 @@ public:
     Form &errorWindow() { return window(WindowRole::Errors); }
     Form &resultWindow() { return window(WindowRole::Result); }
     Form &ownCodeDialog() { return window(WindowRole::OwnCode); }
-
-    // Shows the circuit window of the role with a new run of its circuit, at
-    // `where` when given. Only a showing starts a run, so a window already
-    // open is hidden first, as "Повторить" does. The other window of its kind
-    // showed the session's one run of that kind, which is now another, and
-    // goes.
-    void startCircuitWindow(WindowRole role, std::optional<QPoint> where = std::nullopt);
 
     static WindowRole encoderRole(Parity parity)
     {

@@ -438,7 +438,7 @@ void CodeSetupWindow::proceed()
         return;
     hide();
     // The encoder takes the keyboard over from this window.
-    m_windows.startCircuitWindow(Windows::encoderRole(exercise.parity()));
+    m_windows.encoderWindow(exercise.parity()).open(nullptr);
 }
 
 // Once the extra root can be toggled the pointer says so, and stays a hand.
