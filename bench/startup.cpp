@@ -10,7 +10,8 @@
 // symbols lazily, for what binding them all at start (bind-now, part of the
 // hardening) costs; and the main window's content built of Qt's own widgets,
 // for what the program's own code adds to what that window costs any Qt
-// program. Further programs named after the runs (another build's
+// program, and the same again with its two bold captions plain, for what a
+// second face of the font costs. Further programs named after the runs (another build's
 // bench_startup_program, say) take their turns too and are set against the
 // same label.
 //
@@ -167,6 +168,7 @@ int main(int argc, char *argv[])
         { "(bare Qt window, no text)", (here / "bench_startup_bare").string(), false, {}, {}, {} },
         { "(the program bound lazily)", (here / "bench_startup_program_lazy").string(), false, {}, {}, {} },
         { "(the same in Qt's widgets)", (here / "bench_startup_replica").string(), true, {}, {}, {} },
+        { "(the same; captions plain)", (here / "bench_startup_replica_plain").string(), true, {}, {}, {} },
     };
     for (int i = 2; i < argc; ++i) {
         const std::filesystem::path other = std::filesystem::absolute(argv[i]);

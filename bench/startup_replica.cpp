@@ -5,7 +5,9 @@
 // painted: its title, its menu bar, the same texts in the same font, bold and
 // colours, the framed panels, the labels and the two buttons, without any of
 // the program's own code. Set beside the program, it shows what the window's
-// content costs any Qt program and what the program's code adds to it.
+// content costs any Qt program and what the program's code adds to it. Built
+// a second time with TARVELIN_REPLICA_PLAIN_CAPTIONS, its two bold captions in
+// the plain face: what a second face of the font costs.
 
 #include <QApplication>
 #include <QFont>
@@ -36,8 +38,16 @@ QLabel *addPanel(QWidget *parent, QRect geometry, const QString &text, const QCo
     return panel;
 }
 
+#ifdef TARVELIN_REPLICA_PLAIN_CAPTIONS
+constexpr bool kBoldCaptions = false;
+#else
+constexpr bool kBoldCaptions = true;
+#endif
+
 void setBold(QWidget *widget)
 {
+    if (!kBoldCaptions)
+        return;
     QFont bold = widget->font();
     bold.setBold(true);
     widget->setFont(bold);
