@@ -21,7 +21,8 @@ const QColor kWindowGround(10, 200, 30);
 // picture painted off its place or the wrong tile shows.
 void paintTestTile(QPainter &painter, int tile)
 {
-    painter.fillRect(QRect(QPoint(0, 0), circuit::kTilePictureSize), QColor(20 * tile, 20 * tile, 20 * tile));
+    painter.fillRect(QRect(QPoint(0, 0), circuit::kTilePictureSize),
+                     QColor(20 * tile, 20 * tile, 20 * tile));
     painter.fillRect(QRect(0, 0, 1, 1), Qt::black);
 }
 
