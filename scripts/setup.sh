@@ -27,12 +27,15 @@ if [ "${CMAKE_GENERATOR:-}" = Ninja ]; then
   REQUIRED_PACKAGES+=("ninja-build:/usr/bin/ninja")
 fi
 # What only the tests need on top (the checks of the desktop entry and metainfo,
-# reading back the saved lab record, and every file's licence).
+# reading back the saved lab record, every file's licence, and the pictures).
 TEST_PACKAGES=(
   "desktop-file-utils:/usr/bin/desktop-file-validate"
   "appstream:/usr/bin/appstreamcli"
   "poppler-utils:/usr/bin/pdftotext"
   "reuse:/usr/bin/reuse"
+  # The font the pictures of docs/screenshots fall back on for monospace text
+  # and for signs the window font lacks; they are compared byte for byte.
+  "fonts-dejavu-core:/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
 )
 
 missing_packages() {

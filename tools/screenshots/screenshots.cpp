@@ -12,9 +12,11 @@
 #include <cstdio>
 
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QPainter>
 #include <QPixmap>
+#include <QScreen>
 
 #include "support/exercise_walk.h"
 #include "widgets/app_look.h"
@@ -27,6 +29,14 @@ const QColor kFrame(64, 64, 64);
 // The moment's windows as one picture, at their device pixel ratio.
 QPixmap picture(const Moment &moment)
 {
+    // The window last opened holds the activation, as on a desktop. The
+    // offscreen platform keeps its focus on a window that is hidden and shown
+    // again, and so never hands the activation back to it.
+    QWidget *front = moment.windows.back();
+    if (QApplication::activeWindow() != front) {
+        QApplication::setActiveWindow(front);
+        QApplication::processEvents();
+    }
     QRect area;
     for (const QWidget *window : moment.windows)
         area |= window->geometry();
@@ -72,6 +82,11 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    // A caret that blinks would be drawn or not as the moment falls; it stays.
+    QApplication::setCursorFlashTime(0);
+    // Where an X server puts its pointer at start: a control under the middle
+    // of the screen is drawn under the pointer, on every platform alike.
+    QCursor::setPos(QGuiApplication::primaryScreen()->geometry().center());
     ProgramWindows windows;
     ExerciseWalk walk(windows);
     bool saved = true;
