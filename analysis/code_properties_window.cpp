@@ -16,7 +16,7 @@
 
 #include "analysis/experiment_runner.h"
 #include "frame/background_task.h"
-#include "frame/model_texts.h"
+#include "frame/qt_text.h"
 #include "model/undetectable_error.h"
 #include "model/weight_distribution.h"
 #include "frame/windows.h"

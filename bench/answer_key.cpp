@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "bench/bench_timing.h"
+#include "frame/record_wording.h"
 #include "model/answer_key.h"
 #include "model/practice_check.h"
 
@@ -51,9 +52,11 @@ int main(int argc, char **argv)
             count += static_cast<long>(answerKeyOf(number)->correction.table.size());
         return count;
     });
+    // In the words the program writes, as it does without a translation.
+    const LabWording words = recordWording();
     std::size_t csvBytes = 0;
-    const double csv = timeRuns(runs, [&csvBytes] {
-        csvBytes = answerKeyCsv(Variant::kFirst, Variant::kLast).size();
+    const double csv = timeRuns(runs, [&csvBytes, &words] {
+        csvBytes = answerKeyCsv(Variant::kFirst, Variant::kLast, words).size();
         return static_cast<long>(csvBytes);
     });
     std::printf("The answer key of all %d variants, median of %d runs (target: under 5 s)\n",

@@ -20,6 +20,7 @@
 #include "bench/bench_timing.h"
 #include "circuits/decoder_engine.h"
 #include "circuits/encoder_engine.h"
+#include "frame/record_wording.h"
 #include "model/lab_record.h"
 #include "model/long_division.h"
 
@@ -100,12 +101,14 @@ int main(int argc, char *argv[])
     record.sent = encoder.lineText();
     record.received = decoder.receivedWord();
     record.flippedPositions = flippedPositions(record.sent, record.received);
-    record.verdict = "Все ошибки обнаружены";
+    record.verdict = Verdict::AllDetected;
     record.encoderClocks = clockTable(encoder.history());
     record.decoderClocks = clockTable(decoder.history());
+    // In the words the program writes, as it does without a translation.
+    const LabWording words = recordWording();
     std::size_t csvBytes = 0;
     const double csv = medianMicroseconds(repetitions, [&] {
-        const std::string text = labRecordCsv(record);
+        const std::string text = labRecordCsv(record, words);
         csvBytes = text.size();
         g_sink = g_sink + text.size();
     });

@@ -9,7 +9,7 @@
 
 #include "correction/word_strip.h"
 #include "frame/background_task.h"
-#include "frame/model_texts.h"
+#include "frame/qt_text.h"
 #include "frame/practice_box.h"
 #include "frame/windows.h"
 #include "widgets/controls.h"

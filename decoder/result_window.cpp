@@ -16,7 +16,8 @@
 #include "model/lab_record.h"
 #include "model/practice_score.h"
 #include "model/undetectable_error.h"
-#include "frame/model_texts.h"
+#include "frame/qt_text.h"
+#include "frame/record_wording.h"
 #include "frame/window_offers.h"
 #include "frame/windows.h"
 #include "widgets/accessibility.h"
@@ -138,8 +139,8 @@ void ResultWindow::showPracticeScore()
     const PracticeScore &score = m_windows.session().score();
     m_scoreTime->setText(
             tr("Время выполнения: %1").arg(QString::fromStdString(elapsedText(score.elapsed()))));
-    const std::vector<std::string> headings = practiceScoreHeadings(labWording());
-    const std::vector<std::vector<std::string>> rows = practiceScoreRows(score, labWording());
+    const std::vector<std::string> headings = practiceScoreHeadings(recordWording());
+    const std::vector<std::vector<std::string>> rows = practiceScoreRows(score, recordWording());
     m_scoreTable->clear();
     m_scoreTable->setColumnCount(static_cast<int>(headings.size()));
     m_scoreTable->setRowCount(static_cast<int>(rows.size()));
@@ -193,7 +194,7 @@ void ResultWindow::onShown()
     m_channelValue->setText(QString::number(result.channelErrors));
 
     // The lab record writes the same words.
-    m_verdict->setText(modelText(verdictText(result.verdict)));
+    m_verdict->setText(recordText(labText(result.verdict)));
     m_verdict->setFontColour(result.verdict == Verdict::NotAllDetected ? QColor(Qt::red)
                                                                        : m_defaultVerdictColour);
 

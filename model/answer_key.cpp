@@ -10,11 +10,6 @@ namespace {
 
 constexpr int kMaxT = 3;
 
-std::string worded(const LabWording &words, std::string_view text)
-{
-    return words ? words(text) : std::string(text);
-}
-
 // A label and its number; written out, as GCC 12 warns of a false overlap in
 // "literal" + std::string.
 std::string labelled(std::string_view label, const std::string &value)
@@ -27,7 +22,7 @@ std::string labelled(std::string_view label, const std::string &value)
 std::string positionsText(const std::vector<int> &positions, const LabWording &words)
 {
     if (positions.empty())
-        return worded(words, "нет");
+        return words(LabText::None);
     std::string text;
     for (int position : positions) {
         if (!text.empty())
@@ -50,7 +45,7 @@ std::string rootsText(const GaloisField &field, const std::vector<GfElement> &ro
                       const LabWording &words)
 {
     if (roots.empty())
-        return worded(words, "нет");
+        return words(LabText::None);
     std::string text;
     for (GfElement root : roots) {
         if (!text.empty())
@@ -62,8 +57,7 @@ std::string rootsText(const GaloisField &field, const std::vector<GfElement> &ro
 
 std::string correctedText(const AnswerKey &key, const LabWording &words)
 {
-    return key.correction.corrected.empty() ? worded(words, "не исправляется")
-                                            : key.correction.corrected;
+    return key.correction.corrected.empty() ? words(LabText::NotCorrectable) : key.correction.corrected;
 }
 
 GaloisField fieldOf(const AnswerKey &key)
@@ -119,24 +113,24 @@ std::optional<AnswerKey> answerKeyOf(int number)
     return key;
 }
 
-std::string correctionVerdictText(CorrectionVerdict verdict)
+LabText labText(CorrectionVerdict verdict)
 {
     switch (verdict) {
     case CorrectionVerdict::NoErrors:
-        return "Ошибок не было";
+        return LabText::NoErrors;
     case CorrectionVerdict::CorrectedExactly:
-        return "Исправлено: принята посланная последовательность";
+        return LabText::CorrectedExactly;
     case CorrectionVerdict::Detected:
-        return "Ошибка обнаружена, но не исправляется";
+        return LabText::DetectedOnly;
     case CorrectionVerdict::WrongCodeWord:
-        return "Принято другое кодовое слово";
+        return LabText::WrongCodeWord;
     }
-    return {};
+    return LabText::NoErrors;
 }
 
 std::vector<LabField> answerKeyFields(const AnswerKey &key, const LabWording &words)
 {
-    const auto w = [&words](std::string_view text) { return worded(words, text); };
+    const LabWording &w = words;
     const Variant &v = key.variant;
     const GaloisField field = fieldOf(key);
     LabCodeSizes sizes;
@@ -147,19 +141,19 @@ std::vector<LabField> answerKeyFields(const AnswerKey &key, const LabWording &wo
     sizes.nk = v.nk();
     sizes.k = v.k();
     sizes.extraRoot = v.extraRoot;
-    std::vector<LabField> fields{ { w("Вариант"), std::to_string(v.number) } };
+    std::vector<LabField> fields{ { w(LabText::Variant), std::to_string(v.number) } };
     const std::vector<LabField> code = codeSizeFields(sizes, words);
     fields.insert(fields.end(), code.begin(), code.end());
     const std::vector<LabField> exercise{
-        { w("Генераторный многочлен g(x)"), v.g, true },
+        { w(LabText::Generator), v.g, true },
         { "g(x)", polynomialTerms(v.g) },
-        { w("Информационные символы"), v.info, true },
-        { w("Посланная последовательность"), key.sent, true },
-        { w("Вектор ошибки"), v.error, true },
-        { w("Искажённые символы"), positionsText(key.flippedPositions, words) },
-        { w("Принятая последовательность"), key.received, true },
-        { w("Остаток от деления на g(x)"), key.remainder, true },
-        { w("Результат"), w(verdictText(key.verdict)) },
+        { w(LabText::Information), v.info, true },
+        { w(LabText::Sent), key.sent, true },
+        { w(LabText::ErrorVector), v.error, true },
+        { w(LabText::Flipped), positionsText(key.flippedPositions, words) },
+        { w(LabText::Received), key.received, true },
+        { w(LabText::Remainder), key.remainder, true },
+        { w(LabText::Result), w(labText(key.verdict)) },
     };
     fields.insert(fields.end(), exercise.begin(), exercise.end());
     for (std::size_t j = 0; j < key.correction.syndromes.size(); ++j)
@@ -167,57 +161,57 @@ std::vector<LabField> answerKeyFields(const AnswerKey &key, const LabWording &wo
                            formatElement(field, key.correction.syndromes[j]) });
     for (const BerlekampMasseyRow &row : key.correction.table)
         fields.push_back({ labelled("μ = ", formatMu(row.twiceMu)), rowText(field, row) });
-    fields.push_back({ w("Локатор ошибок σ(x)"), formatPolynomial(field, key.correction.locator) });
-    fields.push_back({ w("Корни локатора"), rootsText(field, key.roots, words) });
-    fields.push_back({ w("Исправленная последовательность"), correctedText(key, words),
+    fields.push_back({ w(LabText::Locator), formatPolynomial(field, key.correction.locator) });
+    fields.push_back({ w(LabText::LocatorRoots), rootsText(field, key.roots, words) });
+    fields.push_back({ w(LabText::Corrected), correctedText(key, words),
                        !key.correction.corrected.empty() });
-    fields.push_back({ w("Исправление"), w(correctionVerdictText(key.comparison.verdict)) });
+    fields.push_back({ w(LabText::Correction), w(labText(key.comparison.verdict)) });
     return fields;
 }
 
 std::vector<std::string> answerKeyCsvHeadings(const LabWording &words)
 {
-    const auto w = [&words](std::string_view text) { return worded(words, text); };
-    std::vector<std::string> headings{ w("Вариант"),
+    const LabWording &w = words;
+    std::vector<std::string> headings{ w(LabText::Variant),
                                        "m",
                                        "t",
-                                       w("Единичный корень"),
+                                       w(LabText::ExtraRoot),
                                        "n",
                                        "k",
                                        "d min",
-                                       w("Генераторный многочлен g(x)"),
-                                       w("Информационные символы"),
-                                       w("Посланная последовательность"),
-                                       w("Вектор ошибки"),
-                                       w("Искажённые символы"),
-                                       w("Принятая последовательность"),
-                                       w("Остаток от деления на g(x)"),
-                                       w("Результат") };
+                                       w(LabText::Generator),
+                                       w(LabText::Information),
+                                       w(LabText::Sent),
+                                       w(LabText::ErrorVector),
+                                       w(LabText::Flipped),
+                                       w(LabText::Received),
+                                       w(LabText::Remainder),
+                                       w(LabText::Result) };
     for (int j = 1; j <= 2 * kMaxT; ++j)
         headings.push_back(labelled("S", std::to_string(j)));
     for (int twiceMu = -1; twiceMu <= 2 * kMaxT; twiceMu += twiceMu < 0 ? 1 : 2)
         headings.push_back(labelled("μ = ", formatMu(twiceMu)));
-    headings.push_back(w("Локатор ошибок σ(x)"));
-    headings.push_back(w("Корни локатора"));
-    headings.push_back(w("Исправленная последовательность"));
-    headings.push_back(w("Исправление"));
+    headings.push_back(w(LabText::Locator));
+    headings.push_back(w(LabText::LocatorRoots));
+    headings.push_back(w(LabText::Corrected));
+    headings.push_back(w(LabText::Correction));
     return headings;
 }
 
 std::vector<std::string> answerKeyCsvCells(const AnswerKey &key, const LabWording &words)
 {
-    const auto w = [&words](std::string_view text) { return worded(words, text); };
+    const LabWording &w = words;
     const Variant &v = key.variant;
     const GaloisField field = fieldOf(key);
     std::vector<std::string> cells{
         std::to_string(v.number),   std::to_string(v.m),
-        std::to_string(v.t),        w(v.extraRoot ? "добавлен" : "не добавлен"),
+        std::to_string(v.t),        w(v.extraRoot ? LabText::Added : LabText::NotAdded),
         std::to_string(v.n()),      std::to_string(v.k()),
         std::to_string(v.dmin()),   spacedDigits(v.g),
         spacedDigits(v.info),       spacedDigits(key.sent),
         spacedDigits(v.error),      positionsText(key.flippedPositions, words),
         spacedDigits(key.received), spacedDigits(key.remainder),
-        w(verdictText(key.verdict))
+        w(labText(key.verdict))
     };
     for (int j = 0; j < 2 * kMaxT; ++j)
         cells.push_back(j < static_cast<int>(key.correction.syndromes.size())
@@ -230,7 +224,7 @@ std::vector<std::string> answerKeyCsvCells(const AnswerKey &key, const LabWordin
     cells.push_back(rootsText(field, key.roots, words));
     cells.push_back(key.correction.corrected.empty() ? correctedText(key, words)
                                                      : spacedDigits(key.correction.corrected));
-    cells.push_back(w(correctionVerdictText(key.comparison.verdict)));
+    cells.push_back(w(labText(key.comparison.verdict)));
     return cells;
 }
 
@@ -239,7 +233,7 @@ std::string answerKeyCsv(int first, int last, const LabWording &words)
     first = std::max(first, Variant::kFirst);
     last = std::min(last, Variant::kLast);
     std::string csv(kCsvByteOrderMark);
-    csv += csvLine({ worded(words, "Ключ к вариантам") });
+    csv += csvLine({ words(LabText::AnswerKeyTitle) });
     csv += csvLine(answerKeyCsvHeadings(words));
     for (int number = first; number <= last; ++number)
         if (const std::optional<AnswerKey> key = answerKeyOf(number))

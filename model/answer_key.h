@@ -36,23 +36,21 @@ struct AnswerKey
 // The key to the variant of that number; no value outside the variants.
 std::optional<AnswerKey> answerKeyOf(int number);
 
-// What the correction ends with, in the record's words: "Ошибок не было",
-// "Исправлено: принята посланная последовательность", "Ошибка обнаружена, но
-// не исправляется", "Принято другое кодовое слово".
-std::string correctionVerdictText(CorrectionVerdict verdict);
+// The text of what the correction ends with.
+LabText labText(CorrectionVerdict verdict);
 
 // The key of one variant line by line, in the record's order and words where
 // the record has the line (words and polynomials are `digits`).
-std::vector<LabField> answerKeyFields(const AnswerKey &key, const LabWording &words = {});
+std::vector<LabField> answerKeyFields(const AnswerKey &key, const LabWording &words);
 
 // The keys of a range of variants as a spreadsheet: one line per variant, the
 // columns named by answerKeyCsvHeadings. The syndromes S1 .. S6 and the rows
 // of the Berlekamp–Massey table (μ = −1/2 .. 3) each have a column; a code
 // of a smaller t leaves the rest empty.
-std::vector<std::string> answerKeyCsvHeadings(const LabWording &words = {});
-std::vector<std::string> answerKeyCsvCells(const AnswerKey &key, const LabWording &words = {});
+std::vector<std::string> answerKeyCsvHeadings(const LabWording &words);
+std::vector<std::string> answerKeyCsvCells(const AnswerKey &key, const LabWording &words);
 
 // The whole CSV of variants first .. last (clamped to the variants): UTF-8
 // with a byte-order mark, RFC 4180, lines ended by CR LF, as the lab record;
 // a title line, the heading line and a line per variant.
-std::string answerKeyCsv(int first, int last, const LabWording &words = {});
+std::string answerKeyCsv(int first, int last, const LabWording &words);

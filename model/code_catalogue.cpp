@@ -114,14 +114,6 @@ constexpr bool togglesMatchCodes()
 }
 static_assert(togglesMatchCodes(), "kToggles must hold exactly the extensible codes of kCodes");
 
-// Indexed by the number of minimal functions whose product is g(x).
-constexpr std::array<std::string_view, 4> kCaptions{
-    "Генераторный многочлен g(x) :",
-    "Генераторный многочлен g(x)=m1(x) :",
-    "Генераторный многочлен g(x)=m1(x)*m3(x) :",
-    "Генераторный многочлен g(x)=m1(x)*m3(x)*m5(x) :",
-};
-
 const LengthRow *findLength(int m)
 {
     for (const LengthRow &row : kLengths)
@@ -200,14 +192,12 @@ bool forceSmallField(CodeState &state, bool forceAlways)
     return changed;
 }
 
-std::optional<std::string> generatorCaption(int m, int t)
+std::optional<int> generatorFactors(int m, int t)
 {
     if (findLength(m) == nullptr)
         return std::nullopt;
     const CodeRow *row = findCode(m, t);
-    const std::size_t factors =
-            row == nullptr ? 0 : 1 + (row->m3.empty() ? 0 : 1) + (row->m5.empty() ? 0 : 1);
-    return std::string(kCaptions[factors]);
+    return row == nullptr ? 0 : 1 + (row->m3.empty() ? 0 : 1) + (row->m5.empty() ? 0 : 1);
 }
 
 DeriveOutcome derivation(const CodeState &state)

@@ -40,10 +40,11 @@ void dropExtraRoot(CodeState &state);
 // t or dmin changed.
 bool forceSmallField(CodeState &state, bool forceAlways);
 
-// The caption of the generator row for (m, t); no value for m = 0, or any m
-// outside 2..6 (the caption is left as it stands). Adding the extra root does
-// not change it.
-std::optional<std::string> generatorCaption(int m, int t);
+// How many of the minimal functions m1, m3, m5 the generator row's caption
+// names as the factors of g(x) for (m, t): 0 (none, the code has no row) to 3;
+// no value for m = 0, or any m outside 2..6 (the caption is left as it
+// stands). Adding the extra root does not change it.
+std::optional<int> generatorFactors(int m, int t);
 
 // Applies the row of the current (m, t, parity of dmin) and recomputes nk, k.
 // A small field (m of 2 or 3) with t > 1 first goes back to t = 1, d min = 3,

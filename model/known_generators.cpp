@@ -11,11 +11,11 @@
 namespace {
 
 constexpr KnownGenerator kKnown[] = {
-    { "CRC-4/ITU", "CRC-4/G-704", "10011", "G.704, кадры 2048 кбит/с", 0, false },
-    { "CRC-5/USB", "", "100101", "USB 2.0, пакеты-маркеры", 0, false },
-    { "CRC-6/ITU", "CRC-6/G-704", "1000011", "G.704, кадры 1544 кбит/с", 0, false },
-    { "CRC-7", "CRC-7/MMC", "10001001", "карты памяти MMC и SD, команды", 0, false },
-    { "CRC-8/ITU-T", "CRC-8/I-432-1, CRC-8/SMBUS", "100000111", "I.432.1, заголовки ячеек ATM", 0, false },
+    { "CRC-4/ITU", "CRC-4/G-704", "10011", 0, false },
+    { "CRC-5/USB", "", "100101", 0, false },
+    { "CRC-6/ITU", "CRC-6/G-704", "1000011", 0, false },
+    { "CRC-7", "CRC-7/MMC", "10001001", 0, false },
+    { "CRC-8/ITU-T", "CRC-8/I-432-1, CRC-8/SMBUS", "100000111", 0, false },
     // The two CRC-8 generators below were chosen by this program's own
     // distance-by-length table over all 128 generators of degree 8 with
     // g(0) = 1. AUTOSAR keeps distance 4 up to 119 message bits, the most any
@@ -23,18 +23,15 @@ constexpr KnownGenerator kKnown[] = {
     // tied only with CRC-8/BLUETOOTH and the two reversed). DARC keeps
     // distance 5 up to 9 bits, the most any reaches (0xD7 reaches it too, but
     // has no catalogue name).
-    { "CRC-8/AUTOSAR", "", "100101111", "сети автомобиля, сквозная защита сообщений", 0, false },
-    { "CRC-8/DARC", "", "100111001", "EN 300 751, канал данных FM-радио", 0, false },
-    { "CRC-10", "CRC-10/ATM, CRC-10/I-610", "11000110011", "I.610, служебные ячейки ATM", 0, false },
-    { "CRC-12", "CRC-12/UMTS, CRC-12/3GPP", "1100000001111", "TS 25.212, транспортные блоки UMTS",
-      0, false },
-    { "CRC-16/ITU-T", "CRC-16/KERMIT, CRC-16/IBM-3740", "10001000000100001",
-      "V.41 и X.25, кадры HDLC", 0, false },
-    { "CRC-32", "CRC-32/ISO-HDLC", "100000100110000010001110110110111",
-      "802.3, кадры Ethernet; файлы ZIP и PNG", 0, true },
-    { "Golay (23, 12)", "", "110001110101", "совершенный код, исправляющий три ошибки", 23, false },
-    { "BCH (15, 5)", "", "10100110111", "каталог программы: m = 4, t = 3", 15, false },
-    { "BCH (31, 16)", "", "1000111110101111", "каталог программы: m = 5, t = 3", 31, false },
+    { "CRC-8/AUTOSAR", "", "100101111", 0, false },
+    { "CRC-8/DARC", "", "100111001", 0, false },
+    { "CRC-10", "CRC-10/ATM, CRC-10/I-610", "11000110011", 0, false },
+    { "CRC-12", "CRC-12/UMTS, CRC-12/3GPP", "1100000001111", 0, false },
+    { "CRC-16/ITU-T", "CRC-16/KERMIT, CRC-16/IBM-3740", "10001000000100001", 0, false },
+    { "CRC-32", "CRC-32/ISO-HDLC", "100000100110000010001110110110111", 0, true },
+    { "Golay (23, 12)", "", "110001110101", 23, false },
+    { "BCH (15, 5)", "", "10100110111", 15, false },
+    { "BCH (31, 16)", "", "1000111110101111", 31, false },
 };
 
 using Coefficients = GfPolynomial; // lowest power first

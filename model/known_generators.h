@@ -7,15 +7,14 @@
 
 #include "model/generator_entry.h"
 
-// Generators a student may pick instead of typing one, each with where it is
-// used. The CRCs carry the names of the usual catalogues of CRCs (the name
-// first, then the other names the same polynomial goes by there).
+// Generators a student may pick instead of typing one. The CRCs carry the
+// names of the usual catalogues of CRCs (the name first, then the other names
+// the same polynomial goes by there); the view says where each is used.
 struct KnownGenerator
 {
     const char *name;
     const char *alsoKnownAs; // "" when none
     const char *polynomial; // highest power first
-    const char *source; // in Russian, as the model's other texts
     // The length the code is known at (the Golay and BCH codes); 0 for a CRC,
     // whose length is the message's.
     int length;

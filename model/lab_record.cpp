@@ -9,12 +9,6 @@
 
 namespace {
 
-// The text in the wording's language, or as it is without one.
-std::string worded(const LabWording &words, std::string_view text)
-{
-    return words ? words(text) : std::string(text);
-}
-
 std::string symbolText(int symbol)
 {
     return symbol == kNoSymbol ? std::string() : std::to_string(symbol);
@@ -26,11 +20,11 @@ std::string switchText(SwitchPosition position, const LabWording &words)
     case SwitchPosition::None:
         break;
     case SwitchPosition::Open:
-        return worded(words, "разомкнут");
+        return words(LabText::SwitchOpen);
     case SwitchPosition::Feedback:
-        return worded(words, "обратная связь");
+        return words(LabText::SwitchFeedback);
     case SwitchPosition::Line:
-        return worded(words, "линия");
+        return words(LabText::SwitchLine);
     }
     return {};
 }
@@ -38,7 +32,7 @@ std::string switchText(SwitchPosition position, const LabWording &words)
 std::string positionsText(const std::vector<int> &positions, const LabWording &words)
 {
     if (positions.empty())
-        return worded(words, "нет");
+        return words(LabText::None);
     std::string text;
     for (int position : positions) {
         if (!text.empty())
@@ -53,11 +47,11 @@ void appendLine(std::string &csv, const std::vector<std::string> &fields)
     csv += csvLine(fields);
 }
 
-void appendClockTable(std::string &csv, std::string_view title, const std::vector<ClockRow> &rows,
+void appendClockTable(std::string &csv, LabText title, const std::vector<ClockRow> &rows,
                       bool encoder, int stages, const LabWording &words)
 {
     csv += kCsvLineEnd;
-    appendLine(csv, { worded(words, title) });
+    appendLine(csv, { words(title) });
     appendLine(csv, clockTableHeadings(encoder, stages, words));
     for (const ClockRow &row : rows)
         appendLine(csv, clockTableCells(row, encoder, words));
@@ -65,7 +59,7 @@ void appendClockTable(std::string &csv, std::string_view title, const std::vecto
 
 std::string stageHeading(int stage, const LabWording &words)
 {
-    std::string heading = worded(words, "Ячейка %1");
+    std::string heading = words(LabText::Stage);
     if (const std::size_t at = heading.find("%1"); at != std::string::npos)
         heading.replace(at, 2, std::to_string(stage));
     return heading;
@@ -103,9 +97,7 @@ LabRecord labRecordOf(const Exercise &exercise, const std::vector<HalfStepRecord
         record.flippedPositions.push_back(position + 1);
     if (!exercise.remainder.empty()) {
         record.decoderRemainder = BitString(exercise.remainder.rbegin(), exercise.remainder.rend());
-        record.verdict = verdictText(decodingResult(exercise).verdict);
-    } else {
-        record.verdict = "декодирование не закончено";
+        record.verdict = decodingResult(exercise).verdict;
     }
     if (encoderHistory)
         record.encoderClocks = clockTable(*encoderHistory);
@@ -114,48 +106,48 @@ LabRecord labRecordOf(const Exercise &exercise, const std::vector<HalfStepRecord
     return record;
 }
 
-std::string verdictText(Verdict verdict)
+LabText labText(Verdict verdict)
 {
     switch (verdict) {
     case Verdict::NoError:
-        return "Ошибки не было";
+        return LabText::NoError;
     case Verdict::AllDetected:
-        return "Все ошибки обнаружены";
+        return LabText::AllDetected;
     case Verdict::NotAllDetected:
-        return "НЕ ВСЕ ОШИБКИ ОБНАРУЖЕНЫ !";
+        return LabText::NotAllDetected;
     }
-    return {};
+    return LabText::NoError;
 }
 
 std::vector<LabField> codeSizeFields(const LabCodeSizes &code, const LabWording &words)
 {
-    const auto w = [&words](std::string_view text) { return worded(words, text); };
+    const LabWording &w = words;
     if (code.ownCode) {
-        std::string name = w("свой код");
+        std::string name = w(LabText::OwnCode);
         if (!code.ownCodeName.empty())
             name += ", " + code.ownCodeName;
         return {
-            { w("Код"), name },
-            { w("Количество символов в коде (n)"), std::to_string(code.n) },
+            { w(LabText::Code), name },
+            { w(LabText::Length), std::to_string(code.n) },
             { "d min", std::to_string(code.dmin) },
-            { w("Проверочные символы (n-k)"), std::to_string(code.nk) },
-            { w("Количество информационных символов (k)"), std::to_string(code.k) },
+            { w(LabText::CheckSymbols), std::to_string(code.nk) },
+            { w(LabText::InformationSymbols), std::to_string(code.k) },
         };
     }
     return {
-        { w("Расширение поля (m)"), std::to_string(code.m) },
-        { w("Количество символов в коде (n)"), std::to_string(code.n) },
-        { w("Кратность исправляемой ошибки (t)"), std::to_string(code.t) },
+        { w(LabText::FieldDegree), std::to_string(code.m) },
+        { w(LabText::Length), std::to_string(code.n) },
+        { w(LabText::Corrects), std::to_string(code.t) },
         { "d min", std::to_string(code.dmin) },
-        { w("Проверочные символы (n-k)"), std::to_string(code.nk) },
-        { w("Количество информационных символов (k)"), std::to_string(code.k) },
-        { w("Единичный корень"), w(code.extraRoot ? "добавлен" : "не добавлен") },
+        { w(LabText::CheckSymbols), std::to_string(code.nk) },
+        { w(LabText::InformationSymbols), std::to_string(code.k) },
+        { w(LabText::ExtraRoot), w(code.extraRoot ? LabText::Added : LabText::NotAdded) },
     };
 }
 
 std::vector<LabField> labRecordFields(const LabRecord &record, const LabWording &words)
 {
-    const auto w = [&words](std::string_view text) { return worded(words, text); };
+    const LabWording &w = words;
     LabCodeSizes sizes;
     sizes.m = record.m;
     sizes.n = record.n;
@@ -170,7 +162,7 @@ std::vector<LabField> labRecordFields(const LabRecord &record, const LabWording 
     // First, as the answer key's line of the same name, so that the teacher
     // finds the key's page at once.
     if (record.variant > 0)
-        fields.push_back({ w("Вариант"), std::to_string(record.variant) });
+        fields.push_back({ w(LabText::Variant), std::to_string(record.variant) });
     const std::vector<LabField> code = codeSizeFields(sizes, words);
     fields.insert(fields.end(), code.begin(), code.end());
     const std::pair<const char *, const BitString *> minimalFunctions[] = { { "m1(x)", &record.m1 },
@@ -179,26 +171,27 @@ std::vector<LabField> labRecordFields(const LabRecord &record, const LabWording 
     for (const auto &[name, function] : minimalFunctions)
         if (!function->empty())
             fields.push_back({ name, *function, true });
-    fields.push_back({ w("Генераторный многочлен g(x)"), record.g, true });
+    fields.push_back({ w(LabText::Generator), record.g, true });
     fields.push_back({ "g(x)", polynomialTerms(record.g) });
-    fields.push_back({ w("Информационные символы"), record.info, true });
-    fields.push_back({ w("Посланная последовательность"), record.sent, true });
-    fields.push_back({ w("Искажённые символы"), positionsText(record.flippedPositions, words) });
-    fields.push_back({ w("Принятая последовательность"), record.received, true });
-    fields.push_back({ w("Остаток от деления на g(x)"), record.decoderRemainder, true });
-    fields.push_back({ w("Результат"), w(record.verdict) });
+    fields.push_back({ w(LabText::Information), record.info, true });
+    fields.push_back({ w(LabText::Sent), record.sent, true });
+    fields.push_back({ w(LabText::Flipped), positionsText(record.flippedPositions, words) });
+    fields.push_back({ w(LabText::Received), record.received, true });
+    fields.push_back({ w(LabText::Remainder), record.decoderRemainder, true });
+    fields.push_back({ w(LabText::Result),
+                       w(record.verdict ? labText(*record.verdict) : LabText::DecodingUnfinished) });
     return fields;
 }
 
 std::vector<std::string> clockTableHeadings(bool encoder, int stages, const LabWording &words)
 {
-    std::vector<std::string> headings{ worded(words, "Такт"), worded(words, "Вход"),
-                                       worded(words, "Обратная связь") };
+    std::vector<std::string> headings{ words(LabText::Clock), words(LabText::Input),
+                                       words(LabText::Feedback) };
     if (encoder)
-        headings.push_back(worded(words, "Ключ"));
+        headings.push_back(words(LabText::Switch));
     for (int j = 0; j < stages; ++j)
         headings.push_back(stageHeading(j, words));
-    headings.push_back(worded(words, "Выход"));
+    headings.push_back(words(LabText::Output));
     return headings;
 }
 
@@ -217,12 +210,12 @@ std::vector<std::string> clockTableCells(const ClockRow &row, bool encoder, cons
 std::string labRecordCsv(const LabRecord &record, const LabWording &words)
 {
     std::string csv(kCsvByteOrderMark);
-    appendLine(csv, { worded(words, "Протокол лабораторной работы") });
-    appendLine(csv, { worded(words, "Параметр"), worded(words, "Значение") });
+    appendLine(csv, { words(LabText::RecordTitle) });
+    appendLine(csv, { words(LabText::Parameter), words(LabText::Value) });
     for (const LabField &field : labRecordFields(record, words))
         appendLine(csv, { field.name, field.digits ? spacedDigits(field.value) : field.value });
-    appendClockTable(csv, "Кодер", record.encoderClocks, true, record.nk(), words);
-    appendClockTable(csv, "Декодер", record.decoderClocks, false, record.nk(), words);
+    appendClockTable(csv, LabText::EncoderTable, record.encoderClocks, true, record.nk(), words);
+    appendClockTable(csv, LabText::DecoderTable, record.decoderClocks, false, record.nk(), words);
     if (record.practice)
         csv += practiceScoreCsv(*record.practice, words);
     return csv;

@@ -2,10 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <functional>
 #include <optional>
-#include <string_view>
-
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,7 +40,7 @@ struct LabRecord
     std::vector<int> flippedPositions; // from 1, the first symbol sent
     BitString received;
     BitString decoderRemainder; // r(x) mod g(x), nk digits, highest power first
-    std::string verdict;
+    std::optional<Verdict> verdict; // none while the decoding is not over
     std::vector<ClockRow> encoderClocks;
     std::vector<ClockRow> decoderClocks;
     // The score of practice, where the student practised in the exercise; its
@@ -63,8 +60,8 @@ LabRecord labRecordOf(const Exercise &exercise, const std::vector<HalfStepRecord
                       const std::vector<HalfStepRecord> *decoderHistory,
                       const OwnCode *ownCode = nullptr);
 
-// The words of the result window's verdict.
-std::string verdictText(Verdict verdict);
+// The text of the result window's verdict.
+LabText labText(Verdict verdict);
 
 // One line of the record's first table. A word or polynomial is `digits`: a
 // spreadsheet would read a bare string of digits as one number and drop its
@@ -78,7 +75,7 @@ struct LabField
 
 // The code and the exercise, line by line, as the saved and printed record
 // shows them.
-std::vector<LabField> labRecordFields(const LabRecord &record, const LabWording &words = {});
+std::vector<LabField> labRecordFields(const LabRecord &record, const LabWording &words);
 
 // The sizes of a code as a record or an answer key writes them.
 struct LabCodeSizes
@@ -98,12 +95,12 @@ struct LabCodeSizes
 
 // The first lines of a record or an answer key: the code's sizes, so that a
 // student's record and the teacher's key read the same line for line.
-std::vector<LabField> codeSizeFields(const LabCodeSizes &code, const LabWording &words = {});
+std::vector<LabField> codeSizeFields(const LabCodeSizes &code, const LabWording &words);
 
 // The column headings of a clock table with `stages` stages: the clock, the
 // input, the feedback, the switch (the encoder only), each stage by the name
 // the circuit drawing gives it, and the output.
-std::vector<std::string> clockTableHeadings(bool encoder, int stages, const LabWording &words = {});
+std::vector<std::string> clockTableHeadings(bool encoder, int stages, const LabWording &words);
 
 // The column of those headings where the stages begin.
 constexpr int clockTableFirstStage(bool encoder)
@@ -113,14 +110,13 @@ constexpr int clockTableFirstStage(bool encoder)
 
 // A row of a clock table as the texts of the columns above: "0" and "1" for
 // symbols, an empty text where a wire carries none.
-std::vector<std::string> clockTableCells(const ClockRow &row, bool encoder,
-                                         const LabWording &words = {});
+std::vector<std::string> clockTableCells(const ClockRow &row, bool encoder, const LabWording &words);
 
 // The whole record as CSV (RFC 4180): UTF-8 with a byte-order mark, lines
 // ended by CR LF, three tables (the code and exercise, the encoder's clocks,
 // the decoder's clocks), each a line with its title, its heading line and its
 // rows, separated by an empty line.
-std::string labRecordCsv(const LabRecord &record, const LabWording &words = {});
+std::string labRecordCsv(const LabRecord &record, const LabWording &words);
 
 // One field as RFC 4180 writes it: quoted when it holds a comma, a quote or a
 // line break, with every quote doubled.

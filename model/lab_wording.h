@@ -4,10 +4,86 @@
 
 #include <functional>
 #include <string>
-#include <string_view>
 
-// Puts one of the record's own texts (a title, a heading, a field's name, a
-// word such as "линия", a verdict) into the language the student reads. The
-// texts are Russian; without a wording they stay so. A stage's heading is
-// asked for as "Ячейка %1", and its number replaces the %1 of the answer.
-using LabWording = std::function<std::string(std::string_view)>;
+// Every text a lab record, an answer key or a practice score holds besides
+// its numbers, words of bits and polynomials: titles, headings, the names of
+// the lines, the words of their values and the verdicts. The model names them;
+// the view that shows or saves the table words them in the student's language.
+enum class LabText {
+    // Titles of the tables.
+    RecordTitle,
+    AnswerKeyTitle,
+    EncoderTable,
+    DecoderTable,
+    ScoreTitle,
+    // The first table's heading line.
+    Parameter,
+    Value,
+    // The lines of the code and the exercise.
+    Variant,
+    Code,
+    FieldDegree, // m
+    Length, // n
+    Corrects, // t
+    CheckSymbols, // n - k
+    InformationSymbols, // k
+    ExtraRoot,
+    Generator,
+    Information,
+    Sent,
+    ErrorVector,
+    Flipped,
+    Received,
+    Remainder,
+    Result,
+    Locator,
+    LocatorRoots,
+    Corrected,
+    Correction,
+    // Words of the values.
+    OwnCode,
+    Added,
+    NotAdded,
+    None,
+    NotCorrectable,
+    DecodingUnfinished,
+    // The decoder's verdicts.
+    NoError,
+    AllDetected,
+    NotAllDetected,
+    // What the correction ends with.
+    NoErrors,
+    CorrectedExactly,
+    DetectedOnly,
+    WrongCodeWord,
+    // The clock tables' headings; a stage's heading holds "%1" for its number.
+    Clock,
+    Input,
+    Feedback,
+    Switch,
+    Stage,
+    Output,
+    // Where the encoder's switch stands.
+    SwitchOpen,
+    SwitchFeedback,
+    SwitchLine,
+    // The practice score.
+    Elapsed,
+    StepColumn,
+    Steps,
+    FirstTry,
+    AfterRetries,
+    Retries,
+    Reveals,
+    Total,
+    RegisterSteps,
+    RemainderPushes,
+    DivisionSteps,
+    Syndromes,
+    BerlekampMasseyRows,
+    LocatorRootSteps,
+    CorrectedWordSteps,
+};
+
+// Puts one of those texts into the language the student reads.
+using LabWording = std::function<std::string(LabText)>;

@@ -15,11 +15,6 @@ constexpr std::array<StepKind, kStepKinds> kKinds{
     StepKind::CorrectedWord,
 };
 
-std::string worded(const LabWording &words, std::string_view text)
-{
-    return words ? words(text) : std::string(text);
-}
-
 std::vector<std::string> tallyCells(const std::string &name, const StepTally &tally)
 {
     return { name,
@@ -72,25 +67,25 @@ StepTally PracticeScore::total() const
     return sum;
 }
 
-std::string stepKindText(StepKind kind)
+LabText labText(StepKind kind)
 {
     switch (kind) {
     case StepKind::Register:
-        return "Такты регистра";
+        return LabText::RegisterSteps;
     case StepKind::RemainderPush:
-        return "Вывод остатка";
+        return LabText::RemainderPushes;
     case StepKind::Division:
-        return "Шаги деления";
+        return LabText::DivisionSteps;
     case StepKind::Syndromes:
-        return "Синдромы";
+        return LabText::Syndromes;
     case StepKind::BerlekampMassey:
-        return "Строки Берлекэмпа–Месси";
+        return LabText::BerlekampMasseyRows;
     case StepKind::Roots:
-        return "Корни локатора";
+        return LabText::LocatorRootSteps;
     case StepKind::CorrectedWord:
-        return "Исправленное слово";
+        return LabText::CorrectedWordSteps;
     }
-    return {};
+    return LabText::RegisterSteps;
 }
 
 std::string elapsedText(std::chrono::milliseconds elapsed)
@@ -107,12 +102,8 @@ std::string elapsedText(std::chrono::milliseconds elapsed)
 
 std::vector<std::string> practiceScoreHeadings(const LabWording &words)
 {
-    return { worded(words, "Шаг"),
-             worded(words, "Шагов"),
-             worded(words, "Верно с первой попытки"),
-             worded(words, "Верно после повторов"),
-             worded(words, "Повторных попыток"),
-             worded(words, "Показано ответов") };
+    return { words(LabText::StepColumn),   words(LabText::Steps),   words(LabText::FirstTry),
+             words(LabText::AfterRetries), words(LabText::Retries), words(LabText::Reveals) };
 }
 
 std::vector<std::vector<std::string>> practiceScoreRows(const PracticeScore &score,
@@ -121,16 +112,16 @@ std::vector<std::vector<std::string>> practiceScoreRows(const PracticeScore &sco
     std::vector<std::vector<std::string>> rows;
     for (StepKind kind : kKinds)
         if (score.tally(kind).steps > 0 || score.tally(kind).retries > 0)
-            rows.push_back(tallyCells(worded(words, stepKindText(kind)), score.tally(kind)));
-    rows.push_back(tallyCells(worded(words, "Всего"), score.total()));
+            rows.push_back(tallyCells(words(labText(kind)), score.tally(kind)));
+    rows.push_back(tallyCells(words(LabText::Total), score.total()));
     return rows;
 }
 
 std::string practiceScoreCsv(const PracticeScore &score, const LabWording &words)
 {
     std::string csv(kCsvLineEnd);
-    csv += csvLine({ worded(words, "Итоги самопроверки") });
-    csv += csvLine({ worded(words, "Время выполнения"), elapsedText(score.elapsed()) });
+    csv += csvLine({ words(LabText::ScoreTitle) });
+    csv += csvLine({ words(LabText::Elapsed), elapsedText(score.elapsed()) });
     csv += csvLine(practiceScoreHeadings(words));
     for (const std::vector<std::string> &row : practiceScoreRows(score, words))
         csv += csvLine(row);

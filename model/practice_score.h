@@ -63,22 +63,22 @@ private:
     std::chrono::milliseconds m_elapsed{ 0 };
 };
 
-// The name of a kind of step, in Russian ("Регистр", ...), for the wording.
-std::string stepKindText(StepKind kind);
+// The text that names a kind of step in the score's rows.
+LabText labText(StepKind kind);
 
 // The time as the record writes it: "m:ss", or "h:mm:ss" from an hour on.
 std::string elapsedText(std::chrono::milliseconds elapsed);
 
 // The column headings of the score's table: the kind of step, steps, right at
 // the first try, right after retries, retries, reveals.
-std::vector<std::string> practiceScoreHeadings(const LabWording &words = {});
+std::vector<std::string> practiceScoreHeadings(const LabWording &words);
 
 // Its rows: the kinds that had steps, in the order of StepKind, then the
-// total ("Всего").
+// total.
 std::vector<std::vector<std::string>> practiceScoreRows(const PracticeScore &score,
-                                                        const LabWording &words = {});
+                                                        const LabWording &words);
 
 // The score as a table of the lab record's CSV, to follow its other tables:
 // an empty line, the title, the time line, the heading line and the rows,
 // each ended by CR LF (no byte-order mark: it goes after the record's).
-std::string practiceScoreCsv(const PracticeScore &score, const LabWording &words = {});
+std::string practiceScoreCsv(const PracticeScore &score, const LabWording &words);

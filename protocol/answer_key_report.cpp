@@ -14,7 +14,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 
-#include "frame/model_texts.h"
+#include "frame/qt_text.h"
+#include "frame/record_wording.h"
 #include "model/answer_key.h"
 #include "protocol/lab_report.h"
 
@@ -154,14 +155,14 @@ QByteArray answerKeyPdf(int first, int last, const std::function<void(int)> &pro
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
-        writer.setTitle(modelText("Ключ к вариантам"));
+        writer.setTitle(recordText(LabText::AnswerKeyTitle));
         writer.setResolution(300);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                          QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
         KeyPages pages(writer);
         pages.title(
                 QCoreApplication::translate("AnswerKey", "Ключ к вариантам %1–%2").arg(first).arg(last));
-        const LabWording words = labWording();
+        const LabWording words = recordWording();
         for (int number = first; number <= last; ++number) {
             if (cancel.load(std::memory_order_relaxed))
                 return {};
@@ -181,7 +182,8 @@ QString writeAnswerKey(const AnswerKeyJob &job, const std::function<void(int)> &
     const QByteArray pdf = answerKeyPdf(job.first, job.last, progress, cancel);
     if (cancel.load())
         return {};
-    const QByteArray csv = QByteArray::fromStdString(answerKeyCsv(job.first, job.last, labWording()));
+    const QByteArray csv =
+            QByteArray::fromStdString(answerKeyCsv(job.first, job.last, recordWording()));
     if (cancel.load())
         return {};
     QString failure = writeWholeFile(job.pdfPath, pdf, keyNotSaved());

@@ -20,7 +20,8 @@
 #include <QTextTable>
 #include <QUrl>
 
-#include "frame/model_texts.h"
+#include "frame/qt_text.h"
+#include "frame/record_wording.h"
 #include "widgets/message_boxes.h"
 
 namespace {
@@ -38,7 +39,7 @@ void insertClockTable(QTextCursor &cursor, const QString &title, const std::vect
                       bool encoder, int stages)
 {
     cursor.insertHtml(QStringLiteral("<h3>%1</h3>").arg(title.toHtmlEscaped()));
-    const std::vector<std::string> headings = clockTableHeadings(encoder, stages, labWording());
+    const std::vector<std::string> headings = clockTableHeadings(encoder, stages, recordWording());
     const int fixed = clockTableFirstStage(encoder);
     const int columns = static_cast<int>(headings.size());
     const int lines = 2 + std::max<int>(1, static_cast<int>(rows.size()));
@@ -89,7 +90,7 @@ void insertClockTable(QTextCursor &cursor, const QString &title, const std::vect
     table->mergeCells(0, columns - 1, 2, 1);
 
     for (std::size_t r = 0; r < rows.size(); ++r) {
-        const std::vector<std::string> cells = clockTableCells(rows[r], encoder, labWording());
+        const std::vector<std::string> cells = clockTableCells(rows[r], encoder, recordWording());
         for (int c = 0; c < columns; ++c)
             put(static_cast<int>(r) + 2, c, qtText(cells[static_cast<std::size_t>(c)]), false);
     }
@@ -104,15 +105,15 @@ void insertClockTable(QTextCursor &cursor, const QString &title, const std::vect
 void insertPracticeScore(QTextCursor &cursor, const PracticeScore &score)
 {
     QString html = QStringLiteral("<h3>%1</h3><p>%2: %3</p>")
-                           .arg(modelText("Итоги самопроверки").toHtmlEscaped(),
-                                modelText("Время выполнения").toHtmlEscaped(),
+                           .arg(recordText(LabText::ScoreTitle).toHtmlEscaped(),
+                                recordText(LabText::Elapsed).toHtmlEscaped(),
                                 qtText(elapsedText(score.elapsed())));
     html += QStringLiteral(
             "<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\" width=\"100%\"><tr>");
-    for (const std::string &heading : practiceScoreHeadings(labWording()))
+    for (const std::string &heading : practiceScoreHeadings(recordWording()))
         html += QStringLiteral("<th>%1</th>").arg(qtText(heading).toHtmlEscaped());
     html += QStringLiteral("</tr>");
-    for (const std::vector<std::string> &row : practiceScoreRows(score, labWording())) {
+    for (const std::vector<std::string> &row : practiceScoreRows(score, recordWording())) {
         html += QStringLiteral("<tr>");
         for (const std::string &value : row)
             html += cell(qtText(value));
@@ -194,8 +195,8 @@ std::unique_ptr<QTextDocument> labReportDocument(const LabRecord &record,
     QString html = QStringLiteral("<h2>%1</h2>"
                                   "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" "
                                   "width=\"100%\">")
-                           .arg(modelText("Протокол лабораторной работы").toHtmlEscaped());
-    for (const LabField &field : labRecordFields(record, labWording()))
+                           .arg(recordText(LabText::RecordTitle).toHtmlEscaped());
+    for (const LabField &field : labRecordFields(record, recordWording()))
         html += QStringLiteral("<tr>") + cell(qtText(field.name)) + cell(qtText(field.value))
                 + QStringLiteral("</tr>");
     html += QStringLiteral("</table>");
@@ -221,7 +222,7 @@ std::unique_ptr<QTextDocument> labReportDocument(const LabRecord &record,
 
 QString saveLabRecordCsv(const QString &path, const LabRecord &record)
 {
-    const std::string csv = labRecordCsv(record, labWording());
+    const std::string csv = labRecordCsv(record, recordWording());
     return writeWholeFile(path, QByteArray::fromStdString(csv), recordNotSaved());
 }
 
@@ -235,7 +236,7 @@ QString saveLabRecordPdf(const QString &path, const LabRecord &record,
         QBuffer buffer(&pdf);
         buffer.open(QIODevice::WriteOnly);
         QPdfWriter writer(&buffer);
-        writer.setTitle(modelText("Протокол лабораторной работы"));
+        writer.setTitle(recordText(LabText::RecordTitle));
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                          QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
         labReportDocument(record, pictures)->print(&writer);
@@ -276,7 +277,7 @@ void printLabRecord(QWidget *parent, const LabRecord &record, const QList<Circui
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setDocName(modelText("Протокол лабораторной работы"));
+    printer.setDocName(recordText(LabText::RecordTitle));
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(QCoreApplication::translate("LabReport", "Печать протокола"));
     if (dialog.exec() == QDialog::Accepted)

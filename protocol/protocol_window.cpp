@@ -14,7 +14,8 @@
 #include <QTimer>
 
 #include "model/lab_record.h"
-#include "frame/model_texts.h"
+#include "frame/qt_text.h"
+#include "frame/record_wording.h"
 #include "frame/practice_box.h"
 #include "frame/window_offers.h"
 #include "widgets/controls.h"
@@ -186,7 +187,7 @@ void ProtocolWindow::showClockTable(const std::vector<ClockRow> &rows)
 {
     const bool encoder = m_circuit == Circuit::Encoder;
     const int stages = m_division.nk();
-    const std::vector<std::string> headings = clockTableHeadings(encoder, stages, labWording());
+    const std::vector<std::string> headings = clockTableHeadings(encoder, stages, recordWording());
     const int firstStage = clockTableFirstStage(encoder);
 
     // Rows only grow during a run: the rows already shown stay, but for the
@@ -240,7 +241,7 @@ void ProtocolWindow::fillClockRow(int line, const ClockRow &row, bool current,
                                   const std::vector<std::string> &headings)
 {
     const bool encoder = m_circuit == Circuit::Encoder;
-    const std::vector<std::string> cells = clockTableCells(row, encoder, labWording());
+    const std::vector<std::string> cells = clockTableCells(row, encoder, recordWording());
     for (int c = 0; c < static_cast<int>(cells.size()); ++c) {
         const QString text = qtText(cells[static_cast<std::size_t>(c)]);
         auto *item = new QTableWidgetItem(text);

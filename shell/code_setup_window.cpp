@@ -9,7 +9,7 @@
 #include <QPushButton>
 
 #include "model/code_catalogue.h"
-#include "frame/model_texts.h"
+#include "frame/qt_text.h"
 #include "frame/window_offers.h"
 #include "frame/windows.h"
 #include "widgets/accessibility.h"
@@ -40,6 +40,20 @@ const QPoint kEntryOffset(20, 40);
 QString number(int value)
 {
     return QString::number(value);
+}
+
+// The generator row's caption, naming the minimal functions whose product is g(x).
+QString generatorCaption(int factors)
+{
+    switch (factors) {
+    case 1:
+        return CodeSetupWindow::tr("Генераторный многочлен g(x)=m1(x) :");
+    case 2:
+        return CodeSetupWindow::tr("Генераторный многочлен g(x)=m1(x)*m3(x) :");
+    case 3:
+        return CodeSetupWindow::tr("Генераторный многочлен g(x)=m1(x)*m3(x)*m5(x) :");
+    }
+    return CodeSetupWindow::tr("Генераторный многочлен g(x) :");
 }
 
 // A caption of the left column: left-aligned, silver for the first four rows.
@@ -99,8 +113,8 @@ CodeSetupWindow::CodeSetupWindow(Windows &windows)
     m_tValue->setHandPointer(true);
     makeCaptionPanel(this, "Panel8", { 0, 85, 250, 15 }, QStringLiteral("d min :"), true);
     m_dminValue = makePanel(this, "Panel9", { 250, 85, 148, 15 });
-    m_generatorCaption = makeCaptionPanel(this, "Panel10", { 0, 100, 250, 15 },
-                                          tr("Генераторный многочлен g(x) :"), false);
+    m_generatorCaption =
+            makeCaptionPanel(this, "Panel10", { 0, 100, 250, 15 }, generatorCaption(0), false);
     m_generatorValue = makePanel(this, "Panel11", { 250, 100, 148, 15 });
     makeCaptionPanel(this, "Panel12", { 0, 115, 250, 15 },
                      tr("Проверочные символы (степень g(x))  (n-k) :"), false);
@@ -218,8 +232,8 @@ void CodeSetupWindow::enableTableButton()
 void CodeSetupWindow::showGeneratorCaption()
 {
     const CodeState &state = m_windows.session().code();
-    if (const auto caption = CodeCatalogue::generatorCaption(state.m, state.t))
-        m_generatorCaption->setText(modelText(*caption));
+    if (const std::optional<int> factors = CodeCatalogue::generatorFactors(state.m, state.t))
+        m_generatorCaption->setText(generatorCaption(*factors));
 }
 
 void CodeSetupWindow::onShown()
@@ -294,7 +308,7 @@ void CodeSetupWindow::showOwnCode()
     m_tValue->setText(none);
     m_nValue->setText(number(state.n));
     m_dminValue->setText(state.dmin > 0 ? number(state.dmin) : none);
-    m_generatorCaption->setText(modelText("Генераторный многочлен g(x) :"));
+    m_generatorCaption->setText(generatorCaption(0));
     m_generatorValue->setText(qtText(state.g));
     m_nkValue->setText(number(state.nk));
     m_kValue->setText(number(state.k));

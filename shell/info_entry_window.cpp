@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "model/exercise.h"
-#include "frame/model_texts.h"
+#include "frame/qt_text.h"
 #include "frame/windows.h"
 #include "widgets/accessibility.h"
 #include "widgets/app_look.h"

@@ -3,13 +3,13 @@
 #include "shell/own_code_dialog.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 
-#include "frame/model_texts.h"
 #include "frame/window_offers.h"
 #include "frame/windows.h"
 #include "model/any_code.h"
@@ -30,6 +30,39 @@ constexpr int kLongestTyped = 999'999;
 constexpr int kCrcMessage = 16;
 
 enum LengthKind { CodeLength = 0, MessageLength = 1 };
+
+// Where each known generator is used, by its name.
+struct KnownUse
+{
+    std::string_view name;
+    const char *use;
+};
+constexpr KnownUse kKnownUses[] = {
+    { "CRC-4/ITU", QT_TRANSLATE_NOOP("OwnCodeDialog", "G.704, кадры 2048 кбит/с") },
+    { "CRC-5/USB", QT_TRANSLATE_NOOP("OwnCodeDialog", "USB 2.0, пакеты-маркеры") },
+    { "CRC-6/ITU", QT_TRANSLATE_NOOP("OwnCodeDialog", "G.704, кадры 1544 кбит/с") },
+    { "CRC-7", QT_TRANSLATE_NOOP("OwnCodeDialog", "карты памяти MMC и SD, команды") },
+    { "CRC-8/ITU-T", QT_TRANSLATE_NOOP("OwnCodeDialog", "I.432.1, заголовки ячеек ATM") },
+    { "CRC-8/AUTOSAR", QT_TRANSLATE_NOOP("OwnCodeDialog", "сети автомобиля, сквозная защита сообщений") },
+    { "CRC-8/DARC", QT_TRANSLATE_NOOP("OwnCodeDialog", "EN 300 751, канал данных FM-радио") },
+    { "CRC-10", QT_TRANSLATE_NOOP("OwnCodeDialog", "I.610, служебные ячейки ATM") },
+    { "CRC-12", QT_TRANSLATE_NOOP("OwnCodeDialog", "TS 25.212, транспортные блоки UMTS") },
+    { "CRC-16/ITU-T", QT_TRANSLATE_NOOP("OwnCodeDialog", "V.41 и X.25, кадры HDLC") },
+    { "CRC-32", QT_TRANSLATE_NOOP("OwnCodeDialog", "802.3, кадры Ethernet; файлы ZIP и PNG") },
+    { "Golay (23, 12)", QT_TRANSLATE_NOOP("OwnCodeDialog", "совершенный код, исправляющий три ошибки") },
+    { "BCH (15, 5)", QT_TRANSLATE_NOOP("OwnCodeDialog", "каталог программы: m = 4, t = 3") },
+    { "BCH (31, 16)", QT_TRANSLATE_NOOP("OwnCodeDialog", "каталог программы: m = 5, t = 3") },
+};
+
+// The known generator as the list offers it: its name and where it is used.
+QString knownItem(const KnownGenerator &known)
+{
+    const QString name = QString::fromUtf8(known.name);
+    for (const KnownUse &use : kKnownUses)
+        if (use.name == known.name)
+            return QStringLiteral("%1 — %2").arg(name, OwnCodeDialog::tr(use.use));
+    return name;
+}
 
 QString polynomialText(GeneratorEntry::Polynomial g)
 {
@@ -57,8 +90,7 @@ OwnCodeDialog::OwnCodeDialog(Windows &windows)
     m_known->setAccessibleName(tr("Известный многочлен"));
     m_known->addItem(tr("— свой, введённый выше —"));
     for (const KnownGenerator &known : knownGenerators())
-        m_known->addItem(QStringLiteral("%1 — %2").arg(QString::fromUtf8(known.name),
-                                                       modelText(known.source)));
+        m_known->addItem(knownItem(known));
 
     makeLabel(this, "LengthCaption", { 8, 108, 60, 17 }, tr("Длина:"));
     m_lengthKind = new QComboBox(this);

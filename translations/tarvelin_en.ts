@@ -601,6 +601,18 @@
         <source>У этого кода нет схем: они рисуют не более %1 проверочных символов, %2 информационных и слова не длиннее %3 символов. Его свойства — в окне свойств кода (Ctrl+K).</source>
         <translation>This code has no circuits: they draw at most %1 check symbols, %2 information symbols and words of at most %3 symbols. Its properties are in the code properties window (Ctrl+K).</translation>
     </message>
+    <message>
+        <source>Генераторный многочлен g(x)=m1(x) :</source>
+        <translation>Generator polynomial g(x)=m1(x) :</translation>
+    </message>
+    <message>
+        <source>Генераторный многочлен g(x)=m1(x)*m3(x) :</source>
+        <translation>Generator polynomial g(x)=m1(x)*m3(x) :</translation>
+    </message>
+    <message>
+        <source>Генераторный многочлен g(x)=m1(x)*m3(x)*m5(x) :</source>
+        <translation>Generator polynomial g(x)=m1(x)*m3(x)*m5(x) :</translation>
+    </message>
 </context>
 <context>
     <name>CorrectionWindow</name>
@@ -1525,333 +1537,6 @@
     </message>
 </context>
 <context>
-    <name>ModelTexts</name>
-    <message>
-        <source>разомкнут</source>
-        <translation>open</translation>
-    </message>
-    <message>
-        <source>обратная связь</source>
-        <translation>feedback</translation>
-    </message>
-    <message>
-        <source>линия</source>
-        <translation>line</translation>
-    </message>
-    <message>
-        <source>нет</source>
-        <translation>none</translation>
-    </message>
-    <message>
-        <source>Ячейка %1</source>
-        <translation>Cell %1</translation>
-    </message>
-    <message>
-        <source>декодирование не закончено</source>
-        <translation>decoding not finished</translation>
-    </message>
-    <message>
-        <source>Ошибки не было</source>
-        <translation>There was no error</translation>
-    </message>
-    <message>
-        <source>Все ошибки обнаружены</source>
-        <translation>All errors detected</translation>
-    </message>
-    <message>
-        <source>НЕ ВСЕ ОШИБКИ ОБНАРУЖЕНЫ !</source>
-        <translation>NOT ALL ERRORS DETECTED !</translation>
-    </message>
-    <message>
-        <source>Расширение поля (m)</source>
-        <translation>Field extension (m)</translation>
-    </message>
-    <message>
-        <source>Количество символов в коде (n)</source>
-        <translation>Number of symbols in the code (n)</translation>
-    </message>
-    <message>
-        <source>Кратность исправляемой ошибки (t)</source>
-        <translation>Correctable error weight (t)</translation>
-    </message>
-    <message>
-        <source>Проверочные символы (n-k)</source>
-        <translation>Check symbols (n-k)</translation>
-    </message>
-    <message>
-        <source>Количество информационных символов (k)</source>
-        <translation>Number of information symbols (k)</translation>
-    </message>
-    <message>
-        <source>Единичный корень</source>
-        <translation>Extra root 1</translation>
-    </message>
-    <message>
-        <source>добавлен</source>
-        <translation>added</translation>
-    </message>
-    <message>
-        <source>не добавлен</source>
-        <translation>not added</translation>
-    </message>
-    <message>
-        <source>Генераторный многочлен g(x)</source>
-        <translation>Generator polynomial g(x)</translation>
-    </message>
-    <message>
-        <source>Информационные символы</source>
-        <translation>Information symbols</translation>
-    </message>
-    <message>
-        <source>Посланная последовательность</source>
-        <translation>Sent sequence</translation>
-    </message>
-    <message>
-        <source>Искажённые символы</source>
-        <translation>Flipped symbols</translation>
-    </message>
-    <message>
-        <source>Принятая последовательность</source>
-        <translation>Received sequence</translation>
-    </message>
-    <message>
-        <source>Остаток от деления на g(x)</source>
-        <translation>Remainder of the division by g(x)</translation>
-    </message>
-    <message>
-        <source>Результат</source>
-        <translation>Result</translation>
-    </message>
-    <message>
-        <source>Такт</source>
-        <translation>Clock</translation>
-    </message>
-    <message>
-        <source>Вход</source>
-        <translation>Input</translation>
-    </message>
-    <message>
-        <source>Обратная связь</source>
-        <translation>Feedback</translation>
-    </message>
-    <message>
-        <source>Ключ</source>
-        <translation>Switch</translation>
-    </message>
-    <message>
-        <source>Выход</source>
-        <translation>Output</translation>
-    </message>
-    <message>
-        <source>Протокол лабораторной работы</source>
-        <translation>Protocol of the laboratory work</translation>
-    </message>
-    <message>
-        <source>Параметр</source>
-        <translation>Parameter</translation>
-    </message>
-    <message>
-        <source>Значение</source>
-        <translation>Value</translation>
-    </message>
-    <message>
-        <source>Кодер</source>
-        <translation>Encoder</translation>
-    </message>
-    <message>
-        <source>Декодер</source>
-        <translation>Decoder</translation>
-    </message>
-    <message>
-        <source>Генераторный многочлен g(x) :</source>
-        <translation>Generator polynomial g(x) :</translation>
-    </message>
-    <message>
-        <source>Генераторный многочлен g(x)=m1(x) :</source>
-        <translation>Generator polynomial g(x)=m1(x) :</translation>
-    </message>
-    <message>
-        <source>Генераторный многочлен g(x)=m1(x)*m3(x) :</source>
-        <translation>Generator polynomial g(x)=m1(x)*m3(x) :</translation>
-    </message>
-    <message>
-        <source>Генераторный многочлен g(x)=m1(x)*m3(x)*m5(x) :</source>
-        <translation>Generator polynomial g(x)=m1(x)*m3(x)*m5(x) :</translation>
-    </message>
-    <message>
-        <source>G.704, кадры 2048 кбит/с</source>
-        <translation>G.704, 2,048 kbit/s frames</translation>
-    </message>
-    <message>
-        <source>USB 2.0, пакеты-маркеры</source>
-        <translation>USB 2.0, token packets</translation>
-    </message>
-    <message>
-        <source>G.704, кадры 1544 кбит/с</source>
-        <translation>G.704, 1,544 kbit/s frames</translation>
-    </message>
-    <message>
-        <source>карты памяти MMC и SD, команды</source>
-        <translation>MMC and SD memory cards, commands</translation>
-    </message>
-    <message>
-        <source>I.432.1, заголовки ячеек ATM</source>
-        <translation>I.432.1, ATM cell headers</translation>
-    </message>
-    <message>
-        <source>сети автомобиля, сквозная защита сообщений</source>
-        <translation>vehicle networks, end-to-end protection of messages</translation>
-    </message>
-    <message>
-        <source>EN 300 751, канал данных FM-радио</source>
-        <translation>EN 300 751, the data channel of FM radio</translation>
-    </message>
-    <message>
-        <source>I.610, служебные ячейки ATM</source>
-        <translation>I.610, ATM maintenance cells</translation>
-    </message>
-    <message>
-        <source>TS 25.212, транспортные блоки UMTS</source>
-        <translation>TS 25.212, UMTS transport blocks</translation>
-    </message>
-    <message>
-        <source>V.41 и X.25, кадры HDLC</source>
-        <translation>V.41 and X.25, HDLC frames</translation>
-    </message>
-    <message>
-        <source>802.3, кадры Ethernet; файлы ZIP и PNG</source>
-        <translation>802.3 Ethernet frames, ZIP and PNG files</translation>
-    </message>
-    <message>
-        <source>совершенный код, исправляющий три ошибки</source>
-        <translation>the perfect code correcting three errors</translation>
-    </message>
-    <message>
-        <source>каталог программы: m = 4, t = 3</source>
-        <translation>this program&apos;s catalogue: m = 4, t = 3</translation>
-    </message>
-    <message>
-        <source>каталог программы: m = 5, t = 3</source>
-        <translation>this program&apos;s catalogue: m = 5, t = 3</translation>
-    </message>
-    <message>
-        <source>Код</source>
-        <translation>Code</translation>
-    </message>
-    <message>
-        <source>свой код</source>
-        <translation>own code</translation>
-    </message>
-    <message>
-        <source>Вариант</source>
-        <translation>Variant</translation>
-    </message>
-    <message>
-        <source>Ключ к вариантам</source>
-        <translation>Answer key to variants</translation>
-    </message>
-    <message>
-        <source>Вектор ошибки</source>
-        <translation>Error vector</translation>
-    </message>
-    <message>
-        <source>Локатор ошибок σ(x)</source>
-        <translation>Error locator σ(x)</translation>
-    </message>
-    <message>
-        <source>Корни локатора</source>
-        <translation>Roots of the locator</translation>
-    </message>
-    <message>
-        <source>Исправленная последовательность</source>
-        <translation>Corrected sequence</translation>
-    </message>
-    <message>
-        <source>Исправление</source>
-        <translation>Correction</translation>
-    </message>
-    <message>
-        <source>не исправляется</source>
-        <translation>not correctable</translation>
-    </message>
-    <message>
-        <source>Ошибок не было</source>
-        <translation>There were no errors</translation>
-    </message>
-    <message>
-        <source>Исправлено: принята посланная последовательность</source>
-        <translation>Corrected: the sent sequence is received</translation>
-    </message>
-    <message>
-        <source>Ошибка обнаружена, но не исправляется</source>
-        <translation>The error is detected but cannot be corrected</translation>
-    </message>
-    <message>
-        <source>Принято другое кодовое слово</source>
-        <translation>Another code word was received</translation>
-    </message>
-    <message>
-        <source>Итоги самопроверки</source>
-        <translation>Practice score</translation>
-    </message>
-    <message>
-        <source>Время выполнения</source>
-        <translation>Time taken</translation>
-    </message>
-    <message>
-        <source>Шаг</source>
-        <translation>Step</translation>
-    </message>
-    <message>
-        <source>Шагов</source>
-        <translation>Steps</translation>
-    </message>
-    <message>
-        <source>Верно с первой попытки</source>
-        <translation>Right at the first try</translation>
-    </message>
-    <message>
-        <source>Верно после повторов</source>
-        <translation>Right after retries</translation>
-    </message>
-    <message>
-        <source>Повторных попыток</source>
-        <translation>Retries</translation>
-    </message>
-    <message>
-        <source>Показано ответов</source>
-        <translation>Answers shown</translation>
-    </message>
-    <message>
-        <source>Такты регистра</source>
-        <translation>Register clocks</translation>
-    </message>
-    <message>
-        <source>Вывод остатка</source>
-        <translation>Remainder pushes</translation>
-    </message>
-    <message>
-        <source>Шаги деления</source>
-        <translation>Division steps</translation>
-    </message>
-    <message>
-        <source>Синдромы</source>
-        <translation>Syndromes</translation>
-    </message>
-    <message>
-        <source>Строки Берлекэмпа–Месси</source>
-        <translation>Berlekamp–Massey rows</translation>
-    </message>
-    <message>
-        <source>Исправленное слово</source>
-        <translation>Corrected word</translation>
-    </message>
-    <message>
-        <source>Всего</source>
-        <translation>Total</translation>
-    </message>
-</context>
-<context>
     <name>OwnCodeDialog</name>
     <message>
         <source>Свой код</source>
@@ -2004,6 +1689,62 @@
     <message>
         <source>Схем нет: %1 информационных символов больше %2, которые показывает кодер. Откроется окно свойств кода.</source>
         <translation>No circuits: %1 information symbols are more than the %2 the encoder shows. The code properties window will open.</translation>
+    </message>
+    <message>
+        <source>G.704, кадры 2048 кбит/с</source>
+        <translation>G.704, 2,048 kbit/s frames</translation>
+    </message>
+    <message>
+        <source>USB 2.0, пакеты-маркеры</source>
+        <translation>USB 2.0, token packets</translation>
+    </message>
+    <message>
+        <source>G.704, кадры 1544 кбит/с</source>
+        <translation>G.704, 1,544 kbit/s frames</translation>
+    </message>
+    <message>
+        <source>карты памяти MMC и SD, команды</source>
+        <translation>MMC and SD memory cards, commands</translation>
+    </message>
+    <message>
+        <source>I.432.1, заголовки ячеек ATM</source>
+        <translation>I.432.1, ATM cell headers</translation>
+    </message>
+    <message>
+        <source>сети автомобиля, сквозная защита сообщений</source>
+        <translation>vehicle networks, end-to-end protection of messages</translation>
+    </message>
+    <message>
+        <source>EN 300 751, канал данных FM-радио</source>
+        <translation>EN 300 751, the data channel of FM radio</translation>
+    </message>
+    <message>
+        <source>I.610, служебные ячейки ATM</source>
+        <translation>I.610, ATM maintenance cells</translation>
+    </message>
+    <message>
+        <source>TS 25.212, транспортные блоки UMTS</source>
+        <translation>TS 25.212, UMTS transport blocks</translation>
+    </message>
+    <message>
+        <source>V.41 и X.25, кадры HDLC</source>
+        <translation>V.41 and X.25, HDLC frames</translation>
+    </message>
+    <message>
+        <source>802.3, кадры Ethernet; файлы ZIP и PNG</source>
+        <translation>802.3 Ethernet frames, ZIP and PNG files</translation>
+    </message>
+    <message>
+        <source>совершенный код, исправляющий три ошибки</source>
+        <translation>the perfect code correcting three errors</translation>
+    </message>
+    <message>
+        <source>каталог программы: m = 4, t = 3</source>
+        <translation>this program&apos;s catalogue: m = 4, t = 3</translation>
+    </message>
+    <message>
+        <source>каталог программы: m = 5, t = 3</source>
+        <translation>this program&apos;s catalogue: m = 5, t = 3</translation>
     </message>
 </context>
 <context>
@@ -2305,6 +2046,261 @@
     <message>
         <source>Шаг %1 деления (такт %2): каким будет остаток (цифр: %3, старшая степень первой) и цифра частного?</source>
         <translation>Step %1 of the division (clock %2): what will the remainder (%3 digits, highest power first) and the quotient digit be?</translation>
+    </message>
+</context>
+<context>
+    <name>RecordWording</name>
+    <message>
+        <source>Протокол лабораторной работы</source>
+        <translation>Protocol of the laboratory work</translation>
+    </message>
+    <message>
+        <source>Ключ к вариантам</source>
+        <translation>Answer key to variants</translation>
+    </message>
+    <message>
+        <source>Кодер</source>
+        <translation>Encoder</translation>
+    </message>
+    <message>
+        <source>Декодер</source>
+        <translation>Decoder</translation>
+    </message>
+    <message>
+        <source>Итоги самопроверки</source>
+        <translation>Practice score</translation>
+    </message>
+    <message>
+        <source>Параметр</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Значение</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Вариант</source>
+        <translation>Variant</translation>
+    </message>
+    <message>
+        <source>Код</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Расширение поля (m)</source>
+        <translation>Field extension (m)</translation>
+    </message>
+    <message>
+        <source>Количество символов в коде (n)</source>
+        <translation>Number of symbols in the code (n)</translation>
+    </message>
+    <message>
+        <source>Кратность исправляемой ошибки (t)</source>
+        <translation>Correctable error weight (t)</translation>
+    </message>
+    <message>
+        <source>Проверочные символы (n-k)</source>
+        <translation>Check symbols (n-k)</translation>
+    </message>
+    <message>
+        <source>Количество информационных символов (k)</source>
+        <translation>Number of information symbols (k)</translation>
+    </message>
+    <message>
+        <source>Единичный корень</source>
+        <translation>Extra root 1</translation>
+    </message>
+    <message>
+        <source>Генераторный многочлен g(x)</source>
+        <translation>Generator polynomial g(x)</translation>
+    </message>
+    <message>
+        <source>Информационные символы</source>
+        <translation>Information symbols</translation>
+    </message>
+    <message>
+        <source>Посланная последовательность</source>
+        <translation>Sent sequence</translation>
+    </message>
+    <message>
+        <source>Вектор ошибки</source>
+        <translation>Error vector</translation>
+    </message>
+    <message>
+        <source>Искажённые символы</source>
+        <translation>Flipped symbols</translation>
+    </message>
+    <message>
+        <source>Принятая последовательность</source>
+        <translation>Received sequence</translation>
+    </message>
+    <message>
+        <source>Остаток от деления на g(x)</source>
+        <translation>Remainder of the division by g(x)</translation>
+    </message>
+    <message>
+        <source>Результат</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Локатор ошибок σ(x)</source>
+        <translation>Error locator σ(x)</translation>
+    </message>
+    <message>
+        <source>Корни локатора</source>
+        <translation>Roots of the locator</translation>
+    </message>
+    <message>
+        <source>Исправленная последовательность</source>
+        <translation>Corrected sequence</translation>
+    </message>
+    <message>
+        <source>Исправление</source>
+        <translation>Correction</translation>
+    </message>
+    <message>
+        <source>свой код</source>
+        <translation>own code</translation>
+    </message>
+    <message>
+        <source>добавлен</source>
+        <translation>added</translation>
+    </message>
+    <message>
+        <source>не добавлен</source>
+        <translation>not added</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>не исправляется</source>
+        <translation>not correctable</translation>
+    </message>
+    <message>
+        <source>декодирование не закончено</source>
+        <translation>decoding not finished</translation>
+    </message>
+    <message>
+        <source>Ошибки не было</source>
+        <translation>There was no error</translation>
+    </message>
+    <message>
+        <source>Все ошибки обнаружены</source>
+        <translation>All errors detected</translation>
+    </message>
+    <message>
+        <source>НЕ ВСЕ ОШИБКИ ОБНАРУЖЕНЫ !</source>
+        <translation>NOT ALL ERRORS DETECTED !</translation>
+    </message>
+    <message>
+        <source>Ошибок не было</source>
+        <translation>There were no errors</translation>
+    </message>
+    <message>
+        <source>Исправлено: принята посланная последовательность</source>
+        <translation>Corrected: the sent sequence is received</translation>
+    </message>
+    <message>
+        <source>Ошибка обнаружена, но не исправляется</source>
+        <translation>The error is detected but cannot be corrected</translation>
+    </message>
+    <message>
+        <source>Принято другое кодовое слово</source>
+        <translation>Another code word was received</translation>
+    </message>
+    <message>
+        <source>Такт</source>
+        <translation>Clock</translation>
+    </message>
+    <message>
+        <source>Вход</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>Обратная связь</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>Ключ</source>
+        <translation>Switch</translation>
+    </message>
+    <message>
+        <source>Ячейка %1</source>
+        <translation>Cell %1</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>разомкнут</source>
+        <translation>open</translation>
+    </message>
+    <message>
+        <source>обратная связь</source>
+        <translation>feedback</translation>
+    </message>
+    <message>
+        <source>линия</source>
+        <translation>line</translation>
+    </message>
+    <message>
+        <source>Время выполнения</source>
+        <translation>Time taken</translation>
+    </message>
+    <message>
+        <source>Шаг</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Шагов</source>
+        <translation>Steps</translation>
+    </message>
+    <message>
+        <source>Верно с первой попытки</source>
+        <translation>Right at the first try</translation>
+    </message>
+    <message>
+        <source>Верно после повторов</source>
+        <translation>Right after retries</translation>
+    </message>
+    <message>
+        <source>Повторных попыток</source>
+        <translation>Retries</translation>
+    </message>
+    <message>
+        <source>Показано ответов</source>
+        <translation>Answers shown</translation>
+    </message>
+    <message>
+        <source>Всего</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Такты регистра</source>
+        <translation>Register clocks</translation>
+    </message>
+    <message>
+        <source>Вывод остатка</source>
+        <translation>Remainder pushes</translation>
+    </message>
+    <message>
+        <source>Шаги деления</source>
+        <translation>Division steps</translation>
+    </message>
+    <message>
+        <source>Синдромы</source>
+        <translation>Syndromes</translation>
+    </message>
+    <message>
+        <source>Строки Берлекэмпа–Месси</source>
+        <translation>Berlekamp–Massey rows</translation>
+    </message>
+    <message>
+        <source>Исправленное слово</source>
+        <translation>Corrected word</translation>
     </message>
 </context>
 <context>

@@ -26,7 +26,8 @@
 #include "decoder/decoder_window.h"
 #include "encoder/encoder_window.h"
 #include "decoder/result_window.h"
-#include "frame/model_texts.h"
+#include "frame/qt_text.h"
+#include "frame/record_wording.h"
 #include "frame/practice_toggle.h"
 #include "oracle/gf2.h"
 #include "shell/main_window.h"
@@ -499,7 +500,7 @@ void TestCircuitPractice::scoreInTheResultAndTheRecord()
     auto *dialog = result.findChild<QDialog *>(QStringLiteral("PracticeScoreDialog"));
     QVERIFY(dialog && dialog->isVisible());
     auto *table = dialog->findChild<QTableWidget *>(QStringLiteral("PracticeScoreTable"));
-    const auto rows = practiceScoreRows(session.score(), labWording());
+    const auto rows = practiceScoreRows(session.score(), recordWording());
     QCOMPARE(table->rowCount(), int(rows.size()));
     QCOMPARE(table->columnCount(), 6);
     for (int r = 0; r < table->rowCount(); ++r)
@@ -511,7 +512,7 @@ void TestCircuitPractice::scoreInTheResultAndTheRecord()
 
     const QByteArray csv = savedRecord(*m_windows, LabRecordAction::SaveCsv,
                                        folder.filePath(QStringLiteral("a.csv")));
-    QVERIFY(csv.endsWith(QByteArray::fromStdString(practiceScoreCsv(session.score(), labWording()))));
+    QVERIFY(csv.endsWith(QByteArray::fromStdString(practiceScoreCsv(session.score(), recordWording()))));
     const QString pdf = folder.filePath(QStringLiteral("a.pdf"));
     QVERIFY(!savedRecord(*m_windows, LabRecordAction::SavePdf, pdf).isEmpty());
 

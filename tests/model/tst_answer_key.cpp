@@ -19,6 +19,7 @@
 #include "support/bit_words.h"
 #include "support/catalogue_codes.h"
 #include "support/csv_reader.h"
+#include "support/marked_wording.h"
 
 namespace {
 
@@ -133,10 +134,11 @@ void TestAnswerKey::linesAreTheLabRecords()
     std::string stages = gf2::toBits(remainder, v.nk());
     std::reverse(stages.begin(), stages.end());
     finishDecoding(exercise, stages);
-    const std::vector<LabField> record = labRecordFields(labRecordOf(exercise, nullptr, nullptr));
+    const std::vector<LabField> record =
+            labRecordFields(labRecordOf(exercise, nullptr, nullptr), kMarked);
 
     std::map<std::string, std::string> keyLines;
-    for (const LabField &field : answerKeyFields(key))
+    for (const LabField &field : answerKeyFields(key, kMarked))
         keyLines[field.name] = field.value;
     int shared = 0;
     for (const LabField &field : record) {
@@ -154,25 +156,26 @@ void TestAnswerKey::linesAreTheLabRecords()
 
 void TestAnswerKey::csvOfARange()
 {
-    const std::string csv = answerKeyCsv(Variant::kFirst, Variant::kLast);
+    const std::string csv = answerKeyCsv(Variant::kFirst, Variant::kLast, kMarked);
     QVERIFY(csv.rfind("\xEF\xBB\xBF", 0) == 0);
     const auto lines = readCsv(std::string_view(csv).substr(3));
     QCOMPARE(lines.size(), std::size_t(2 + Variant::kLast));
-    const std::vector<std::string> headings = answerKeyCsvHeadings();
+    const std::vector<std::string> headings = answerKeyCsvHeadings(kMarked);
     QCOMPARE(lines[1], headings);
     for (std::size_t i = 2; i < lines.size(); ++i)
         QCOMPARE(lines[i].size(), headings.size());
     const auto column = [&headings](std::string_view name) {
         return std::find(headings.begin(), headings.end(), name) - headings.begin();
     };
+    const auto columnOf = [&column](LabText text) { return column(marked(text)); };
     // Variant 3: m = 5, t = 3, one flip at position 8.
     const std::vector<std::string> &third = lines[4];
-    QCOMPARE(third[column("Вариант")], std::string("3"));
-    QCOMPARE(third[column("Искажённые символы")], std::string("8"));
-    QCOMPARE(third[column("Остаток от деления на g(x)")], spacedDigits("000100101101010"));
+    QCOMPARE(third[columnOf(LabText::Variant)], std::string("3"));
+    QCOMPARE(third[columnOf(LabText::Flipped)], std::string("8"));
+    QCOMPARE(third[columnOf(LabText::Remainder)], spacedDigits("000100101101010"));
     QCOMPARE(third[column("S1")], std::string("α^23"));
     QCOMPARE(third[column("μ = 1")], std::string("σ(x) = 1 + α^23 x; d = 0; l = 1"));
-    QCOMPARE(third[column("Корни локатора")], std::string("α^8"));
+    QCOMPARE(third[columnOf(LabText::LocatorRoots)], std::string("α^8"));
     // Variant 1 has t = 1: the columns of larger t stay empty.
     QVERIFY(lines[2][column("S3")].empty());
     QVERIFY(lines[2][column("μ = 2")].empty());
@@ -181,7 +184,7 @@ void TestAnswerKey::csvOfARange()
 void TestAnswerKey::rangesAreClamped()
 {
     const auto rows = [](int first, int last) {
-        return static_cast<int>(readCsv(answerKeyCsv(first, last)).size()) - 2;
+        return static_cast<int>(readCsv(answerKeyCsv(first, last, kMarked)).size()) - 2;
     };
     QCOMPARE(rows(-5, 3), 3);
     QCOMPARE(rows(998, 5000), 2);

@@ -76,7 +76,6 @@ void TestKnownGenerators::eachIsAGenerator()
     QVERIFY(parsed.ok());
     QCOMPARE(parsed.degree(), degree);
     QCOMPARE(GeneratorEntry::toBits(parsed.polynomial), std::string(g->polynomial));
-    QVERIFY(std::string(g->source).size() > 0);
     QCOMPARE(g->propertiesOnly, degree > 20);
     if (period != 0)
         QCOMPARE(AnyCode::period(parsed.polynomial), std::optional<std::uint64_t>(period));

@@ -18,6 +18,7 @@
 #include "support/catalogue_codes.h"
 #include "support/csv_reader.h"
 #include "support/lab_exercise.h"
+#include "support/marked_wording.h"
 
 namespace {
 
@@ -498,7 +499,7 @@ void TestLabRecord::csvReadsBack()
 {
     QFETCH(LabExercise, exercise);
     const LabRecord record = exercise.run();
-    const std::string csv = labRecordCsv(record);
+    const std::string csv = labRecordCsv(record, kMarked);
 
     QVERIFY(csv.starts_with("\xEF\xBB\xBF"));
     QVERIFY(csv.ends_with("\r\n"));
@@ -516,9 +517,10 @@ void TestLabRecord::csvReadsBack()
     }
     QCOMPARE(int(tables.size()), 3);
 
-    const std::vector<LabField> fields = labRecordFields(record);
-    QCOMPARE(tables[0][0], std::vector<std::string>{ "Протокол лабораторной работы" });
-    QCOMPARE(tables[0][1], (std::vector<std::string>{ "Параметр", "Значение" }));
+    const std::vector<LabField> fields = labRecordFields(record, kMarked);
+    QCOMPARE(tables[0][0], std::vector<std::string>{ marked(LabText::RecordTitle) });
+    QCOMPARE(tables[0][1],
+             (std::vector<std::string>{ marked(LabText::Parameter), marked(LabText::Value) }));
     QCOMPARE(tables[0].size(), fields.size() + 2);
     for (std::size_t i = 0; i < fields.size(); ++i) {
         QCOMPARE(tables[0][i + 2].size(), std::size_t(2));
@@ -532,32 +534,33 @@ void TestLabRecord::csvReadsBack()
                 return withoutSpaces(tables[0][i][1]);
         return std::string("(missing)");
     };
-    QCOMPARE(valueOf("Информационные символы"), exercise.info);
-    QCOMPARE(valueOf("Посланная последовательность"), record.sent);
-    QCOMPARE(valueOf("Принятая последовательность"), record.received);
-    QCOMPARE(valueOf("Генераторный многочлен g(x)"), std::string(exercise.code->g));
+    QCOMPARE(valueOf(marked(LabText::Information)), exercise.info);
+    QCOMPARE(valueOf(marked(LabText::Sent)), record.sent);
+    QCOMPARE(valueOf(marked(LabText::Received)), record.received);
+    QCOMPARE(valueOf(marked(LabText::Generator)), std::string(exercise.code->g));
     std::string flipped;
     for (int position : exercise.flips)
         flipped += (flipped.empty() ? "" : ",") + std::to_string(position);
-    QCOMPARE(valueOf("Искажённые символы"), exercise.flips.empty() ? "нет" : flipped);
+    QCOMPARE(valueOf(marked(LabText::Flipped)),
+             exercise.flips.empty() ? marked(LabText::None) : flipped);
 
     const int nk = exercise.code->nk();
-    const std::pair<const char *, const std::vector<ClockRow> *> clockTables[] = {
-        { "Кодер", &record.encoderClocks }, { "Декодер", &record.decoderClocks }
+    const std::pair<LabText, const std::vector<ClockRow> *> clockTables[] = {
+        { LabText::EncoderTable, &record.encoderClocks }, { LabText::DecoderTable, &record.decoderClocks }
     };
     for (int t = 0; t < 2; ++t) {
         const auto &[title, rows] = clockTables[t];
         const bool encoder = t == 0;
         const std::vector<std::vector<std::string>> &table = tables[t + 1];
-        QCOMPARE(table[0], std::vector<std::string>{ title });
-        QCOMPARE(table[1], clockTableHeadings(encoder, nk));
+        QCOMPARE(table[0], std::vector<std::string>{ marked(title) });
+        QCOMPARE(table[1], clockTableHeadings(encoder, nk, kMarked));
         QCOMPARE(int(table[1].size()), nk + (encoder ? 5 : 4));
         QCOMPARE(table.size(), rows->size() + 2);
         for (std::size_t r = 0; r < rows->size(); ++r) {
             const ClockRow &row = (*rows)[r];
             const std::vector<std::string> &line = table[r + 2];
             QCOMPARE(line.size(), table[1].size());
-            QCOMPARE(line, clockTableCells(row, encoder));
+            QCOMPARE(line, clockTableCells(row, encoder, kMarked));
             QCOMPARE(line[0], std::to_string(r + 1));
             std::string stages;
             for (int j = 0; j < nk; ++j)
@@ -579,29 +582,28 @@ void TestLabRecord::anOwnCodeIsNamed()
     exercise.code = *ownCodeState(own);
     QCOMPARE(exercise.code.dmin % 2, 0);
     const std::vector<LabField> fields =
-            labRecordFields(labRecordOf(exercise, nullptr, nullptr, &own));
-    QCOMPARE(fields.front().name, std::string("Код"));
-    QCOMPARE(fields.front().value, std::string("свой код, CRC-8/ITU-T"));
+            labRecordFields(labRecordOf(exercise, nullptr, nullptr, &own), kMarked);
+    QCOMPARE(fields.front().name, marked(LabText::Code));
+    QCOMPARE(fields.front().value, marked(LabText::OwnCode) + ", CRC-8/ITU-T");
     std::vector<std::string> names;
     for (const LabField &field : fields)
         names.push_back(field.name);
-    for (const char *absent :
-         { "Расширение поля (m)", "Кратность исправляемой ошибки (t)", "Единичный корень" })
-        QVERIFY(std::find(names.begin(), names.end(), absent) == names.end());
+    for (LabText absent : { LabText::FieldDegree, LabText::Corrects, LabText::ExtraRoot })
+        QVERIFY(std::find(names.begin(), names.end(), marked(absent)) == names.end());
     const auto line = [&fields](const std::string &name) {
         return std::find_if(fields.begin(), fields.end(),
                             [&name](const LabField &field) { return field.name == name; })
                 ->value;
     };
-    QCOMPARE(line("Количество символов в коде (n)"), std::string("24"));
-    QCOMPARE(line("Проверочные символы (n-k)"), std::string("8"));
-    QCOMPARE(line("Генераторный многочлен g(x)"), std::string("100000111"));
+    QCOMPARE(line(marked(LabText::Length)), std::string("24"));
+    QCOMPARE(line(marked(LabText::CheckSymbols)), std::string("8"));
+    QCOMPARE(line(marked(LabText::Generator)), std::string("100000111"));
     QCOMPARE(line("g(x)"), std::string("x^8 + x^2 + x + 1"));
 
     OwnCode typed = own;
     typed.name.clear();
-    QCOMPARE(labRecordFields(labRecordOf(exercise, nullptr, nullptr, &typed)).front().value,
-             std::string("свой код"));
+    QCOMPARE(labRecordFields(labRecordOf(exercise, nullptr, nullptr, &typed), kMarked).front().value,
+             marked(LabText::OwnCode));
 }
 
 QTEST_APPLESS_MAIN(TestLabRecord)

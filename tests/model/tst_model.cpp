@@ -108,8 +108,8 @@ private slots:
     void forceSmallField();
     void dropExtraRoot_data();
     void dropExtraRoot();
-    void generatorCaption_data();
-    void generatorCaption();
+    void generatorFactors_data();
+    void generatorFactors();
 
     void minimalFunctionOctal_data();
     void minimalFunctionOctal();
@@ -496,36 +496,33 @@ void TestModel::dropExtraRoot()
     QCOMPARE(Describe(s), Describe(expected));
 }
 
-void TestModel::generatorCaption_data()
+void TestModel::generatorFactors_data()
 {
     QTest::addColumn<int>("m");
     QTest::addColumn<int>("t");
     QTest::addColumn<bool>("hasCaption");
-    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("factors");
 
-    const QString none = QStringLiteral("Генераторный многочлен g(x) :");
-    const QString one = QStringLiteral("Генераторный многочлен g(x)=m1(x) :");
-    const QString two = QStringLiteral("Генераторный многочлен g(x)=m1(x)*m3(x) :");
-    const QString three = QStringLiteral("Генераторный многочлен g(x)=m1(x)*m3(x)*m5(x) :");
-    const QString small[] = { none, one, one, one };
-    const QString large[] = { none, one, two, three };
+    // A small field has the one code of t = 1, whatever t asks for.
+    const int small[] = { 0, 1, 1, 1 };
+    const int large[] = { 0, 1, 2, 3 };
     for (int t = 0; t <= 3; ++t) {
-        QTest::addRow("m=0 t=%d", t) << 0 << t << false << QString();
+        QTest::addRow("m=0 t=%d", t) << 0 << t << false << 0;
         for (int m = 2; m <= 6; ++m)
             QTest::addRow("m=%d t=%d", m, t) << m << t << true << (m <= 3 ? small[t] : large[t]);
     }
 }
 
-void TestModel::generatorCaption()
+void TestModel::generatorFactors()
 {
     QFETCH(int, m);
     QFETCH(int, t);
     QFETCH(bool, hasCaption);
-    QFETCH(QString, caption);
-    const std::optional<std::string> text = CodeCatalogue::generatorCaption(m, t);
-    QCOMPARE(text.has_value(), hasCaption);
-    if (text)
-        QCOMPARE(Q(*text), caption);
+    QFETCH(int, factors);
+    const std::optional<int> named = CodeCatalogue::generatorFactors(m, t);
+    QCOMPARE(named.has_value(), hasCaption);
+    if (named)
+        QCOMPARE(*named, factors);
 }
 
 void TestModel::minimalFunctionOctal_data()

@@ -38,6 +38,37 @@ void play(PracticeScore &score, StepKind kind, std::string_view events)
     }
 }
 
+// Names the texts the score's table uses.
+std::string named(LabText text)
+{
+    switch (text) {
+    case LabText::ScoreTitle:
+        return "<ScoreTitle>";
+    case LabText::Elapsed:
+        return "<Elapsed>";
+    case LabText::StepColumn:
+        return "<StepColumn>";
+    case LabText::Steps:
+        return "<Steps>";
+    case LabText::FirstTry:
+        return "<FirstTry>";
+    case LabText::AfterRetries:
+        return "<AfterRetries>";
+    case LabText::Retries:
+        return "<Retries>";
+    case LabText::Reveals:
+        return "<Reveals>";
+    case LabText::Total:
+        return "<Total>";
+    case LabText::RegisterSteps:
+        return "<RegisterSteps>";
+    case LabText::LocatorRootSteps:
+        return "<LocatorRootSteps>";
+    default:
+        return "<other>";
+    }
+}
+
 } // namespace
 
 class TestPracticeScore : public QObject
@@ -121,30 +152,15 @@ void TestPracticeScore::csvTable()
     play(score, StepKind::Roots, "S");
     score.setElapsed(std::chrono::minutes(7) + std::chrono::seconds(5));
 
-    const std::string expected = "\r\n"
-                                 "Итоги самопроверки\r\n"
-                                 "Время выполнения,7:05\r\n"
-                                 "Шаг,Шагов,Верно с первой попытки,Верно после повторов,"
-                                 "Повторных попыток,Показано ответов\r\n"
-                                 "Такты регистра,3,2,1,1,0\r\n"
-                                 "Корни локатора,1,0,0,0,1\r\n"
-                                 "Всего,4,2,1,1,1\r\n";
-    QCOMPARE(QString::fromStdString(practiceScoreCsv(score)), QString::fromStdString(expected));
-
-    // Every text of the table goes through the wording.
-    const LabWording marked = [](std::string_view text) {
-        std::string worded(1, '<');
-        worded += text;
-        worded += '>';
-        return worded;
-    };
-    const std::vector<std::string> headings = practiceScoreHeadings(marked);
-    for (const std::string &heading : headings)
-        QVERIFY(heading.front() == '<' && heading.back() == '>');
-    const auto rows = practiceScoreRows(score, marked);
-    QCOMPARE(rows.size(), std::size_t(3));
-    QCOMPARE(QString::fromStdString(rows.front().front()), QStringLiteral("<Такты регистра>"));
-    QCOMPARE(QString::fromStdString(rows.back().front()), QStringLiteral("<Всего>"));
+    const std::string expected =
+            "\r\n"
+            "<ScoreTitle>\r\n"
+            "<Elapsed>,7:05\r\n"
+            "<StepColumn>,<Steps>,<FirstTry>,<AfterRetries>,<Retries>,<Reveals>\r\n"
+            "<RegisterSteps>,3,2,1,1,0\r\n"
+            "<LocatorRootSteps>,1,0,0,0,1\r\n"
+            "<Total>,4,2,1,1,1\r\n";
+    QCOMPARE(QString::fromStdString(practiceScoreCsv(score, named)), QString::fromStdString(expected));
 }
 
 QTEST_APPLESS_MAIN(TestPracticeScore)

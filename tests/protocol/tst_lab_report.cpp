@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Tarvelin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <chrono>
 #include <csignal>
 
 #include <QDir>
@@ -20,10 +21,15 @@
 #include <sys/resource.h>
 #endif
 
+#include "frame/record_wording.h"
 #include "protocol/lab_report.h"
 #include "support/bit_words.h"
+#include "support/csv_reader.h"
 #include "support/gui_support.h"
 #include "support/lab_exercise.h"
+#include "widgets/translation.h"
+
+Q_DECLARE_METATYPE(Language)
 
 namespace {
 
@@ -105,6 +111,8 @@ private slots:
     void pdfHoldsTheRecord_data();
     void pdfHoldsTheRecord();
     void csvFileIsTheRecord();
+    void csvWordsTheRecord_data();
+    void csvWordsTheRecord();
     void failedWriteLeavesNoFile_data();
     void failedWriteLeavesNoFile();
     void savedThroughTheFileDialog_data();
@@ -150,12 +158,13 @@ void TestLabReport::pdfHoldsTheRecord()
 
     const QString text = run(QStringLiteral("pdftotext"), { path, QStringLiteral("-") });
     const QString words = squeezed(text);
-    for (const LabField &field : labRecordFields(record))
+    for (const LabField &field : labRecordFields(record, recordWording()))
         QVERIFY2(words.contains(squeezed(QString::fromStdString(field.name) + field.value.c_str())),
                  field.name.c_str());
     QVERIFY(words.contains(QString::fromStdString(record.sent)));
     QVERIFY(words.contains(QString::fromStdString(record.received)));
-    QVERIFY(words.contains(squeezed(QString::fromStdString(record.verdict))));
+    QVERIFY(words.contains(squeezed(
+            recordText(record.verdict ? labText(*record.verdict) : LabText::DecodingUnfinished))));
     QVERIFY(text.contains(QStringLiteral("Такты кодера")));
     QVERIFY(text.contains(QStringLiteral("Такты декодера")));
 
@@ -172,7 +181,179 @@ void TestLabReport::csvFileIsTheRecord()
     QCOMPARE(saveLabRecordCsv(path, record), QString());
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll().toStdString(), labRecordCsv(record));
+    QCOMPARE(file.readAll().toStdString(), labRecordCsv(record, recordWording()));
+}
+
+void TestLabReport::csvWordsTheRecord_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<LabExercise>("exercise");
+    QTest::addColumn<QStringList>("values"); // the extra root, the flips and the verdict
+
+    const struct
+    {
+        const char *name;
+        LabExercise exercise;
+        const char *russian[3];
+        const char *english[3];
+    } rows[] = {
+        { "two flips, detected",
+          { &catalogueCode("m3 t1 +1"), "011", { 1, 7 } },
+          { "добавлен", "1, 7", "Все ошибки обнаружены" },
+          { "added", "1, 7", "All errors detected" } },
+        { "no error",
+          { &catalogueCode("m3 t1"), "0110", {} },
+          { "не добавлен", "нет", "Ошибки не было" },
+          { "not added", "none", "There was no error" } },
+        { "undetected",
+          { &catalogueCode("m3 t1"), "0110", { 1, 3, 4 } },
+          { "не добавлен", "1, 3, 4", "НЕ ВСЕ ОШИБКИ ОБНАРУЖЕНЫ !" },
+          { "not added", "1, 3, 4", "NOT ALL ERRORS DETECTED !" } },
+        { "decoding stopped",
+          { &catalogueCode("m4 t2"), "1101100", { 2 }, -1, 9 },
+          { "не добавлен", "2", "декодирование не закончено" },
+          { "not added", "2", "decoding not finished" } },
+    };
+    const auto list = [](const char *const(&texts)[3]) {
+        return QStringList{ QString::fromUtf8(texts[0]), QString::fromUtf8(texts[1]),
+                            QString::fromUtf8(texts[2]) };
+    };
+    for (const auto &row : rows) {
+        QTest::addRow("%s, Russian", row.name)
+                << Language::Russian << row.exercise << list(row.russian);
+        QTest::addRow("%s, English", row.name)
+                << Language::English << row.exercise << list(row.english);
+    }
+}
+
+// The saved record word for word in either language: its titles, the names of
+// its lines, the words of their values, the clock tables' headings and the
+// switch's positions, and the score of practice.
+void TestLabReport::csvWordsTheRecord()
+{
+    QFETCH(Language, language);
+    QFETCH(LabExercise, exercise);
+    QFETCH(QStringList, values);
+    const bool russian = language == Language::Russian;
+    QVERIFY(useLanguage(language));
+    const auto cleanup = qScopeGuard([] { useLanguage(Language::Russian); });
+
+    LabRecord record = exercise.run();
+    PracticeScore score;
+    for (CheckVerdict verdict :
+         { CheckVerdict::Right, CheckVerdict::Right, CheckVerdict::Wrong, CheckVerdict::Right })
+        score.record(StepKind::Register, verdict);
+    score.reveal(StepKind::Roots);
+    score.setElapsed(std::chrono::minutes(7) + std::chrono::seconds(5));
+    record.practice = score;
+    const QString path = m_folder.filePath(QStringLiteral("words.csv"));
+    QCOMPARE(saveLabRecordCsv(path, record), QString());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+    std::vector<std::vector<std::vector<std::string>>> tables(1);
+    for (const std::vector<std::string> &line : readCsv(bytes.mid(3).toStdString())) {
+        if (line == std::vector<std::string>{ "" })
+            tables.emplace_back();
+        else
+            tables.back().push_back(line);
+    }
+    QCOMPARE(tables.size(), std::size_t(4));
+    const auto texts = [](const std::vector<std::string> &line) {
+        QStringList list;
+        for (const std::string &text : line)
+            list << QString::fromStdString(text);
+        return list;
+    };
+
+    const std::vector<std::vector<std::string>> &code = tables[0];
+    QCOMPARE(texts(code[0]),
+             QStringList{ russian ? "Протокол лабораторной работы" : "Protocol of the laboratory work" });
+    QCOMPARE(texts(code[1]),
+             (russian ? QStringList{ "Параметр", "Значение" } : QStringList{ "Parameter", "Value" }));
+    QStringList names;
+    QMap<QString, QString> value;
+    for (std::size_t i = 2; i < code.size(); ++i) {
+        names << QString::fromStdString(code[i][0]);
+        value[names.back()] = QString::fromStdString(code[i][1]);
+    }
+    QStringList expected = russian ? QStringList{ "Расширение поля (m)",
+                                                  "Количество символов в коде (n)",
+                                                  "Кратность исправляемой ошибки (t)",
+                                                  "d min",
+                                                  "Проверочные символы (n-k)",
+                                                  "Количество информационных символов (k)",
+                                                  "Единичный корень" }
+                                   : QStringList{ "Field extension (m)",
+                                                  "Number of symbols in the code (n)",
+                                                  "Correctable error weight (t)",
+                                                  "d min",
+                                                  "Check symbols (n-k)",
+                                                  "Number of information symbols (k)",
+                                                  "Extra root 1" };
+    const std::pair<const char *, const BitString *> functions[] = { { "m1(x)", &record.m1 },
+                                                                     { "m3(x)", &record.m3 },
+                                                                     { "m5(x)", &record.m5 } };
+    for (const auto &[function, bits] : functions)
+        if (!bits->empty())
+            expected << function;
+    expected << (russian ? QStringList{ "Генераторный многочлен g(x)", "g(x)",
+                                        "Информационные символы", "Посланная последовательность",
+                                        "Искажённые символы", "Принятая последовательность",
+                                        "Остаток от деления на g(x)", "Результат" }
+                         : QStringList{ "Generator polynomial g(x)", "g(x)", "Information symbols",
+                                        "Sent sequence", "Flipped symbols", "Received sequence",
+                                        "Remainder of the division by g(x)", "Result" });
+    QCOMPARE(names, expected);
+    QCOMPARE(value[expected[6]], values[0]);
+    QCOMPARE(value[russian ? "Искажённые символы" : "Flipped symbols"], values[1]);
+    QCOMPARE(value[expected.back()], values[2]);
+
+    const int nk = exercise.code->nk();
+    for (const bool encoder : { true, false }) {
+        const std::vector<std::vector<std::string>> &clocks = tables[encoder ? 1 : 2];
+        QCOMPARE(texts(clocks[0]),
+                 QStringList{ encoder ? (russian ? "Кодер" : "Encoder")
+                                      : (russian ? "Декодер" : "Decoder") });
+        QStringList headings = russian ? QStringList{ "Такт", "Вход", "Обратная связь" }
+                                       : QStringList{ "Clock", "Input", "Feedback" };
+        if (encoder)
+            headings << (russian ? "Ключ" : "Switch");
+        for (int j = 0; j < nk; ++j)
+            headings << (russian ? QStringLiteral("Ячейка %1") : QStringLiteral("Cell %1")).arg(j);
+        headings << (russian ? "Выход" : "Output");
+        QCOMPARE(texts(clocks[1]), headings);
+    }
+    // Where the encoder's switch stood, clock by clock.
+    QSet<QString> positions;
+    for (std::size_t r = 2; r < tables[1].size(); ++r)
+        positions << QString::fromStdString(tables[1][r][3]);
+    const QSet<QString> all = russian ? QSet<QString>{ "разомкнут", "обратная связь", "линия" }
+                                      : QSet<QString>{ "open", "feedback", "line" };
+    QVERIFY2(positions.contains(russian ? "обратная связь" : "feedback")
+                     && positions.contains(russian ? "линия" : "line") && all.contains(positions),
+             qPrintable(QStringList(positions.begin(), positions.end()).join(", ")));
+
+    const std::vector<std::vector<std::string>> &practice = tables[3];
+    QCOMPARE(practice.size(), std::size_t(6));
+    const QList<QStringList> scoreLines = russian
+            ? QList<QStringList>{ { "Итоги самопроверки" },
+                                  { "Время выполнения", "7:05" },
+                                  { "Шаг", "Шагов", "Верно с первой попытки", "Верно после повторов",
+                                    "Повторных попыток", "Показано ответов" },
+                                  { "Такты регистра", "3", "2", "1", "1", "0" },
+                                  { "Корни локатора", "1", "0", "0", "0", "1" },
+                                  { "Всего", "4", "2", "1", "1", "1" } }
+            : QList<QStringList>{ { "Practice score" },
+                                  { "Time taken", "7:05" },
+                                  { "Step", "Steps", "Right at the first try",
+                                    "Right after retries", "Retries", "Answers shown" },
+                                  { "Register clocks", "3", "2", "1", "1", "0" },
+                                  { "Roots of the locator", "1", "0", "0", "0", "1" },
+                                  { "Total", "4", "2", "1", "1", "1" } };
+    for (std::size_t i = 0; i < practice.size(); ++i)
+        QCOMPARE(texts(practice[i]), scoreLines[static_cast<qsizetype>(i)]);
 }
 
 void TestLabReport::failedWriteLeavesNoFile_data()

@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include "decoder/result_window.h"
+#include "frame/record_wording.h"
 #include "protocol/protocol_window.h"
 #include "support/bit_words.h"
 #include "support/code_setup_driver.h"
@@ -145,7 +146,7 @@ QString faultAfterPress(ProtocolWindow &window, const std::vector<HalfStepRecord
     if (clocks->rowCount() != int(rows.size()))
         return QStringLiteral("%1 rows for %2 clocks").arg(clocks->rowCount()).arg(rows.size());
     for (int r = 0; r < int(rows.size()); ++r) {
-        const std::vector<std::string> cells = clockTableCells(rows[r], encoder);
+        const std::vector<std::string> cells = clockTableCells(rows[r], encoder, recordWording());
         for (int c = 0; c < int(cells.size()); ++c)
             if (clocks->item(r, c)->text().toStdString() != cells[c])
                 return QStringLiteral("row %1, column %2: %3").arg(r).arg(c).arg(clocks->item(r, c)->text());
@@ -522,9 +523,10 @@ void TestProtocolWindow::runOfACodeLeftBehind()
     const std::vector<ClockRow> rows = clockTable(history);
     QTableWidget *clocks = clockTableOf(*protocol);
     QCOMPARE(clocks->rowCount(), int(rows.size()));
-    QCOMPARE(clocks->columnCount(), int(clockTableCells(rows.front(), !decoder).size()));
+    QCOMPARE(clocks->columnCount(),
+             int(clockTableCells(rows.front(), !decoder, recordWording()).size()));
     for (int r = 0; r < int(rows.size()); ++r) {
-        const std::vector<std::string> cells = clockTableCells(rows[r], !decoder);
+        const std::vector<std::string> cells = clockTableCells(rows[r], !decoder, recordWording());
         for (int c = 0; c < int(cells.size()); ++c)
             QCOMPARE(clocks->item(r, c)->text().toStdString(), cells[c]);
     }
@@ -541,7 +543,8 @@ void TestProtocolWindow::runOfACodeLeftBehind()
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(file.readAll());
     const std::size_t fields =
-            labRecordFields(labRecordOf(windows.session().exercise(), nullptr, nullptr)).size();
+            labRecordFields(labRecordOf(windows.session().exercise(), nullptr, nullptr), recordWording())
+                    .size();
     QCOMPARE(text.count(QStringLiteral("\r\n")), int(2 + fields + 1 + 2 + 1 + 2));
 }
 
@@ -630,7 +633,8 @@ void TestProtocolWindow::recordFromTheResultWindow()
         QVERIFY(file.open(QIODevice::ReadOnly));
         text = QString::fromUtf8(file.readAll());
         // Each table a title, its headings and its rows; an empty line between.
-        const std::size_t fields = labRecordFields(labRecordOf(exercise, nullptr, nullptr)).size();
+        const std::size_t fields =
+                labRecordFields(labRecordOf(exercise, nullptr, nullptr), recordWording()).size();
         QCOMPARE(text.count(QStringLiteral("\r\n")),
                  int(2 + fields + 1 + 2 + code.n() + 1 + 2 + code.n()));
     }

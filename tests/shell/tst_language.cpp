@@ -363,7 +363,7 @@ void TestLanguage::generatorCaptionsSpeakEnglish_data()
                                    << "Generator polynomial g(x)=m1(x)*m3(x)*m5(x) :";
 }
 
-// The catalogue gives these captions in Russian; the window shows them translated.
+// The catalogue names the factors of g(x); the window words its caption.
 void TestLanguage::generatorCaptionsSpeakEnglish()
 {
     QFETCH(QString, script);

@@ -13,6 +13,8 @@
 #include <QTableWidget>
 #include <QtTest>
 
+#include <span>
+
 #include "app/program_windows.h"
 #include "decoder/decoder_window.h"
 #include "decoder/error_window.h"
@@ -22,11 +24,13 @@
 #include "shell/info_entry_window.h"
 #include "shell/main_window.h"
 #include "shell/parameter_picker.h"
+#include "model/known_generators.h"
 #include "model/lab_record.h"
 #include "oracle/gf2.h"
 #include "support/catalogue_codes.h"
 #include "support/code_setup_driver.h"
 #include "support/gui_support.h"
+#include "support/marked_wording.h"
 
 namespace {
 
@@ -361,6 +365,14 @@ void TestOwnCode::aKnownGeneratorIsPickedWithItsSource()
     const int golay = known->findText(QStringLiteral("Golay (23, 12)"), Qt::MatchStartsWith);
     QVERIFY(golay > 0);
     QVERIFY(known->itemText(golay).contains(QStringLiteral("совершенный код")));
+    // Every known generator is offered by its name with where it is used.
+    const std::span<const KnownGenerator> all = knownGenerators();
+    QCOMPARE(known->count(), static_cast<int>(all.size()) + 1);
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const QString name = QString::fromUtf8(all[i].name) + QStringLiteral(" — ");
+        const QString item = known->itemText(static_cast<int>(i) + 1);
+        QVERIFY2(item.startsWith(name) && item.size() > name.size(), qPrintable(item));
+    }
     known->setFocus();
     while (known->currentIndex() < golay)
         QTest::keyClick(known, Qt::Key_Down);
@@ -437,21 +449,20 @@ void TestOwnCode::catalogueGeneratorGivesTheCatalogueValues()
     const std::optional<OwnCode> own = windows.session().ownCode();
     QVERIFY(own);
     const std::vector<LabField> owned =
-            labRecordFields(labRecordOf(exercise, nullptr, nullptr, &*own));
+            labRecordFields(labRecordOf(exercise, nullptr, nullptr, &*own), kMarked);
     Exercise catalogue = exercise;
     catalogue.code.m = code.m;
     catalogue.code.t = code.t;
     catalogue.code.m1 = code.m1;
     catalogue.code.m3 = code.m3;
     catalogue.code.m5 = code.m5;
-    std::vector<LabField> expected = labRecordFields(labRecordOf(catalogue, nullptr, nullptr));
+    std::vector<LabField> expected = labRecordFields(labRecordOf(catalogue, nullptr, nullptr), kMarked);
     std::erase_if(expected, [](const LabField &field) {
-        return field.name.find("(m)") != std::string::npos
-                || field.name.find("(t)") != std::string::npos || field.name == "Единичный корень"
-                || field.name.starts_with("m1") || field.name.starts_with("m3")
-                || field.name.starts_with("m5");
+        return field.name == marked(LabText::FieldDegree) || field.name == marked(LabText::Corrects)
+                || field.name == marked(LabText::ExtraRoot) || field.name.starts_with("m1")
+                || field.name.starts_with("m3") || field.name.starts_with("m5");
     });
-    expected.insert(expected.begin(), { "Код", "свой код" });
+    expected.insert(expected.begin(), { marked(LabText::Code), marked(LabText::OwnCode) });
     QCOMPARE(owned.size(), expected.size());
     for (std::size_t i = 0; i < owned.size(); ++i) {
         QCOMPARE(owned[i].name, expected[i].name);

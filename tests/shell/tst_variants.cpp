@@ -27,6 +27,7 @@
 #include "decoder/error_window.h"
 #include "decoder/result_window.h"
 #include "encoder/encoder_window.h"
+#include "frame/record_wording.h"
 #include "model/answer_key.h"
 #include "shell/code_setup_window.h"
 #include "shell/info_entry_window.h"
@@ -343,8 +344,8 @@ void TestVariants::exerciseMatchesTheKey()
         QVERIFY2(keyCsv.contains(spaced(word)), word.c_str());
     }
     // The verdict in the result window's own words.
-    const std::string said = verdictText(decodingResult(exercise).verdict);
-    QVERIFY(keyCsv.contains(q(said)));
+    const QString said = recordText(labText(decodingResult(exercise).verdict));
+    QVERIFY(keyCsv.contains(said));
 
 #ifdef Q_OS_WIN
     QSKIP("the record's and the key's PDFs are written; reading them back takes pdftotext, a Linux "
@@ -356,7 +357,7 @@ void TestVariants::exerciseMatchesTheKey()
     QVERIFY2(keyText.contains(QStringLiteral("Вариант%1").arg(number)), qPrintable(keyText.left(300)));
     for (const std::string &word : words)
         QVERIFY2(keyText.contains(q(word)), word.c_str());
-    QVERIFY2(keyText.contains(withoutSpaces(q(said))), qPrintable(keyText));
+    QVERIFY2(keyText.contains(withoutSpaces(said)), qPrintable(keyText));
 }
 
 void TestVariants::cancelledKeyWritesNoFile()

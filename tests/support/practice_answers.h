@@ -14,7 +14,7 @@
 
 #include "app/program_windows.h"
 #include "correction/correction_window.h"
-#include "frame/model_texts.h"
+#include "frame/qt_text.h"
 #include "frame/practice_box.h"
 #include "model/bch_correction.h"
 #include "model/long_division.h"
