@@ -236,6 +236,7 @@ private slots:
     void agreesWithTheCorrection();
     void verdicts_data();
     void verdicts();
+    void shortenedCodeFiresPastTheEnd();
     void stepBackRestoresEveryState_data();
     void stepBackRestoresEveryState();
     void rejectsBadReset();
@@ -808,6 +809,34 @@ void TestMeggittEngine::verdicts()
     QCOMPARE(comparison->verdict, verdict);
     QCOMPARE(comparison->differences, differences);
     QVERIFY(!engine.compareWithSent(sent + "0"));
+}
+
+// The (15, 7) code shortened to 12, the zero word sent and three symbols
+// flipped: no code word lies within two, yet as the eighth symbol leaves the
+// register holds the syndrome of x^11 + x^4, which, aligned on that symbol,
+// has its second error three places past the word's end. The detector puts
+// the symbol wrong; the register ends nonzero, so the error is detected.
+void TestMeggittEngine::shortenedCodeFiresPastTheEnd()
+{
+    const Circuit circuit = circuitOf("111010001", 12, 2);
+    QVERIFY(circuit->shortened());
+    MeggittEngine engine;
+    QVERIFY(!engine.reset(circuit, "110100000000"));
+    engine.runToEnd();
+    const std::vector<MeggittEngine::Firing> firings = engine.firings();
+    QCOMPARE(int(firings.size()), 1);
+    QCOMPARE(firings[0].clock, 20);
+    QCOMPARE(firings[0].position, 7);
+    QVERIFY(firings[0].reachedPastEnd);
+    QCOMPARE(circuit->patterns()[static_cast<std::size_t>(firings[0].pattern)].error,
+             Word{ 0b100000010000 });
+    QVERIFY(engine.history()[2 * 19].reachedPastEnd);
+    QCOMPARE(engine.outputWord(), std::string("110100010000"));
+    QCOMPARE(engine.stages(), Word{ 1 } << 5);
+    QCOMPARE(engine.outcome(), MeggittEngine::Outcome::Uncorrectable);
+    const CorrectionComparison comparison = *engine.compareWithSent(std::string(12, '0'));
+    QCOMPARE(comparison.verdict, CorrectionVerdict::Detected);
+    QCOMPARE(comparison.differences, 4);
 }
 
 void TestMeggittEngine::stepBackRestoresEveryState_data()
