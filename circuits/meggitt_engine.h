@@ -13,6 +13,8 @@
 #include "model/bch_correction.h"
 #include "model/bit_string.h"
 #include "model/code_state.h"
+#include "model/exercise.h"
+#include "model/generator_entry.h"
 #include "model/register_history.h"
 
 // Why a code gets no correcting circuit.
@@ -27,8 +29,8 @@ enum class MeggittRefusal {
     // t = 0: the code corrects nothing. A code longer than the period of g is
     // one of these, as x^p + 1 is a word of weight 2.
     CorrectsNothing,
-    // A t larger than the distance allows: two patterns of the detector would
-    // share a syndrome.
+    // A t larger than the distance allows: two errors of weight up to t share
+    // a syndrome, so the detector could not tell which one to put right.
     TooManyErrors,
 };
 
@@ -51,8 +53,8 @@ class MeggittCircuit
 public:
     using Word = std::uint64_t;
     // The widest register the circuit windows draw and the longest word.
-    static constexpr int kMaxCheckSymbols = 19;
-    static constexpr int kMaxLength = 63;
+    static constexpr int kMaxCheckSymbols = kEvenCircuitMaxDegree;
+    static constexpr int kMaxLength = GeneratorEntry::kMaxCircuitLength;
 
     // A correctable error with an error in the highest symbol (bit n-1), and
     // its syndrome as the register holds it once the whole word has entered.
@@ -74,8 +76,9 @@ public:
     };
 
     // The circuit of the code of g (highest power first) at length n that
-    // corrects t errors. t must be at most ⌊(d − 1)/2⌋ of the code's distance;
-    // every pattern of weight up to t is then the leader of its coset.
+    // corrects t errors. t must be at most ⌊(d − 1)/2⌋ of the code's distance,
+    // so that every error of weight up to t is the leader of its coset; a
+    // larger one is refused.
     static Creation create(std::string_view g, int n, int t);
     // The circuit of the exercise's code: a code of the catalogue (m > 0)
     // corrects its t, with the extra root too; a code of one's own (m = 0)
