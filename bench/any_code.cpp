@@ -7,7 +7,9 @@
 // - the distance-by-length table for message lengths 1 .. 4,096 of CRCs of
 //   degree 16 (and of CRC-32);
 // - the coset-leader table of a code with 20 check symbols, and one
-//   correction by it.
+//   correction by it;
+// - the bursts a code detects and corrects, at n = 63 and for 4,096 message
+//   symbols, beside trying the bursts one by one.
 //
 //   bench_any_code
 
@@ -15,12 +17,14 @@
 #include <bit>
 #include <cstdio>
 #include <random>
+#include <unordered_map>
 #include <vector>
 
 #include <time.h>
 
 #include "bench/bench_timing.h"
 #include "model/any_code.h"
+#include "model/bursts.h"
 #include "model/coset_decoder.h"
 
 namespace {
@@ -135,6 +139,101 @@ void correction()
     std::printf("  one correction (syndrome, leader, corrected word)     %9.1f ns\n", ns);
 }
 
+// x^0 .. x^(n-1) mod g, one at a time.
+std::vector<Polynomial> powers(Polynomial g, int n)
+{
+    const int d = std::bit_width(g) - 1;
+    std::vector<Polynomial> power(static_cast<std::size_t>(n));
+    Polynomial value = 1;
+    for (Polynomial &p : power) {
+        p = value;
+        value <<= 1;
+        if ((value >> d) & 1)
+            value ^= g;
+    }
+    return power;
+}
+
+// The simplest correct way to the ability: every burst of length <= b at every
+// start put in a table by syndrome, b growing until two share one (or one has
+// 0). Within the word only; end-around too for a cyclic code.
+int abilityByTable(Polynomial g, int n, bool endAround)
+{
+    const std::vector<Polynomial> power = powers(g, n);
+    std::unordered_map<Polynomial, std::pair<int, std::uint32_t>> seen;
+    for (int b = 1;; ++b) {
+        const int starts = endAround ? n : n - b + 1;
+        for (int start = 0; start < starts; ++start)
+            for (std::uint32_t free = 0; free < (b <= 2 ? 1U : 1U << (b - 2)); ++free) {
+                const std::uint32_t pattern = b == 1 ? 1 : 1 | (free << 1) | (1U << (b - 1));
+                Polynomial sum = 0;
+                for (std::uint32_t bits = pattern; bits != 0; bits &= bits - 1)
+                    sum ^= power[static_cast<std::size_t>((start + std::countr_zero(bits)) % n)];
+                if (sum == 0 || !seen.emplace(sum, std::make_pair(start, pattern)).second)
+                    return b - 1;
+            }
+    }
+}
+
+// Every burst of length <= maxLength at every start, tried; the undetected ones.
+std::uint64_t undetectedByTrying(Polynomial g, int n, int maxLength)
+{
+    const std::vector<Polynomial> power = powers(g, n);
+    std::uint64_t undetected = 0;
+    for (int b = 2; b <= maxLength; ++b)
+        for (int start = 0; start + b <= n; ++start) {
+            Polynomial sum = power[static_cast<std::size_t>(start)]
+                    ^ power[static_cast<std::size_t>(start + b - 1)];
+            for (std::uint64_t i = 1; i <= (std::uint64_t{ 1 } << (b - 2)); ++i) {
+                undetected += sum == 0 ? 1 : 0;
+                sum ^= power[static_cast<std::size_t>(start + 1 + std::countr_zero(i))];
+            }
+        }
+    return undetected;
+}
+
+void bursts()
+{
+    struct Case
+    {
+        const char *name;
+        Polynomial g;
+        int n;
+    };
+    const Case cases[] = {
+        { "BCH (63, 45), m = 6, t = 3", 0b1111000001011001111, 63 },
+        { "CRC-16/ITU-T, n = 4,112", 0x11021, 4112 },
+        { "CRC-32, n = 4,128", 0x104C11DB7, 4128 },
+    };
+    std::printf("\nBursts: every length's counts, and the burst-correcting ability (median)\n");
+    for (const Case &c : cases) {
+        const double counts =
+                medianMs(11, [&] { g_sink += Bursts::detection(c.g, c.n)->rows.size(); });
+        Bursts::Correction found;
+        const double ability = medianMs(11, [&] { found = *Bursts::correction(c.g, c.n); });
+        std::printf("  %-28s counts %7.3f ms, ability %d (Reiger %d) %7.3f ms, together %7.3f ms\n",
+                    c.name, counts, found.ability, found.reigerBound, ability, counts + ability);
+        if (c.g == 0x104C11DB7)
+            continue; // bursts of 12 at 4,128 starts: 8 million in the table
+        int byTable = 0;
+        const double table = medianMs(1, [&] { byTable = abilityByTable(c.g, c.n, found.endAround); });
+        std::printf("  %-28s every burst by syndrome: ability %d %9.1f ms\n", "", byTable, table);
+    }
+    const Case &bch = cases[0];
+    const int upTo = 22;
+    std::uint64_t tried = 0;
+    const double trying = medianMs(1, [&] { tried = undetectedByTrying(bch.g, bch.n, upTo); });
+    std::uint64_t counted = 0;
+    const std::optional<Bursts::Detection> detection = Bursts::detection(bch.g, bch.n);
+    for (const Bursts::Row &row : detection->rows)
+        if (row.length <= upTo)
+            counted += row.undetected.low64();
+    std::printf("  %-28s every burst of length <= %d tried: %llu undetected (counted: %llu) %9.1f "
+                "ms\n",
+                bch.name, upTo, static_cast<unsigned long long>(tried),
+                static_cast<unsigned long long>(counted), trying);
+}
+
 } // namespace
 
 int main()
@@ -142,5 +241,6 @@ int main()
     weights();
     distances();
     correction();
+    bursts();
     return g_sink == 42 ? 1 : 0;
 }

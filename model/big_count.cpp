@@ -25,6 +25,14 @@ BigCount BigCount::fromLimbs(std::vector<Limb> limbs)
     return count;
 }
 
+BigCount BigCount::powerOfTwo(int exponent)
+{
+    BigCount count;
+    count.m_limbs.assign(static_cast<std::size_t>(exponent / 64) + 1, 0);
+    count.m_limbs.back() = Limb{ 1 } << (exponent % 64);
+    return count;
+}
+
 double BigCount::log() const
 {
     if (m_limbs.empty())
@@ -77,6 +85,20 @@ BigCount &BigCount::operator+=(const BigCount &other)
         m_limbs[i] = sum + carry;
         carry = carryOut | (m_limbs[i] < carry ? 1 : 0);
     }
+    trim();
+    return *this;
+}
+
+BigCount &BigCount::operator*=(std::uint64_t factor)
+{
+    Limb carry = 0;
+    for (Limb &limb : m_limbs) {
+        const Wide product = static_cast<Wide>(limb) * factor + carry;
+        limb = static_cast<Limb>(product);
+        carry = static_cast<Limb>(product >> 64);
+    }
+    if (carry != 0)
+        m_limbs.push_back(carry);
     trim();
     return *this;
 }

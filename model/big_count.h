@@ -19,6 +19,8 @@ public:
 
     // From little-endian limbs (the lowest 64 bits first).
     static BigCount fromLimbs(std::vector<Limb> limbs);
+    // 2^exponent, exponent >= 0.
+    static BigCount powerOfTwo(int exponent);
 
     bool isZero() const { return m_limbs.empty(); }
     // Whether the value fits 64 bits, and then the value.
@@ -32,6 +34,7 @@ public:
     std::string toString() const;
 
     BigCount &operator+=(const BigCount &other);
+    BigCount &operator*=(std::uint64_t factor);
     bool operator==(const BigCount &) const = default;
 
 private:

@@ -53,6 +53,8 @@ private slots:
     void shiftsAcrossWords();
     void bigCountsInDecimal_data();
     void bigCountsInDecimal();
+    void bigCountsMultiplied_data();
+    void bigCountsMultiplied();
 };
 
 // Products and divisions of random polynomials on both sides of each 64-bit
@@ -128,6 +130,33 @@ void TestGf2Polynomial::bigCountsInDecimal()
     QCOMPARE(QString::fromStdString(count.toString()), decimal);
     QVERIFY(std::abs(count.log() - power * std::log(2.0)) < 1e-9 * (power + 1));
     QCOMPARE(BigCount(0).toString(), std::string("0"));
+    QCOMPARE(BigCount::powerOfTwo(power), count);
+}
+
+void TestGf2Polynomial::bigCountsMultiplied_data()
+{
+    QTest::addColumn<int>("power");
+    QTest::addColumn<quint64>("factor");
+    QTest::addColumn<QString>("decimal");
+    QTest::newRow("by zero") << 70 << quint64{ 0 } << "0";
+    // The carry out of the top limb makes a new one.
+    QTest::newRow("2^63 x 6") << 63 << quint64{ 6 } << "55340232221128654848";
+    QTest::newRow("2^127 x (2^64 - 1)")
+            << 127 << ~quint64{ 0 } << "3138550867693340381747753528143363976319490418516133150720";
+    QTest::newRow("2^200 x (2^64 - 1)")
+            << 200 << ~quint64{ 0 }
+            << "29642774844752946026827234117965114134895153982062821791578938512242968352522240";
+}
+
+void TestGf2Polynomial::bigCountsMultiplied()
+{
+    QFETCH(int, power);
+    QFETCH(quint64, factor);
+    QFETCH(QString, decimal);
+    BigCount count = BigCount::powerOfTwo(power);
+    count *= factor;
+    QCOMPARE(QString::fromStdString(count.toString()), decimal);
+    QCOMPARE(count.isZero(), factor == 0);
 }
 
 QTEST_APPLESS_MAIN(TestGf2Polynomial)
