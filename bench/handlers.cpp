@@ -218,12 +218,16 @@ int main(int argc, char *argv[])
                     }
                     w.session().takeUp(flipped);
                 },
-                [&] { correction->open(result); });
+                [&] {
+                    w.session().beginCorrection();
+                    correction->open(result);
+                });
         timeOnce(correctAll, nothing, [&] { bench::press(correction, "AllStepsButton"); });
     }
     // Practice: the steps before the corrected word shown, then a corrected
     // word with three wrong symbols checked, marked in the entry and the strip.
     w.session().setPracticeMode(true);
+    w.session().beginCorrection();
     correction->open(result);
     bench::settle();
     for (int i = 0; i < 10; ++i)

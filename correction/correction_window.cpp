@@ -2,35 +2,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "correction/correction_window.h"
 
+#include <QFormLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QVBoxLayout>
 
 #include "correction/word_strip.h"
-#include "frame/background_task.h"
 #include "frame/qt_text.h"
 #include "frame/practice_box.h"
 #include "frame/windows.h"
+#include "model/generator_entry.h"
 #include "widgets/controls.h"
-#include "model/known_generators.h"
 #include "widgets/label.h"
 
 namespace {
 
-// Up to this many check symbols the table of coset leaders (2^14 syndromes)
-// is built in a millisecond or so; the largest, 2^20, takes a fifth of a
-// second and is built off the user-interface thread.
-constexpr int kQuickCheckSymbols = 14;
-
-// The window's own part; the field table folds out to its right.
-constexpr int kMainWidth = 600;
-constexpr int kFieldWidth = 180;
-constexpr int kHeight = 461;
 constexpr int kRowHeight = 20;
-// In practice the entry of the steps goes under the outcome.
-constexpr int kPracticeTop = 428;
-constexpr int kPracticeHeight = PracticeBox::kHeight + 8;
+// The rows of the longest table of the catalogue, t = 3: μ = −1/2 … 3.
+constexpr int kMostRows = 5;
+// The rows of the field's table shown at a time; it scrolls for the others.
+constexpr int kFieldRows = 20;
 
 // The way the textbooks print a negative number.
 QString signedNumber(int value)
@@ -46,11 +40,10 @@ QTableWidgetItem *cell(const QString &shown, const QString &spoken)
     return item;
 }
 
-QTableWidget *makeTable(QWidget *parent, const QString &name, QRect geometry, const QStringList &headers)
+QTableWidget *makeTable(QWidget *parent, const QString &name, const QStringList &headers)
 {
     auto *table = new QTableWidget(0, static_cast<int>(headers.size()), parent);
     table->setObjectName(name);
-    table->setGeometry(geometry);
     table->setHorizontalHeaderLabels(headers);
     table->verticalHeader()->hide();
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -61,6 +54,31 @@ QTableWidget *makeTable(QWidget *parent, const QString &name, QRect geometry, co
     table->setTabKeyNavigation(false);
     table->setWordWrap(false);
     return table;
+}
+
+// The height that shows the header and `rows` rows without scrolling.
+int tableHeight(const QTableWidget *table, int rows)
+{
+    return table->horizontalHeader()->sizeHint().height() + rows * kRowHeight + 2 * table->frameWidth();
+}
+
+Label *makeLine(QWidget *parent, const char *name, const QString &text = QString())
+{
+    Label *label = makeLabel(parent, QString::fromLatin1(name), {}, text);
+    // An empty line keeps its place, so the window stays still as it fills.
+    label->setMinimumHeight(label->fontMetrics().height());
+    return label;
+}
+
+WordStrip *makeStrip(QWidget *parent, const char *name, const QString &meaning)
+{
+    auto *strip = new WordStrip(parent, meaning);
+    strip->setObjectName(QString::fromLatin1(name));
+    // Room for the longest word the decoder takes, whatever the word shown.
+    strip->setMinimumWidth(
+            strip->fontMetrics().horizontalAdvance(QString(GeneratorEntry::kMaxCircuitLength, u'0')) + 8);
+    strip->setMinimumHeight(strip->fontMetrics().height());
+    return strip;
 }
 
 std::vector<int> differingPositions(const std::string &a, const std::string &b)
@@ -102,31 +120,41 @@ QString reasonText(const CorrectionRun &run, int t)
 } // namespace
 
 CorrectionWindow::CorrectionWindow(Windows &windows)
-    : Form(tr("Исправление ошибок"), QSize(kMainWidth, kHeight), FormBorder::Single),
-      m_windows(windows)
+    : Form(tr("Исправление ошибок"), QSize(600, 461), FormBorder::Single), m_windows(windows)
 {
     setObjectName(QStringLiteral("CorrectionWindow"));
+    auto *columns = new QHBoxLayout(this);
+    // The window is as large as what it shows: wider with the field's table.
+    columns->setSizeConstraint(QLayout::SetFixedSize);
+    auto *main = new QVBoxLayout;
+    columns->addLayout(main);
 
-    m_codeLine = makeLabel(this, "CodeLine", { 8, 8, 420, 17 });
-    m_fieldButton = makeButton(this, "FieldButton", { 442, 5, 150, 23 }, QString(),
+    auto *top = new QHBoxLayout;
+    main->addLayout(top);
+    m_codeLine = makeLine(this, "CodeLine");
+    top->addWidget(m_codeLine, 1);
+    m_fieldButton = makeButton(this, QStringLiteral("FieldButton"), {}, QString(),
                                tr("Степени α и их двоичная форма"));
-    makeLabel(this, "SentCaption", { 8, 36, 196, 17 }, tr("Посланная последовательность"));
-    m_sentWord = new WordStrip(this, tr("Посланная последовательность"));
-    m_sentWord->setObjectName(QStringLiteral("SentWord"));
-    m_sentWord->setGeometry(206, 36, 386, 17);
-    makeLabel(this, "ReceivedCaption", { 8, 56, 196, 17 }, tr("Принятая последовательность"));
-    m_receivedWord = new WordStrip(this, tr("Принятая последовательность"));
-    m_receivedWord->setObjectName(QStringLiteral("ReceivedWord"));
-    m_receivedWord->setGeometry(206, 56, 386, 17);
-    makeLabel(this, "CorrectedCaption", { 8, 76, 196, 17 }, tr("Исправленная последовательность"));
-    m_correctedWord = new WordStrip(this, tr("Исправленная последовательность"));
-    m_correctedWord->setObjectName(QStringLiteral("CorrectedWord"));
-    m_correctedWord->setGeometry(206, 76, 386, 17);
+    top->addWidget(m_fieldButton);
 
-    m_syndromes = makeLabel(this, "Syndromes", { 8, 102, 584, 17 });
-    m_tableCaption = makeLabel(this, "TableCaption", { 8, 124, 584, 17 });
+    auto *words = new QFormLayout;
+    words->setLabelAlignment(Qt::AlignLeft);
+    words->setVerticalSpacing(3);
+    main->addLayout(words);
+    m_sentWord = makeStrip(this, "SentWord", tr("Посланная последовательность"));
+    words->addRow(makeLine(this, "SentCaption", tr("Посланная последовательность")), m_sentWord);
+    m_receivedWord = makeStrip(this, "ReceivedWord", tr("Принятая последовательность"));
+    words->addRow(makeLine(this, "ReceivedCaption", tr("Принятая последовательность")), m_receivedWord);
+    m_correctedWord = makeStrip(this, "CorrectedWord", tr("Исправленная последовательность"));
+    words->addRow(makeLine(this, "CorrectedCaption", tr("Исправленная последовательность")),
+                  m_correctedWord);
+
+    m_syndromes = makeLine(this, "Syndromes");
+    main->addWidget(m_syndromes);
+    m_tableCaption = makeLine(this, "TableCaption");
     setBold(m_tableCaption);
-    m_table = makeTable(this, QStringLiteral("BerlekampMasseyTable"), { 8, 144, 584, 126 },
+    main->addWidget(m_tableCaption);
+    m_table = makeTable(this, QStringLiteral("BerlekampMasseyTable"),
                         { QStringLiteral("μ"), QStringLiteral("σ^(μ)(x)"), QStringLiteral("d_μ"),
                           QStringLiteral("l_μ"), QStringLiteral("2μ − l_μ") });
     m_table->setAccessibleName(tr("Таблица алгоритма Берлекэмпа – Месси"));
@@ -137,143 +165,166 @@ CorrectionWindow::CorrectionWindow(Windows &windows)
     m_table->setColumnWidth(2, 76);
     m_table->setColumnWidth(3, 50);
     m_table->setColumnWidth(4, 80);
+    m_table->setFixedHeight(tableHeight(m_table, kMostRows));
+    main->addWidget(m_table);
 
-    m_stepButton = makeButton(this, "StepButton", { 8, 276, 110, 25 }, tr("&Шаг"),
-                              tr("Следующая строка таблицы"));
-    m_allButton = makeButton(this, "AllStepsButton", { 126, 276, 110, 25 }, tr("&Все шаги"),
-                             tr("Вся таблица сразу"));
-    m_restartButton = makeButton(this, "RestartButton", { 244, 276, 110, 25 }, tr("С&начала"),
-                                 tr("Таблица с первых строк"));
-
-    m_locator = makeLabel(this, "Locator", { 8, 310, 584, 17 });
-    m_roots = makeLabel(this, "Roots", { 8, 330, 584, 17 });
-    m_positions = makeLabel(this, "ErrorPositions", { 8, 350, 584, 17 });
-    m_outcome = makeLabel(this, "Outcome", { 8, 378, 584, 17 });
-    m_outcome->setAlignment(Qt::AlignCenter);
-    setBold(m_outcome);
-    m_detail = makeLabel(this, "OutcomeDetail", { 8, 398, 584, 17 });
-    m_detail->setAlignment(Qt::AlignCenter);
-    m_defaultColour = m_outcome->fontColour();
-    m_practice = new PracticeBox(this, QStringLiteral("CorrectionPractice"));
-    m_practice->move(8, kPracticeTop);
-    m_practice->setWidth(kMainWidth - 16);
-    m_closeButton = makeButton(this, "CloseButton", { 225, 428, 150, 25 }, tr("&Закрыть"),
-                               tr("Закрыть окно"));
-
-    m_leaderCaption =
-            makeLabel(this, "LeaderCaption", { 8, 148, 196, 17 }, tr("Лидер смежного класса e(x)"));
-    m_leaderWord = new WordStrip(this, tr("Лидер смежного класса"));
-    m_leaderWord->setObjectName(QStringLiteral("LeaderWord"));
-    m_leaderWord->setGeometry(206, 148, 386, 17);
-    m_cosetNote = makeLabel(this, "CosetNote", { 8, 176, 584, 120 });
+    auto *leader = new QFormLayout;
+    main->addLayout(leader);
+    m_leaderCaption = makeLine(this, "LeaderCaption", tr("Лидер смежного класса e(x)"));
+    m_leaderWord = makeStrip(this, "LeaderWord", tr("Лидер смежного класса"));
+    leader->addRow(m_leaderCaption, m_leaderWord);
+    m_cosetNote = makeLine(this, "CosetNote");
     m_cosetNote->setWordWrap(true);
     m_cosetNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_work = new BackgroundTask(this);
+    main->addWidget(m_cosetNote);
 
-    m_fieldCaption = makeLabel(this, "FieldCaption", { kMainWidth, 8, kFieldWidth - 8, 17 });
-    m_fieldTable = makeTable(this, QStringLiteral("FieldTable"),
-                             { kMainWidth, 28, kFieldWidth - 8, kHeight - 36 },
+    m_tableButtons = new QWidget(this);
+    auto *buttons = new QHBoxLayout(m_tableButtons);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    m_stepButton = makeButton(m_tableButtons, QStringLiteral("StepButton"), {}, tr("&Шаг"),
+                              tr("Следующая строка таблицы"));
+    m_allButton = makeButton(m_tableButtons, QStringLiteral("AllStepsButton"), {}, tr("&Все шаги"),
+                             tr("Вся таблица сразу"));
+    m_restartButton = makeButton(m_tableButtons, QStringLiteral("RestartButton"), {},
+                                 tr("С&начала"), tr("Таблица с первых строк"));
+    for (QPushButton *button : { m_stepButton, m_allButton, m_restartButton }) {
+        button->setMinimumWidth(110);
+        buttons->addWidget(button);
+    }
+    buttons->addStretch(1);
+    main->addWidget(m_tableButtons);
+
+    m_locator = makeLine(this, "Locator");
+    m_roots = makeLine(this, "Roots");
+    m_positions = makeLine(this, "ErrorPositions");
+    for (Label *line : { m_locator, m_roots, m_positions })
+        main->addWidget(line);
+    main->addSpacing(6);
+    m_outcome = makeLine(this, "Outcome");
+    m_outcome->setAlignment(Qt::AlignCenter);
+    setBold(m_outcome);
+    m_detail = makeLine(this, "OutcomeDetail");
+    m_detail->setAlignment(Qt::AlignCenter);
+    main->addWidget(m_outcome);
+    main->addWidget(m_detail);
+    m_defaultColour = m_outcome->fontColour();
+    m_practice = new PracticeBox(this, QStringLiteral("CorrectionPractice"));
+    m_practice->setFixedHeight(PracticeBox::kHeight);
+    main->addWidget(m_practice);
+    main->addStretch(1);
+
+    // Centred under the rest. Not a QDialogButtonBox: on xcb it makes its
+    // buttons taller than the window's others, and the window would differ
+    // from platform to platform.
+    auto *closing = new QHBoxLayout;
+    m_closeButton =
+            makeButton(this, QStringLiteral("CloseButton"), {}, tr("&Закрыть"), tr("Закрыть окно"));
+    m_closeButton->setMinimumWidth(150);
+    closing->addStretch(1);
+    closing->addWidget(m_closeButton);
+    closing->addStretch(1);
+    main->addLayout(closing);
+
+    m_fieldColumn = new QWidget(this);
+    auto *field = new QVBoxLayout(m_fieldColumn);
+    field->setContentsMargins(0, 0, 0, 0);
+    m_fieldCaption = makeLine(m_fieldColumn, "FieldCaption");
+    field->addWidget(m_fieldCaption);
+    m_fieldTable = makeTable(m_fieldColumn, QStringLiteral("FieldTable"),
                              { QStringLiteral("α^i"), tr("Двоичная форма") });
     m_fieldTable->setColumnWidth(0, 56);
     m_fieldTable->horizontalHeader()->setStretchLastSection(true);
-    m_fieldCaption->hide();
-    m_fieldTable->hide();
+    m_fieldTable->setMinimumWidth(
+            56 + m_fieldTable->fontMetrics().horizontalAdvance(tr("Двоичная форма")) + 12
+            + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2 * m_fieldTable->frameWidth());
+    // As tall as the window's own part.
+    m_fieldTable->setMinimumHeight(tableHeight(m_fieldTable, kFieldRows / 4));
+    m_fieldTable->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+    field->addWidget(m_fieldTable, 1);
+    columns->addWidget(m_fieldColumn);
+    m_fieldColumn->hide();
 
-    connect(m_stepButton, &QPushButton::clicked, this, &CorrectionWindow::step);
-    connect(m_allButton, &QPushButton::clicked, this, &CorrectionWindow::showAllSteps);
-    connect(m_restartButton, &QPushButton::clicked, this, &CorrectionWindow::restart);
+    connect(m_stepButton, &QPushButton::clicked, this,
+            [this] { m_windows.session().stepCorrection(); });
+    connect(m_allButton, &QPushButton::clicked, this,
+            [this] { m_windows.session().showAllCorrectionSteps(); });
+    connect(m_restartButton, &QPushButton::clicked, this,
+            [this] { m_windows.session().restartCorrection(); });
     connect(m_fieldButton, &QPushButton::clicked, this, &CorrectionWindow::toggleFieldTable);
     connect(m_closeButton, &QPushButton::clicked, this, &QWidget::close);
     bindKey(Qt::Key_Escape, m_closeButton);
     connect(m_practice, &PracticeBox::checkRequested, this, &CorrectionWindow::checkEntry);
     connect(m_practice, &PracticeBox::revealRequested, this, &CorrectionWindow::revealEntry);
-    connect(&windows.session(), &ExerciseSession::practiceModeChanged, this, [this] {
-        layOutPractice();
-        if (m_run)
-            restart();
-    });
-    layOutPractice();
-    setFirstFocus(m_stepButton);
-    showMode(false);
-
-    // A new code or another received word is taken when the window is next
-    // shown or brought to the front.
     const ExerciseSession *session = &windows.session();
-    for (auto changed : { &ExerciseSession::codeChanged, &ExerciseSession::wordSent,
-                          &ExerciseSession::decodingStarted, &ExerciseSession::errorsSet,
-                          &ExerciseSession::exerciseRestarted })
-        connect(session, changed, this, [this] { m_stale = true; });
+    connect(session, &ExerciseSession::correctionChanged, this, &CorrectionWindow::showCorrection);
+    connect(session, &ExerciseSession::practiceModeChanged, this, &CorrectionWindow::showPracticeBox);
+    showCorrection();
 }
 
-void CorrectionWindow::onShown()
+void CorrectionWindow::showCorrection()
 {
-    takeExercise();
-}
-
-void CorrectionWindow::onActivated()
-{
-    takeExercise();
-}
-
-void CorrectionWindow::takeExercise()
-{
-    if (!m_stale)
-        return;
-    m_stale = false;
-    const ExerciseSession &session = m_windows.session();
-    const Exercise &exercise = session.exercise();
-    const CodeState &code = exercise.code;
-    m_code = code;
-    m_sent = exercise.sent;
-    m_received = exercise.received;
-    m_own = session.ownCode();
-    if (m_own) {
-        const std::optional<CatalogueBch> bch = recogniseCatalogueBch(m_own->g, m_own->n);
-        m_decoder = bch ? BchDecoder::create(bch->m, bch->t, bch->extraRoot) : std::nullopt;
-    } else {
-        m_decoder = BchDecoder::create(code.m, code.t, exercise.hasExtraRoot());
-    }
-    showMode(m_own && !m_decoder);
-    layOutPractice();
-    m_sentWord->setWord(QString::fromStdString(m_sent));
-    m_receivedWord->setWord(QString::fromStdString(m_received));
-    if (m_cosetMode) {
-        // Practice asks for the steps of the Berlekamp–Massey view alone.
-        m_run.reset();
-        takeCosetCode();
+    const CorrectionWalk *walk = m_windows.session().correction();
+    if (!walk) {
+        // The exercise it showed is over.
+        if (isVisible())
+            hide();
+        showWalk(CorrectionWalk(Exercise{}, std::nullopt, false));
         return;
     }
-    m_run = m_decoder ? m_decoder->correct(m_received) : std::nullopt;
-    m_comparison.reset();
-    if (m_run && m_sent.size() == m_received.size())
-        m_comparison = compareWithSent(*m_run, m_sent);
+    showWalk(*walk);
+}
 
-    if (m_decoder) {
-        m_codeLine->setText(tr("Код: n = %1, k = %2, t = %3%4")
-                                    .arg(code.n)
-                                    .arg(code.k)
-                                    .arg(m_decoder->t())
-                                    .arg(m_decoder->extraRoot() ? tr(", с дополнительным корнем 1")
-                                                                : QString()));
+void CorrectionWindow::showWalk(const CorrectionWalk &walk)
+{
+    showMethod(walk.method());
+    showCode(walk);
+    showPracticeBox();
+    m_sentWord->setWord(QString::fromStdString(walk.sent()));
+    m_receivedWord->setWord(QString::fromStdString(walk.received()));
+    if (walk.method() == CorrectionWalk::Method::CosetLeaders) {
+        showCosetCorrection(walk);
+        return;
+    }
+    if (m_fieldOpen)
+        fillFieldTable();
+    showSyndromes(walk);
+    showRows(walk);
+    if (walk.tableComplete())
+        showConclusion(walk);
+    else
+        clearConclusion(walk);
+    askStage(walk);
+}
+
+void CorrectionWindow::showCode(const CorrectionWalk &walk)
+{
+    const CodeState &code = walk.code();
+    if (walk.method() == CorrectionWalk::Method::CosetLeaders) {
+        m_codeLine->setText(
+                tr("Код: n = %1, k = %2, проверочных n − k = %3").arg(code.n).arg(code.k).arg(code.nk));
+    } else if (const BchDecoder *decoder = walk.decoder()) {
+        m_codeLine->setText(
+                tr("Код: n = %1, k = %2, t = %3%4")
+                        .arg(code.n)
+                        .arg(code.k)
+                        .arg(decoder->t())
+                        .arg(decoder->extraRoot() ? tr(", с дополнительным корнем 1") : QString()));
     } else {
         m_codeLine->setText(tr("Код не задан"));
     }
+    m_walkFieldDegree = walk.decoder() ? walk.decoder()->field().degree() : 0;
     m_fieldButton->setText(fieldButtonText());
-    m_fieldButton->setEnabled(m_decoder.has_value());
-
-    if (m_fieldOpen)
-        fillFieldTable();
-    restart();
+    m_fieldButton->setEnabled(walk.decoder() != nullptr);
+    if (!walk.decoder() && m_fieldOpen)
+        toggleFieldTable();
 }
 
-void CorrectionWindow::showMode(bool cosetMode)
+// The controls of the Berlekamp–Massey table, or those of the coset leaders.
+void CorrectionWindow::showMethod(CorrectionWalk::Method method)
 {
-    m_cosetMode = cosetMode;
-    if (cosetMode && m_fieldOpen)
-        toggleFieldTable();
-    for (QWidget *table :
-         std::initializer_list<QWidget *>{ m_table, m_stepButton, m_allButton, m_restartButton,
-                                           m_fieldButton, m_locator, m_roots })
+    const bool cosetMode = method == CorrectionWalk::Method::CosetLeaders;
+    for (QWidget *table : std::initializer_list<QWidget *>{ m_table, m_tableButtons, m_fieldButton,
+                                                            m_locator, m_roots })
         table->setVisible(!cosetMode);
     for (QWidget *leaders :
          std::initializer_list<QWidget *>{ m_leaderCaption, m_leaderWord, m_cosetNote })
@@ -283,73 +334,41 @@ void CorrectionWindow::showMode(bool cosetMode)
     setFirstFocus(cosetMode ? static_cast<QWidget *>(m_closeButton) : m_stepButton);
 }
 
-// The own code's table of coset leaders: kept from the last time, built now,
-// or being built; or the reason there is none.
-void CorrectionWindow::takeCosetCode()
+// The own code's correction by its table of coset leaders, or why there is none yet.
+void CorrectionWindow::showCosetCorrection(const CorrectionWalk &walk)
 {
-    const OwnCode &own = *m_own;
-    const int degree = m_code.nk;
-    m_codeLine->setText(
-            tr("Код: n = %1, k = %2, проверочных n − k = %3").arg(m_code.n).arg(m_code.k).arg(degree));
+    const int degree = walk.code().nk;
     m_syndromes->setText(QString());
     m_leaderWord->setWord(QString());
     m_correctedWord->setWord(QString());
     m_positions->setText(QString());
     setOutcome(QString(), QString(), false);
-    if (degree > CosetDecoder::kMaxCheckSymbols || m_code.n > GeneratorEntry::kMaxCircuitLength) {
-        m_work->cancel();
-        m_building.reset();
+    switch (walk.cosetTable()) {
+    case CorrectionWalk::CosetTable::TooManyCheckSymbols:
         m_cosetNote->setText(
-                degree > CosetDecoder::kMaxCheckSymbols
-                        ? tr("Исправления нет: у кода %1 проверочных символов, а таблица лидеров "
-                             "смежных классов строится не больше чем для %2 (2^%2 синдромов)")
-                                  .arg(degree)
-                                  .arg(CosetDecoder::kMaxCheckSymbols)
-                        : tr("Исправления нет: слова длиннее %1 символов декодер не принимает")
-                                  .arg(GeneratorEntry::kMaxCircuitLength));
+                tr("Исправления нет: у кода %1 проверочных символов, а таблица лидеров "
+                   "смежных классов строится не больше чем для %2 (2^%2 синдромов)")
+                        .arg(degree)
+                        .arg(CosetDecoder::kMaxCheckSymbols));
         return;
+    case CorrectionWalk::CosetTable::TooLong:
+        m_cosetNote->setText(tr("Исправления нет: слова длиннее %1 символов декодер не принимает")
+                                     .arg(GeneratorEntry::kMaxCircuitLength));
+        return;
+    case CorrectionWalk::CosetTable::Building:
+    case CorrectionWalk::CosetTable::Ready:
+        break;
     }
     m_cosetNote->setText(tr("Синдром s(x) — остаток от деления принятого слова r(x) на g(x). "
                             "Таблица лидеров смежных классов даёт для каждого из 2^%1 синдромов "
                             "ошибку e(x) наименьшего веса с этим синдромом; исправленное слово "
                             "r(x) + e(x).")
                                  .arg(degree));
-    if (m_coset && m_cosetOf == own) {
-        showCosetCorrection();
+    if (walk.cosetTable() == CorrectionWalk::CosetTable::Building) {
+        m_syndromes->setText(tr("Таблица лидеров смежных классов строится…"));
         return;
     }
-    if (degree <= kQuickCheckSymbols) {
-        m_work->cancel();
-        m_building.reset();
-        if (std::optional<CosetDecoder> decoder = CosetDecoder::create(own.g, own.n)) {
-            m_coset = std::make_shared<const CosetDecoder>(std::move(*decoder));
-            m_cosetOf = own;
-        }
-        showCosetCorrection();
-        return;
-    }
-    m_syndromes->setText(tr("Таблица лидеров смежных классов строится…"));
-    if (m_building == own && m_work->isRunning())
-        return;
-    m_building = own;
-    m_work->start([this, own]() -> BackgroundTask::Delivery {
-        std::optional<CosetDecoder> decoder = CosetDecoder::create(own.g, own.n);
-        std::shared_ptr<const CosetDecoder> built =
-                decoder ? std::make_shared<const CosetDecoder>(std::move(*decoder)) : nullptr;
-        return [this, own, built] {
-            m_building.reset();
-            m_coset = built;
-            m_cosetOf = own;
-            if (m_cosetMode && m_own == own)
-                showCosetCorrection();
-        };
-    });
-}
-
-void CorrectionWindow::showCosetCorrection()
-{
-    const std::optional<CosetDecoder::TextCorrection> correction =
-            m_coset ? m_coset->correct(m_received) : std::nullopt;
+    const std::optional<CosetDecoder::TextCorrection> &correction = walk.cosetCorrection();
     if (!correction) {
         m_syndromes->setText(tr("Нет принятой последовательности этого кода"));
         return;
@@ -362,36 +381,34 @@ void CorrectionWindow::showCosetCorrection()
         if (correction->leader[i] == '1') {
             const int position = static_cast<int>(i) + 1;
             flips.push_back(position);
-            places << QStringLiteral("%1 (x^%2)").arg(position).arg(m_code.n - position);
+            places << QStringLiteral("%1 (x^%2)").arg(position).arg(walk.code().n - position);
         }
     const QString leader = QString::fromStdString(correction->leader);
+    const std::vector<int> differences = differingPositions(correction->corrected, walk.sent());
     m_leaderWord->setWord(leader, flips);
-    m_receivedWord->setWord(QString::fromStdString(m_received), flips);
-    m_correctedWord->setWord(QString::fromStdString(correction->corrected),
-                             differingPositions(correction->corrected, m_sent));
+    m_receivedWord->setWord(QString::fromStdString(walk.received()), flips);
+    m_correctedWord->setWord(QString::fromStdString(correction->corrected), differences);
     m_positions->setText(flips.empty() ? tr("Синдром равен нулю: лидер его класса — нулевое слово")
                                        : tr("Ошибки в позициях (степенях x): ")
                                          + places.join(QStringLiteral(", ")));
 
-    const bool sentKnown = m_sent.size() == m_received.size();
-    const int differences = static_cast<int>(differingPositions(correction->corrected, m_sent).size());
-    if (!sentKnown) {
+    const int differing = static_cast<int>(differences.size());
+    if (!walk.sentKnown()) {
         setOutcome(flips.empty() ? tr("Ошибки не было") : tr("Ошибки исправлены"),
                    flips.empty() ? tr("Синдром равен нулю") : QString(), false);
-    } else if (m_received == m_sent) {
+    } else if (walk.received() == walk.sent()) {
         setOutcome(tr("Ошибки не было"), tr("Синдром равен нулю"), false);
-    } else if (differences == 0) {
+    } else if (differing == 0) {
         setOutcome(tr("Все ошибки исправлены"),
                    tr("Исправленная последовательность совпадает с посланной"), false);
     } else if (flips.empty()) {
         setOutcome(tr("ОШИБКА НЕ ОБНАРУЖЕНА !"),
-                   tr("Принято другое кодовое слово, отличий от посланного: %1").arg(differences),
-                   true);
+                   tr("Принято другое кодовое слово, отличий от посланного: %1").arg(differing), true);
     } else {
         setOutcome(tr("ИСПРАВЛЕНО НЕВЕРНО !"),
                    tr("Ошибок больше, чем код исправляет: получено другое кодовое слово, "
                       "отличий от посланного: %1")
-                           .arg(differences),
+                           .arg(differing),
                    true);
     }
 }
@@ -405,58 +422,53 @@ void CorrectionWindow::setOutcome(const QString &outcome, const QString &detail,
     m_detail->setFontColour(colour);
 }
 
-bool CorrectionWindow::practising() const
-{
-    return m_windows.session().practiceMode() && m_run.has_value();
-}
-
 // The syndromes, but for a student still to enter them.
-void CorrectionWindow::showSyndromes()
+void CorrectionWindow::showSyndromes(const CorrectionWalk &walk)
 {
-    if (!m_run) {
+    const CorrectionRun *run = walk.run();
+    if (!run) {
         m_syndromes->setText(tr("Нет принятой последовательности этого кода"));
         return;
     }
-    if (practising() && m_stage == PracticeStage::Syndromes) {
+    if (!walk.syndromesShown()) {
         m_syndromes->setText(tr("Синдромы: введите их ниже"));
         return;
     }
+    const GaloisField &field = walk.decoder()->field();
     QStringList syndromes;
-    for (std::size_t j = 0; j < m_run->syndromes.size(); ++j)
+    for (std::size_t j = 0; j < run->syndromes.size(); ++j)
         syndromes << QStringLiteral("S%1 = %2")
                              .arg(j + 1)
-                             .arg(qtText(formatElement(m_decoder->field(), m_run->syndromes[j])));
-    if (m_decoder->extraRoot())
-        syndromes << QStringLiteral("r(1) = %1").arg(m_run->parity);
+                             .arg(qtText(formatElement(field, run->syndromes[j])));
+    if (walk.decoder()->extraRoot())
+        syndromes << QStringLiteral("r(1) = %1").arg(run->parity);
     m_syndromes->setText(tr("Синдромы: ") + syndromes.join(QStringLiteral(", ")));
 }
 
-// The entry of practice under the outcome, the window as much taller.
-void CorrectionWindow::layOutPractice()
+// The entry of practice under the outcome, where the word is corrected by the table.
+void CorrectionWindow::showPracticeBox()
 {
-    const bool practice = m_windows.session().practiceMode() && !m_cosetMode;
-    const int height = kHeight + (practice ? kPracticeHeight : 0);
-    m_practice->setVisible(practice);
-    m_closeButton->move(225, practice ? kPracticeTop + kPracticeHeight : kPracticeTop);
-    m_fieldTable->resize(kFieldWidth - 8, height - 36);
-    setClientSize(QSize(kMainWidth + (m_fieldOpen ? kFieldWidth : 0), height));
+    const CorrectionWalk *walk = m_windows.session().correction();
+    m_practice->setVisible(m_windows.session().practiceMode()
+                           && (!walk || walk->method() == CorrectionWalk::Method::BerlekampMassey));
 }
 
 // The field's name, and which way the button folds the table.
 QString CorrectionWindow::fieldButtonText() const
 {
     const QString field =
-            m_decoder ? tr("&Поле GF(2^%1)").arg(m_decoder->field().degree()) : tr("&Поле");
+            m_walkFieldDegree > 0 ? tr("&Поле GF(2^%1)").arg(m_walkFieldDegree) : tr("&Поле");
     return field + (m_fieldOpen ? QStringLiteral(" <<") : QStringLiteral(" >>"));
 }
 
-void CorrectionWindow::showRows(int count)
+void CorrectionWindow::showRows(const CorrectionWalk &walk)
 {
-    m_rowsShown = m_run ? std::min<int>(count, static_cast<int>(m_run->table.size())) : 0;
-    m_table->setRowCount(m_rowsShown);
-    for (int row = 0; row < m_rowsShown; ++row) {
-        const BerlekampMasseyRow &line = m_run->table[row];
-        const GaloisField &field = m_decoder->field();
+    const CorrectionRun *run = walk.run();
+    const int shown = walk.rowsShown();
+    m_table->setRowCount(shown);
+    for (int row = 0; row < shown; ++row) {
+        const BerlekampMasseyRow &line = run->table[static_cast<std::size_t>(row)];
+        const GaloisField &field = walk.decoder()->field();
         const QString mu = qtText(formatMu(line.twiceMu));
         const QString sigma = qtText(formatPolynomial(field, line.sigma));
         const QString d =
@@ -473,66 +485,33 @@ void CorrectionWindow::showRows(int count)
         m_table->setItem(row, 3, cell(l, where + QStringLiteral(", l = ") + l));
         m_table->setItem(row, 4, cell(slack, where + QStringLiteral(", 2μ − l = ") + slack));
     }
-    const bool complete = m_run && m_rowsShown == static_cast<int>(m_run->table.size());
     // In practice each row is entered; "Сначала" begins the entries again.
-    const bool practice = practising();
-    m_stepButton->setEnabled(m_run && !complete && !practice);
-    m_allButton->setEnabled(m_run && !complete && !practice);
-    m_restartButton->setEnabled(
-            m_run && (practice ? m_stage != PracticeStage::Syndromes : m_rowsShown > 2));
-    if (complete)
-        showConclusion();
-    else
-        clearConclusion();
+    m_stepButton->setEnabled(walk.canStep());
+    m_allButton->setEnabled(walk.canStep());
+    m_restartButton->setEnabled(walk.canRestart());
 }
 
-void CorrectionWindow::step()
+void CorrectionWindow::clearConclusion(const CorrectionWalk &walk)
 {
-    showRows(m_rowsShown + 1);
-}
-
-void CorrectionWindow::showAllSteps()
-{
-    showRows(m_run ? static_cast<int>(m_run->table.size()) : 0);
-}
-
-// The two rows every table starts from: μ = −1/2 and μ = 0. In practice the
-// entries begin again with the syndromes.
-void CorrectionWindow::restart()
-{
-    if (practising()) {
-        m_stage = PracticeStage::Syndromes;
-        showSyndromes();
-        showRows(0);
-        askStage();
-        return;
-    }
-    m_stage = PracticeStage::Done;
-    m_practice->wait(m_windows.session().practiceMode()
-                             ? tr("Нет принятой последовательности этого кода")
-                             : QString());
-    showSyndromes();
-    showRows(2);
-}
-
-void CorrectionWindow::clearConclusion()
-{
-    for (Label *label : { m_locator, m_roots, m_positions, m_outcome, m_detail })
+    for (Label *label : { m_locator, m_roots, m_positions })
         label->setText(QString());
-    m_receivedWord->setWord(QString::fromStdString(m_received));
+    setOutcome(QString(), QString(), false);
+    m_receivedWord->setWord(QString::fromStdString(walk.received()));
     m_correctedWord->setWord(QString());
 }
 
-void CorrectionWindow::showConclusion()
+void CorrectionWindow::showConclusion(const CorrectionWalk &walk)
 {
-    const CorrectionRun &run = *m_run;
-    const GaloisField &field = m_decoder->field();
-    const int n = m_decoder->length();
+    const CorrectionRun &run = *walk.run();
+    const BchDecoder &decoder = *walk.decoder();
+    const GaloisField &field = decoder.field();
+    const int n = decoder.length();
+    clearConclusion(walk);
 
     m_locator->setText(tr("Многочлен локаторов ошибок σ(x) = ")
                        + qtText(formatPolynomial(field, run.locator)));
     // In practice what is still to be entered stays hidden.
-    if (practising() && m_stage == PracticeStage::Roots) {
+    if (!walk.rootsShown()) {
         m_roots->setText(tr("Корни σ(x): введите их ниже"));
         return;
     }
@@ -560,50 +539,44 @@ void CorrectionWindow::showConclusion()
         m_positions->setText(tr("Позиции ошибок не определены"));
         break;
     }
-    m_receivedWord->setWord(QString::fromStdString(m_received), found);
-    if (practising() && m_stage == PracticeStage::Word) {
-        m_correctedWord->setWord(QString());
+    m_receivedWord->setWord(QString::fromStdString(walk.received()), found);
+    if (!walk.correctedWordShown())
         return;
-    }
     m_correctedWord->setWord(QString::fromStdString(run.corrected),
-                             differingPositions(run.corrected, m_sent));
+                             differingPositions(run.corrected, walk.sent()));
 
-    QColor colour = m_defaultColour;
-    const CorrectionVerdict verdict = m_comparison
-            ? m_comparison->verdict
+    const CorrectionComparison *comparison = walk.comparison();
+    const CorrectionVerdict verdict = comparison
+            ? comparison->verdict
             : (run.outcome == CorrectionOutcome::Uncorrectable ? CorrectionVerdict::Detected
                                                                : CorrectionVerdict::NoErrors);
-    const int differences = m_comparison ? m_comparison->differences : 0;
+    const int differences = comparison ? comparison->differences : 0;
     switch (verdict) {
     case CorrectionVerdict::NoErrors:
-        m_outcome->setText(tr("Ошибки не было"));
-        m_detail->setText(tr("Все синдромы равны нулю"));
+        setOutcome(tr("Ошибки не было"), tr("Все синдромы равны нулю"), false);
         break;
     case CorrectionVerdict::CorrectedExactly:
-        m_outcome->setText(tr("Все ошибки исправлены"));
-        m_detail->setText(tr("Исправленная последовательность совпадает с посланной"));
+        setOutcome(tr("Все ошибки исправлены"),
+                   tr("Исправленная последовательность совпадает с посланной"), false);
         break;
     case CorrectionVerdict::Detected:
-        m_outcome->setText(tr("Ошибка обнаружена, но не может быть исправлена"));
-        m_detail->setText(reasonText(run, m_decoder->t()));
+        setOutcome(tr("Ошибка обнаружена, но не может быть исправлена"),
+                   reasonText(run, decoder.t()), false);
         break;
     case CorrectionVerdict::WrongCodeWord:
-        colour = Qt::red;
-        if (run.outcome == CorrectionOutcome::Corrected) {
-            m_outcome->setText(tr("ИСПРАВЛЕНО НЕВЕРНО !"));
-            m_detail->setText(tr("Ошибок больше t = %1: получено другое кодовое слово, "
-                                 "отличий от посланного: %2")
-                                      .arg(m_decoder->t())
-                                      .arg(differences));
-        } else {
-            m_outcome->setText(tr("ОШИБКА НЕ ОБНАРУЖЕНА !"));
-            m_detail->setText(
-                    tr("Принято другое кодовое слово, отличий от посланного: %1").arg(differences));
-        }
+        if (run.outcome == CorrectionOutcome::Corrected)
+            setOutcome(tr("ИСПРАВЛЕНО НЕВЕРНО !"),
+                       tr("Ошибок больше t = %1: получено другое кодовое слово, "
+                          "отличий от посланного: %2")
+                               .arg(decoder.t())
+                               .arg(differences),
+                       true);
+        else
+            setOutcome(tr("ОШИБКА НЕ ОБНАРУЖЕНА !"),
+                       tr("Принято другое кодовое слово, отличий от посланного: %1").arg(differences),
+                       true);
         break;
     }
-    m_outcome->setFontColour(colour);
-    m_detail->setFontColour(colour);
 }
 
 void CorrectionWindow::toggleFieldTable()
@@ -611,17 +584,17 @@ void CorrectionWindow::toggleFieldTable()
     m_fieldOpen = !m_fieldOpen;
     if (m_fieldOpen)
         fillFieldTable();
-    m_fieldCaption->setVisible(m_fieldOpen);
-    m_fieldTable->setVisible(m_fieldOpen);
+    m_fieldColumn->setVisible(m_fieldOpen);
     m_fieldButton->setText(fieldButtonText());
-    layOutPractice();
 }
 
 void CorrectionWindow::fillFieldTable()
 {
-    if (!m_decoder || m_fieldShown == m_decoder->field().degree())
+    const CorrectionWalk *walk = m_windows.session().correction();
+    const BchDecoder *decoder = walk ? walk->decoder() : nullptr;
+    if (!decoder || m_fieldShown == decoder->field().degree())
         return;
-    const GaloisField &field = m_decoder->field();
+    const GaloisField &field = decoder->field();
     m_fieldShown = field.degree();
     m_fieldCaption->setText(QStringLiteral("m1(x) = ") + qtText(field.primitivePolynomial()));
     m_fieldTable->setRowCount(field.order());
@@ -633,34 +606,25 @@ void CorrectionWindow::fillFieldTable()
     }
 }
 
-StepKind CorrectionWindow::stageKind() const
+void CorrectionWindow::askStage(const CorrectionWalk &walk)
 {
-    switch (m_stage) {
-    case PracticeStage::Syndromes:
-        return StepKind::Syndromes;
-    case PracticeStage::Table:
-        return StepKind::BerlekampMassey;
-    case PracticeStage::Roots:
-        return StepKind::Roots;
-    case PracticeStage::Word:
-    case PracticeStage::Done:
-        break;
+    if (!walk.practising()) {
+        m_practice->wait(m_windows.session().practiceMode()
+                                 ? tr("Нет принятой последовательности этого кода")
+                                 : QString());
+        return;
     }
-    return StepKind::CorrectedWord;
-}
-
-void CorrectionWindow::askStage()
-{
-    const int n = m_decoder->length();
-    switch (m_stage) {
-    case PracticeStage::Syndromes:
+    const CorrectionRun &run = *walk.run();
+    const int n = walk.decoder()->length();
+    switch (walk.stage()) {
+    case CorrectionWalk::Stage::Syndromes:
         m_practice->ask(tr("Синдромы S1 … S%1 через запятую (α^5, a^5 или двоичная форма):")
-                                .arg(m_run->syndromes.size()),
+                                .arg(run.syndromes.size()),
                         { { QStringLiteral("PracticeSyndromes"), tr("S:"),
-                            tr("Синдромы S1 … S%1 через запятую").arg(m_run->syndromes.size()), 0 } });
+                            tr("Синдромы S1 … S%1 через запятую").arg(run.syndromes.size()), 0 } });
         break;
-    case PracticeStage::Table: {
-        const BerlekampMasseyRow &row = m_run->table[static_cast<std::size_t>(m_rowsShown)];
+    case CorrectionWalk::Stage::Table: {
+        const BerlekampMasseyRow &row = *walk.askedRow();
         const QString mu = qtText(formatMu(row.twiceMu));
         std::vector<PracticeBox::Field> fields = { { QStringLiteral("PracticeSigma"),
                                                      QStringLiteral("σ(x) ="),
@@ -675,317 +639,230 @@ void CorrectionWindow::askStage()
                         fields);
         break;
     }
-    case PracticeStage::Roots:
+    case CorrectionWalk::Stage::Roots:
         m_practice->ask(
                 tr("Корни σ(x) среди α^0 … α^%1 через запятую (пусто, если их нет):").arg(n - 1),
                 { { QStringLiteral("PracticeRoots"), tr("Корни:"), tr("Корни σ(x) через запятую"), 0 } });
         break;
-    case PracticeStage::Word:
+    case CorrectionWalk::Stage::Word:
         m_practice->ask(tr("Исправленная последовательность (символов: %1):").arg(n),
                         { { QStringLiteral("PracticeWord"), QString(),
                             tr("Исправленная последовательность (символов: %1)").arg(n), 0 } });
         break;
-    case PracticeStage::Done:
+    case CorrectionWalk::Stage::Done:
         m_practice->wait(tr("Все шаги исправления введены."));
         return;
     }
-    m_practice->lineEdit(0)->setFocus();
-}
-
-void CorrectionWindow::stepDone()
-{
-    switch (m_stage) {
-    case PracticeStage::Syndromes:
-        m_stage = PracticeStage::Table;
-        showSyndromes();
-        showRows(2);
-        if (m_rowsShown == static_cast<int>(m_run->table.size()))
-            m_stage = PracticeStage::Roots;
-        break;
-    case PracticeStage::Table:
-        if (m_rowsShown + 1 == static_cast<int>(m_run->table.size()))
-            m_stage = PracticeStage::Roots;
-        showRows(m_rowsShown + 1);
-        break;
-    case PracticeStage::Roots:
-        // An uncorrectable word has no corrected word to enter.
-        m_stage = m_run->corrected.empty() ? PracticeStage::Done : PracticeStage::Word;
-        showConclusion();
-        break;
-    case PracticeStage::Word:
-        m_stage = PracticeStage::Done;
-        showConclusion();
-        break;
-    case PracticeStage::Done:
-        return;
-    }
-    showRows(m_rowsShown);
-    askStage();
+    if (isVisible())
+        m_practice->lineEdit(0)->setFocus();
 }
 
 void CorrectionWindow::checkEntry()
 {
-    if (!practising())
+    std::vector<std::string> fields;
+    for (int i = 0; i < m_practice->fieldCount(); ++i)
+        fields.push_back(m_practice->text(i).toStdString());
+    // The walk as it was asked, for the marks of a wrong entry.
+    const CorrectionWalk *walk = m_windows.session().correction();
+    if (!walk)
         return;
-    switch (m_stage) {
-    case PracticeStage::Syndromes:
-        checkSyndromes();
+    const CorrectionWalk asked = *walk;
+    const std::optional<CheckResult> result = m_windows.session().checkCorrectionStep(fields);
+    if (!result)
+        return;
+    switch (result->verdict) {
+    case CheckVerdict::Right: {
+        const CorrectionWalk *now = m_windows.session().correction();
+        // Said under the next step's entry; nothing is asked after the last.
+        m_practice->tellRight(now && now->stage() != CorrectionWalk::Stage::Done
+                                      ? tr("Введите следующий шаг.")
+                                      : QString());
         break;
-    case PracticeStage::Table:
-        checkTableRow();
+    }
+    case CheckVerdict::Wrong:
+        showWrong(asked, *result);
         break;
-    case PracticeStage::Roots:
-        checkRoots();
-        break;
-    case PracticeStage::Word:
-        checkWord();
-        break;
-    case PracticeStage::Done:
+    case CheckVerdict::Malformed:
+        showMalformed(asked, *result);
         break;
     }
 }
 
-void CorrectionWindow::showMalformed(int field, const QString &what, const EntryProblem &problem)
+void CorrectionWindow::showMalformed(const CorrectionWalk &walk, const CheckResult &result)
 {
-    m_practice->showMalformed(
-            field,
-            what.isEmpty() ? PracticeBox::problemText(problem)
-                           : QStringLiteral("%1: %2").arg(what, PracticeBox::problemText(problem)));
+    if (!result.problem)
+        return;
+    const int part = result.malformedPart;
+    int field = 0;
+    QString what;
+    switch (walk.stage()) {
+    case CorrectionWalk::Stage::Syndromes: {
+        const int count = static_cast<int>(walk.run()->syndromes.size());
+        if (part >= count) {
+            m_practice->showMalformed(
+                    0,
+                    tr("синдромов должно быть %1, введено %2")
+                            .arg(count)
+                            .arg(splitEntries(m_practice->text(0).toStdString()).size()));
+            return;
+        }
+        what = QStringLiteral("S%1").arg(part + 1);
+        break;
+    }
+    case CorrectionWalk::Stage::Table: {
+        const bool asksD = walk.askedRow()->discrepancy.has_value();
+        field = part == kBmSigma ? 0 : part == kBmDiscrepancy ? 1 : (asksD ? 2 : 1);
+        what = part == kBmSigma          ? QStringLiteral("σ(x)")
+                : part == kBmDiscrepancy ? QStringLiteral("d")
+                                         : QStringLiteral("l");
+        break;
+    }
+    case CorrectionWalk::Stage::Roots:
+        what = tr("корень %1").arg(part + 1);
+        break;
+    case CorrectionWalk::Stage::Word:
+    case CorrectionWalk::Stage::Done:
+        break;
+    }
+    const QString problem = PracticeBox::problemText(*result.problem);
+    m_practice->showMalformed(field,
+                              what.isEmpty() ? problem : QStringLiteral("%1: %2").arg(what, problem));
 }
 
-void CorrectionWindow::showWrong(const QString &marked, const QStringList &spoken,
-                                 const std::vector<int> &fields)
+void CorrectionWindow::showWrong(const CorrectionWalk &walk, const CheckResult &result)
 {
-    m_windows.session().recordCheck(stageKind(), CheckVerdict::Wrong);
+    QString marked;
+    QStringList spoken;
+    std::vector<int> fields{ 0 };
+    switch (walk.stage()) {
+    case CorrectionWalk::Stage::Syndromes: {
+        QStringList echoed;
+        QStringList wrong;
+        int j = 0;
+        for (const PracticeBox::Piece &piece : PracticeBox::markPieces(m_practice->text(0), result)) {
+            echoed << QStringLiteral("S%1 = %2").arg(++j).arg(piece.echoed);
+            if (piece.wrong)
+                wrong << QStringLiteral("S%1").arg(j);
+        }
+        marked = echoed.join(QStringLiteral(", "));
+        spoken << tr("неверны %1").arg(wrong.join(QStringLiteral(", ")));
+        break;
+    }
+    case CorrectionWalk::Stage::Table: {
+        const bool asksD = walk.askedRow()->discrepancy.has_value();
+        const int lengthField = asksD ? 2 : 1;
+        QStringList terms;
+        for (int power : result.wrongTerms)
+            terms << (power == 0           ? QStringLiteral("1")
+                              : power == 1 ? QStringLiteral("x")
+                                           : QStringLiteral("x^%1").arg(power));
+        QStringList echoed;
+        fields.clear();
+        echoed << QStringLiteral("σ(x) = ")
+                        + PracticeBox::echo(m_practice->text(0), result.partWrong(kBmSigma));
+        if (result.partWrong(kBmSigma)) {
+            spoken << tr("в σ(x) неверны члены при %1").arg(terms.join(QStringLiteral(", ")));
+            echoed.back() += tr(" (члены при %1)").arg(terms.join(QStringLiteral(", ")));
+            fields.push_back(0);
+        }
+        if (asksD) {
+            echoed << QStringLiteral("d = ")
+                            + PracticeBox::echo(m_practice->text(1), result.partWrong(kBmDiscrepancy));
+            if (result.partWrong(kBmDiscrepancy)) {
+                spoken << tr("d неверно");
+                fields.push_back(1);
+            }
+        }
+        echoed << QStringLiteral("l = ")
+                        + PracticeBox::echo(m_practice->text(lengthField), result.partWrong(kBmLength));
+        if (result.partWrong(kBmLength)) {
+            spoken << tr("l неверно");
+            fields.push_back(lengthField);
+        }
+        marked = echoed.join(QStringLiteral("; "));
+        break;
+    }
+    case CorrectionWalk::Stage::Roots: {
+        QStringList echoed;
+        QStringList notRoots;
+        for (const PracticeBox::Piece &piece : PracticeBox::markPieces(m_practice->text(0), result)) {
+            echoed << piece.echoed;
+            if (piece.wrong)
+                notRoots << piece.typed;
+        }
+        if (!notRoots.isEmpty())
+            spoken << tr("не корни или повторены: %1").arg(notRoots.join(QStringLiteral(", ")));
+        if (result.missing > 0) {
+            spoken << tr("не хватает корней: %1").arg(result.missing);
+            echoed << PracticeBox::markWrong(tr("не хватает: %1").arg(result.missing));
+        }
+        marked = echoed.join(QStringLiteral(", "));
+        break;
+    }
+    case CorrectionWalk::Stage::Word: {
+        // The word as typed, its wrong symbols marked there and in the strip.
+        const QString word = m_practice->text(0).remove(QLatin1Char(' '));
+        QStringList places;
+        std::vector<int> positions;
+        for (int i = 0; i < word.size(); ++i) {
+            const bool wrong = result.partWrong(i);
+            marked += wrong ? PracticeBox::markWrong(word.mid(i, 1)) : word.mid(i, 1);
+            if (wrong) {
+                places << QString::number(i + 1);
+                positions.push_back(i + 1);
+            }
+        }
+        m_correctedWord->setWord(word, positions);
+        spoken << tr("неверны символы в позициях %1").arg(places.join(QStringLiteral(", ")));
+        break;
+    }
+    case CorrectionWalk::Stage::Done:
+        return;
+    }
     m_practice->showWrong(marked, spoken.join(tr("; ")), fields);
 }
 
-// Said under the next step's entry once a step was right.
-static QString rightMessage()
+// The answer of the step asked, as the window would show it.
+QString CorrectionWindow::answerOf(const CorrectionWalk &walk) const
 {
-    return CorrectionWindow::tr("Введите следующий шаг.");
-}
-
-void CorrectionWindow::checkSyndromes()
-{
-    const std::string text = m_practice->text(0).toStdString();
-    const std::vector<EntryPiece> pieces = splitEntries(text);
-    const int count = static_cast<int>(m_run->syndromes.size());
-    if (static_cast<int>(pieces.size()) > count) {
-        m_practice->showMalformed(
-                0, tr("синдромов должно быть %1, введено %2").arg(count).arg(pieces.size()));
-        return;
+    const GaloisField &field = walk.decoder()->field();
+    const CorrectionRun &run = *walk.run();
+    switch (walk.stage()) {
+    case CorrectionWalk::Stage::Syndromes: {
+        QStringList syndromes;
+        for (std::size_t j = 0; j < run.syndromes.size(); ++j)
+            syndromes << QStringLiteral("S%1 = %2")
+                                 .arg(j + 1)
+                                 .arg(qtText(formatElement(field, run.syndromes[j])));
+        return syndromes.join(QStringLiteral(", "));
     }
-    std::vector<std::string_view> entries;
-    for (const EntryPiece &piece : pieces)
-        entries.push_back(piece.text);
-    const CheckResult result = ::checkSyndromes(entries, m_run->syndromes, m_decoder->field());
-    if (result.verdict == CheckVerdict::Malformed) {
-        EntryProblem problem = *result.problem;
-        if (result.malformedPart < static_cast<int>(pieces.size()))
-            problem.position += pieces[static_cast<std::size_t>(result.malformedPart)].offset;
-        showMalformed(0, QStringLiteral("S%1").arg(result.malformedPart + 1), problem);
-        return;
+    case CorrectionWalk::Stage::Table: {
+        const BerlekampMasseyRow &row = *walk.askedRow();
+        QString answer = QStringLiteral("σ(x) = ") + qtText(formatPolynomial(field, row.sigma));
+        if (row.discrepancy)
+            answer += QStringLiteral(", d = ") + qtText(formatElement(field, *row.discrepancy));
+        return answer + QStringLiteral(", l = %1").arg(row.length);
     }
-    if (result.right()) {
-        m_windows.session().recordCheck(StepKind::Syndromes, CheckVerdict::Right);
-        stepDone();
-        m_practice->tellRight(rightMessage());
-        return;
+    case CorrectionWalk::Stage::Roots: {
+        QStringList roots;
+        for (int power : run.roots)
+            roots << qtText(formatElement(field, field.alphaPower(power)));
+        return roots.isEmpty() ? tr("корней нет") : roots.join(QStringLiteral(", "));
     }
-    QStringList marked;
-    QStringList wrong;
-    for (std::size_t j = 0; j < pieces.size(); ++j) {
-        const QString typed = QString::fromUtf8(pieces[j].text.data(),
-                                                static_cast<qsizetype>(pieces[j].text.size()))
-                                      .trimmed();
-        const bool isWrong =
-                std::find(result.wrongParts.begin(), result.wrongParts.end(), static_cast<int>(j))
-                != result.wrongParts.end();
-        marked << QStringLiteral("S%1 = %2")
-                          .arg(j + 1)
-                          .arg(isWrong ? PracticeBox::markWrong(typed) : typed.toHtmlEscaped());
-        if (isWrong)
-            wrong << QStringLiteral("S%1").arg(j + 1);
+    case CorrectionWalk::Stage::Word:
+        return qtText(run.corrected);
+    case CorrectionWalk::Stage::Done:
+        break;
     }
-    showWrong(marked.join(QStringLiteral(", ")),
-              { tr("неверны %1").arg(wrong.join(QStringLiteral(", "))) }, { 0 });
-}
-
-void CorrectionWindow::checkTableRow()
-{
-    const BerlekampMasseyRow &row = m_run->table[static_cast<std::size_t>(m_rowsShown)];
-    const bool asksD = row.discrepancy.has_value();
-    const int lengthField = asksD ? 2 : 1;
-    const std::string sigma = m_practice->text(0).toStdString();
-    const std::string d = asksD ? m_practice->text(1).toStdString() : std::string();
-    const std::string l = m_practice->text(lengthField).toStdString();
-    const CheckResult result = checkBerlekampMasseyRow(sigma, d, l, row, m_decoder->field());
-    if (result.verdict == CheckVerdict::Malformed) {
-        const int part = result.malformedPart;
-        const int field = part == kBmSigma ? 0 : part == kBmDiscrepancy ? 1 : lengthField;
-        showMalformed(field,
-                      part == kBmSigma                 ? QStringLiteral("σ(x)")
-                              : part == kBmDiscrepancy ? QStringLiteral("d")
-                                                       : QStringLiteral("l"),
-                      *result.problem);
-        return;
-    }
-    if (result.right()) {
-        m_windows.session().recordCheck(StepKind::BerlekampMassey, CheckVerdict::Right);
-        stepDone();
-        m_practice->tellRight(rightMessage());
-        return;
-    }
-    const auto wrongPart = [&result](int part) {
-        return std::find(result.wrongParts.begin(), result.wrongParts.end(), part)
-                != result.wrongParts.end();
-    };
-    const auto echo = [](const QString &typed, bool wrong) {
-        return wrong ? PracticeBox::markWrong(typed.trimmed()) : typed.trimmed().toHtmlEscaped();
-    };
-    QStringList marked;
-    QStringList spoken;
-    std::vector<int> fields;
-    QStringList terms;
-    for (int power : result.wrongTerms)
-        terms << (power == 0           ? QStringLiteral("1")
-                          : power == 1 ? QStringLiteral("x")
-                                       : QStringLiteral("x^%1").arg(power));
-    marked << QStringLiteral("σ(x) = ") + echo(m_practice->text(0), wrongPart(kBmSigma));
-    if (wrongPart(kBmSigma)) {
-        spoken << tr("в σ(x) неверны члены при %1").arg(terms.join(QStringLiteral(", ")));
-        marked.back() += tr(" (члены при %1)").arg(terms.join(QStringLiteral(", ")));
-        fields.push_back(0);
-    }
-    if (asksD) {
-        marked << QStringLiteral("d = ") + echo(m_practice->text(1), wrongPart(kBmDiscrepancy));
-        if (wrongPart(kBmDiscrepancy)) {
-            spoken << tr("d неверно");
-            fields.push_back(1);
-        }
-    }
-    marked << QStringLiteral("l = ") + echo(m_practice->text(lengthField), wrongPart(kBmLength));
-    if (wrongPart(kBmLength)) {
-        spoken << tr("l неверно");
-        fields.push_back(lengthField);
-    }
-    showWrong(marked.join(QStringLiteral("; ")), spoken, fields);
-}
-
-void CorrectionWindow::checkRoots()
-{
-    const GaloisField &field = m_decoder->field();
-    std::vector<GfElement> expected;
-    for (int power : m_run->roots)
-        expected.push_back(field.alphaPower(power));
-    const std::string text = m_practice->text(0).toStdString();
-    const CheckResult result = ::checkRoots(text, expected, field);
-    if (result.verdict == CheckVerdict::Malformed) {
-        showMalformed(0, tr("корень %1").arg(result.malformedPart + 1), *result.problem);
-        return;
-    }
-    if (result.right()) {
-        m_windows.session().recordCheck(StepKind::Roots, CheckVerdict::Right);
-        stepDone();
-        m_practice->tellRight(rightMessage());
-        return;
-    }
-    const std::vector<EntryPiece> pieces = splitEntries(text);
-    QStringList marked;
-    QStringList notRoots;
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-        const QString typed = QString::fromUtf8(pieces[i].text.data(),
-                                                static_cast<qsizetype>(pieces[i].text.size()))
-                                      .trimmed();
-        const bool wrong =
-                std::find(result.wrongParts.begin(), result.wrongParts.end(), static_cast<int>(i))
-                != result.wrongParts.end();
-        marked << (wrong ? PracticeBox::markWrong(typed) : typed.toHtmlEscaped());
-        if (wrong)
-            notRoots << typed;
-    }
-    QStringList spoken;
-    if (!notRoots.isEmpty())
-        spoken << tr("не корни или повторены: %1").arg(notRoots.join(QStringLiteral(", ")));
-    if (result.missing > 0) {
-        spoken << tr("не хватает корней: %1").arg(result.missing);
-        marked << PracticeBox::markWrong(tr("не хватает: %1").arg(result.missing));
-    }
-    showWrong(marked.join(QStringLiteral(", ")), spoken, { 0 });
-}
-
-void CorrectionWindow::checkWord()
-{
-    const QString typed = m_practice->text(0);
-    const CheckResult result = checkCorrectedWord(typed.toStdString(), m_run->corrected);
-    if (result.verdict == CheckVerdict::Malformed) {
-        showMalformed(0, QString(), *result.problem);
-        return;
-    }
-    if (result.right()) {
-        m_windows.session().recordCheck(StepKind::CorrectedWord, CheckVerdict::Right);
-        stepDone();
-        m_practice->tellRight(rightMessage());
-        return;
-    }
-    // The word as typed, its wrong symbols marked there and in the strip.
-    const QString word = QString(typed).remove(QLatin1Char(' '));
-    QString marked;
-    QStringList places;
-    std::vector<int> positions;
-    for (int i = 0; i < word.size(); ++i) {
-        const bool wrong = std::find(result.wrongParts.begin(), result.wrongParts.end(), i)
-                != result.wrongParts.end();
-        marked += wrong ? PracticeBox::markWrong(word.mid(i, 1)) : word.mid(i, 1);
-        if (wrong) {
-            places << QString::number(i + 1);
-            positions.push_back(i + 1);
-        }
-    }
-    m_correctedWord->setWord(word, positions);
-    showWrong(marked,
-              { tr("неверны символы в позициях %1").arg(places.join(QStringLiteral(", "))) }, { 0 });
+    return {};
 }
 
 void CorrectionWindow::revealEntry()
 {
-    if (!practising() || m_stage == PracticeStage::Done)
+    const CorrectionWalk *walk = m_windows.session().correction();
+    if (!walk || !walk->practising() || walk->stage() == CorrectionWalk::Stage::Done)
         return;
-    const GaloisField &field = m_decoder->field();
-    QString answer;
-    switch (m_stage) {
-    case PracticeStage::Syndromes: {
-        QStringList syndromes;
-        for (std::size_t j = 0; j < m_run->syndromes.size(); ++j)
-            syndromes << QStringLiteral("S%1 = %2")
-                                 .arg(j + 1)
-                                 .arg(qtText(formatElement(field, m_run->syndromes[j])));
-        answer = syndromes.join(QStringLiteral(", "));
-        break;
-    }
-    case PracticeStage::Table: {
-        const BerlekampMasseyRow &row = m_run->table[static_cast<std::size_t>(m_rowsShown)];
-        answer = QStringLiteral("σ(x) = ") + qtText(formatPolynomial(field, row.sigma));
-        if (row.discrepancy)
-            answer += QStringLiteral(", d = ") + qtText(formatElement(field, *row.discrepancy));
-        answer += QStringLiteral(", l = %1").arg(row.length);
-        break;
-    }
-    case PracticeStage::Roots: {
-        QStringList roots;
-        for (int power : m_run->roots)
-            roots << qtText(formatElement(field, field.alphaPower(power)));
-        answer = roots.isEmpty() ? tr("корней нет") : roots.join(QStringLiteral(", "));
-        break;
-    }
-    case PracticeStage::Word:
-        answer = qtText(m_run->corrected);
-        break;
-    case PracticeStage::Done:
-        return;
-    }
-    m_windows.session().recordReveal(stageKind());
-    stepDone();
+    const QString answer = answerOf(*walk);
+    m_windows.session().revealCorrectionStep();
     m_practice->tellRevealed(answer);
 }

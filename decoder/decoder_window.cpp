@@ -99,7 +99,8 @@ DecoderWindow::DecoderWindow(Windows &windows, Parity parity)
     connect(m_errorsButton, &QPushButton::clicked, this, &DecoderWindow::setErrors);
     // Beyond the circuit: how the code would correct the word, once it is all in.
     offerWindow(windows, *this, WindowRole::Correction, QStringLiteral("CorrectionAction"),
-                tr("Исправление ошибок"), QKeySequence(Qt::CTRL | Qt::Key_D), row.second);
+                tr("Исправление ошибок"), QKeySequence(Qt::CTRL | Qt::Key_D), row.second,
+                [&windows] { windows.session().beginCorrection(); });
     connect(&windows.session(), &ExerciseSession::decoderStepped, this, &DecoderWindow::showStep);
     addPractice({
             .next = [this]() -> std::optional<RegisterPrediction> {

@@ -73,7 +73,8 @@ ResultWindow::ResultWindow(Windows &windows)
     bindKey(Qt::Key_Escape, returnButton);
     // Beyond the verdict: how the code would correct the word.
     offerWindow(windows, *this, WindowRole::Correction, QStringLiteral("CorrectionAction"),
-                tr("Исправление ошибок"), QKeySequence(Qt::CTRL | Qt::Key_D));
+                tr("Исправление ошибок"), QKeySequence(Qt::CTRL | Qt::Key_D), nullptr,
+                [&windows] { windows.session().beginCorrection(); });
     // What the bare values mean, for assistive technology.
     setValueName(m_correctedValue, tr("Кратность исправляемой ошибки"));
     setValueName(m_channelValue, tr("Кратность ошибки в канале связи"));

@@ -5,7 +5,12 @@
 
 #include <utility>
 
-ExerciseSession::ExerciseSession(QObject *parent) : QObject(parent) { }
+#include "frame/background_task.h"
+
+ExerciseSession::ExerciseSession(QObject *parent) : QObject(parent)
+{
+    followExerciseForCorrection();
+}
 
 void ExerciseSession::restart()
 {
@@ -296,4 +301,141 @@ void ExerciseSession::noteScoreChanged()
     m_score.setElapsed(std::chrono::duration_cast<std::chrono::milliseconds>(
             std::chrono::steady_clock::now() - m_exerciseStart));
     emit scoreChanged();
+}
+
+// --- The correction of the received word ----------------------------------------
+
+namespace {
+
+// Up to this many check symbols the table of coset leaders (2^14 syndromes)
+// is built in a millisecond or so; the largest, 2^20, takes a fifth of a
+// second.
+constexpr int kQuickCheckSymbols = 14;
+
+std::shared_ptr<const CosetDecoder> buildCosetTable(const OwnCode &code)
+{
+    std::optional<CosetDecoder> table = CosetDecoder::create(code.g, code.n);
+    return table ? std::make_shared<const CosetDecoder>(std::move(*table)) : nullptr;
+}
+
+} // namespace
+
+void ExerciseSession::followExerciseForCorrection()
+{
+    m_cosetWork = new BackgroundTask(this);
+    for (auto changed : { &ExerciseSession::codeChanged, &ExerciseSession::wordSent,
+                          &ExerciseSession::decodingStarted, &ExerciseSession::errorsSet,
+                          &ExerciseSession::exerciseRestarted })
+        connect(this, changed, this, &ExerciseSession::endCorrection);
+    connect(this, &ExerciseSession::practiceModeChanged, this, [this](bool on) {
+        if (!m_correction)
+            return;
+        m_correction->setPractice(on);
+        emit correctionChanged();
+    });
+}
+
+void ExerciseSession::endCorrection()
+{
+    if (!m_correction)
+        return;
+    m_correction.reset();
+    emit correctionChanged();
+}
+
+void ExerciseSession::beginCorrection()
+{
+    if (m_correction)
+        return;
+    m_correction.emplace(m_exercise, m_ownCode, m_practiceMode);
+    supplyCosetTable();
+    emit correctionChanged();
+}
+
+void ExerciseSession::supplyCosetTable()
+{
+    const std::optional<OwnCode> wanted = m_correction->tableWanted();
+    if (!wanted) {
+        // A walk that needs no table ends the building of one it no longer waits for.
+        if (m_correction->method() == CorrectionWalk::Method::CosetLeaders) {
+            m_cosetWork->cancel();
+            m_cosetBuilding.reset();
+        }
+        return;
+    }
+    if (m_cosetTableOf == wanted) {
+        m_correction->takeCosetTable(*wanted, m_cosetTable);
+        return;
+    }
+    if (m_correction->code().nk <= kQuickCheckSymbols) {
+        m_cosetWork->cancel();
+        m_cosetBuilding.reset();
+        m_cosetTable = buildCosetTable(*wanted);
+        m_cosetTableOf = wanted;
+        m_correction->takeCosetTable(*wanted, m_cosetTable);
+        return;
+    }
+    if (m_cosetBuilding == wanted && m_cosetWork->isRunning())
+        return;
+    m_cosetBuilding = wanted;
+    m_cosetWork->start([this, code = *wanted]() -> BackgroundTask::Delivery {
+        std::shared_ptr<const CosetDecoder> built = buildCosetTable(code);
+        return [this, code, built] {
+            m_cosetBuilding.reset();
+            m_cosetTable = built;
+            m_cosetTableOf = code;
+            if (m_correction && m_correction->tableWanted() == code) {
+                m_correction->takeCosetTable(code, built);
+                emit correctionChanged();
+            }
+        };
+    });
+}
+
+void ExerciseSession::stepCorrection()
+{
+    if (!m_correction || !m_correction->canStep())
+        return;
+    m_correction->step();
+    emit correctionChanged();
+}
+
+void ExerciseSession::showAllCorrectionSteps()
+{
+    if (!m_correction || !m_correction->canStep())
+        return;
+    m_correction->showAllSteps();
+    emit correctionChanged();
+}
+
+void ExerciseSession::restartCorrection()
+{
+    if (!m_correction)
+        return;
+    m_correction->restart();
+    emit correctionChanged();
+}
+
+std::optional<CheckResult> ExerciseSession::checkCorrectionStep(const std::vector<std::string> &fields)
+{
+    if (!m_correction || !m_correction->practising()
+        || m_correction->stage() == CorrectionWalk::Stage::Done)
+        return std::nullopt;
+    const StepKind kind = m_correction->stageKind();
+    const CheckResult result = m_correction->check(fields);
+    if (result.verdict != CheckVerdict::Malformed)
+        recordCheck(kind, result.verdict);
+    if (result.right())
+        emit correctionChanged();
+    return result;
+}
+
+void ExerciseSession::revealCorrectionStep()
+{
+    if (!m_correction || !m_correction->practising()
+        || m_correction->stage() == CorrectionWalk::Stage::Done)
+        return;
+    recordReveal(m_correction->stageKind());
+    m_correction->reveal();
+    emit correctionChanged();
 }

@@ -4,18 +4,23 @@
 #pragma once
 
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <QObject>
 
 #include "circuits/decoder_engine.h"
 #include "circuits/encoder_engine.h"
 #include "model/code_catalogue.h"
+#include "model/correction_walk.h"
 #include "model/exercise.h"
 #include "model/own_code.h"
 #include "model/practice_score.h"
 #include "model/variant.h"
+
+class BackgroundTask;
 
 // The exercise the student works through and the runs of both circuits, for
 // the whole program. Every rule is applied here at the moment the student
@@ -112,6 +117,24 @@ public:
     void recordCheck(StepKind kind, CheckVerdict verdict);
     void recordReveal(StepKind kind);
 
+    // --- The correction of the received word ------------------------------------
+    // The walk through the correction of this exercise's word; none until the
+    // student opens the correction, and none again as soon as the code or
+    // either word changes: the walk was of an exercise that is over.
+    const CorrectionWalk *correction() const { return m_correction ? &*m_correction : nullptr; }
+    // The command that opens the correction: a walk of this exercise from its
+    // beginning, or the one under way kept. A table of coset leaders too large
+    // to build at once is built off the interface's thread, once per own code.
+    void beginCorrection();
+    void stepCorrection(); // "Шаг"
+    void showAllCorrectionSteps(); // "Все шаги"
+    void restartCorrection(); // "Сначала"
+    // Practice: the entry of the step asked, checked and recorded in the
+    // score; right, the walk goes on. None while nothing is asked.
+    std::optional<CheckResult> checkCorrectionStep(const std::vector<std::string> &fields);
+    // The answer of the step asked shown: recorded, and the walk goes on.
+    void revealCorrectionStep();
+
 signals:
     void codeChanged();
     void informationEntered();
@@ -128,6 +151,9 @@ signals:
     // A choice of the code or the information word that the variant does not
     // allow was refused; nothing changed.
     void choiceRefused();
+    // The walk through the correction began, went on, or ended with its
+    // exercise (correction() is then null).
+    void correctionChanged();
 
 private:
     // Brings g, nk, k and the minimal functions in line with m, t and d min,
@@ -151,4 +177,18 @@ private:
     PracticeScore m_score;
     std::chrono::steady_clock::time_point m_exerciseStart = std::chrono::steady_clock::now();
     std::optional<Variant> m_variant;
+
+    // --- The correction of the received word ------------------------------------
+    // Ends the walk with every change of the code or the words, and begins it
+    // again with a change of the practice mode.
+    void followExerciseForCorrection();
+    void endCorrection();
+    // Gives the walk the table it waits for: kept, built now, or being built.
+    void supplyCosetTable();
+    std::optional<CorrectionWalk> m_correction;
+    // The last table of coset leaders built, and the own code it is of.
+    std::shared_ptr<const CosetDecoder> m_cosetTable;
+    std::optional<OwnCode> m_cosetTableOf;
+    std::optional<OwnCode> m_cosetBuilding;
+    BackgroundTask *m_cosetWork = nullptr;
 };

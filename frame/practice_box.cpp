@@ -123,7 +123,7 @@ void PracticeBox::closeEntry()
 
 void PracticeBox::tellRight(const QString &message)
 {
-    const QString text = tr("✓ Верно. %1").arg(message);
+    const QString text = message.isEmpty() ? tr("✓ Верно.") : tr("✓ Верно. %1").arg(message);
     setVerdict(QStringLiteral("<span style=\"color:%1\">%2</span>")
                        .arg(kRightColour.name(), text.toHtmlEscaped()),
                text);
@@ -198,6 +198,25 @@ QString PracticeBox::markWrong(const QString &text)
             .arg(kWrongColour.name(), text.toHtmlEscaped());
 }
 
+QString PracticeBox::echo(const QString &typed, bool wrong)
+{
+    return wrong ? markWrong(typed.trimmed()) : typed.trimmed().toHtmlEscaped();
+}
+
+std::vector<PracticeBox::Piece> PracticeBox::markPieces(const QString &text, const CheckResult &result)
+{
+    const std::string utf8 = text.toStdString();
+    std::vector<Piece> pieces;
+    for (const EntryPiece &piece : splitEntries(utf8)) {
+        const int part = static_cast<int>(pieces.size());
+        const bool wrong = result.partWrong(part);
+        const QString typed =
+                QString::fromUtf8(piece.text.data(), static_cast<qsizetype>(piece.text.size())).trimmed();
+        pieces.push_back({ typed, echo(typed, wrong), wrong });
+    }
+    return pieces;
+}
+
 QString PracticeBox::problemText(const EntryProblem &problem)
 {
     const int place = problem.position + 1;
@@ -224,6 +243,12 @@ QString PracticeBox::problemText(const EntryProblem &problem)
         return tr("число вне допустимых пределов");
     }
     return {};
+}
+
+void PracticeBox::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    layOutRow();
 }
 
 void PracticeBox::layOutRow()

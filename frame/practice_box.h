@@ -51,7 +51,8 @@ public:
     void showMalformed(int field, const QString &message);
     // The answer shown at the student's request; the step is over.
     void showRevealed(const QString &answer);
-    // The same said of the step before, once the next one is asked.
+    // The same said of the step before, once the next one is asked; with no
+    // message where none comes.
     void tellRight(const QString &message);
     void tellRevealed(const QString &answer);
 
@@ -67,12 +68,27 @@ public:
 
     // A part of an echoed entry in the marks of a wrong part.
     static QString markWrong(const QString &text);
+    // A part of an entry echoed: trimmed, in the marks when wrong.
+    static QString echo(const QString &typed, bool wrong);
+    // The pieces of an entry of several (splitEntries), each as typed and as
+    // echoed, those the check found wrong marked.
+    struct Piece
+    {
+        QString typed;
+        QString echoed;
+        bool wrong = false;
+    };
+    static std::vector<Piece> markPieces(const QString &text, const CheckResult &result);
     // The text of an entry that could not be read, for the message.
     static QString problemText(const EntryProblem &problem);
 
 signals:
     void checkRequested();
     void revealRequested();
+
+protected:
+    // A layout that gives the box another width lays its rows out anew.
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void layOutRow();

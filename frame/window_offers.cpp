@@ -38,13 +38,16 @@ private:
 } // namespace
 
 QAction *offerWindow(Windows &windows, Form &window, WindowRole role, const QString &objectName,
-                     const QString &text, const QKeySequence &key, QWidget *enabledWith)
+                     const QString &text, const QKeySequence &key, QWidget *enabledWith,
+                     std::function<void()> begin)
 {
     QAction *action = window.addCommand(text, key);
     action->setObjectName(objectName);
     if (enabledWith)
         new EnabledFollower(action, enabledWith);
-    QObject::connect(action, &QAction::triggered, &window, [&windows, &window, role] {
+    QObject::connect(action, &QAction::triggered, &window, [&windows, &window, role, begin] {
+        if (begin)
+            begin();
         Form &offered = windows.window(role);
         // Beside the window it is opened from, covering none of the buttons
         // the exercise goes on with; a window already open stays where it is.

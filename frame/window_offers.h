@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <functional>
+
 #include <QKeySequence>
 #include <QRect>
 #include <QString>
@@ -17,9 +19,12 @@ class QWidget;
 // `enabledWith`, the way is open only while that control of the window is
 // enabled, as when a step of the exercise has to be finished first. The window
 // opens beside `window` (placeBesideOwner). The action is named `objectName`
-// so that tests find it.
+// so that tests find it. `begin`, where given, is what the command starts in
+// the session before the window shows it, since showing a window changes
+// nothing in the exercise.
 QAction *offerWindow(Windows &windows, Form &window, WindowRole role, const QString &objectName,
-                     const QString &text, const QKeySequence &key, QWidget *enabledWith = nullptr);
+                     const QString &text, const QKeySequence &key, QWidget *enabledWith = nullptr,
+                     std::function<void()> begin = {});
 
 // Where `window` goes beside `owner`, the window it belongs to, so that no
 // button of the owner, nor of a shown circuit, error or result window, lies

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,10 @@ struct CheckResult
     std::optional<EntryProblem> problem;
 
     bool right() const { return verdict == CheckVerdict::Right; }
+    bool partWrong(int part) const
+    {
+        return std::find(wrongParts.begin(), wrongParts.end(), part) != wrongParts.end();
+    }
 };
 
 // --- The register -------------------------------------------------------------

@@ -1844,6 +1844,10 @@
         <source>число вне допустимых пределов</source>
         <translation>the number is out of range</translation>
     </message>
+    <message>
+        <source>✓ Верно.</source>
+        <translation>✓ Right.</translation>
+    </message>
 </context>
 <context>
     <name>ProtocolWindow</name>

@@ -19,7 +19,7 @@
 #include "support/catalogue_codes.h"
 
 using namespace decoder_test;
-using Stage = CorrectionWindow::PracticeStage;
+using Stage = CorrectionWalk::Stage;
 
 Q_DECLARE_METATYPE(StepKind)
 
@@ -82,6 +82,13 @@ struct Opened
     PracticeBox *box = nullptr;
 };
 
+// The stage of the session's walk through the correction.
+Stage stageNow(const Opened &opened)
+{
+    const CorrectionWalk *walk = opened.windows.session().correction();
+    return walk ? walk->stage() : Stage::Done;
+}
+
 // The decoder run over the flips, practice on, then Ctrl+D.
 void open(Opened &opened, const CatalogueCode &code, const std::vector<int> &flips)
 {
@@ -122,7 +129,7 @@ void reveal(PracticeBox *box)
 // The right texts of the entry the window asks for now.
 QStringList rightEntry(const Opened &opened, const Answers &answers, bool binary = false)
 {
-    switch (opened.window->practiceStage()) {
+    switch (stageNow(opened)) {
     case Stage::Syndromes:
         return { elementsText(answers.field, answers.syndromes, binary) };
     case Stage::Table: {
@@ -245,7 +252,7 @@ void TestCorrectionPractice::eachEntry()
     const Exercise &exercise = opened.windows.session().exercise();
     const Answers answers = answersFor(code, exercise.received, exercise.sent);
     // The steps before this one, shown.
-    while (opened.window->practiceStage() != stageOf(kind))
+    while (stageNow(opened) != stageOf(kind))
         reveal(opened.box);
     const StepTally before = opened.windows.session().score().tally(kind);
 
@@ -281,7 +288,7 @@ void TestCorrectionPractice::eachEntry()
         texts = { word };
     }
 
-    const Stage stage = opened.window->practiceStage();
+    const Stage stage = stageNow(opened);
     if (verdict == QLatin1String("reveal"))
         reveal(opened.box);
     else
@@ -290,15 +297,15 @@ void TestCorrectionPractice::eachEntry()
     QVERIFY2(spoken.contains(said), qPrintable(spoken));
     const StepTally after = opened.windows.session().score().tally(kind);
     if (verdict == QLatin1String("right")) {
-        QVERIFY(opened.window->practiceStage() != stage || kind == StepKind::BerlekampMassey);
+        QVERIFY(stageNow(opened) != stage || kind == StepKind::BerlekampMassey);
         QCOMPARE(after.firstTry, before.firstTry + 1);
     } else if (verdict == QLatin1String("wrong")) {
-        QCOMPARE(opened.window->practiceStage(), stage);
+        QCOMPARE(stageNow(opened), stage);
         QCOMPARE(after.retries, before.retries + 1);
         QCOMPARE(after.steps, before.steps);
         QVERIFY(opened.box->verdictText().contains(QStringLiteral("underline")));
     } else if (verdict == QLatin1String("malformed")) {
-        QCOMPARE(opened.window->practiceStage(), stage);
+        QCOMPARE(stageNow(opened), stage);
         QCOMPARE(after, before);
         QVERIFY(spoken.startsWith(QStringLiteral("Не прочитано")));
     } else {
@@ -340,18 +347,17 @@ void TestCorrectionPractice::wholeCorrectionByEntries()
     const Exercise &exercise = opened.windows.session().exercise();
     const Answers answers = answersFor(catalogue, exercise.received, exercise.sent);
     int entries = 0;
-    while (opened.window->practiceStage() != Stage::Done) {
+    while (stageNow(opened) != Stage::Done) {
         QVERIFY(entries++ < 10);
         QStringList right = rightEntry(opened, answers, binary);
         QStringList wrong = right;
-        wrong.last() = opened.window->practiceStage() == Stage::Table
-                ? QString::number(right.last().toInt() + 1)
-                : right.last() + QStringLiteral(",1");
-        if (opened.window->practiceStage() == Stage::Word)
+        wrong.last() = stageNow(opened) == Stage::Table ? QString::number(right.last().toInt() + 1)
+                                                        : right.last() + QStringLiteral(",1");
+        if (stageNow(opened) == Stage::Word)
             wrong.last() = right.last().left(catalogue.n() - 1)
                     + (right.last().endsWith(QLatin1Char('0')) ? QStringLiteral("1")
                                                                : QStringLiteral("0"));
-        if (opened.window->practiceStage() == Stage::Syndromes) {
+        if (stageNow(opened) == Stage::Syndromes) {
             std::vector<int> syndromes = answers.syndromes;
             syndromes[0] ^= 1;
             wrong.last() = elementsText(answers.field, syndromes, binary);
@@ -360,6 +366,10 @@ void TestCorrectionPractice::wholeCorrectionByEntries()
         enter(opened.box, wrong);
         enter(opened.box, right);
     }
+    // The last entry was right, and nothing is asked after it.
+    QCOMPARE(opened.box->spokenVerdict(), QStringLiteral("✓ Верно."));
+    QCOMPARE(gui::control<QLabel>(opened.box, "PracticePrompt")->text(),
+             QStringLiteral("Все шаги исправления введены."));
     const PracticeScore &score = opened.windows.session().score();
     const int rows = static_cast<int>(answers.rows.size()) - 2;
     QCOMPARE(score.tally(StepKind::Syndromes).steps, 1);
@@ -397,7 +407,12 @@ void TestCorrectionPractice::nothingChangesWithPracticeOff()
     QVERIFY(opened.window->height() < practising.height());
     QCOMPARE(gui::control<QTableWidget>(opened.window, "BerlekampMasseyTable")->rowCount(), 2);
     QVERIFY(gui::button(opened.window, "StepButton")->isEnabled());
-    QCOMPARE(gui::button(opened.window, "CloseButton")->y(), 428);
+    // The close button moves up into the place of the entry, within the window.
+    QPushButton *close = gui::button(opened.window, "CloseButton");
+    const QRect closeRect(close->mapTo(opened.window, QPoint(0, 0)), close->size());
+    QVERIFY(opened.window->rect().contains(closeRect));
+    QVERIFY(closeRect.top()
+            > gui::control<QWidget>(opened.window, "OutcomeDetail")->geometry().bottom());
 }
 
 QTEST_MAIN(TestCorrectionPractice)

@@ -120,8 +120,15 @@ std::uint64_t codeWord(std::uint64_t g, std::uint64_t u)
     return word;
 }
 
+// Whether the session corrects the word by the table of coset leaders.
+bool byCosetLeaders(ProgramWindows &windows)
+{
+    const CorrectionWalk *walk = windows.session().correction();
+    return walk && walk->method() == CorrectionWalk::Method::CosetLeaders;
+}
+
 // The exercise of an own code with the word sent and the word received, and
-// the correction window shown on it anew.
+// the correction of it begun and shown, as the command does.
 CorrectionWindow *openOwn(ProgramWindows &windows, const OwnCode &code, std::uint64_t sent,
                           std::uint64_t errors)
 {
@@ -131,8 +138,8 @@ CorrectionWindow *openOwn(ProgramWindows &windows, const OwnCode &code, std::uin
         exercise.sent = bitsOf(sent, code.n);
         exercise.received = bitsOf(sent ^ errors, code.n);
     });
+    windows.session().beginCorrection();
     Form &window = windows.window(WindowRole::Correction);
-    window.close();
     window.open(nullptr);
     return qobject_cast<CorrectionWindow *>(&window);
 }
@@ -166,6 +173,9 @@ private slots:
     void fieldTableFoldsOut_data();
     void fieldTableFoldsOut();
     void followsTheNextRun();
+    void closesWithItsExercise_data();
+    void closesWithItsExercise();
+    void showingChangesNothing();
 
     void golayCorrectsEveryPatternOfUpToThreeErrors();
     void golayMiscorrectsFourErrors();
@@ -408,6 +418,66 @@ void TestCorrectionWindow::followsTheNextRun()
              QStringLiteral("Ошибки в позициях (степенях x): 10 (x^21), 30 (x^1)"));
 }
 
+void TestCorrectionWindow::closesWithItsExercise_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("the work ended, the next begun") << "finish";
+    QTest::newRow("the decoder run again") << "repeat";
+}
+
+// A window left open beside an exercise that is over would show that
+// exercise's table, or none, beside the next one.
+void TestCorrectionWindow::closesWithItsExercise()
+{
+    QFETCH(QString, how);
+    ProgramWindows windows;
+    DecoderWindow *decoder = decodedWithFlips(windows, catalogueCode("m4 t2"), { 3, 9 });
+    if (how == QLatin1String("finish")) {
+        gui::click(gui::button(decoder, "Button2"));
+        ResultWindow *result = &windows.resultWindow();
+        QTest::keyClick(result, Qt::Key_D, Qt::ControlModifier);
+        gui::settle();
+        QVERIFY(correctionShown(windows));
+        gui::click(gui::button(result, "Button1")); // "Завершить работу"
+        gui::settle();
+        QVERIFY(!correctionShown(windows));
+        gui::click(gui::button(&windows.window(WindowRole::Main), "Button1")); // "Запуск"
+        gui::settle();
+    } else {
+        QTest::keyClick(decoder, Qt::Key_D, Qt::ControlModifier);
+        gui::settle();
+        QVERIFY(correctionShown(windows));
+        gui::click(gui::button(decoder, "Button4")); // "Повторить"
+        gui::settle();
+    }
+    QVERIFY(!correctionShown(windows));
+    QVERIFY(!windows.session().correction());
+}
+
+// Shown, hidden and activated, the window only shows what the command began.
+void TestCorrectionWindow::showingChangesNothing()
+{
+    ProgramWindows windows;
+    Form &shown = windows.window(WindowRole::Correction);
+    shown.open(nullptr);
+    gui::settle();
+    QVERIFY(!windows.session().correction());
+    QCOMPARE(gui::text(&shown, "CodeLine"), QStringLiteral("Код не задан"));
+    shown.close();
+
+    CorrectionWindow *window = openedAfterRun(windows, catalogueCode("m4 t3"), { 6, 8, 13 });
+    gui::click(gui::button(window, "StepButton"));
+    QCOMPARE(table(window)->rowCount(), 3);
+    window->hide();
+    window->open(nullptr);
+    QVERIFY(gui::becomesActive(window));
+    windows.resultWindow().open(nullptr);
+    window->activateWindow();
+    QVERIFY(gui::becomesActive(window));
+    QCOMPARE(windows.session().correction()->rowsShown(), 3);
+    QCOMPARE(table(window)->rowCount(), 3);
+}
+
 // Each of the 2,325 patterns of up to three errors on a Golay code word: the
 // window shows the flips as the coset leader, marks them on the received word
 // and gives back the sent word.
@@ -423,7 +493,7 @@ void TestCorrectionWindow::golayCorrectsEveryPatternOfUpToThreeErrors()
             continue;
         ++patterns;
         CorrectionWindow *window = openOwn(windows, kGolay, sent, errors);
-        QVERIFY(window && window->correctsByCosetLeaders());
+        QVERIFY(window && byCosetLeaders(windows));
         QCOMPARE(gui::text(window, "CorrectedWord"), QString::fromStdString(sentBits));
         QCOMPARE(marksOf(window, "LeaderWord"), positionsOf(errors, 23));
         QCOMPARE(marksOf(window, "ReceivedWord"), positionsOf(errors, 23));
@@ -465,7 +535,7 @@ void TestCorrectionWindow::largeTableBuiltOnceOffTheWindowsThread()
     const OwnCode code{ (1ULL << 20) | 0b1001, 63, {} }; // x^20 + x^3 + 1, primitive
     const std::uint64_t sent = codeWord(code.g, 0b1011);
     CorrectionWindow *window = openOwn(windows, code, sent, 1ULL << 40);
-    QVERIFY(window->correctsByCosetLeaders());
+    QVERIFY(byCosetLeaders(windows));
     QCOMPARE(gui::text(window, "Syndromes"),
              QStringLiteral("Таблица лидеров смежных классов строится…"));
     QTRY_VERIFY_WITH_TIMEOUT(gui::text(window, "Outcome") == QStringLiteral("Все ошибки исправлены"),
@@ -497,6 +567,7 @@ void TestCorrectionWindow::noCorrectionWhereNoTable()
     QFETCH(QString, why);
     ProgramWindows windows;
     QVERIFY(windows.session().chooseOwnCode(OwnCode{ g, n, {} }));
+    windows.session().beginCorrection();
     Form &window = windows.window(WindowRole::Correction);
     window.open(nullptr);
     gui::settle();
@@ -516,7 +587,7 @@ void TestCorrectionWindow::ownBchGeneratorKeepsBerlekampMassey()
     const OwnCode code{ g.polynomial, 15, {} };
     CorrectionWindow *window =
             openOwn(windows, code, codeWord(g.polynomial, 0b1011011), 0b100000001000);
-    QVERIFY(!window->correctsByCosetLeaders());
+    QVERIFY(!byCosetLeaders(windows));
     QVERIFY(gui::control<QTableWidget>(window, "BerlekampMasseyTable")->isVisible());
     QVERIFY(!gui::control<QLabel>(window, "CosetNote")->isVisible());
     QCOMPARE(gui::text(window, "CodeLine"), QStringLiteral("Код: n = 15, k = 7, t = 2"));

@@ -286,12 +286,14 @@ void TestTextFit::practiceTextsFit()
     look(protocol, QStringLiteral("step shown"));
 
     decoder_test::runToEnd(decoder);
+    windows.session().beginCorrection();
     auto *correction = static_cast<CorrectionWindow *>(&windows.window(WindowRole::Correction));
     correction->show();
     gui::settle();
     PracticeBox *box = correction->findChild<PracticeBox *>();
-    while (correction->practiceStage() != CorrectionWindow::PracticeStage::Done) {
-        const QString stage = QString::number(static_cast<int>(correction->practiceStage()));
+    const auto stageOf = [&windows] { return windows.session().correction()->stage(); };
+    while (stageOf() != CorrectionWalk::Stage::Done) {
+        const QString stage = QString::number(static_cast<int>(stageOf()));
         look(correction, QStringLiteral("correction asks %1").arg(stage));
         type(box, QStringLiteral("a^1, a^2, a^3, a^4, a^5, a^60"));
         look(correction, QStringLiteral("correction wrong %1").arg(stage));

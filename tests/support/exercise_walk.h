@@ -318,6 +318,7 @@ private:
         exercise.sent = "11101001111101101101001";
         exercise.received = "11001001111100101101101";
         w.session().takeUp(exercise);
+        w.session().beginCorrection();
         Form *correction = &w.window(WindowRole::Correction);
         correction->open(nullptr);
         settle();
@@ -327,6 +328,7 @@ private:
         press(correction, "CloseButton");
 
         w.session().chooseOwnCode(OwnCode{ 0x104C11DB7, 63, "CRC-32" });
+        w.session().beginCorrection();
         correction->open(nullptr);
         settle();
         visit({ QStringLiteral("own-code-no-correction"),

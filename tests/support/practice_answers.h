@@ -62,11 +62,12 @@ inline QStringList divisionEntry(ProgramWindows &windows, ProtocolWindow &protoc
 // The texts of the fields of the correction's entry asked now.
 inline QStringList correctionEntry(ProgramWindows &windows, CorrectionWindow &window, Answer answer)
 {
-    using Stage = CorrectionWindow::PracticeStage;
+    using Stage = CorrectionWalk::Stage;
     const Exercise &exercise = windows.session().exercise();
     const std::optional<BchDecoder> decoder =
             BchDecoder::create(exercise.code.m, exercise.code.t, exercise.hasExtraRoot());
-    if (!decoder || window.practiceStage() == Stage::Done)
+    const CorrectionWalk *walk = windows.session().correction();
+    if (!decoder || !walk || walk->stage() == Stage::Done)
         return {};
     const std::optional<CorrectionRun> run = decoder->correct(exercise.received);
     if (!run)
@@ -76,7 +77,7 @@ inline QStringList correctionEntry(ProgramWindows &windows, CorrectionWindow &wi
     const GaloisField &field = decoder->field();
     const auto element = [&field](GfElement e) { return qtText(formatElement(field, e)); };
     const bool wrong = answer == Answer::Wrong;
-    switch (window.practiceStage()) {
+    switch (walk->stage()) {
     case Stage::Syndromes: {
         QStringList syndromes;
         for (GfElement s : run->syndromes)

@@ -1059,6 +1059,7 @@ inline QString RandomWalk::lookAtOwnCode()
     // The correction comes up before the properties close: Windows hands a
     // closed window's activation on to the next one, the main window here,
     // whose activation resets the run.
+    w.session().beginCorrection();
     Form &correction = w.window(WindowRole::Correction);
     correction.open(nullptr);
     gui::settle();
