@@ -20,6 +20,9 @@ struct KnownGenerator
     int length;
     // Too long for the circuits' two rows: the properties alone.
     bool propertiesOnly;
+    // The longest burst of errors the code corrects wherever it stands, end
+    // around too, for the codes made to correct bursts; 0 for the others.
+    int correctedBurst;
 };
 
 std::span<const KnownGenerator> knownGenerators();

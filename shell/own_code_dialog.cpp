@@ -58,6 +58,10 @@ constexpr KnownUse kKnownUses[] = {
 QString knownItem(const KnownGenerator &known)
 {
     const QString name = QString::fromUtf8(known.name);
+    if (known.correctedBurst > 0)
+        return QStringLiteral("%1 — %2").arg(
+                name,
+                OwnCodeDialog::tr("исправляет любой пакет ошибок длины до %1").arg(known.correctedBurst));
     for (const KnownUse &use : kKnownUses)
         if (use.name == known.name)
             return QStringLiteral("%1 — %2").arg(name, OwnCodeDialog::tr(use.use));

@@ -1746,6 +1746,10 @@
         <source>каталог программы: m = 5, t = 3</source>
         <translation>this program&apos;s catalogue: m = 5, t = 3</translation>
     </message>
+    <message>
+        <source>исправляет любой пакет ошибок длины до %1</source>
+        <translation>corrects every burst of errors up to length %1</translation>
+    </message>
 </context>
 <context>
     <name>ParameterPicker</name>

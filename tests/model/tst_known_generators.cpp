@@ -2,11 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QTest>
 
+#include <numeric>
 #include <set>
 #include <string>
 
 #include "model/any_code.h"
+#include "model/bursts.h"
 #include "model/known_generators.h"
+#include "oracle/gf2.h"
 #include "support/catalogue_codes.h"
 
 namespace {
@@ -37,6 +40,7 @@ private slots:
     void eachIsAGenerator_data();
     void eachIsAGenerator();
     void namedOnce();
+    void fireCodesCorrectTheirBursts();
     void recognisesTheCatalogue_data();
     void recognisesTheCatalogue();
     void recognisesNothingElse();
@@ -62,6 +66,8 @@ void TestKnownGenerators::eachIsAGenerator_data()
     QTest::newRow("Golay") << "Golay (23, 12)" << 11 << 23ULL << 7;
     QTest::newRow("BCH (15, 5)") << "BCH (15, 5)" << 10 << 15ULL << 7;
     QTest::newRow("BCH (31, 16)") << "BCH (31, 16)" << 15 << 31ULL << 7;
+    QTest::newRow("Fire (21, 15)") << "Fire (21, 15)" << 6 << 21ULL << 4;
+    QTest::newRow("Fire (35, 27)") << "Fire (35, 27)" << 8 << 35ULL << 4;
 }
 
 void TestKnownGenerators::eachIsAGenerator()
@@ -97,7 +103,39 @@ void TestKnownGenerators::namedOnce()
         QVERIFY(names.insert(g.name).second);
         QVERIFY(polynomials.insert(g.polynomial).second);
     }
-    QCOMPARE(names.size(), std::size_t{ 14 });
+    QCOMPARE(names.size(), std::size_t{ 16 });
+}
+
+// A code that says it corrects bursts of length b is a Fire code,
+// (x^(2b-1) + 1) p(x) with p(x) primitive of degree m >= b and 2b - 1 no
+// multiple of 2^m - 1, at n = lcm(2b - 1, 2^m - 1); it corrects exactly those
+// bursts, end-around too. No other generator of the list says so.
+void TestKnownGenerators::fireCodesCorrectTheirBursts()
+{
+    int fire = 0;
+    for (const KnownGenerator &known : knownGenerators()) {
+        const int b = known.correctedBurst;
+        if (b == 0)
+            continue;
+        ++fire;
+        const gf2::Poly g = gf2::fromBits(known.polynomial);
+        const gf2::Poly factor = gf2::add(gf2::monomial(2 * b - 1), gf2::Poly{ 1 });
+        const gf2::Division division = gf2::divide(g, factor);
+        QVERIFY(division.remainder.empty());
+        const int m = gf2::degree(division.quotient);
+        QVERIFY(m >= b);
+        const std::uint64_t period = (std::uint64_t{ 1 } << m) - 1;
+        QCOMPARE(AnyCode::period(polynomialOf(gf2::toBits(division.quotient))),
+                 std::optional<std::uint64_t>(period));
+        QVERIFY((2 * b - 1) % period != 0);
+        QCOMPARE(static_cast<std::uint64_t>(known.length), std::lcm(std::uint64_t(2 * b - 1), period));
+        const std::optional<Bursts::Correction> corrects =
+                Bursts::correction(polynomialOf(known.polynomial), known.length);
+        QVERIFY(corrects);
+        QVERIFY(corrects->endAround);
+        QCOMPARE(corrects->ability, b);
+    }
+    QCOMPARE(fire, 2);
 }
 
 void TestKnownGenerators::recognisesTheCatalogue_data()
