@@ -312,7 +312,6 @@ void CorrectionWindow::showCode(const CorrectionWalk &walk)
     } else {
         m_codeLine->setText(tr("Код не задан"));
     }
-    m_walkFieldDegree = walk.decoder() ? walk.decoder()->field().degree() : 0;
     m_fieldButton->setText(fieldButtonText());
     m_fieldButton->setEnabled(walk.decoder() != nullptr);
     if (!walk.decoder() && m_fieldOpen)
@@ -456,8 +455,9 @@ void CorrectionWindow::showPracticeBox()
 // The field's name, and which way the button folds the table.
 QString CorrectionWindow::fieldButtonText() const
 {
-    const QString field =
-            m_walkFieldDegree > 0 ? tr("&Поле GF(2^%1)").arg(m_walkFieldDegree) : tr("&Поле");
+    const CorrectionWalk *walk = m_windows.session().correction();
+    const BchDecoder *decoder = walk ? walk->decoder() : nullptr;
+    const QString field = decoder ? tr("&Поле GF(2^%1)").arg(decoder->field().degree()) : tr("&Поле");
     return field + (m_fieldOpen ? QStringLiteral(" <<") : QStringLiteral(" >>"));
 }
 
@@ -592,10 +592,10 @@ void CorrectionWindow::fillFieldTable()
 {
     const CorrectionWalk *walk = m_windows.session().correction();
     const BchDecoder *decoder = walk ? walk->decoder() : nullptr;
-    if (!decoder || m_fieldShown == decoder->field().degree())
+    // Each field has an order of its own: a table of as many rows shows it.
+    if (!decoder || m_fieldTable->rowCount() == decoder->field().order())
         return;
     const GaloisField &field = decoder->field();
-    m_fieldShown = field.degree();
     m_fieldCaption->setText(QStringLiteral("m1(x) = ") + qtText(field.primitivePolynomial()));
     m_fieldTable->setRowCount(field.order());
     for (int power = 0; power < field.order(); ++power) {

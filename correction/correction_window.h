@@ -68,10 +68,6 @@ private:
     QString answerOf(const CorrectionWalk &walk) const;
 
     Windows &m_windows;
-    // The field shown in the table of powers of α: its m; 0 for none.
-    int m_fieldShown = 0;
-    // The m of the walk's field, which the button names; 0 for none.
-    int m_walkFieldDegree = 0;
     bool m_fieldOpen = false;
     QColor m_defaultColour;
 
