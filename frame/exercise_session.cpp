@@ -10,6 +10,7 @@
 ExerciseSession::ExerciseSession(QObject *parent) : QObject(parent)
 {
     followExerciseForCorrection();
+    followRunsForDivisionPractice();
 }
 
 void ExerciseSession::restart()
@@ -438,4 +439,97 @@ void ExerciseSession::revealCorrectionStep()
     recordReveal(m_correction->stageKind());
     m_correction->reveal();
     emit correctionChanged();
+}
+
+// --- The division practice ------------------------------------------------------
+
+void ExerciseSession::followRunsForDivisionPractice()
+{
+    // The division practice follows the runs before any view is told of them.
+    connect(this, &ExerciseSession::encodingStarted, this,
+            [this] { followDivision(Run::Encoder, true); });
+    connect(this, &ExerciseSession::encoderStepped, this,
+            [this] { followDivision(Run::Encoder, false); });
+    for (auto started : { &ExerciseSession::decodingStarted, &ExerciseSession::errorsSet })
+        connect(this, started, this, [this] { followDivision(Run::Decoder, true); });
+    connect(this, &ExerciseSession::decoderStepped, this,
+            [this] { followDivision(Run::Decoder, false); });
+    connect(this, &ExerciseSession::practiceModeChanged, this, [this](bool on) {
+        if (!on) {
+            stopDivisionPractice();
+            return;
+        }
+        for (Run run : { Run::Encoder, Run::Decoder })
+            followDivision(run, false);
+    });
+    // The circuits' windows close with the exercise; the step asked of their
+    // runs is no step of the new one.
+    connect(this, &ExerciseSession::exerciseRestarted, this, &ExerciseSession::stopDivisionPractice);
+}
+
+namespace {
+
+// The clocks a run has made: the last half-step that was not only an input.
+int clocksMade(const std::vector<HalfStepRecord> &history)
+{
+    for (auto record = history.rbegin(); record != history.rend(); ++record)
+        if (record->kind != HalfStepRecord::Kind::Input)
+            return record->clock;
+    return 0;
+}
+
+} // namespace
+
+void ExerciseSession::followDivision(Run run, bool runStarted)
+{
+    const bool encoder = run == Run::Encoder;
+    LongDivision &division = m_divisions[index(run)];
+    if (runStarted)
+        division = encoder ? encoderDivision(m_encoder.information(), m_encoder.generator())
+                           : decoderDivision(m_decoder.receivedWord(), m_decoder.generator());
+    if (!m_practiceMode)
+        return;
+    DivisionPractice &practice = m_divisionPractices[index(run)];
+    const int clocks = clocksMade(encoder ? m_encoder.history() : m_decoder.history());
+    const DivisionPractice::Stage stage = practice.stage();
+    const int asked = practice.nextClock();
+    const DivisionPractice::Left left =
+            runStarted ? practice.restart(division, clocks) : practice.follow(division, clocks);
+    // A score begun afresh since (a new exercise) has no wrong try of it.
+    if (left == DivisionPractice::Left::AfterWrongTry && m_score.stepMissed(StepKind::Division))
+        recordReveal(StepKind::Division);
+    if (runStarted || practice.stage() != stage || practice.nextClock() != asked)
+        emit divisionPracticeChanged(run);
+}
+
+void ExerciseSession::stopDivisionPractice()
+{
+    for (Run run : { Run::Encoder, Run::Decoder }) {
+        DivisionPractice &practice = m_divisionPractices[index(run)];
+        if (practice.stage() == DivisionPractice::Stage::Off)
+            continue;
+        practice.stop();
+        emit divisionPracticeChanged(run);
+    }
+}
+
+CheckResult ExerciseSession::checkDivisionStep(Run run, std::string_view remainder,
+                                               std::string_view quotient)
+{
+    DivisionPractice &practice = m_divisionPractices[index(run)];
+    const DivisionPractice::Stage stage = practice.stage();
+    const CheckResult result = practice.check(remainder, quotient);
+    if (stage != DivisionPractice::Stage::Asked || result.verdict == CheckVerdict::Malformed)
+        return result;
+    recordCheck(StepKind::Division, result.verdict);
+    emit divisionPracticeChanged(run);
+    return result;
+}
+
+void ExerciseSession::revealDivisionStep(Run run)
+{
+    if (!m_divisionPractices[index(run)].reveal())
+        return;
+    recordReveal(StepKind::Division);
+    emit divisionPracticeChanged(run);
 }

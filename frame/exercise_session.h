@@ -3,11 +3,13 @@
 
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+#include <string_view>
 
 #include <QObject>
 
@@ -15,6 +17,8 @@
 #include "circuits/encoder_engine.h"
 #include "model/code_catalogue.h"
 #include "model/correction_walk.h"
+#include "model/division_practice.h"
+#include "model/long_division.h"
 #include "model/exercise.h"
 #include "model/own_code.h"
 #include "model/practice_score.h"
@@ -191,4 +195,35 @@ private:
     std::optional<OwnCode> m_cosetTableOf;
     std::optional<OwnCode> m_cosetBuilding;
     BackgroundTask *m_cosetWork = nullptr;
+
+public:
+    // --- The division practice --------------------------------------------------
+    // Each circuit's run performs a long division, kept here with the run. In
+    // practice the step of the run's next clock is asked before the circuit
+    // makes it; the student answers it in a protocol, whether or not one is
+    // open as the circuit goes on.
+    enum class Run { Encoder, Decoder };
+    Q_ENUM(Run)
+    const LongDivision &division(Run run) const { return m_divisions[index(run)]; }
+    const DivisionPractice &divisionPractice(Run run) const
+    {
+        return m_divisionPractices[index(run)];
+    }
+    // The entry of the asked step, checked and counted in the score. A wrong
+    // or malformed entry changes nothing but the score; the result says why.
+    CheckResult checkDivisionStep(Run run, std::string_view remainder, std::string_view quotient);
+    void revealDivisionStep(Run run);
+
+signals:
+    // The asked step of the run's division, or how it stands, changed.
+    void divisionPracticeChanged(ExerciseSession::Run run);
+
+private:
+    static std::size_t index(Run run) { return run == Run::Encoder ? 0 : 1; }
+    void followRunsForDivisionPractice();
+    void followDivision(Run run, bool runStarted);
+    void stopDivisionPractice();
+
+    std::array<LongDivision, 2> m_divisions;
+    std::array<DivisionPractice, 2> m_divisionPractices;
 };
