@@ -144,34 +144,10 @@ std::unique_ptr<Form> ProgramWindows::build(WindowRole role)
     return nullptr;
 }
 
-// A protocol shows the session's run of its circuit's kind and the division of
-// the word that run takes in, anew at every change of the run. The words are
-// the engine's own: the student may choose another code while the circuit is
-// still on screen, and its run is still of the code it was loaded with.
+// A protocol reads its run from the session, which tells it of every change.
 std::unique_ptr<Form> ProgramWindows::buildProtocol(WindowRole circuit)
 {
-    auto &circuitWindow = static_cast<CircuitWindow &>(window(circuit));
-    auto protocol = std::make_unique<ProtocolWindow>(*this, circuit, circuitWindow);
-    ProtocolWindow *shown = protocol.get();
-    const ExerciseSession &run = session();
-    const auto refresh = [shown] { shown->refresh(); };
-    if (circuit == WindowRole::OddEncoder || circuit == WindowRole::EvenEncoder) {
-        protocol->setRunSource([&run] {
-            return CircuitRun{ &run.encoder().history(),
-                               encoderDivision(run.encoder().information(), run.encoder().generator()) };
-        });
-        for (auto changed : { &ExerciseSession::encodingStarted, &ExerciseSession::encoderStepped })
-            QObject::connect(&session(), changed, shown, refresh);
-    } else {
-        protocol->setRunSource([&run] {
-            return CircuitRun{ &run.decoder().history(),
-                               decoderDivision(run.decoder().receivedWord(), run.decoder().generator()) };
-        });
-        for (auto changed : { &ExerciseSession::decodingStarted, &ExerciseSession::errorsSet,
-                              &ExerciseSession::decoderStepped })
-            QObject::connect(&session(), changed, shown, refresh);
-    }
-    return protocol;
+    return std::make_unique<ProtocolWindow>(*this, circuit, window(circuit));
 }
 
 // The record of the exercise as far as it has gone, with the circuits of its

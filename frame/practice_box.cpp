@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,10 +17,7 @@ namespace {
 
 // More fields than a row of the Berlekamp–Massey table asks for never come.
 constexpr int kMostFields = 3;
-constexpr int kRowHeight = 23;
-constexpr int kButtonWidth = 112;
 constexpr int kGap = 6;
-constexpr int kPromptHeight = 18;
 
 const QColor kWrongColour{ 192, 0, 0 };
 const QColor kRightColour{ 0, 110, 0 };
@@ -54,6 +52,28 @@ PracticeBox::PracticeBox(QWidget *parent, const QString &name) : QWidget(parent)
     m_verdict->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     connect(m_check, &QPushButton::clicked, this, &PracticeBox::checkRequested);
     connect(m_reveal, &QPushButton::clicked, this, &PracticeBox::revealRequested);
+
+    // The prompt, the fields with the buttons after them, and the verdict; on
+    // a narrow window the buttons take a row of their own (setButtonsBelow).
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(3);
+    m_prompt->setWordWrap(true);
+    layout->addWidget(m_prompt);
+    m_fieldRow = new QHBoxLayout;
+    m_fieldRow->setSpacing(kGap);
+    for (const Shown &shown : m_fields) {
+        m_fieldRow->addWidget(shown.caption);
+        m_fieldRow->addWidget(shown.edit);
+    }
+    m_buttonRow = new QHBoxLayout;
+    m_buttonRow->setSpacing(kGap);
+    m_buttonRow->addStretch(1);
+    m_fieldRow->addWidget(m_check);
+    m_fieldRow->addWidget(m_reveal);
+    layout->addLayout(m_fieldRow);
+    layout->addLayout(m_buttonRow);
+    layout->addWidget(m_verdict, 1);
     wait(QString());
 }
 
@@ -188,7 +208,15 @@ std::vector<int> PracticeBox::markedFields() const
 void PracticeBox::setWidth(int width)
 {
     resize(width, kHeight);
-    layOutRow();
+}
+
+void PracticeBox::setButtonsBelow(bool below)
+{
+    for (QPushButton *button : { m_check, m_reveal }) {
+        m_fieldRow->removeWidget(button);
+        m_buttonRow->removeWidget(button);
+        (below ? m_buttonRow : m_fieldRow)->addWidget(button);
+    }
 }
 
 QString PracticeBox::markWrong(const QString &text)
@@ -253,49 +281,16 @@ void PracticeBox::resizeEvent(QResizeEvent *event)
 
 void PracticeBox::layOutRow()
 {
-    const int w = width();
-    // At the designed width every prompt takes one line. A window made
-    // narrower beside a wide circuit breaks a long one over more lines, and
-    // the row of fields and the verdict move down by what they take.
-    const QFontMetrics metrics(m_prompt->font());
-    const bool wraps = metrics.horizontalAdvance(m_prompt->text()) > w;
-    const QRect lines =
-            metrics.boundingRect(QRect(0, 0, w, kHeight), Qt::TextWordWrap, m_prompt->text());
-    const int promptHeight = wraps ? std::max(kPromptHeight, lines.height()) : kPromptHeight;
-    m_prompt->setWordWrap(wraps);
-    m_prompt->setGeometry(0, 0, w, promptHeight);
-    const int rowTop = promptHeight + 2;
-    // On a narrow window the buttons give up some of their width, though
-    // not the room their texts take.
-    const int needed = std::max(m_check->sizeHint().width(), m_reveal->sizeHint().width());
-    const int buttonWidth = std::min(kButtonWidth, std::max(w / 4, needed));
-    const int buttonsLeft = w - 2 * buttonWidth - kGap;
-    int x = 0;
-    int fixed = 0;
-    int stretching = 0;
     for (const Shown &shown : m_fields) {
-        if (!shown.edit->isVisibleTo(this))
-            continue;
-        if (shown.caption->isVisibleTo(this))
-            fixed += captionWidth(shown) + 2;
-        fixed += shown.field.width + kGap;
-        stretching += shown.field.width == 0 ? 1 : 0;
+        const bool fixed = shown.field.width > 0;
+        if (fixed)
+            shown.edit->setFixedWidth(shown.field.width);
+        else
+            shown.edit->setMaximumWidth(QWIDGETSIZE_MAX);
+        m_fieldRow->setStretchFactor(shown.edit, fixed ? 0 : 1);
+        // Room for the mark of a wrong field is kept, so that the row stays still.
+        shown.caption->setMinimumWidth(captionWidth(shown));
     }
-    const int spare = std::max(40, buttonsLeft - fixed) / std::max(1, stretching);
-    for (const Shown &shown : m_fields) {
-        if (!shown.edit->isVisibleTo(this))
-            continue;
-        if (shown.caption->isVisibleTo(this)) {
-            shown.caption->setGeometry(x, rowTop, captionWidth(shown), kRowHeight);
-            x += captionWidth(shown) + 2;
-        }
-        const int editWidth = shown.field.width == 0 ? spare : shown.field.width;
-        shown.edit->setGeometry(x, rowTop, editWidth, kRowHeight);
-        x += editWidth + kGap;
-    }
-    m_check->setGeometry(buttonsLeft, rowTop - 1, buttonWidth, kRowHeight + 2);
-    m_reveal->setGeometry(buttonsLeft + buttonWidth + kGap, rowTop - 1, buttonWidth, kRowHeight + 2);
-    m_verdict->setGeometry(0, rowTop + kRowHeight + 5, w, kHeight - rowTop - kRowHeight - 5);
 }
 
 void PracticeBox::setVerdict(const QString &shown, const QString &spoken)

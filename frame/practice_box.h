@@ -9,6 +9,7 @@
 
 #include "model/practice_check.h"
 
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -62,9 +63,12 @@ public:
     // The fields whose caption is crossed as wrong.
     std::vector<int> markedFields() const;
 
-    // Lays the rows out in the width; the box's height is fixed.
+    // For a window placed by pixels: the box at `width` and its fixed height.
     void setWidth(int width);
     static constexpr int kHeight = 86;
+    // The buttons under the fields rather than after them, where a narrow
+    // window leaves the row no room for both.
+    void setButtonsBelow(bool below);
 
     // A part of an echoed entry in the marks of a wrong part.
     static QString markWrong(const QString &text);
@@ -109,5 +113,7 @@ private:
     QPushButton *m_check = nullptr;
     QPushButton *m_reveal = nullptr;
     QLabel *m_verdict = nullptr;
+    QHBoxLayout *m_fieldRow = nullptr;
+    QHBoxLayout *m_buttonRow = nullptr;
     QString m_spoken;
 };

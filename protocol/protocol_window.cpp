@@ -4,12 +4,15 @@
 
 #include <algorithm>
 
-#include <QGuiApplication>
+#include <QBoxLayout>
+#include <QEvent>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -23,18 +26,16 @@
 
 namespace {
 
-constexpr QSize kClientSize{ 640, 480 };
+constexpr QSize kClientSize{ 640, 560 };
 // Where a screen has no room beside the circuit window for the whole of it:
-// the tables scroll, the buttons go in two rows.
-constexpr QSize kSmallestClientSize{ 300, 360 };
-constexpr int kMargin = 8;
-constexpr int kButtonHeight = 25;
-constexpr int kNarrowButtons = 100; // a button narrower than this takes a second row
-constexpr int kMeetingHeight = 44;
-constexpr int kNarrowMeetingHeight = 72; // five lines where three took the width
-constexpr int kNarrowChoices = 540; // narrower, the choice of writing goes under its caption
-constexpr QSize kBitsChoice{ 100, 20 };
-constexpr QSize kTermsChoice{ 127, 20 };
+// the window is narrower, its tables' columns as narrow as their digits.
+constexpr QSize kSmallestClientSize{ 300, 420 };
+constexpr int kMargin = 4;
+// Narrower than this, the practice box puts its buttons under its fields.
+constexpr int kNarrowPractice = 520;
+// Lines of the text under the division, kept whatever it says, so that the
+// tables keep their place from press to press.
+constexpr int kMeetingLines = 4;
 
 const QColor kCurrentRow{ 255, 244, 170 };
 const QColor kMeetingCell{ 190, 235, 190 };
@@ -71,11 +72,104 @@ ProtocolWindow::Circuit circuitOf(WindowRole role)
             : ProtocolWindow::Circuit::Decoder;
 }
 
+// The key's position as the narrow clock table writes it.
+QString switchShort(SwitchPosition position)
+{
+    switch (position) {
+    case SwitchPosition::None:
+        break;
+    case SwitchPosition::Open:
+        return ProtocolWindow::tr("Р", "the key open");
+    case SwitchPosition::Feedback:
+        return ProtocolWindow::tr("ОС", "the key on the feedback");
+    case SwitchPosition::Line:
+        return ProtocolWindow::tr("Л", "the key on the line");
+    }
+    return {};
+}
+
 QString stagesHighestFirst(int stages)
 {
     if (stages == 1)
         return ProtocolWindow::tr("ячейка 0");
     return ProtocolWindow::tr("от ячейки %1 к ячейке 0").arg(stages - 1);
+}
+
+// The room a text of the protocol's tables keeps in its column, each side:
+// the columns are as narrow as their texts, and a digit's column one pixel
+// wider than the digit, so that the digits of a line stand as in a word.
+// Tests read it as the table's property "textMargin". A text at the left of
+// its column keeps kTextInset from the column before.
+constexpr int kTextMargin = 0;
+constexpr int kTextInset = 2;
+
+// Paints a cell of the protocol's tables: its background and its text. A
+// press adds a row and scrolls, and every visible cell is painted again; the
+// style's own painting of a cell, with its palette, font and focus frame,
+// costs several times more than this.
+class PlainCellDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const QVariant background = index.data(Qt::BackgroundRole);
+        const bool selected = option.state & QStyle::State_Selected;
+        if (selected)
+            painter->fillRect(option.rect, option.palette.highlight());
+        else if (background.canConvert<QBrush>())
+            painter->fillRect(option.rect, background.value<QBrush>());
+        const QString text = index.data(Qt::DisplayRole).toString();
+        if (text.isEmpty())
+            return;
+        painter->setPen(selected ? option.palette.color(QPalette::HighlightedText)
+                                 : option.palette.color(QPalette::Text));
+        const QVariant alignment = index.data(Qt::TextAlignmentRole);
+        const int flags =
+                alignment.isValid() ? alignment.toInt() : int(Qt::AlignLeft | Qt::AlignVCenter);
+        const int inset = flags & Qt::AlignHCenter ? kTextMargin : kTextInset;
+        painter->drawText(option.rect.adjusted(inset, 0, -inset, 0), flags, text);
+    }
+};
+
+// The headings of the protocol's tables, painted as plainly, so that a heading
+// takes no more room than the column's texts.
+class PlainHeader : public QHeaderView
+{
+public:
+    explicit PlainHeader(QWidget *parent) : QHeaderView(Qt::Horizontal, parent) { }
+
+protected:
+    void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override
+    {
+        if (!rect.isValid())
+            return;
+        painter->fillRect(rect, palette().button());
+        painter->setPen(palette().color(QPalette::Mid));
+        painter->drawLine(rect.topRight(), rect.bottomRight());
+        painter->drawLine(rect.bottomLeft(), rect.bottomRight());
+        painter->setPen(palette().color(QPalette::ButtonText));
+        painter->drawText(rect.adjusted(kTextMargin, 0, -kTextMargin, 0), Qt::AlignCenter,
+                          model()->headerData(logicalIndex, orientation()).toString());
+    }
+};
+
+QTableWidget *makeProtocolTable(QWidget *parent, const QString &name, const QString &accessibleName)
+{
+    auto *table = new QTableWidget(parent);
+    table->setObjectName(name);
+    table->setAccessibleName(accessibleName);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setItemDelegate(new PlainCellDelegate(table));
+    table->setHorizontalHeader(new PlainHeader(table));
+    table->setProperty("textMargin", kTextMargin);
+    table->verticalHeader()->hide();
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 4);
+    table->horizontalHeader()->setMinimumSectionSize(1);
+    table->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
+    return table;
 }
 
 } // namespace
@@ -94,15 +188,9 @@ ProtocolWindow::ProtocolWindow(Windows &windows, WindowRole circuitRole, Form &c
     m_clockCaption = makeLabel(this, QStringLiteral("ClockCaption"), {},
                                tr("Такты схемы: ячейки пронумерованы слева направо, "
                                   "как на схеме"));
-    m_clockTable = new QTableWidget(this);
-    m_clockTable->setObjectName(QStringLiteral("ClockTable"));
-    m_clockTable->setAccessibleName(tr("Таблица тактов"));
-    m_clockTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_clockTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_clockCaption->setWordWrap(true);
+    m_clockTable = makeProtocolTable(this, QStringLiteral("ClockTable"), tr("Таблица тактов"));
     m_clockTable->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_clockTable->verticalHeader()->hide();
-    m_clockTable->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
-    m_clockTable->horizontalHeader()->setMinimumSectionSize(18);
 
     m_divisionCaption = makeLabel(this, QStringLiteral("DivisionCaption"), {});
     m_bits = new QRadioButton(tr("&Символы"), this);
@@ -113,26 +201,21 @@ ProtocolWindow::ProtocolWindow(Windows &windows, WindowRole circuitRole, Form &c
     m_bits->setToolTip(tr("Деление записано двоичными символами"));
     m_terms->setToolTip(tr("Деление записано членами многочленов"));
 
-    m_divisionTable = new QTableWidget(this);
-    m_divisionTable->setObjectName(QStringLiteral("DivisionTable"));
-    m_divisionTable->setAccessibleName(tr("Деление многочленов"));
-    m_divisionTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_divisionTable->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_divisionTable->verticalHeader()->hide();
-    m_divisionTable->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
-    m_divisionTable->horizontalHeader()->setMinimumSectionSize(14);
+    m_divisionTable =
+            makeProtocolTable(this, QStringLiteral("DivisionTable"), tr("Деление многочленов"));
     m_divisionTable->horizontalHeader()->setToolTip(tr("Степень x, которой соответствует столбец"));
+    // Written as on paper: the digits of a line stand side by side.
+    m_divisionTable->setShowGrid(false);
 
     m_practice = new PracticeBox(this, QStringLiteral("DivisionPractice"));
     m_practice->setVisible(m_windows.session().practiceMode());
     connect(m_practice, &PracticeBox::checkRequested, this, &ProtocolWindow::checkStep);
     connect(m_practice, &PracticeBox::revealRequested, this, &ProtocolWindow::revealStep);
-    connect(&m_windows.session(), &ExerciseSession::practiceModeChanged, this,
-            &ProtocolWindow::practiceModeChanged);
 
     m_meeting = makeLabel(this, QStringLiteral("Meeting"), {});
     m_meeting->setWordWrap(true);
     m_meeting->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_meeting->setFixedHeight(kMeetingLines * m_meeting->fontMetrics().lineSpacing() + 2);
 
     m_saveCsv = makeButton(this, QStringLiteral("SaveCsv"), {}, tr("Сохранить &CSV"),
                            tr("Сохранить протокол всей работы таблицей CSV"));
@@ -141,10 +224,63 @@ ProtocolWindow::ProtocolWindow(Windows &windows, WindowRole circuitRole, Form &c
     m_print = makeButton(this, QStringLiteral("Print"), {}, tr("П&ечать"),
                          tr("Напечатать протокол всей работы"));
     m_close = makeButton(this, QStringLiteral("Close"), {}, tr("&Закрыть"), tr("Закрыть протокол"));
-    layOut(kClientSize);
+
+    // The tables share the height the rest leaves; the choice of writing
+    // goes under the division's caption, which on a narrow window takes the
+    // whole width; the buttons go in two rows of two.
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    layout->setSpacing(4);
+    layout->addWidget(m_clockCaption);
+    layout->addWidget(m_clockTable, 1);
+    layout->addWidget(m_divisionCaption);
+    auto *choices = new QHBoxLayout;
+    choices->addWidget(m_bits);
+    choices->addWidget(m_terms);
+    choices->addStretch(1);
+    layout->addLayout(choices);
+    layout->addWidget(m_divisionTable, 1);
+    layout->addWidget(m_practice);
+    layout->addWidget(m_meeting);
+    auto *buttons = new QGridLayout;
+    buttons->setSpacing(kMargin);
+    buttons->addWidget(m_saveCsv, 0, 0);
+    buttons->addWidget(m_savePdf, 0, 1);
+    buttons->addWidget(m_print, 1, 0);
+    buttons->addWidget(m_close, 1, 1);
+    layout->addLayout(buttons);
     bindKey(Qt::Key_Escape, m_close);
 
-    connect(m_bits, &QRadioButton::toggled, this, [this] { showDivision(); });
+    ExerciseSession &session = m_windows.session();
+    const auto showAnew = [this] {
+        if (isVisible())
+            showWholeRun();
+    };
+    if (m_circuit == Circuit::Encoder) {
+        connect(&session, &ExerciseSession::encodingStarted, this, showAnew);
+    } else {
+        connect(&session, &ExerciseSession::decodingStarted, this, showAnew);
+        connect(&session, &ExerciseSession::errorsSet, this, showAnew);
+    }
+    connect(&session,
+            m_circuit == Circuit::Encoder ? &ExerciseSession::encoderStepped
+                                          : &ExerciseSession::decoderStepped,
+            this, [this] {
+                if (isVisible())
+                    showPress();
+            });
+    connect(&session, &ExerciseSession::divisionPracticeChanged, this,
+            [this](ExerciseSession::Run changed) {
+                if (changed == run() && isVisible())
+                    showPractice();
+            });
+    connect(&session, &ExerciseSession::practiceModeChanged, this, [this](bool on) {
+        m_practice->setVisible(on);
+        if (isVisible())
+            showPractice();
+    });
+
+    connect(m_bits, &QRadioButton::toggled, this, [this] { showDivision(true); });
     connect(m_saveCsv, &QPushButton::clicked, this,
             [this] { m_windows.useLabRecord(LabRecordAction::SaveCsv, this); });
     connect(m_savePdf, &QPushButton::clicked, this,
@@ -157,69 +293,105 @@ ProtocolWindow::ProtocolWindow(Windows &windows, WindowRole circuitRole, Form &c
     addLabRecordCommands(*this, m_windows);
 }
 
+ExerciseSession::Run ProtocolWindow::run() const
+{
+    return m_circuit == Circuit::Encoder ? ExerciseSession::Run::Encoder : ExerciseSession::Run::Decoder;
+}
+
+// The words are the engine's own: the student may choose another code while
+// the circuit is still on screen, and its run is still of the code it was
+// loaded with.
+const std::vector<HalfStepRecord> &ProtocolWindow::history() const
+{
+    const ExerciseSession &session = m_windows.session();
+    return m_circuit == Circuit::Encoder ? session.encoder().history() : session.decoder().history();
+}
+
+const LongDivision &ProtocolWindow::division() const
+{
+    return m_windows.session().division(run());
+}
+
+int ProtocolWindow::askedClock() const
+{
+    return m_windows.session().divisionPractice(run()).askedClock();
+}
+
 bool ProtocolWindow::showsTerms() const
 {
     return m_terms->isChecked();
 }
 
-void ProtocolWindow::showRun(const std::vector<HalfStepRecord> &history, const LongDivision &division)
+void ProtocolWindow::showWholeRun()
 {
-    m_history = history;
-    m_division = division;
-    const RunPoint point = runPoint(history);
-    const int lastDivisionClock =
-            m_division.steps.empty() ? m_division.loadClocks : m_division.steps.back().clock;
-    m_divisionClocks = std::min(point.clocks, lastDivisionClock);
-
+    const LongDivision &shown = division();
     m_divisionCaption->setText(m_circuit == Circuit::Encoder
-                                       ? tr("Деление x^%1·i(x) на g(x)").arg(m_division.nk())
+                                       ? tr("Деление x^%1·i(x) на g(x)").arg(shown.nk())
                                        : tr("Деление r(x) на g(x)"));
     m_divisionCaption->setToolTip(
-            QStringLiteral("g(x) = %1").arg(qtText(polynomialTerms(m_division.divisor))));
-    showClockTable(clockTable(history));
-    showDivision();
+            QStringLiteral("g(x) = %1").arg(qtText(polynomialTerms(shown.divisor))));
+    showClockTable(true);
+    showDivision(true);
     showMeeting();
-    if (m_windows.session().practiceMode())
-        askNextStep();
+    showPractice();
 }
 
-void ProtocolWindow::showClockTable(const std::vector<ClockRow> &rows)
+void ProtocolWindow::showPress()
+{
+    showClockTable(false);
+    showDivision(false);
+    showMeeting();
+}
+
+void ProtocolWindow::showClockTable(bool fromStart)
 {
     const bool encoder = m_circuit == Circuit::Encoder;
-    const int stages = m_division.nk();
+    const int stages = division().nk();
     const std::vector<std::string> headings = clockTableHeadings(encoder, stages, recordWording());
     const int firstStage = clockTableFirstStage(encoder);
+    const std::vector<ClockRow> rows = clockTable(history());
 
-    // Rows only grow during a run: the rows already shown stay, but for the
-    // last one, which a clock completes. Anything else is a new run.
-    const bool continues = m_clockTable->columnCount() == static_cast<int>(headings.size())
-            && m_rows.size() <= rows.size()
-            && std::equal(m_rows.begin(), m_rows.end() - (m_rows.empty() ? 0 : 1), rows.begin());
-    if (!continues) {
+    // Rows only grow during a run: the rows shown stay, but for the last one,
+    // which a clock completes.
+    if (fromStart || static_cast<int>(rows.size()) < m_shownRows) {
         m_clockTable->clear();
         m_clockTable->setRowCount(0);
         m_clockTable->setColumnCount(static_cast<int>(headings.size()));
+        // Each column as narrow as what it holds: a symbol, the clock's
+        // number, the cell's number in its heading; the long headings are
+        // abbreviated, the whole heading said by its tool tip.
         const QFontMetrics metrics(m_clockTable->font());
         for (int c = 0; c < static_cast<int>(headings.size()); ++c) {
+            const QString whole = qtText(headings[static_cast<std::size_t>(c)]);
             const bool stage = c >= firstStage && c < firstStage + stages;
-            auto *heading =
-                    new QTableWidgetItem(stage ? QString::number(c - firstStage)
-                                               : qtText(headings[static_cast<std::size_t>(c)]));
-            heading->setToolTip(qtText(headings[static_cast<std::size_t>(c)]));
-            heading->setData(Qt::AccessibleTextRole, qtText(headings[static_cast<std::size_t>(c)]));
+            QString shown = stage ? QString::number(c - firstStage) : whole;
+            QString widest = QStringLiteral("0");
+            if (c == 0) {
+                shown = tr("№");
+                widest = QStringLiteral("99"); // n + n − k clocks at most, n ≤ 63
+            } else if (!stage) {
+                const bool output = c + 1 == static_cast<int>(headings.size());
+                shown = output   ? tr("вых", "the output")
+                        : c == 1 ? tr("вх", "the input")
+                        : c == 2 ? tr("ос", "the feedback")
+                                 : tr("кл", "the key");
+                if (encoder && c == 3)
+                    for (SwitchPosition position :
+                         { SwitchPosition::Open, SwitchPosition::Feedback, SwitchPosition::Line })
+                        if (metrics.horizontalAdvance(switchShort(position))
+                            > metrics.horizontalAdvance(widest))
+                            widest = switchShort(position);
+            }
+            auto *heading = new QTableWidgetItem(shown);
+            heading->setToolTip(whole);
+            heading->setData(Qt::AccessibleTextRole, whole);
             m_clockTable->setHorizontalHeaderItem(c, heading);
-            // As wide as the widest text the column will hold, once for the
-            // run: measuring every cell at every press would cost more than
-            // the rest of the press.
-            const QString widest = encoder && c == 3 ? tr("обратная связь") : QStringLiteral("000");
-            m_clockTable->setColumnWidth(c,
-                                         std::max(metrics.horizontalAdvance(heading->text()),
-                                                  metrics.horizontalAdvance(widest))
-                                                 + 12);
+            m_clockTable->setColumnWidth(
+                    c, std::max(metrics.horizontalAdvance(shown), metrics.horizontalAdvance(widest)) + 2);
         }
-        m_rows.clear();
+        m_shownRows = 0;
     }
-    const int from = m_rows.empty() ? 0 : static_cast<int>(m_rows.size()) - 1;
+    const int from = std::max(0, m_shownRows - 1);
     m_clockTable->setRowCount(static_cast<int>(rows.size()));
     const int last = static_cast<int>(rows.size()) - 1;
     for (int line = from; line <= last; ++line)
@@ -227,13 +399,12 @@ void ProtocolWindow::showClockTable(const std::vector<ClockRow> &rows)
     // The row that was current before is plain again.
     if (from > 0 && from - 1 < last)
         fillClockRow(from - 1, rows[static_cast<std::size_t>(from - 1)], false, headings);
-    m_rows = rows;
+    m_shownRows = static_cast<int>(rows.size());
     if (!rows.empty()) {
         // Current for the keyboard, but not selected: the selection's colour
         // would hide the colour of the current clock.
-        m_clockTable->setCurrentCell(static_cast<int>(rows.size()) - 1, 0,
-                                     QItemSelectionModel::NoUpdate);
-        m_clockTable->scrollToItem(m_clockTable->item(static_cast<int>(rows.size()) - 1, 0));
+        m_clockTable->setCurrentCell(last, 0, QItemSelectionModel::NoUpdate);
+        m_clockTable->scrollToItem(m_clockTable->item(last, 0));
     }
 }
 
@@ -244,7 +415,12 @@ void ProtocolWindow::fillClockRow(int line, const ClockRow &row, bool current,
     const std::vector<std::string> cells = clockTableCells(row, encoder, recordWording());
     for (int c = 0; c < static_cast<int>(cells.size()); ++c) {
         const QString text = qtText(cells[static_cast<std::size_t>(c)]);
-        auto *item = new QTableWidgetItem(text);
+        // The key's position in a word or two: its first letters in the
+        // cell, the whole in its tool tip.
+        const bool key = encoder && c == 3 && !text.isEmpty();
+        auto *item = new QTableWidgetItem(key ? switchShort(row.switchPosition) : text);
+        if (key)
+            item->setToolTip(text);
         item->setTextAlignment(Qt::AlignCenter);
         item->setData(Qt::AccessibleTextRole,
                       tr("Такт %1, %2: %3")
@@ -277,7 +453,7 @@ QString ProtocolWindow::divisionLabel(const DivisionLine &line) const
     case Role::Subtracted: {
         if (line.digits.find('1') == std::string::npos)
             return QStringLiteral("− 0");
-        const int shift = m_division.powerOfColumn(line.firstColumn + m_division.nk());
+        const int shift = division().powerOfColumn(line.firstColumn + division().nk());
         return shift == 0 ? QStringLiteral("− g(x)") : QStringLiteral("− %1·g(x)").arg(termOf(shift));
     }
     case Role::Remainder:
@@ -295,7 +471,7 @@ void ProtocolWindow::fillDivisionLine(int row, const DivisionLine &line)
     bool anyTerm = false;
     for (int d = 0; d < static_cast<int>(line.digits.size()); ++d) {
         const int column = line.firstColumn + d;
-        const int power = m_division.powerOfColumn(column);
+        const int power = division().powerOfColumn(column);
         const char digitChar = line.digits[static_cast<std::size_t>(d)];
         QString text = divisionCellText(digitChar, power);
         anyTerm = anyTerm || !text.isEmpty();
@@ -318,48 +494,51 @@ void ProtocolWindow::markDivisionRow(int row, int columns, const QBrush &brush)
             item->setBackground(brush);
 }
 
-void ProtocolWindow::showDivision()
+void ProtocolWindow::showDivision(bool fromStart)
 {
-    const std::vector<DivisionLine> lines = divisionLines(m_division, m_divisionClocks);
-    const int columns = static_cast<int>(m_division.dividend.size()) + 1;
-    const DivisionStep *current = m_division.stepAtClock(m_divisionClocks);
+    const int lastDivisionClock =
+            division().steps.empty() ? division().loadClocks : division().steps.back().clock;
+    const int clocks = std::min(runPoint(history()).clocks, lastDivisionClock);
+    const std::vector<DivisionLine> lines = divisionLines(division(), clocks);
+    const int columns = static_cast<int>(division().dividend.size()) + 1;
+    const DivisionStep *current = division().stepAtClock(clocks);
     const int currentStep = current ? current->column : -1;
-    const int loaded = !current && m_divisionClocks <= m_division.loadClocks ? m_divisionClocks : 0;
+    const int loaded = !current && clocks <= division().loadClocks ? clocks : 0;
 
     // During a run the division only grows: the lines shown stay, the new
     // ones are added and the quotient written anew. Another division, the
     // other way of writing it, or a run begun again is written from the start.
-    const bool rebuild = m_divisionTable->columnCount() != columns
-            || m_shownDividend != m_division.dividend || m_shownDivisor != m_division.divisor
-            || m_shownInTerms != showsTerms() || static_cast<int>(lines.size()) < m_divisionRows;
-    if (rebuild) {
+    if (fromStart || static_cast<int>(lines.size()) < m_divisionRows) {
         m_divisionTable->clear();
         m_divisionTable->setRowCount(0);
         m_divisionTable->setColumnCount(columns);
         m_divisionTable->setHorizontalHeaderItem(0, new QTableWidgetItem(QString()));
         const QFontMetrics metrics(m_divisionTable->font());
-        const int lastPower = static_cast<int>(m_division.dividend.size()) - 1;
-        const int cellWidth = metrics.horizontalAdvance(showsTerms() ? termOf(std::max(lastPower, 2))
-                                                                     : QString::number(lastPower))
-                + 8;
+        const int lastPower = static_cast<int>(division().dividend.size()) - 1;
+        // A column as wide as a digit, as the words are written on paper; a
+        // power whose number is wider is said by the tool tip of its heading
+        // and to a screen reader.
+        const int cellWidth = showsTerms()
+                ? metrics.horizontalAdvance(termOf(std::max(lastPower, 2))) + 2 * kTextInset
+                : metrics.horizontalAdvance(QStringLiteral("0")) + 1 + 2 * kTextMargin;
         for (int c = 1; c < columns; ++c) {
-            const int power = m_division.powerOfColumn(c - 1);
-            auto *heading = new QTableWidgetItem(QString::number(power));
+            const int power = division().powerOfColumn(c - 1);
+            const QString number = QString::number(power);
+            const bool fits = metrics.horizontalAdvance(number) + 2 * kTextMargin <= cellWidth;
+            auto *heading = new QTableWidgetItem(fits ? number : QString());
+            heading->setToolTip(termOf(power));
             heading->setData(Qt::AccessibleTextRole, termOf(power));
             m_divisionTable->setHorizontalHeaderItem(c, heading);
             m_divisionTable->setColumnWidth(c, cellWidth);
         }
         // As wide as its widest label, in whatever language it is written.
-        const int lastStep = std::max(1, static_cast<int>(m_division.steps.size()));
+        const int lastStep = std::max(1, static_cast<int>(division().steps.size()));
         int labelWidth = 0;
         for (const QString &label :
              { QStringLiteral("− %1·g(x)").arg(termOf(lastPower)), tr("Делимое"), tr("Частное"),
                tr("Шаг %1").arg(lastStep), tr("Остаток %1").arg(lastStep) })
             labelWidth = std::max(labelWidth, metrics.horizontalAdvance(label));
-        m_divisionTable->setColumnWidth(0, labelWidth + 12);
-        m_shownDividend = m_division.dividend;
-        m_shownDivisor = m_division.divisor;
-        m_shownInTerms = showsTerms();
+        m_divisionTable->setColumnWidth(0, labelWidth + 2 * kTextInset);
         m_divisionRows = 0;
         m_markedStep = -1;
         m_markedLoad = 0;
@@ -394,20 +573,22 @@ void ProtocolWindow::showDivision()
     if (current) {
         // Scrolling needs the new rows laid out, which Qt would leave for later.
         m_divisionTable->doItemsLayout();
-        m_divisionTable->scrollToItem(m_divisionTable->item(stepRow(currentStep) + 2, 0),
-                                      QAbstractItemView::PositionAtCenter);
+        // The remainder's last digit, which on a long division is at the
+        // right, out of sight while the table shows its labels.
+        m_divisionTable->scrollToItem(m_divisionTable->item(stepRow(currentStep) + 2,
+                                                            current->column + division().nk() + 1));
     }
 }
 
 void ProtocolWindow::showMeeting()
 {
-    const RunPoint point = runPoint(m_history);
-    const int stages = m_division.nk();
+    const RunPoint point = runPoint(history());
+    const int stages = division().nk();
     const bool encoder = m_circuit == Circuit::Encoder;
     QString text;
     const int lastClock =
-            m_division.steps.empty() ? m_division.loadClocks : m_division.steps.back().clock;
-    if (const DivisionStep *step = m_division.stepAtClock(point.clocks)) {
+            division().steps.empty() ? division().loadClocks : division().steps.back().clock;
+    if (const DivisionStep *step = division().stepAtClock(point.clocks)) {
         text = tr("Такт %1 — шаг %2 деления: цифра частного %3, остаток %4 равен "
                   "содержимому ячеек после такта, прочитанных %5.")
                        .arg(point.clocks)
@@ -417,7 +598,7 @@ void ProtocolWindow::showMeeting()
         if (point.clocks == lastClock)
             text += encoder ? tr(" Это проверочные символы.")
                             : tr(" Это остаток от деления r(x) на g(x).");
-    } else if (point.clocks > 0 && point.clocks <= m_division.loadClocks) {
+    } else if (point.clocks > 0 && point.clocks <= division().loadClocks) {
         text = tr("Такт %1: в ячейки вошли первые символы r(x) (%2 из %3); деление "
                   "начнётся с такта %4.")
                        .arg(point.clocks)
@@ -427,7 +608,7 @@ void ProtocolWindow::showMeeting()
     } else if (point.clocks > lastClock) {
         text = tr("Деление закончено: остаток %1 выталкивается в линию, старшим "
                   "символом вперёд (такт %2).")
-                       .arg(qtText(m_division.remainder))
+                       .arg(qtText(division().remainder))
                        .arg(point.clocks);
     } else {
         text = tr("Схема ещё не сделала ни одного такта.");
@@ -437,87 +618,23 @@ void ProtocolWindow::showMeeting()
     m_meeting->setText(text);
 }
 
-void ProtocolWindow::layOut(QSize client)
-{
-    setClientSize(client);
-    m_client = client;
-    // In practice the entry of the next step takes its room from the tables.
-    const bool practice = m_windows.session().practiceMode();
-    const int practiceHeight = practice ? PracticeBox::kHeight + 6 : 0;
-    const int width = client.width() - 2 * kMargin;
-    const bool narrow = (width - 3 * kMargin) / 4 < kNarrowButtons;
-    // Beside the division's caption where they leave it room, else under it.
-    const bool choicesBeside = width >= kNarrowChoices;
-    const int meetingHeight = narrow ? kNarrowMeetingHeight : kMeetingHeight;
-    const int buttonRows = narrow ? 2 : 1;
-    const int buttonsHeight = buttonRows * kButtonHeight + (buttonRows - 1) * 4;
-    const int captionHeight = choicesBeside ? 20 : 40;
-    // The two tables share what the captions, the text below and the buttons
-    // leave; at the designed size 170 pixels each.
-    // The clock table's caption takes a second line where one is too short.
-    m_clockCaption->setWordWrap(true);
-    const int clockTop =
-            m_clockCaption->fontMetrics().horizontalAdvance(m_clockCaption->text()) > width ? 38 : 24;
-    const int tableHeight = (client.height() - clockTop - 8 - captionHeight - 6 - meetingHeight - 6
-                             - buttonsHeight - 7 - practiceHeight)
-            / 2;
-
-    m_clockCaption->setGeometry(kMargin, 6, width, clockTop - 8);
-    m_clockTable->setGeometry(kMargin, clockTop, width, tableHeight);
-    const int divisionTop = clockTop + tableHeight + 8;
-    const QPoint terms = choicesBeside
-            ? QPoint(client.width() - kMargin - kTermsChoice.width(), divisionTop - 2)
-            : QPoint(kMargin + kBitsChoice.width() + 5, divisionTop + 18);
-    const QPoint bits(terms.x() - kBitsChoice.width() - 5, terms.y());
-    m_terms->setGeometry(QRect(terms, kTermsChoice));
-    m_bits->setGeometry(QRect(bits, kBitsChoice));
-    m_divisionCaption->setGeometry(kMargin, divisionTop,
-                                   choicesBeside ? bits.x() - 2 * kMargin - 4 : width, 16);
-    m_divisionTable->setGeometry(kMargin, divisionTop + captionHeight, width, tableHeight);
-    m_practice->setVisible(practice);
-    m_practice->move(kMargin, divisionTop + captionHeight + tableHeight + 6);
-    m_practice->setWidth(width);
-    const int meetingTop = divisionTop + captionHeight + tableHeight + 6 + practiceHeight;
-    m_meeting->setGeometry(kMargin, meetingTop, width, meetingHeight);
-
-    const int perRow = narrow ? 2 : 4;
-    const int buttonWidth = (width - (perRow - 1) * kMargin) / perRow;
-    QPushButton *const buttons[] = { m_saveCsv, m_savePdf, m_print, m_close };
-    for (int i = 0; i < 4; ++i)
-        buttons[i]->setGeometry(kMargin + (i % perRow) * (buttonWidth + kMargin),
-                                meetingTop + meetingHeight + 6 + (i / perRow) * (kButtonHeight + 4),
-                                buttonWidth, kButtonHeight);
-}
-
 void ProtocolWindow::placeBeside(const QWidget &circuitWindow)
 {
     // At the designed size first, so that a window made smaller on one screen
     // grows again where there is room.
-    layOut(kClientSize);
+    setClientSize(kClientSize);
     const QRect placed = placeBesideOwner(m_windows, *this, circuitWindow, kSmallestClientSize);
-    if (placed.size() != kClientSize)
-        layOut(placed.size());
+    setClientSize(placed.size());
+    m_practice->setButtonsBelow(placed.width() < kNarrowPractice);
     move(placed.topLeft());
+    // The tables at their new size before they are filled and scrolled.
+    layout()->activate();
 }
 
 void ProtocolWindow::onShown()
 {
     placeBeside(m_circuitWindow);
-    showCurrentRun();
-}
-
-void ProtocolWindow::refresh()
-{
-    if (isVisible())
-        showCurrentRun();
-}
-
-void ProtocolWindow::showCurrentRun()
-{
-    if (!m_runSource)
-        return;
-    const CircuitRun run = m_runSource();
-    showRun(*run.history, run.division);
+    showWholeRun();
 }
 
 bool ProtocolWindow::eventFilter(QObject *watched, QEvent *event)
@@ -532,70 +649,69 @@ bool ProtocolWindow::eventFilter(QObject *watched, QEvent *event)
     return Form::eventFilter(watched, event);
 }
 
-void ProtocolWindow::practiceModeChanged()
+void ProtocolWindow::showPractice()
 {
-    layOut(m_client);
-    m_askedClock = -1;
-    if (m_windows.session().practiceMode() && isVisible())
-        askNextStep();
-}
-
-void ProtocolWindow::askNextStep()
-{
-    const int next = runPoint(m_history).clocks + 1;
-    const DivisionStep *step = m_division.stepAtClock(next);
-    // A step of a new run at the same clock is another step.
-    if (step && next == m_askedClock && step->remainder == m_asked.remainder
-        && step->quotientDigit == m_asked.quotientDigit)
+    const ExerciseSession &session = m_windows.session();
+    m_practice->setVisible(session.practiceMode());
+    const DivisionPractice &practice = session.divisionPractice(run());
+    using Stage = DivisionPractice::Stage;
+    const Stage stage = practice.stage();
+    const int clock = practice.nextClock();
+    // A wrong try leaves the entry as the student typed it, with its marks.
+    if (stage == m_boxStage && clock == m_boxClock)
         return;
-    leaveAskedStep();
-    if (!step) {
-        m_askedClock = -1;
-        const bool loading = next <= m_division.loadClocks;
-        m_practice->wait(loading ? tr("Такт %1 только вносит символ в ячейки; деление начнётся "
-                                      "с такта %2.")
-                                           .arg(next)
-                                           .arg(m_division.loadClocks + 1)
-                                 : tr("Деление закончено: шагов для проверки больше нет."));
+    const bool sameStep = clock == m_boxClock && m_boxStage == Stage::Asked;
+    m_boxStage = stage;
+    m_boxClock = clock;
+    const DivisionStep &step = practice.askedStep();
+    switch (stage) {
+    case Stage::Off:
+        m_practice->wait(QString());
         return;
+    case Stage::Loading:
+        m_practice->wait(tr("Такт %1 только вносит символ в ячейки; деление начнётся с такта %2.")
+                                 .arg(clock)
+                                 .arg(practice.firstStepClock()));
+        return;
+    case Stage::Finished:
+        m_practice->wait(tr("Деление закончено: шагов для проверки больше нет."));
+        return;
+    case Stage::Asked:
+    case Stage::Right:
+    case Stage::Revealed:
+        break;
     }
-    m_askedClock = next;
-    m_asked = { step->remainder, step->quotientDigit };
-    m_askedOver = false;
-    m_askedTried = false;
-    const int nk = m_division.nk();
-    m_practice->ask(tr("Шаг %1 деления (такт %2): каким будет остаток (цифр: %3, старшая степень "
-                       "первой) и цифра частного?")
-                            .arg(step->column + 1)
-                            .arg(next)
-                            .arg(nk),
-                    { { QStringLiteral("PracticeRemainder"), tr("Остаток:"),
-                        tr("Остаток шага %1 (цифр: %2)").arg(step->column + 1).arg(nk), 0 },
-                      { QStringLiteral("PracticeQuotient"), tr("Цифра частного:"),
-                        tr("Цифра частного шага %1").arg(step->column + 1), 28 } });
-}
-
-void ProtocolWindow::leaveAskedStep()
-{
-    if (m_askedClock < 0 || m_askedOver)
-        return;
-    // A score begun afresh since (a new exercise) has no wrong try of it.
-    if (m_askedTried && m_windows.session().score().stepMissed(StepKind::Division))
-        m_windows.session().recordReveal(StepKind::Division);
-    m_askedOver = true;
+    if (!sameStep) {
+        const int nk = practice.stages();
+        m_practice->ask(tr("Шаг %1 деления (такт %2): каким будет остаток (цифр: %3, старшая "
+                           "степень первой) и цифра частного?")
+                                .arg(step.column + 1)
+                                .arg(clock)
+                                .arg(nk),
+                        { { QStringLiteral("PracticeRemainder"), tr("Остаток:"),
+                            tr("Остаток шага %1 (цифр: %2)").arg(step.column + 1).arg(nk), 0 },
+                          { QStringLiteral("PracticeQuotient"), tr("Цифра частного:"),
+                            tr("Цифра частного шага %1").arg(step.column + 1), 28 } });
+    }
+    if (stage == Stage::Right)
+        m_practice->showRight(tr("Строка появится в делении с тактом %1 схемы.").arg(clock));
+    else if (stage == Stage::Revealed)
+        m_practice->showRevealed(
+                tr("остаток %1, цифра частного %2").arg(qtText(step.remainder)).arg(step.quotientDigit));
 }
 
 void ProtocolWindow::checkStep()
 {
-    if (m_askedClock < 0 || m_askedOver)
-        return;
     const QByteArray remainder = m_practice->text(0).toUtf8();
     const QByteArray quotient = m_practice->text(1).toUtf8();
-    const CheckResult result =
-            checkDivisionStep(remainder.toStdString(), quotient.toStdString(), m_asked);
-    const int nk = m_division.nk();
+    const int nk = m_windows.session().divisionPractice(run()).stages();
+    // A right answer is shown as the session announces it.
+    const CheckResult result = m_windows.session().checkDivisionStep(run(), remainder.toStdString(),
+                                                                     quotient.toStdString());
     switch (result.verdict) {
     case CheckVerdict::Malformed:
+        if (!result.problem)
+            return;
         m_practice->showMalformed(result.malformedPart == divisionQuotientPart(nk) ? 1 : 0,
                                   (result.malformedPart == divisionQuotientPart(nk)
                                            ? tr("цифра частного: %1")
@@ -603,15 +719,10 @@ void ProtocolWindow::checkStep()
                                           .arg(PracticeBox::problemText(*result.problem)));
         return;
     case CheckVerdict::Right:
-        m_windows.session().recordCheck(StepKind::Division, CheckVerdict::Right);
-        m_askedOver = true;
-        m_practice->showRight(tr("Строка появится в делении с тактом %1 схемы.").arg(m_askedClock));
         return;
     case CheckVerdict::Wrong:
         break;
     }
-    m_windows.session().recordCheck(StepKind::Division, CheckVerdict::Wrong);
-    m_askedTried = true;
     // The entry as typed, spaces left out, its wrong digits marked.
     const QString typed = QString::fromUtf8(remainder).remove(QLatin1Char(' '));
     QString marked;
@@ -648,10 +759,5 @@ void ProtocolWindow::checkStep()
 
 void ProtocolWindow::revealStep()
 {
-    if (m_askedClock < 0 || m_askedOver)
-        return;
-    m_windows.session().recordReveal(StepKind::Division);
-    m_askedOver = true;
-    m_practice->showRevealed(
-            tr("остаток %1, цифра частного %2").arg(qtText(m_asked.remainder)).arg(m_asked.quotientDigit));
+    m_windows.session().revealDivisionStep(run());
 }

@@ -2,13 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <functional>
-#include <utility>
 #include <vector>
 
 #include "model/long_division.h"
 #include "model/practice_check.h"
 #include "model/register_history.h"
+#include "frame/exercise_session.h"
 #include "frame/windows.h"
 #include "widgets/form.h"
 
@@ -20,19 +19,13 @@ class QRadioButton;
 class QTableWidget;
 class QTableWidgetItem;
 
-// The run of a circuit window as its protocol shows it: the half-steps so far
-// (none before the first press) and the division the register performs.
-struct CircuitRun
-{
-    const std::vector<HalfStepRecord> *history = nullptr;
-    LongDivision division;
-};
-
 // The protocol of one circuit window, beside it: the clock table of its run
 // and the long division its register performs, both growing with every press
 // of the circuit window's buttons, and the lab record saved or printed from
-// here. It shows what its source gives and changes nothing of the circuit
-// window; it closes when the circuit window closes.
+// here. It shows the session's run of its circuit's kind and changes nothing
+// of it, nor of the circuit window; in practice the student answers the step
+// of the division the session asks. It closes when the circuit window closes,
+// and so with the exercise.
 class ProtocolWindow : public Form
 {
     Q_OBJECT
@@ -42,14 +35,6 @@ public:
     ProtocolWindow(Windows &windows, WindowRole circuitRole, Form &circuitWindow);
 
     Circuit circuit() const { return m_circuit; }
-
-    // Where the run comes from; the window asks it when shown and on refresh.
-    void setRunSource(std::function<CircuitRun()> source) { m_runSource = std::move(source); }
-    // Shows the run anew, if the window is shown.
-    void refresh();
-
-    // The run so far and the division it performs.
-    void showRun(const std::vector<HalfStepRecord> &history, const LongDivision &division);
 
     // Places the window beside `circuitWindow` without covering a button of
     // it or of the error and result windows: to its right where the screen has
@@ -62,18 +47,22 @@ public:
 
     // In practice: the clock whose step of the division the student is asked
     // to predict; -1 while none is asked.
-    int askedClock() const { return m_askedClock; }
+    int askedClock() const;
 
 protected:
     void onShown() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // Sets the client size and lays the controls out in it.
-    void layOut(QSize client);
-    void showCurrentRun();
-    void showClockTable(const std::vector<ClockRow> &rows);
-    void showDivision();
+    ExerciseSession::Run run() const;
+    const std::vector<HalfStepRecord> &history() const;
+    const LongDivision &division() const;
+
+    // The run from its start, or what its last press added.
+    void showWholeRun();
+    void showPress();
+    void showClockTable(bool fromStart);
+    void showDivision(bool fromStart);
     void showMeeting();
     void fillClockRow(int line, const ClockRow &row, bool current,
                       const std::vector<std::string> &headings);
@@ -82,37 +71,23 @@ private:
     void fillDivisionLine(int row, const DivisionLine &line);
     void markDivisionRow(int row, int columns, const QBrush &brush);
 
-    // Practice: the step of the next clock is asked before the circuit makes it.
-    void practiceModeChanged();
-    void askNextStep();
+    // Practice: the step the session asks, and the student's answer to it.
+    void showPractice();
     void checkStep();
     void revealStep();
-    // The step asked is over without a right answer or a reveal: the circuit
-    // made it. A step tried wrongly counts as shown; one never tried, not at all.
-    void leaveAskedStep();
 
     Windows &m_windows;
     Form &m_circuitWindow;
     const Circuit m_circuit;
-    std::function<CircuitRun()> m_runSource;
-    std::vector<HalfStepRecord> m_history;
-    std::vector<ClockRow> m_rows;
-    LongDivision m_division;
-    int m_divisionClocks = 0; // clocks of the run that belong to the division
-    // What the division table shows, so that a press adds only what is new.
-    BitString m_shownDividend;
-    BitString m_shownDivisor;
-    bool m_shownInTerms = false;
+
+    // What the tables show, so that a press adds only what is new.
+    int m_shownRows = 0;
     int m_divisionRows = 0;
     int m_markedStep = -1;
     int m_markedLoad = 0;
-
-    // Practice: the step asked, and how it stands.
-    QSize m_client;
-    int m_askedClock = -1;
-    DivisionExpectation m_asked;
-    bool m_askedOver = false; // answered right or shown
-    bool m_askedTried = false; // a wrong try was made
+    // What the practice box shows: the clock asked and how it stood.
+    int m_boxClock = -1;
+    DivisionPractice::Stage m_boxStage = DivisionPractice::Stage::Off;
 
     QLabel *m_clockCaption = nullptr;
     QTableWidget *m_clockTable = nullptr;

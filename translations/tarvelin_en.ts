@@ -1936,10 +1936,6 @@
         <translation>Division of r(x) by g(x)</translation>
     </message>
     <message>
-        <source>обратная связь</source>
-        <translation>feedback</translation>
-    </message>
-    <message>
         <source>Такт %1, %2: %3</source>
         <translation>Clock %1, %2: %3</translation>
     </message>
@@ -2054,6 +2050,45 @@
     <message>
         <source>Шаг %1 деления (такт %2): каким будет остаток (цифр: %3, старшая степень первой) и цифра частного?</source>
         <translation>Step %1 of the division (clock %2): what will the remainder (%3 digits, highest power first) and the quotient digit be?</translation>
+    </message>
+    <message>
+        <source>Р</source>
+        <comment>the key open</comment>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>ОС</source>
+        <comment>the key on the feedback</comment>
+        <translation>FB</translation>
+    </message>
+    <message>
+        <source>Л</source>
+        <comment>the key on the line</comment>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>№</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>вых</source>
+        <comment>the output</comment>
+        <translation>out</translation>
+    </message>
+    <message>
+        <source>вх</source>
+        <comment>the input</comment>
+        <translation>in</translation>
+    </message>
+    <message>
+        <source>ос</source>
+        <comment>the feedback</comment>
+        <translation>fb</translation>
+    </message>
+    <message>
+        <source>кл</source>
+        <comment>the key</comment>
+        <translation>key</translation>
     </message>
 </context>
 <context>

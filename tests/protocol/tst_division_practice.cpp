@@ -106,6 +106,8 @@ private slots:
     void followsTheClocks();
     void decoderAsksOnlyDivisionSteps();
     void nothingChangesWithPracticeOff();
+    void everyFieldTakesAClick_data();
+    void everyFieldTakesAClick();
 };
 
 // m = 4, t = 1 (g = x^4 + x + 1): the step of the second clock, typed.
@@ -275,6 +277,44 @@ void TestDivisionPractice::nothingChangesWithPracticeOff()
     gui::settle();
     QVERIFY(!boxOf(protocol)->isVisible());
     QCOMPARE(division->geometry(), before);
+}
+
+void TestDivisionPractice::everyFieldTakesAClick_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::newRow("narrow, beside a circuit on a small screen") << 300;
+    QTest::newRow("at its designed width") << 640;
+}
+
+// The entry of a step, at any width the protocol is given: no control lies
+// over another, and a click in each field puts the caret there.
+void TestDivisionPractice::everyFieldTakesAClick()
+{
+    QFETCH(int, width);
+    ProgramWindows windows;
+    windows.session().setPracticeMode(true);
+    EncoderWindow *encoder = gui::openEncoder(windows, catalogueCode("m4 t1"), "10110011101");
+    ProtocolWindow *protocol = openProtocol(windows, encoder);
+    protocol->setClientSize({ width, protocol->height() });
+    boxOf(protocol)->setButtonsBelow(width < 520);
+    gui::settle();
+    PracticeBox *box = boxOf(protocol);
+    QList<QWidget *> shown;
+    for (QWidget *control : box->findChildren<QWidget *>())
+        if (control->isVisible())
+            shown << control;
+    for (QWidget *a : shown) {
+        QVERIFY2(box->rect().contains(a->geometry()), qPrintable(a->objectName()));
+        for (QWidget *b : shown)
+            QVERIFY2(a == b || !a->geometry().intersects(b->geometry()),
+                     qPrintable(a->objectName() + QStringLiteral(" over ") + b->objectName()));
+    }
+    for (const char *name : { "PracticeRemainder", "PracticeQuotient" }) {
+        auto *field = protocol->findChild<QLineEdit *>(QLatin1String(name));
+        QVERIFY(field && field->isVisible());
+        QTest::mouseClick(field, Qt::LeftButton, {}, field->rect().center());
+        QTRY_COMPARE(QApplication::focusWidget(), field);
+    }
 }
 
 QTEST_MAIN(TestDivisionPractice)

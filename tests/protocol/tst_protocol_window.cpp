@@ -109,6 +109,14 @@ void setExercise(ProgramWindows &windows, const CatalogueCode &code, const std::
     });
 }
 
+// A cell of the clock table, as the record writes it: the key's position is
+// abbreviated in the encoder's table, and its tool tip says it whole.
+QString clockCell(QTableWidget *clocks, int row, int column, bool encoder)
+{
+    const QTableWidgetItem *item = clocks->item(row, column);
+    return encoder && column == 3 && !item->text().isEmpty() ? item->toolTip() : item->text();
+}
+
 bool highlighted(const QTableWidgetItem *item)
 {
     return item && item->background().style() != Qt::NoBrush;
@@ -148,8 +156,8 @@ QString faultAfterPress(ProtocolWindow &window, const std::vector<HalfStepRecord
     for (int r = 0; r < int(rows.size()); ++r) {
         const std::vector<std::string> cells = clockTableCells(rows[r], encoder, recordWording());
         for (int c = 0; c < int(cells.size()); ++c)
-            if (clocks->item(r, c)->text().toStdString() != cells[c])
-                return QStringLiteral("row %1, column %2: %3").arg(r).arg(c).arg(clocks->item(r, c)->text());
+            if (const QString shown = clockCell(clocks, r, c, encoder); shown.toStdString() != cells[c])
+                return QStringLiteral("row %1, column %2: %3").arg(r).arg(c).arg(shown);
         if (highlighted(clocks->item(r, 0)) != (r + 1 == int(rows.size())))
             return QStringLiteral("row %1 marked wrongly").arg(r);
     }
@@ -528,7 +536,7 @@ void TestProtocolWindow::runOfACodeLeftBehind()
     for (int r = 0; r < int(rows.size()); ++r) {
         const std::vector<std::string> cells = clockTableCells(rows[r], !decoder, recordWording());
         for (int c = 0; c < int(cells.size()); ++c)
-            QCOMPARE(clocks->item(r, c)->text().toStdString(), cells[c]);
+            QCOMPARE(clockCell(clocks, r, c, !decoder).toStdString(), cells[c]);
     }
     QCOMPARE(protocol->findChild<QLabel *>(QStringLiteral("DivisionCaption"))->toolTip(),
              QStringLiteral("g(x) = %1").arg(QString::fromStdString(polynomialTerms(g))));

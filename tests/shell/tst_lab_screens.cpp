@@ -8,9 +8,14 @@
 // this test on offscreen screens of those sizes.
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTableWidget>
 #include <QtTest>
 
+#include "support/catalogue_codes.h"
+#include "support/circuit_windows.h"
 #include "support/exercise_walk.h"
 #include "support/gui_support.h"
 
@@ -34,6 +39,8 @@ class TestLabScreens : public QObject
 private slots:
     void initTestCase() { gui::useApplicationLook(); }
     void noButtonCovered();
+    void protocolShowsTheWholeWidth_data();
+    void protocolShowsTheWholeWidth();
 };
 
 void TestLabScreens::noButtonCovered()
@@ -77,6 +84,73 @@ void TestLabScreens::noButtonCovered()
     // codes' properties five times and their correction twice.
     QCOMPARE(looked, 12);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void TestLabScreens::protocolShowsTheWholeWidth_data()
+{
+    QTest::addColumn<bool>("encoder");
+    QTest::addColumn<QString>("code");
+    // The most stages and the most symbols at each length; n = 63 last.
+    for (const char *code : { "m4 t3 +1", "m5 t1", "m5 t3 +1", "m6 t1", "m6 t3 +1" }) {
+        QTest::addRow("encoder, %s", code) << true << code;
+        QTest::addRow("decoder, %s", code) << false << code;
+    }
+}
+
+// The protocol beside a circuit window, at the end of its run: its clock table
+// and its division whole, without scrolling sideways, up to n = 31; for
+// n = 63 the columns of the remainder at least.
+void TestLabScreens::protocolShowsTheWholeWidth()
+{
+    QFETCH(bool, encoder);
+    QFETCH(QString, code);
+    if (qEnvironmentVariable("TARVELIN_EXPECTED_SCREEN").isEmpty())
+        QSKIP("run by CTest on a screen of a lab's size");
+    const CatalogueCode &c = catalogueCode(code.toStdString());
+    ProgramWindows windows;
+    const std::string info(static_cast<std::size_t>(c.k()), '1');
+    CircuitWindow *circuit = encoder
+            ? static_cast<CircuitWindow *>(gui::openEncoder(windows, c, info))
+            : gui::openDecoder(windows, c, info);
+    // In the middle of the screen, as a window the setup opens.
+    circuit->centreOnScreen();
+    circuit->findChild<QAction *>(QStringLiteral("OpenProtocol"))->trigger();
+    gui::settle();
+    QWidget *protocol = windows.builtWindow(Windows::protocolRole(
+            encoder ? Windows::encoderRole(c.even ? Parity::Even : Parity::Odd)
+                    : Windows::decoderRole(c.even ? Parity::Even : Parity::Odd)));
+    QVERIFY(protocol && protocol->isVisible());
+    QVERIFY(!protocol->frameGeometry().intersects(circuit->frameGeometry()));
+    const int presses = encoder ? 2 * c.k() + c.nk() : 2 * c.n();
+    for (int press = 0; press < presses; ++press)
+        gui::click(circuit, press < 2 * c.k() || !encoder ? "Button1" : "Button2");
+
+    auto *clocks = protocol->findChild<QTableWidget *>(QStringLiteral("ClockTable"));
+    auto *division = protocol->findChild<QTableWidget *>(QStringLiteral("DivisionTable"));
+    const auto widthOf = [](QTableWidget *table, int from, int to) {
+        int width = 0;
+        for (int column = from; column < to; ++column)
+            width += table->columnWidth(column);
+        return width;
+    };
+    const QString sizes = QStringLiteral("protocol %1 wide: clocks %2 of %3, division %4 of %5")
+                                  .arg(protocol->width())
+                                  .arg(widthOf(clocks, 0, clocks->columnCount()))
+                                  .arg(clocks->viewport()->width())
+                                  .arg(widthOf(division, 0, division->columnCount()))
+                                  .arg(division->viewport()->width());
+    qInfo("%s", qPrintable(sizes));
+    if (c.n() <= 31) {
+        QVERIFY2(clocks->horizontalScrollBar()->maximum() == 0, qPrintable(sizes));
+        QVERIFY2(division->horizontalScrollBar()->maximum() == 0, qPrintable(sizes));
+        return;
+    }
+    // The last line, the remainder, in sight digit by digit.
+    const int last = division->rowCount() - 1;
+    for (int column = division->columnCount() - c.nk(); column < division->columnCount(); ++column)
+        QVERIFY2(division->viewport()->rect().contains(
+                         division->visualItemRect(division->item(last, column))),
+                 qPrintable(sizes));
 }
 
 QTEST_MAIN(TestLabScreens)

@@ -125,7 +125,11 @@ QStringList clippedTexts(QWidget *window)
     for (QTableWidget *table : window->findChildren<QTableWidget *>()) {
         if (!table->isVisibleTo(window))
             continue;
-        const int margin = 2 * table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 4;
+        // A table that paints its cells plainly says what room its texts keep.
+        const QVariant own = table->property("textMargin");
+        const int margin = own.isValid()
+                ? 2 * own.toInt()
+                : 2 * table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 4;
         for (int column = 0; column < table->columnCount(); ++column) {
             const int width = table->columnWidth(column);
             QStringList texts;
