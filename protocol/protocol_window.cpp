@@ -9,7 +9,9 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QHash>
 #include <QPainter>
+#include <QStaticText>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyledItemDelegate>
@@ -126,11 +128,30 @@ public:
         painter->setPen(selected ? option.palette.color(QPalette::HighlightedText)
                                  : option.palette.color(QPalette::Text));
         const QVariant alignment = index.data(Qt::TextAlignmentRole);
-        const int flags =
-                alignment.isValid() ? alignment.toInt() : int(Qt::AlignLeft | Qt::AlignVCenter);
-        const int inset = flags & Qt::AlignHCenter ? kTextMargin : kTextInset;
-        painter->drawText(option.rect.adjusted(inset, 0, -inset, 0), flags, text);
+        const bool centred = alignment.isValid() && (alignment.toInt() & Qt::AlignHCenter);
+        // The tables hold few distinct texts, digits mostly: each is laid
+        // out once, not at every paint.
+        auto cached = m_texts.find(text);
+        if (cached == m_texts.end()) {
+            if (m_texts.size() > kMostCachedTexts)
+                m_texts.clear();
+            QStaticText laidOut(text);
+            laidOut.setTextFormat(Qt::PlainText);
+            laidOut.prepare(QTransform(), option.font);
+            cached = m_texts.insert(text, laidOut);
+        }
+        const QSizeF size = cached->size();
+        const QRect &cell = option.rect;
+        const qreal left = centred ? cell.left() + (cell.width() - size.width()) / 2
+                                   : cell.left() + kTextInset;
+        painter->setFont(option.font);
+        painter->drawStaticText(QPointF(left, cell.top() + (cell.height() - size.height()) / 2),
+                                *cached);
     }
+
+private:
+    static constexpr int kMostCachedTexts = 2000;
+    mutable QHash<QString, QStaticText> m_texts;
 };
 
 // The headings of the protocol's tables, painted as plainly, so that a heading
