@@ -205,11 +205,6 @@ std::vector<int> PracticeBox::markedFields() const
     return marked;
 }
 
-void PracticeBox::setWidth(int width)
-{
-    resize(width, kHeight);
-}
-
 void PracticeBox::setButtonsBelow(bool below)
 {
     for (QPushButton *button : { m_check, m_reveal }) {
@@ -271,12 +266,6 @@ QString PracticeBox::problemText(const EntryProblem &problem)
         return tr("число вне допустимых пределов");
     }
     return {};
-}
-
-void PracticeBox::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    layOutRow();
 }
 
 void PracticeBox::layOutRow()

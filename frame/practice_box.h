@@ -63,8 +63,7 @@ public:
     // The fields whose caption is crossed as wrong.
     std::vector<int> markedFields() const;
 
-    // For a window placed by pixels: the box at `width` and its fixed height.
-    void setWidth(int width);
+    // The height the box takes with its buttons beside its fields.
     static constexpr int kHeight = 86;
     // The buttons under the fields rather than after them, where a narrow
     // window leaves the row no room for both.
@@ -90,11 +89,8 @@ signals:
     void checkRequested();
     void revealRequested();
 
-protected:
-    // A layout that gives the box another width lays its rows out anew.
-    void resizeEvent(QResizeEvent *event) override;
-
 private:
+    // The fields' widths as asked: fixed, or stretching over what is left.
     void layOutRow();
     void closeEntry();
     void setVerdict(const QString &shown, const QString &spoken);
