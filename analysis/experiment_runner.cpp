@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/experiment_runner.h"
 
+#include "frame/background_task.h"
+
 namespace {
 
 // Often enough for a smooth progress bar, seldom enough to cost nothing.
@@ -45,10 +47,23 @@ void ExperimentRunner::cancel()
 
 void ExperimentRunner::poll()
 {
+    if (BackgroundTask::deliveriesHeld())
+        return;
     if (!m_done.load(std::memory_order_acquire)) {
         emit progressed(m_sent.load(), m_words);
         return;
     }
+    finish();
+}
+
+void ExperimentRunner::deliverHeld()
+{
+    if (isRunning())
+        finish();
+}
+
+void ExperimentRunner::finish()
+{
     join();
     emit progressed(m_result.words, m_words);
     emit finished(m_result);

@@ -28,6 +28,9 @@ public:
     // Asks the run to stop; it finishes (cancelled) within a block.
     void cancel();
     bool isRunning() const { return m_worker.joinable(); }
+    // While BackgroundTask::deliveriesHeld(), the run reports nothing by
+    // itself: this waits for it to end and reports its end then.
+    void deliverHeld();
 
 signals:
     void progressed(std::uint64_t wordsSent, std::uint64_t words);
@@ -35,6 +38,7 @@ signals:
 
 private:
     void poll();
+    void finish();
     void join();
 
     QTimer m_timer;

@@ -52,13 +52,25 @@ void BackgroundTask::poll()
         return true;
     };
     m_dropped.erase(std::remove_if(m_dropped.begin(), m_dropped.end(), ended), m_dropped.end());
-    if (m_current && ended(m_current)) {
-        const Delivery delivery = std::move(m_current->delivery);
-        m_current.reset();
-        if (delivery)
-            delivery();
-        emit finished();
-    }
+    if (m_current && !s_held && ended(m_current))
+        deliver();
     if (!m_current && m_dropped.empty())
         m_timer.stop();
+}
+
+void BackgroundTask::deliverHeld()
+{
+    if (!m_current)
+        return;
+    m_current->thread.join();
+    deliver();
+}
+
+void BackgroundTask::deliver()
+{
+    const Delivery delivery = std::move(m_current->delivery);
+    m_current.reset();
+    if (delivery)
+        delivery();
+    emit finished();
 }

@@ -35,6 +35,14 @@ public:
     void cancel();
     bool isRunning() const { return m_current != nullptr; }
 
+    // For a test that chooses the moment work off the thread arrives, so that
+    // a run replays whatever the load: while held, neither a task nor an
+    // experiment (ExperimentRunner) delivers by itself; deliverHeld() waits
+    // for the work going and delivers it then.
+    static void holdDeliveries(bool held) { s_held = held; }
+    static bool deliveriesHeld() { return s_held; }
+    void deliverHeld();
+
 signals:
     // The work's delivery has run.
     void finished();
@@ -47,6 +55,9 @@ private:
         Delivery delivery; // written by the thread before done
     };
     void poll();
+    void deliver();
+
+    static inline bool s_held = false;
 
     QTimer m_timer;
     std::unique_ptr<Job> m_current;

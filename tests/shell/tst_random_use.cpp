@@ -17,8 +17,12 @@
 // and the visible encoder and decoder windows are checked.
 //
 // TARVELIN_RANDOM_SEED (default 1) and TARVELIN_RANDOM_ACTIONS (default 10000)
-// choose the walk. A failure names the seed, the action and what it was; the
-// same seed with the action's number + 1 as the count replays the walk up to it.
+// choose the walk ("chosen"). A failure names the seed, the action and what it
+// was; the same seed with the action's number + 1 as the count replays the walk
+// up to it, on any machine and at any load: the walk waits for conditions, not
+// for times, and the moments the program's work off the thread arrives are its
+// own random choices. Beside it the walks that once found a fault are kept, each
+// up to the action that found it.
 //
 // The state rules of code_state_invariants.h hold at every moment, but of the
 // setup test's own rules only some: the pickers and the entry window are not
@@ -55,13 +59,22 @@ class TestRandomUse : public QObject
     Q_OBJECT
 private slots:
     void initTestCase() { RandomWalk::prepareApplication(); }
+    void walk_data();
     void walk();
 };
 
+void TestRandomUse::walk_data()
+{
+    QTest::addColumn<quint32>("seed");
+    QTest::addColumn<qint64>("actions");
+    QTest::newRow("chosen") << static_cast<quint32>(fromEnvironment("TARVELIN_RANDOM_SEED", 1))
+                            << static_cast<qint64>(fromEnvironment("TARVELIN_RANDOM_ACTIONS", 10000));
+}
+
 void TestRandomUse::walk()
 {
-    const auto seed = static_cast<quint32>(fromEnvironment("TARVELIN_RANDOM_SEED", 1));
-    const qint64 actions = static_cast<qint64>(fromEnvironment("TARVELIN_RANDOM_ACTIONS", 10000));
+    QFETCH(quint32, seed);
+    QFETCH(qint64, actions);
     qInfo("random walk: seed %u, %lld actions (TARVELIN_RANDOM_SEED, TARVELIN_RANDOM_ACTIONS)",
           seed, actions);
     RandomWalk walk(seed);

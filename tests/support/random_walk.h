@@ -6,6 +6,7 @@
 // the memory benchmark takes the same walk for longer. One file of each
 // program includes it.
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
@@ -14,6 +15,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QMenuBar>
+#include <QProcess>
 #include <QLineEdit>
 #include <QRandomGenerator>
 #include <QSpinBox>
@@ -29,6 +31,8 @@
 #include <utility>
 
 #include "shell/code_state_invariants.h"
+#include "analysis/experiment_runner.h"
+#include "frame/background_task.h"
 #include "circuits/decoder_layout.h"
 #include "decoder/decoder_tiles.h"
 #include "decoder/decoder_window.h"
@@ -288,6 +292,78 @@ private:
     std::function<void()> m_cancelled;
 };
 
+// Longer than any action takes under the sanitizers on a slow machine (the
+// code properties' experiments are the longest, a few seconds): the walk waits
+// for conditions, and this is its only limit.
+constexpr int kStuckSeconds = 300;
+
+bool waitFor(const std::function<bool()> &condition)
+{
+    return QTest::qWaitFor(condition, kStuckSeconds * 1000);
+}
+
+// Whether the X server has sent the program a mouse button's release, to any
+// of its windows: one blocked by a modal window gets it too, though Qt drops it.
+class ReleaseWatcher : public QAbstractNativeEventFilter
+{
+public:
+    ReleaseWatcher() { qApp->installNativeEventFilter(this); }
+    ReleaseWatcher(const ReleaseWatcher &) = delete;
+    ReleaseWatcher &operator=(const ReleaseWatcher &) = delete;
+    ~ReleaseWatcher() override { qApp->removeNativeEventFilter(this); }
+    bool released = false;
+
+    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
+    {
+        // The first byte of an xcb event is its type, 5 a button's release.
+        constexpr quint8 kButtonRelease = 5;
+        if (type == "xcb_generic_event_t"
+            && (*static_cast<const quint8 *>(message) & 0x7f) == kButtonRelease)
+            released = true;
+        return false;
+    }
+};
+
+// A window manager may withhold the activation a program asks for (openbox
+// does, for a request older than the last click it saw): then the student
+// raises the window and clicks it, by the X server as a hand would, on a spot
+// where the click reaches no control. The window manager acts on the press
+// before it lets the program have it, so once the release has come the
+// activation has too.
+//
+// Offscreen, every activation asked for is given, but one: a window hidden
+// while active and shown again ("Повторить") still holds the platform's focus,
+// so its request changes nothing there and Qt never makes it active again, as
+// a desktop would on showing it.
+void activateAsStudent(QWidget *window)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        if (QGuiApplication::focusWindow() == window->windowHandle())
+            QApplication::setActiveWindow(window);
+        return;
+    }
+    const QPoint corners[] = { { 2, 2 },
+                               { window->width() - 3, 2 },
+                               { 2, window->height() - 3 },
+                               { window->width() - 3, window->height() - 3 } };
+    QPoint spot = corners[0];
+    for (const QPoint &corner : corners)
+        if (!window->childAt(corner)) {
+            spot = corner;
+            break;
+        }
+    const QString id = QString::number(window->winId());
+    for (int click = 0; click < 10 && QApplication::activeWindow() != window; ++click) {
+        ReleaseWatcher watcher;
+        QProcess::execute(QStringLiteral("xdotool"),
+                          { QStringLiteral("windowraise"), id, QStringLiteral("mousemove"),
+                            QStringLiteral("--window"), id, QString::number(spot.x()),
+                            QString::number(spot.y()), QStringLiteral("click"), QStringLiteral("1") });
+        waitFor([&watcher] { return watcher.released; });
+        gui::settle();
+    }
+}
+
 struct Action
 {
     // Type: the text typed into the control over what it held; Choose: the
@@ -384,6 +460,9 @@ private:
     QString lookAtOwnCode();
     QString typePrediction(QWidget *window, int wrongStage);
     QString checkpoint(const QString &what);
+    std::vector<std::pair<QString, std::function<void()>>> heldWork() const;
+    QString deliverSome();
+    bool deliverUntil(const std::function<bool()> &condition);
     QString failure(const QString &rule) const;
     void note(const QString &what);
 
@@ -407,6 +486,11 @@ inline void RandomWalk::prepareApplication()
 {
     // As the program's main(): the memory a day of use holds is the program's.
     useMemoryPolicy();
+    // The walk delivers what the program computes off its thread at moments
+    // it draws from its seed, not when the thread happens to end: a result
+    // overtaken by a newer request, or arriving after its window moved on,
+    // then comes up on purpose and replays at any load.
+    BackgroundTask::holdDeliveries(true);
     gui::useApplicationLook();
     // The menus grab the keyboard, which the offscreen platform cannot do.
     static const QtMessageHandler previous = qInstallMessageHandler(
@@ -821,6 +905,10 @@ inline QString RandomWalk::perform(const Action &action)
     if (action.kind != Action::Kind::Restore && QApplication::activeWindow() != window) {
         window->activateWindow();
         gui::settle();
+        if (QApplication::activeWindow() != window)
+            activateAsStudent(window);
+        if (!waitFor([window] { return QApplication::activeWindow() == window; }))
+            return QStringLiteral("%1 never becomes active").arg(nameOf(window));
         if (const QString rule = checkpoint(QStringLiteral("activate ") + nameOf(window));
             !rule.isEmpty())
             return rule;
@@ -837,12 +925,12 @@ inline QString RandomWalk::perform(const Action &action)
         const QString path = m_keyFolder.filePath(QStringLiteral("key-%1.pdf").arg(m_action));
         const bool stop = action.text == QLatin1String("stop");
         // A key still being written is let finish first.
-        if (!QTest::qWaitFor([dialog] { return !dialog->isWriting(); }, 30000))
+        if (!waitFor([dialog] { return !dialog->isWriting(); }))
             return QStringLiteral("the key is never written");
         dialog->writeTo(path);
         if (stop)
             dialog->findChild<QPushButton *>(QStringLiteral("stop"))->click();
-        if (!QTest::qWaitFor([dialog] { return !dialog->isWriting(); }, 30000))
+        if (!waitFor([dialog] { return !dialog->isWriting(); }))
             return QStringLiteral("the key is never written");
         if (QFile::exists(path) == stop || QFile::exists(answerKeyCsvPath(path)) == stop)
             return stop ? QStringLiteral("a stopped key left a file")
@@ -895,7 +983,7 @@ inline QString RandomWalk::perform(const Action &action)
         auto *button = qobject_cast<QPushButton *>(action.control);
         QTest::sendKeyEvent(QTest::Click, window, action.key.key(), action.text,
                             action.key.keyboardModifiers());
-        if (!QTest::qWaitFor([button] { return !button->isDown(); }, 5000))
+        if (!waitFor([button] { return !button->isDown(); }))
             return QStringLiteral("the button of the accelerator stays down");
         gui::settle();
         break;
@@ -911,7 +999,7 @@ inline QString RandomWalk::perform(const Action &action)
             return QStringLiteral("no menu item %1").arg(action.text);
         QTest::mouseClick(menuBar, Qt::LeftButton, Qt::NoModifier,
                           menuBar->actionGeometry(menu->menuAction()).center());
-        if (!QTest::qWaitForWindowExposed(menu))
+        if (!QTest::qWaitForWindowExposed(menu, kStuckSeconds * 1000))
             return QStringLiteral("the menu does not open");
         QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(item).center());
         gui::settle();
@@ -972,7 +1060,7 @@ inline QString RandomWalk::perform(const Action &action)
         QMenu menu;
         menu.addActions(window->actions());
         menu.popup(window->mapToGlobal(QPoint(window->width() - 4, 36)));
-        if (!QTest::qWaitForWindowExposed(&menu))
+        if (!QTest::qWaitForWindowExposed(&menu, kStuckSeconds * 1000))
             return QStringLiteral("the menu does not open");
         QTest::mouseClick(&menu, Qt::LeftButton, Qt::NoModifier, menu.actionGeometry(item).center());
         gui::settle();
@@ -1051,7 +1139,7 @@ inline QString RandomWalk::lookAtOwnCode()
     gui::click(page);
     if (m_random.bounded(2) == 1 && gui::button(&properties, "CancelButton")->isEnabled())
         gui::click(gui::button(&properties, "CancelButton"));
-    if (!QTest::qWaitFor([&] { return !gui::button(&properties, "CancelButton")->isEnabled(); }, 30000))
+    if (!deliverUntil([&] { return !gui::button(&properties, "CancelButton")->isEnabled(); }))
         return QStringLiteral("the properties of the own code are never counted");
     gui::click(page);
     ++m_counts["own codes' properties shown"];
@@ -1076,9 +1164,9 @@ inline QString RandomWalk::lookAtOwnCode()
         all->isVisible() && all->isEnabled())
         gui::click(all);
     const bool shown = table && !(w.session().practiceMode() && recogniseCatalogueBch(pick.g, n));
-    if (shown
-        && !QTest::qWaitFor(
-                [&] { return restarted() || !gui::text(&correction, "CorrectedWord").isEmpty(); }, 30000))
+    if (shown && !deliverUntil([&] {
+            return restarted() || !gui::text(&correction, "CorrectedWord").isEmpty();
+        }))
         return QStringLiteral("the own code's word is never corrected");
     if (restarted()) {
         ++m_counts["own codes' correction reset by the main window"];
@@ -1105,6 +1193,58 @@ inline QString RandomWalk::checkpoint(const QString &what)
 {
     note(what);
     return broken();
+}
+
+// What the program's windows compute off the thread and have not delivered
+// yet, in the order the windows were built, each with what delivers it.
+inline std::vector<std::pair<QString, std::function<void()>>> RandomWalk::heldWork() const
+{
+    std::vector<std::pair<QString, std::function<void()>>> held;
+    for (int role = 0; role < kWindowRoleCount; ++role) {
+        Form *window = m_windows->builtWindow(WindowRole(role));
+        if (!window)
+            continue;
+        for (BackgroundTask *task : window->findChildren<BackgroundTask *>())
+            if (task->isRunning())
+                held.emplace_back(nameOf(window) + QStringLiteral(" counting"),
+                                  [task] { task->deliverHeld(); });
+        for (ExperimentRunner *runner : window->findChildren<ExperimentRunner *>())
+            if (runner->isRunning())
+                held.emplace_back(nameOf(window) + QStringLiteral(" experiment"),
+                                  [runner] { runner->deliverHeld(); });
+    }
+    return held;
+}
+
+// Before an action, each piece of held work arrives now or stays away a while
+// longer, as the seed says.
+inline QString RandomWalk::deliverSome()
+{
+    for (const auto &[what, deliver] : heldWork()) {
+        if (m_random.bounded(4) != 0)
+            continue;
+        deliver();
+        gui::settle();
+        ++m_counts["results delivered off the thread"];
+        if (const QString rule = checkpoint(what + QStringLiteral(" delivered")); !rule.isEmpty())
+            return rule;
+    }
+    return QString();
+}
+
+// What a student waits for: the held work delivered, piece after piece,
+// until `condition` holds; false when all is delivered and it does not.
+inline bool RandomWalk::deliverUntil(const std::function<bool()> &condition)
+{
+    for (;;) {
+        if (condition())
+            return true;
+        const auto held = heldWork();
+        if (held.empty())
+            return false;
+        held.front().second();
+        gui::settle();
+    }
 }
 
 inline QString RandomWalk::brokenState()
@@ -1459,7 +1599,9 @@ inline QString RandomWalk::failure(const QString &rule) const
                             + (window->isMinimized() ? QStringLiteral(" (minimised)") : QString());
     QStringList last(m_log.begin(), m_log.end());
     return QStringLiteral("seed %1, action %2 (%3): %4\n"
-                          "  replay: TARVELIN_RANDOM_SEED=%1 TARVELIN_RANDOM_ACTIONS=%5\n"
+                          "  replay: QT_QPA_PLATFORM=%18 TARVELIN_RANDOM_SEED=%1 "
+                          "TARVELIN_RANDOM_ACTIONS=%5 "
+                          "tst_random_use walk:chosen\n"
                           "  state: m %6 n %7 t %8 dmin %9 g \"%10\" nk %11 k %12 info \"%13\" "
                           "sent \"%14\"\n"
                           "  shown: %15; active: %16\n"
@@ -1480,15 +1622,14 @@ inline QString RandomWalk::failure(const QString &rule) const
                  shown.join(QStringLiteral(", ")),
                  QApplication::activeWindow() ? QApplication::activeWindow()->objectName()
                                               : QStringLiteral("none"),
-                 last.join(QStringLiteral("\n    ")));
+                 last.join(QStringLiteral("\n    ")))
+            .arg(QGuiApplication::platformName());
 }
-
-// Longer than any action takes under the sanitizers on a slow machine (the
-// code properties' experiments are the longest, a few seconds).
-constexpr int kStuckSeconds = 300;
 
 inline QString RandomWalk::step()
 {
+    if (const QString rule = deliverSome(); !rule.isEmpty())
+        return failure(rule);
     const std::vector<Action> possible = possibleActions();
     if (possible.empty())
         return failure(QStringLiteral("no window takes input"));
