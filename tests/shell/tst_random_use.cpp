@@ -69,6 +69,16 @@ void TestRandomUse::walk_data()
     QTest::addColumn<qint64>("actions");
     QTest::newRow("chosen") << static_cast<quint32>(fromEnvironment("TARVELIN_RANDOM_SEED", 1))
                             << static_cast<qint64>(fromEnvironment("TARVELIN_RANDOM_ACTIONS", 10000));
+    // The walks that found a fault, to the action that found it: "Повторить"
+    // leaving its window without the activation offscreen; the coset table the
+    // session builds off the thread, once held back for good.
+    const struct
+    {
+        quint32 seed;
+        qint64 actions;
+    } kept[] = { { 1, 125 }, { 1, 7939 } };
+    for (const auto &[seed, actions] : kept)
+        QTest::addRow("seed %u to %lld", seed, static_cast<long long>(actions)) << seed << actions;
 }
 
 void TestRandomUse::walk()
@@ -88,8 +98,8 @@ void TestRandomUse::walk()
     for (const auto &[what, count] : counts)
         said << QStringLiteral("%1 %2").arg(what).arg(count);
     qInfo("%s", qPrintable(said.join(QStringLiteral(", "))));
-    // A walk of the usual length must have got through whole exercises.
-    if (actions >= 3000) {
+    // A chosen walk of the usual length must have got through whole exercises.
+    if (actions >= 3000 && QTest::currentDataTag() == QByteArrayLiteral("chosen")) {
         QVERIFY(counts["encoder runs handed to the decoder"] > 0);
         QVERIFY(counts["decoder runs to the result"] > 0);
         QVERIFY(counts["received symbols flipped"] > 0);

@@ -1195,22 +1195,25 @@ inline QString RandomWalk::checkpoint(const QString &what)
     return broken();
 }
 
-// What the program's windows compute off the thread and have not delivered
-// yet, in the order the windows were built, each with what delivers it.
+// What the session and the windows compute off the thread and have not
+// delivered yet, the session's first, then the windows' in the order of their
+// roles, each with what delivers it.
 inline std::vector<std::pair<QString, std::function<void()>>> RandomWalk::heldWork() const
 {
+    std::vector<QObject *> owners = { &m_windows->session() };
+    for (int role = 0; role < kWindowRoleCount; ++role)
+        if (Form *window = m_windows->builtWindow(WindowRole(role)))
+            owners.push_back(window);
     std::vector<std::pair<QString, std::function<void()>>> held;
-    for (int role = 0; role < kWindowRoleCount; ++role) {
-        Form *window = m_windows->builtWindow(WindowRole(role));
-        if (!window)
-            continue;
-        for (BackgroundTask *task : window->findChildren<BackgroundTask *>())
+    for (QObject *owner : owners) {
+        const QString name = owner == &m_windows->session() ? QStringLiteral("the session")
+                                                            : owner->objectName();
+        for (BackgroundTask *task : owner->findChildren<BackgroundTask *>())
             if (task->isRunning())
-                held.emplace_back(nameOf(window) + QStringLiteral(" counting"),
-                                  [task] { task->deliverHeld(); });
-        for (ExperimentRunner *runner : window->findChildren<ExperimentRunner *>())
+                held.emplace_back(name + QStringLiteral(" counting"), [task] { task->deliverHeld(); });
+        for (ExperimentRunner *runner : owner->findChildren<ExperimentRunner *>())
             if (runner->isRunning())
-                held.emplace_back(nameOf(window) + QStringLiteral(" experiment"),
+                held.emplace_back(name + QStringLiteral(" experiment"),
                                   [runner] { runner->deliverHeld(); });
     }
     return held;
