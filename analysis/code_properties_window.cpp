@@ -302,12 +302,21 @@ CodePropertiesWindow::CodePropertiesWindow(Windows &windows)
     setRunning(false);
     // Another code is taken when the window is next shown, or at once when
     // it is open: an open window never speaks of a code left behind.
-    for (auto changed : { &ExerciseSession::codeChanged, &ExerciseSession::exerciseRestarted })
-        connect(&windows.session(), changed, this, [this] {
-            m_stale = true;
-            if (isVisible() && !(currentCode() == m_code))
-                onShown();
-        });
+    connect(&windows.session(), &ExerciseSession::codeChanged, this, [this] {
+        m_stale = true;
+        if (isVisible() && !(currentCode() == m_code))
+            onShown();
+    });
+    // The window closes with its exercise, as the circuit windows do: the
+    // next one starts without a code, and what was counted or sent through
+    // the channel belonged to the one that ended.
+    connect(&windows.session(), &ExerciseSession::exerciseRestarted, this, [this] {
+        m_stale = true;
+        if (isVisible()) {
+            onClosed();
+            withdraw();
+        }
+    });
 }
 
 CodePropertiesWindow::~CodePropertiesWindow() = default;

@@ -28,8 +28,9 @@ class Windows;
 // and an experiment that sends many words to check it; on a second page, the
 // distance the generator keeps at each message length. The code is the
 // catalogue's or the student's own, of any generator up to CRC-32's degree.
-// Reads the code of the exercise each time it is shown; writes nothing of the
-// exercise. What takes long to count is counted off the user-interface thread.
+// Shows the code of the exercise, following it while the window is open, and
+// closes when the exercise ends; writes nothing of the exercise. What takes
+// long to count is counted off the user-interface thread.
 class CodePropertiesWindow : public Form
 {
     Q_OBJECT

@@ -99,6 +99,12 @@ void Form::open(QWidget *opener)
     activateWindow();
 }
 
+void Form::withdraw()
+{
+    m_opener = nullptr;
+    hide();
+}
+
 void Form::openModal(QWidget *opener)
 {
     if (!isVisible())

@@ -55,6 +55,10 @@ public:
     // closes belongs in its onClosed.
     void openModal(QWidget *opener);
 
+    // Hides the window without giving activation back to its opener: a window
+    // that goes with the exercise leaves the keyboard where the exercise went.
+    void withdraw();
+
     // Places the window centred on the screen it will appear on.
     void centreOnScreen();
 

@@ -141,6 +141,7 @@ private slots:
     void anotherCodeWhileShown();
     void accessibleNames();
     void openedFromTheCodeSetupWindow();
+    void closesWithItsExercise();
     void openedWithNoActivationInBetween();
     void openedFromTheResultWindow();
 
@@ -334,7 +335,8 @@ void TestCodeProperties::anotherCodeWhileShown()
     CodePropertiesWindow *window = f.open(catalogueCode("m6 t3"));
     f.setExperiment(1'000'000'000, 0.01, 1);
     gui::click(gui::button(window, "StartButton"));
-    gui::setCode(f.windows.session(), catalogueCode("m4 t2"), "1111111");
+    f.windows.session().pickM(4);
+    f.windows.session().pickT(2);
     gui::settle();
     QVERIFY(f.text("CodeLine").startsWith(QStringLiteral("Код (15, 7)")));
     QCOMPARE(gui::control<QTableWidget>(window, "WeightTable")->rowCount(), 16);
@@ -389,6 +391,42 @@ void TestCodeProperties::openedFromTheCodeSetupWindow()
     QVERIFY(properties.isVisible());
     QVERIFY(gui::text(&properties, "CodeLine").startsWith(QStringLiteral("Код (15, 7)")));
     properties.close();
+}
+
+// The window goes with the exercise it was opened in: when the setup window is
+// closed, the main window starts the next one with the keyboard, and the
+// experiment of the old code stops. Opened again, it shows the new code alone.
+void TestCodeProperties::closesWithItsExercise()
+{
+    ProgramWindows windows;
+    SetupDriver driver(windows);
+    driver.launch();
+    driver.pickM(6);
+    driver.pickT(3);
+    CodeSetupWindow *setup = driver.setup();
+    QVERIFY(gui::becomesActive(setup));
+    QTest::keyClick(setup, Qt::Key_K, Qt::ControlModifier);
+    gui::settle();
+    CodePropertiesWindow &properties = windows.codePropertiesWindow();
+    QVERIFY(properties.isVisible());
+    gui::control<QSpinBox>(&properties, "Words")->setValue(1'000'000'000);
+    QPushButton *start = gui::button(&properties, "StartButton");
+    gui::click(start);
+    QVERIFY(!start->isEnabled());
+
+    setup->close();
+    gui::settle();
+    QVERIFY(!properties.isVisible());
+    QVERIFY(gui::becomesActive(&windows.mainWindow()));
+    QTRY_VERIFY_WITH_TIMEOUT(start->isEnabled(), 5000);
+
+    driver.run(QStringLiteral("launch m3 t1"));
+    QVERIFY(gui::becomesActive(setup));
+    QTest::keyClick(setup, Qt::Key_K, Qt::ControlModifier);
+    gui::settle();
+    QVERIFY(properties.isVisible());
+    QVERIFY(gui::text(&properties, "CodeLine").startsWith(QStringLiteral("Код (7, 4)")));
+    QCOMPARE(gui::text(&properties, "Measured"), QString());
 }
 
 // The code is chosen the moment the digits are pressed: Ctrl+K while the t

@@ -24,7 +24,9 @@ private slots:
 void TestLaterModule::loadedOnFirstUse()
 {
     ProgramWindows windows;
-    windows.window(WindowRole::Main).show();
+    Form &main = windows.window(WindowRole::Main);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
     QVERIFY(!isMapped("libQCustomPlotQt6"));
     QVERIFY(!isMapped("libQt6PrintSupport"));
 
@@ -39,6 +41,9 @@ void TestLaterModule::loadedOnFirstUse()
     const LaterParts *parts = laterParts(&why);
     QVERIFY2(parts, qPrintable(why));
     QVERIFY(parts->saveLabRecordAs && parts->printLabRecord);
+    // As in an exercise: the main window, which starts the next exercise when
+    // it comes back, is hidden while the properties are open.
+    main.hide();
     properties.show();
     QVERIFY(QTest::qWaitForWindowExposed(&properties));
 }
