@@ -88,7 +88,7 @@ int main(int argc, char *argv[])
     // The even encoder hands the longest code word (m = 6, t = 3, extra root:
     // nk = 19, n = 63) to TForm9a.
     bench::setCode(w.session(), 6, 3, true, randomWord(random, 44));
-    w.encoderWindow(Parity::Even).show();
+    w.openEncoder(Parity::Even);
     for (int i = 0; i < 2 * 44; ++i)
         bench::press(&w.encoderWindow(Parity::Even), "Button1");
     for (int i = 0; i < 19; ++i)
@@ -100,7 +100,7 @@ int main(int argc, char *argv[])
     Timing showDecoder;
     for (int i = 0; i < repetitions; ++i)
         timeOnce(
-                showDecoder, [&] { decoder->hide(); }, [&] { decoder->show(); });
+                showDecoder, [&] { decoder->hide(); }, [&] { w.openDecoder(Parity::Even); });
 
     // "Ошибки" of the ready decoder opens TForm11 on the 63 symbols.
     Timing showErrors;
@@ -114,7 +114,7 @@ int main(int argc, char *argv[])
     // The odd encoder for m = 6, t = 3: nk = 18, k = 45.
     bench::setCode(w.session(), 6, 3, false, randomWord(random, 45));
     EncoderWindow *encoder = &w.encoderWindow(Parity::Odd);
-    encoder->show();
+    w.openEncoder(Parity::Odd);
     Timing step, push;
     const auto nothing = [] {};
     while (static_cast<int>(step.call.size()) < repetitions) {
@@ -141,7 +141,7 @@ int main(int argc, char *argv[])
     encoder->hide();
     bench::setCode(w.session(), 6, 3, true, randomWord(random, 44));
     EncoderWindow *evenEncoder = &w.encoderWindow(Parity::Even);
-    evenEncoder->show();
+    w.openEncoder(Parity::Even);
     for (int i = 0; i < 2 * 44; ++i)
         bench::press(evenEncoder, "Button1");
     for (int i = 0; i < 19; ++i)
@@ -255,7 +255,7 @@ int main(int argc, char *argv[])
     // clock and push predicted first with every cell wrong, then right.
     w.session().setPracticeMode(true);
     bench::setCode(w.session(), 6, 3, false, randomWord(random, 45));
-    encoder->show();
+    w.openEncoder(Parity::Odd);
     bench::settle();
     auto *practice = encoder->findChild<RegisterPractice *>();
     Timing checkWrong, checkRight;

@@ -65,7 +65,7 @@ void exercise(ProgramWindows &w, const Code &code, std::mt19937 &random)
                                  : static_cast<QWidget *>(&w.decoderWindow(Parity::Odd));
     // The events (activation, repaints) are let through at every change of
     // window and at the end of every phase, as a student would see them.
-    encoder->show();
+    w.openEncoder(code.even ? Parity::Even : Parity::Odd);
     bench::settle();
     for (int i = 0; i < 2 * k; ++i)
         bench::press(encoder, "Button1");

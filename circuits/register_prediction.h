@@ -9,6 +9,9 @@
 #include "model/practice_check.h"
 #include "model/practice_score.h"
 
+// The two circuits of an exercise.
+enum class CircuitKind { Encoder, Decoder };
+
 // What a student predicts in practice before the next press of a circuit: the
 // register after the half-step that changes it, and the symbol that leaves.
 // Only the clock half of "Шаг >>" and a push of "Остаток >>" change the

@@ -43,7 +43,7 @@ void moveTop(QWidget *widget, int top)
 } // namespace
 
 DecoderWindow::DecoderWindow(Windows &windows, Parity parity)
-    : CircuitWindow(windows, parity == Parity::Odd ? "TForm9" : "TForm9a",
+    : CircuitWindow(windows, CircuitKind::Decoder, parity == Parity::Odd ? "TForm9" : "TForm9a",
                     tr("Декодер циклического кода"), parity, HelpPage::Decoder, paintTile),
       m_placement(placementOf(parity))
 {
@@ -104,7 +104,7 @@ DecoderWindow::DecoderWindow(Windows &windows, Parity parity)
     connect(&windows.session(), &ExerciseSession::decoderStepped, this, &DecoderWindow::showStep);
     addPractice({
             .next = [this]() -> std::optional<RegisterPrediction> {
-                if (!m_running)
+                if (!m_windows.session().decoderRunIsCurrent())
                     return std::nullopt;
                 return nextDecoderPrediction(engine());
             },
@@ -159,8 +159,9 @@ void DecoderWindow::onShown()
     }
     m_circuit->clear();
 
-    const bool started = m_windows.session().startDecoding();
-    m_running = started;
+    // The command that opened the window has started the run; where it found
+    // no word or code, the session's decoder still holds the run of an earlier one.
+    const bool started = m_windows.session().decoderRunIsCurrent();
     m_receivedWord->setText(QString::fromStdString(engine().receivedWord()));
 
     showPointer(kPointerLeft, 0, false);
@@ -243,7 +244,7 @@ void DecoderWindow::showResult()
 
 void DecoderWindow::goToEncoder()
 {
-    handOverTo(m_windows.encoderWindow(m_variant.parity));
+    handOverTo(CircuitKind::Encoder);
 }
 
 // The error window flips the symbols of the word this window is fed with.

@@ -51,7 +51,4 @@ private:
     Panel *m_outputBox = nullptr;
     std::array<Label *, kWrapLabelCount> m_wrapLabels{};
     QPushButton *m_errorsButton = nullptr;
-    // The last showing started a run of the exercise's code. When it found no
-    // code, the session's decoder still holds the run of an earlier one.
-    bool m_running = false;
 };

@@ -33,7 +33,7 @@ void paintTile(QPainter &painter, int tile)
 } // namespace
 
 EncoderWindow::EncoderWindow(Windows &windows, Parity parity)
-    : CircuitWindow(windows, parity == Parity::Odd ? "TForm8" : "TForm8a",
+    : CircuitWindow(windows, CircuitKind::Encoder, parity == Parity::Odd ? "TForm8" : "TForm8a",
                     tr("Кодер циклического кода"), parity, HelpPage::Encoder, paintTile),
       m_placement(placementOf(parity))
 {
@@ -99,7 +99,7 @@ EncoderWindow::EncoderWindow(Windows &windows, Parity parity)
     connect(&windows.session(), &ExerciseSession::encoderStepped, this, &EncoderWindow::showStep);
     addPractice({
             .next = [this]() -> std::optional<RegisterPrediction> {
-                if (!m_layout || m_loadError)
+                if (!m_layout || m_windows.session().encoderRefusal())
                     return std::nullopt;
                 return nextEncoderPrediction(engine());
             },
@@ -148,15 +148,15 @@ void EncoderWindow::onShown()
 
     m_lineWord->setText(QString());
     m_infoWord->setText(QString::fromStdString(exercise.info));
-    // The load starts the engine's run: stages, step and sent counts cleared.
-    m_loadError = m_windows.session().startEncoding();
+    // The command that opened the window has started the run.
+    const std::optional<std::string> &refusal = m_windows.session().encoderRefusal();
 
     showPointer(kPointerLeft, 0, false);
 
     // The engine counts the information symbols by the word it loaded, the
     // exercise's, which the setup window checked against k.
     m_layout.reset();
-    if (!m_loadError)
+    if (!refusal)
         m_layout = placeEncoderCircuit(m_placement, state.g);
     enableButtons();
 
@@ -164,8 +164,8 @@ void EncoderWindow::onShown()
 
     showGenerator();
 
-    if (m_loadError) {
-        m_lineWord->setText(QString::fromStdString(*m_loadError));
+    if (refusal) {
+        m_lineWord->setText(QString::fromStdString(*refusal));
     } else if (!m_layout) {
         m_lineWord->setText(QStringLiteral("the circuit of %1 stages does not fit this window")
                                     .arg(static_cast<int>(state.g.size()) - 1));
@@ -197,7 +197,7 @@ void EncoderWindow::pushRemainder()
 void EncoderWindow::goToDecoder()
 {
     m_windows.session().sendWord();
-    handOverTo(m_windows.decoderWindow(m_variant.parity));
+    handOverTo(CircuitKind::Decoder);
 }
 
 // The run the session steps is drawn by the window that shows it.

@@ -47,7 +47,6 @@ private:
 
     const EncoderPlacementRules &m_placement;
     std::optional<EncoderLayout> m_layout; // none while the circuit cannot be shown
-    std::optional<std::string> m_loadError;
 
     // The frame's controls belong to CircuitWindow.
     Label *m_infoWord = nullptr;

@@ -26,11 +26,13 @@ constexpr QSize kRowButtonSize(140, 25);
 
 } // namespace
 
-CircuitWindow::CircuitWindow(Windows &windows, const char *name, const QString &caption,
-                             Parity parity, HelpPage helpPage, circuit::TileSet::Painter paintTile)
+CircuitWindow::CircuitWindow(Windows &windows, CircuitKind kind, const char *name,
+                             const QString &caption, Parity parity, HelpPage helpPage,
+                             circuit::TileSet::Painter paintTile)
     : Form(caption, QSize(circuitVariant(parity).clientWidth, kClientHeight),
            FormBorder::SingleNoButtons),
       m_windows(windows),
+      m_kind(kind),
       m_variant(circuitVariant(parity)),
       m_helpPage(helpPage),
       m_tiles(std::move(paintTile))
@@ -164,20 +166,25 @@ CircuitView *CircuitWindow::addCircuitView()
     return m_circuit;
 }
 
-void CircuitWindow::handOverTo(Form &next)
+void CircuitWindow::handOverTo(CircuitKind next)
 {
     hide();
-    next.move(pos());
-    next.open(nullptr);
+    openCircuit(next, pos());
 }
 
-// "Повторить": showing the window again restarts its run.
+// "Повторить": the window comes again with a new run, as if opened anew.
 void CircuitWindow::repeatRun()
 {
     hide();
-    show();
-    raise();
-    activateWindow();
+    openCircuit(m_kind, std::nullopt);
+}
+
+void CircuitWindow::openCircuit(CircuitKind kind, std::optional<QPoint> topLeft)
+{
+    if (kind == CircuitKind::Encoder)
+        m_windows.openEncoder(m_variant.parity, topLeft);
+    else
+        m_windows.openDecoder(m_variant.parity, topLeft);
 }
 
 void CircuitWindow::showHelp()

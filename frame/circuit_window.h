@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "circuits/circuit_geometry.h"
@@ -64,8 +65,8 @@ class CircuitWindow : public Form
     Q_OBJECT
 protected:
     // `name` is the window's name in the control tables (TForm8, TForm9a).
-    CircuitWindow(Windows &windows, const char *name, const QString &caption, Parity parity,
-                  HelpPage helpPage, circuit::TileSet::Painter paintTile);
+    CircuitWindow(Windows &windows, CircuitKind kind, const char *name, const QString &caption,
+                  Parity parity, HelpPage helpPage, circuit::TileSet::Painter paintTile);
 
     // The shared controls, each added where the window's control table has it.
     void addCaptionStrip();
@@ -122,8 +123,9 @@ protected:
     // The circuit, painted over the whole client area from this window's
     // tiles, with the variant's image places.
     CircuitView *addCircuitView();
-    // Hides this window and shows `next` where it stood.
-    void handOverTo(Form &next);
+    // Hides this window and opens the circuit window of `next`'s kind and
+    // this window's parity where it stood, on a new run.
+    void handOverTo(CircuitKind next);
 
     void repeatRun(); // "Повторить"
     void showHelp();
@@ -132,6 +134,7 @@ protected:
     void onClosed() override;
 
     Windows &m_windows;
+    const CircuitKind m_kind;
     const CircuitVariant &m_variant;
 
     Panel *m_captionStrip = nullptr;
@@ -148,6 +151,9 @@ protected:
 
 private:
     void showMainWindow();
+    // Opens the circuit window of the kind and this window's parity on a new
+    // run, at `topLeft` where one is given.
+    void openCircuit(CircuitKind kind, std::optional<QPoint> topLeft);
 
     HelpPage m_helpPage;
     circuit::TileSet m_tiles;

@@ -21,6 +21,9 @@ void ExerciseSession::restart()
     m_decoderCurrent = false;
     startScore();
     emit exerciseRestarted();
+    // Every exercise of a variant is the variant's from its start, whichever
+    // window is shown or activated next.
+    imposeVariant();
 }
 
 void ExerciseSession::takeUp(const Exercise &exercise)
@@ -188,6 +191,7 @@ std::optional<std::string> ExerciseSession::startEncoding()
 {
     std::optional<std::string> error = m_encoder.reset(m_exercise.info, m_exercise.code.g);
     m_encoderCurrent = !error;
+    m_encoderRefusal = error;
     emit encodingStarted();
     return error;
 }
@@ -532,4 +536,18 @@ void ExerciseSession::revealDivisionStep(Run run)
         return;
     recordReveal(StepKind::Division);
     emit divisionPracticeChanged(run);
+}
+
+std::optional<PickerValues> ExerciseSession::mPickerOpening() const
+{
+    if (m_variant)
+        return PickerValues{ code().m, code().n };
+    return ::mPickerOpening(code());
+}
+
+std::optional<PickerValues> ExerciseSession::tPickerOpening() const
+{
+    if (m_variant)
+        return PickerValues{ code().t, code().dmin };
+    return ::tPickerOpening(code());
 }

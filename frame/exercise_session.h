@@ -68,8 +68,8 @@ public:
     std::optional<BitString> variantReceivedWord() const;
 
     // --- Setting up the code -------------------------------------------------
-    // The setup window is shown: a small field's code is always its t = 1 code;
-    // with a variant, the code and the information word are the variant's.
+    // The setup begins ("Запуск"): a small field's code is always its t = 1
+    // code; with a variant, the code and the information word are the variant's.
     void beginCodeSetup();
     PickerValues pickM(int m);
     PickerValues pickT(int t);
@@ -138,6 +138,18 @@ public:
     std::optional<CheckResult> checkCorrectionStep(const std::vector<std::string> &fields);
     // The answer of the step asked shown: recorded, and the walk goes on.
     void revealCorrectionStep();
+
+    // --- What the windows show as they open --------------------------------------
+    // The windows show the session and change nothing in it; the commands that
+    // open them have started what they show.
+    // Why the encoder's last start refused the exercise's word or code; none
+    // when it took them.
+    const std::optional<std::string> &encoderRefusal() const { return m_encoderRefusal; }
+    // What the m and t pickers show as they open: the values the code makes
+    // them show, or none where they keep what they showed last. A variant's
+    // values count as picked, as the student never picks them.
+    std::optional<PickerValues> mPickerOpening() const;
+    std::optional<PickerValues> tPickerOpening() const;
 
 signals:
     void codeChanged();
@@ -226,4 +238,6 @@ private:
 
     std::array<LongDivision, 2> m_divisions;
     std::array<DivisionPractice, 2> m_divisionPractices;
+
+    std::optional<std::string> m_encoderRefusal;
 };

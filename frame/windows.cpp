@@ -7,8 +7,32 @@
 #include <QCoreApplication>
 #include <QWidget>
 
+#include "widgets/form.h"
+
 // Out of line, so that the registry's virtual table has one home.
 Windows::~Windows() = default;
+
+void Windows::openEncoder(Parity parity, std::optional<QPoint> topLeft)
+{
+    openCircuit(
+            encoderWindow(parity), [](ExerciseSession &session) { session.startEncoding(); }, topLeft);
+}
+
+void Windows::openDecoder(Parity parity, std::optional<QPoint> topLeft)
+{
+    openCircuit(
+            decoderWindow(parity), [](ExerciseSession &session) { session.startDecoding(); }, topLeft);
+}
+
+void Windows::openCircuit(Form &window, void (*start)(ExerciseSession &), std::optional<QPoint> topLeft)
+{
+    if (!window.isVisible())
+        start(m_session);
+    if (topLeft)
+        window.move(*topLeft);
+    // The circuit takes the keyboard over from the window it replaces.
+    window.open(nullptr);
+}
 
 void addLabRecordCommands(QWidget &window, Windows &windows)
 {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+#include <QPoint>
 #include <QString>
 
 #include "frame/exercise_session.h"
@@ -112,6 +113,13 @@ public:
     Form &resultWindow() { return window(WindowRole::Result); }
     Form &ownCodeDialog() { return window(WindowRole::OwnCode); }
 
+    // The commands that open a circuit's window ("Продолжить", "Декодер",
+    // "Кодер", "Повторить"): a new run of the circuit starts in the session,
+    // then the window, placed at `topLeft` where one is given, shows it. A
+    // window already open only comes to the front, with its run as it stands.
+    void openEncoder(Parity parity, std::optional<QPoint> topLeft = std::nullopt);
+    void openDecoder(Parity parity, std::optional<QPoint> topLeft = std::nullopt);
+
     static WindowRole encoderRole(Parity parity)
     {
         return parity == Parity::Odd ? WindowRole::OddEncoder : WindowRole::EvenEncoder;
@@ -136,6 +144,8 @@ public:
     }
 
 private:
+    void openCircuit(Form &window, void (*start)(ExerciseSession &), std::optional<QPoint> topLeft);
+
     ExerciseSession m_session;
 };
 

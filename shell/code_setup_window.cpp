@@ -239,7 +239,6 @@ void CodeSetupWindow::showGeneratorCaption()
 void CodeSetupWindow::onShown()
 {
     enableTableButton();
-    m_windows.session().beginCodeSetup();
     m_statusLine->clear();
     showParameterPanels();
     for (Panel *panel :
@@ -451,8 +450,7 @@ void CodeSetupWindow::proceed()
     if (!readyToEncode(exercise))
         return;
     hide();
-    // The encoder takes the keyboard over from this window.
-    m_windows.encoderWindow(exercise.parity()).open(nullptr);
+    m_windows.openEncoder(exercise.parity());
 }
 
 // Once the extra root can be toggled the pointer says so, and stays a hand.

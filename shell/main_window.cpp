@@ -149,6 +149,7 @@ bool MainWindow::canClose()
 void MainWindow::startExercise()
 {
     hide();
+    m_windows.session().beginCodeSetup();
     m_windows.codeSetupWindow().open(this);
 }
 

@@ -26,7 +26,7 @@ struct PickerVariant
     QRect returnGeometry;
     const char *returnCaption;
     PickerValues (ExerciseSession::*pick)(int digit);
-    std::optional<PickerValues> (*opening)(const CodeState &code);
+    std::optional<PickerValues> (ExerciseSession::*opening)() const;
     int (*digitsOffered)(const CodeState &code);
     void (ExerciseSession::*close)(PickerValues shown);
 };
@@ -53,7 +53,7 @@ const PickerVariant kMPicker{
     .returnGeometry = { 16, 88, 223, 25 },
     .returnCaption = QT_TRANSLATE_NOOP("ParameterPicker", "Возврат "),
     .pick = &ExerciseSession::pickM,
-    .opening = mPickerOpening,
+    .opening = &ExerciseSession::mPickerOpening,
     .digitsOffered = mDigitsOffered,
     .close = &ExerciseSession::closeMPicker,
 };
@@ -71,7 +71,7 @@ const PickerVariant kTPicker{
     .returnGeometry = { 8, 88, 233, 25 },
     .returnCaption = QT_TRANSLATE_NOOP("ParameterPicker", "Возврат"),
     .pick = &ExerciseSession::pickT,
-    .opening = tPickerOpening,
+    .opening = &ExerciseSession::tPickerOpening,
     .digitsOffered = tDigitsOffered,
     .close = &ExerciseSession::closeTPicker,
 };
@@ -127,7 +127,7 @@ void ParameterPicker::onShown()
     const int offered = m_variant.digitsOffered(code);
     for (int i = 0; i < m_variant.digitCount; ++i)
         m_digits[i]->setEnabled(i < offered);
-    if (const auto opening = m_variant.opening(code))
+    if (const auto opening = (m_windows.session().*m_variant.opening)())
         showValues(*opening);
 }
 

@@ -114,7 +114,10 @@ void Form::openModal(QWidget *opener)
 
 bool Form::event(QEvent *event)
 {
-    if (event->type() == QEvent::WindowActivate)
+    // A desktop passes activation on when it gets round to it: an activation
+    // asked for at a window's show may come after the window was hidden again.
+    // That is no one coming back to the window.
+    if (event->type() == QEvent::WindowActivate && isVisible())
         onActivated();
     if (event->type() == QEvent::ContextMenu && contextMenuPolicy() == Qt::ActionsContextMenu
         && !actions().isEmpty()) {

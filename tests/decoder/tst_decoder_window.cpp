@@ -390,7 +390,7 @@ void TestDecoderWindow::emptyWordFinishedAtOnce()
     ProgramWindows windows;
     gui::setCode(windows.session(), catalogueCode("m3 t1"), std::string());
     prepareExercise(windows.session(), [](Exercise &exercise) { exercise.sent.clear(); });
-    DecoderWindow *w = gui::shown(&windows.decoderWindow(Parity::Odd));
+    DecoderWindow *w = gui::openedDecoder(windows, false);
     QCOMPARE(statesOf(w), expectedStates(kFinished));
     QCOMPARE(gui::text(w, "Label4"), QString());
 

@@ -225,7 +225,7 @@ void TestResultWindow::finishEndsTheExercise()
     ProgramWindows windows;
     DecoderWindow *decoder =
             decodeWithErrors(windows, catalogueCode("m5 t2 +1"), std::string(20, '1'), { 3 });
-    windows.decoderWindow(Parity::Odd).show();
+    windows.openDecoder(Parity::Odd);
     showResult(decoder);
     gui::click(gui::button(&windows.resultWindow(), "Button1"));
 

@@ -455,7 +455,7 @@ void TestCircuitPractice::noPredictionOfAnEarlierRun()
     session.restart();
     const std::size_t halfSteps = session.decoder().history().size();
 
-    gui::shown(decoder);
+    gui::openedDecoder(*m_windows, false);
     QVERIFY(!session.decoderRunIsCurrent());
     QVERIFY(!strip(decoder, "PracticeCheck")->isEnabled());
     QVERIFY(!strip(decoder, "PracticeReveal")->isEnabled());

@@ -237,9 +237,7 @@ void TestEncoderWindow::run()
     gui::setCode(m_windows->session(), catalogueCode(m, t, even), infoBits);
     // Whatever an earlier run left in the count stays until the first clock.
     const int leftOver = m_windows->session().encoder().remainderLeft();
-    EncoderWindow *window = gui::encoderOf(*m_windows, even);
-    window->show();
-    gui::settle();
+    EncoderWindow *window = gui::openedEncoder(*m_windows, even);
 
     const int k = info.size();
     const int nk = g.size() - 1;
@@ -560,9 +558,7 @@ void TestEncoderWindow::rejectedInput()
         exercise.info = "1001";
         exercise.code.g.clear();
     });
-    EncoderWindow *window = &m_windows->encoderWindow(Parity::Odd);
-    window->show();
-    gui::settle();
+    EncoderWindow *window = gui::openedEncoder(*m_windows, false);
     QCOMPARE(enabledButtons(window), QStringLiteral("0000"));
     QVERIFY(!gui::control<QLabel>(window, "Panel1")->text().isEmpty());
     for (int p = 1; p <= 38; ++p)
@@ -573,8 +569,7 @@ void TestEncoderWindow::rejectedInput()
     gui::click(gui::button(window, "BitBtn2"));
     m_windows->mainWindow().hide();
     gui::setCode(m_windows->session(), catalogueCode("m6 t3 +1"), kInfo44);
-    window->show();
-    gui::settle();
+    gui::openedEncoder(*m_windows, false);
     QCOMPARE(enabledButtons(window), QStringLiteral("0000"));
     QVERIFY(!gui::control<QLabel>(window, "Panel1")->text().isEmpty());
 }
@@ -585,7 +580,7 @@ void TestEncoderWindow::rejectedInput()
 void TestEncoderWindow::noInformationSymbols()
 {
     gui::setCode(m_windows->session(), catalogueCode("m3 t1"), std::string());
-    EncoderWindow *window = gui::shown(&m_windows->encoderWindow(Parity::Odd));
+    EncoderWindow *window = gui::openedEncoder(*m_windows, false);
     QCOMPARE(enabledButtons(window), QStringLiteral("0100"));
     QCOMPARE(tileAt(window, 2 * 3 + 1), tileIndex(EncoderTile::SwitchToLine));
 

@@ -34,6 +34,8 @@ class TestSessionVariant : public QObject
 private slots:
     void wholeExercise_data();
     void wholeExercise();
+    void restartStartsTheVariant_data();
+    void restartStartsTheVariant();
 };
 
 void TestSessionVariant::wholeExercise_data()
@@ -102,6 +104,65 @@ void TestSessionVariant::wholeExercise()
     session.pickM(variant.m == 6 ? 5 : 6);
     QCOMPARE(refused.size(), 4);
     QCOMPARE(session.code().m, variant.m == 6 ? 5 : 6);
+}
+
+void TestSessionVariant::restartStartsTheVariant_data()
+{
+    QTest::addColumn<QString>("before"); // what the student did before the restart
+    QTest::addColumn<bool>("variantLeft");
+    QTest::newRow("nothing") << QString() << false;
+    QTest::newRow("the setup begun") << "setup" << false;
+    QTest::newRow("the word sent") << "setup send" << false;
+    QTest::newRow("the variant left") << "setup send" << true;
+}
+
+// A restart (the main window shown or activated) starts the variant's
+// exercise at once, with no window's help: whichever activation comes
+// after "Запуск", the code and the word are the variant's, and the pickers
+// open on its values. Without the variant, the restart is from scratch.
+void TestSessionVariant::restartStartsTheVariant()
+{
+    QFETCH(QString, before);
+    QFETCH(bool, variantLeft);
+    const Variant variant = *variantOf(firstVariant(true));
+    ExerciseSession session;
+    session.chooseVariant(variant);
+    if (before.contains(QStringLiteral("setup")))
+        session.beginCodeSetup();
+    if (before.contains(QStringLiteral("send"))) {
+        QVERIFY(!session.startEncoding());
+        for (int press = 0; press < 2 * variant.k(); ++press)
+            session.stepEncoder();
+        for (int push = 0; push < variant.nk(); ++push)
+            session.pushRemainder();
+        session.sendWord();
+        QVERIFY(!session.exercise().sent.empty());
+    }
+    if (variantLeft)
+        session.chooseVariant(std::nullopt);
+    QSignalSpy restarted(&session, &ExerciseSession::exerciseRestarted);
+    session.restart();
+    QCOMPARE(restarted.size(), 1);
+    QVERIFY(session.exercise().sent.empty());
+    QVERIFY(!session.encoderRunIsCurrent());
+    if (variantLeft) {
+        QCOMPARE(session.code().m, 0);
+        QVERIFY(session.exercise().info.empty());
+        QVERIFY(session.mPickerOpening() == (PickerValues{ 0, 0 }));
+        QVERIFY(session.tPickerOpening() == (PickerValues{ 0, 0 }));
+        return;
+    }
+    QCOMPARE(session.code().m, variant.m);
+    QCOMPARE(session.code().t, variant.t);
+    QCOMPARE(session.code().dmin, variant.dmin());
+    QCOMPARE(session.code().g, variant.g);
+    QCOMPARE(session.exercise().info, variant.info);
+    QVERIFY(session.mPickerOpening() == (PickerValues{ variant.m, variant.n() }));
+    QVERIFY(session.tPickerOpening() == (PickerValues{ variant.t, variant.dmin() }));
+    // The setup's beginning changes nothing more.
+    QSignalSpy changed(&session, &ExerciseSession::codeChanged);
+    session.beginCodeSetup();
+    QCOMPARE(changed.size(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestSessionVariant)

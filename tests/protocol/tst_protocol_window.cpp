@@ -237,8 +237,8 @@ void TestProtocolWindow::followsEveryPress()
 
     ProgramWindows windows;
     setExercise(windows, c, info, encoder ? std::vector<int>{} : std::vector<int>{ 1, c.n() });
-    Form *circuit = encoder ? static_cast<Form *>(gui::shown(gui::encoderOf(windows, c.even)))
-                            : gui::shown(gui::decoderOf(windows, c.even));
+    Form *circuit = encoder ? static_cast<Form *>(gui::openedEncoder(windows, c.even))
+                            : gui::openedDecoder(windows, c.even);
     QVERIFY(gui::becomesActive(circuit));
     ProtocolWindow *protocol = pressF7(windows, circuit);
     QVERIFY(protocol && protocol->isVisible());
@@ -295,8 +295,8 @@ void TestProtocolWindow::openedByMouseAndKey()
     ProgramWindows windows;
     const CatalogueCode &c = catalogueCode(3, 1, even);
     setExercise(windows, c, "1001", {});
-    Form *circuit = encoder ? static_cast<Form *>(gui::shown(gui::encoderOf(windows, even)))
-                            : gui::shown(gui::decoderOf(windows, even));
+    Form *circuit = encoder ? static_cast<Form *>(gui::openedEncoder(windows, even))
+                            : gui::openedDecoder(windows, even);
     QVERIFY(gui::becomesActive(circuit));
     if (byMouse)
         chooseFromMenu(circuit, QStringLiteral("Протокол: такты и деление"));
@@ -374,7 +374,7 @@ void TestProtocolWindow::termsAtTheStudentsChoice()
 {
     ProgramWindows windows;
     setExercise(windows, catalogueCode("m3 t1"), "1001", {});
-    DecoderWindow *decoder = gui::shown(gui::decoderOf(windows, false));
+    DecoderWindow *decoder = gui::openedDecoder(windows, false);
     ProtocolWindow &window = *pressF7(windows, decoder);
     for (int press = 0; press < 14; ++press)
         gui::click(decoder, "Button1");

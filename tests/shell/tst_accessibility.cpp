@@ -214,9 +214,9 @@ void TestAccessibility::parkedControlsAreNotRead()
         exercise.code.g = "1011";
         exercise.code.nk = 3;
     });
-    QWidget *decoder = &windows.decoderWindow(Parity::Odd);
-    decoder->show();
+    windows.openDecoder(Parity::Odd);
     gui::settle();
+    QWidget *decoder = &windows.decoderWindow(Parity::Odd);
     QVERIFY(!imagePlaceOf(decoder, QStringLiteral("Imagea")));
     QVERIFY(!imagePlaceOf(decoder, QStringLiteral("Image9")));
     QAccessibleInterface *first = imagePlaceOf(decoder, QStringLiteral("Image1"));

@@ -96,6 +96,8 @@ private slots:
     void dialogByKeys();
     void titlesNameTheVariant();
     void setupRefusesAnyOtherChoice();
+    void setupShowsTheVariantWhateverTheActivations_data();
+    void setupShowsTheVariantWhateverTheActivations();
     void exerciseMatchesTheKey_data();
     void exerciseMatchesTheKey();
     void cancelledKeyWritesNoFile();
@@ -248,6 +250,67 @@ void TestVariants::setupRefusesAnyOtherChoice()
         QTest::keyClick(&windows.infoEntryWindow(), symbol == '1' ? Qt::Key_1 : Qt::Key_0);
     press(&windows.infoEntryWindow(), "Button1");
     QCOMPARE(said.size(), 4);
+}
+
+void TestVariants::setupShowsTheVariantWhateverTheActivations_data()
+{
+    QTest::addColumn<bool>("lateActivation");
+    QTest::newRow("activations in order") << false;
+    // A desktop may pass the activation asked for at the main window's show
+    // on after "Запуск" has hidden it again.
+    QTest::newRow("the main window activated late") << true;
+}
+
+// After "Запуск" the setup window, the pickers and the information entry show
+// the variant's code however the activations came: the pickers show its
+// values as picked and offer its digits, and the entry asks for its k symbols.
+void TestVariants::setupShowsTheVariantWhateverTheActivations()
+{
+    QFETCH(bool, lateActivation);
+    ProgramWindows windows;
+    const Variant variant = *variantOf(firstVariant(Variant::ErrorKind::Flips, 4));
+    QVERIFY(typeVariant(windows, QString::number(variant.number)));
+    press(&windows.mainWindow(), "Button1");
+    if (lateActivation) {
+        QEvent late(QEvent::WindowActivate);
+        QApplication::sendEvent(&windows.mainWindow(), &late);
+    }
+    CodeSetupWindow &setup = windows.codeSetupWindow();
+    setup.activateWindow();
+    QVERIFY(gui::becomesActive(&setup));
+    const CodeState &code = windows.session().code();
+    QCOMPARE(code.m, variant.m);
+    QCOMPARE(code.g, variant.g);
+    const QStringList shown{ QString::number(variant.m),        QString::number(variant.n()),
+                             QString::number(variant.t),        QString::number(variant.dmin()),
+                             QString::fromStdString(variant.g), QString::number(variant.nk()),
+                             QString::number(variant.k()),      QString::fromStdString(variant.info) };
+    const auto panels = [&setup] {
+        QStringList texts;
+        for (const char *name :
+             { "Panel3", "Panel5", "Panel7", "Panel9", "Panel11", "Panel13", "Panel15", "Pane20" })
+            texts << gui::text(&setup, name);
+        return texts;
+    };
+    QCOMPARE(panels(), shown);
+
+    press(&setup, "Button1");
+    ParameterPicker &mPicker = windows.mPicker();
+    QCOMPARE(gui::text(&mPicker, "Label1"), QStringLiteral("m = %1").arg(variant.m));
+    QCOMPARE(gui::text(&mPicker, "Label2"), QStringLiteral("n = %1").arg(variant.n()));
+    press(&mPicker, "Button1");
+    press(&setup, "Button2");
+    ParameterPicker &tPicker = windows.tPicker();
+    QCOMPARE(gui::text(&tPicker, "Label1"), QStringLiteral("t = %1").arg(variant.t));
+    QCOMPARE(gui::text(&tPicker, "Label2"), QStringLiteral("d min = %1").arg(variant.dmin()));
+    QVERIFY(gui::button(&tPicker, qPrintable(QStringLiteral("Button%1").arg(variant.t + 1)))->isEnabled());
+    press(&tPicker, "Button1");
+    press(&setup, "Button3");
+    InfoEntryWindow &entry = windows.infoEntryWindow();
+    QVERIFY(gui::text(&entry, "Label2").startsWith(QStringLiteral("Всего %1 символ").arg(variant.k())));
+    press(&entry, "Button5"); // "Назад"
+    QVERIFY(gui::becomesActive(&setup));
+    QCOMPARE(panels(), shown);
 }
 
 void TestVariants::exerciseMatchesTheKey_data()

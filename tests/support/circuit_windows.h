@@ -54,20 +54,36 @@ Window *shown(Window *window)
     return window;
 }
 
-// Shows the encoder window of the code's parity for the information symbols.
+// The circuit window of the parity opened as the program's commands open it:
+// a new run of the session's exercise starts, then the window shows it.
+inline EncoderWindow *openedEncoder(ProgramWindows &windows, bool even)
+{
+    windows.openEncoder(even ? Parity::Even : Parity::Odd);
+    settle();
+    return encoderOf(windows, even);
+}
+
+inline DecoderWindow *openedDecoder(ProgramWindows &windows, bool even)
+{
+    windows.openDecoder(even ? Parity::Even : Parity::Odd);
+    settle();
+    return decoderOf(windows, even);
+}
+
+// Opens the encoder window of the code's parity for the information symbols.
 inline EncoderWindow *openEncoder(ProgramWindows &windows, const CatalogueCode &code,
                                   const std::string &info)
 {
     setCode(windows.session(), code, info);
-    return shown(encoderOf(windows, code.even));
+    return openedEncoder(windows, code.even);
 }
 
-// Shows the decoder window of the code's parity on the code word of `info`.
+// Opens the decoder window of the code's parity on the code word of `info`.
 inline DecoderWindow *openDecoder(ProgramWindows &windows, const CatalogueCode &code,
                                   const std::string &info)
 {
     setCode(windows.session(), code, info);
-    return shown(decoderOf(windows, code.even));
+    return openedDecoder(windows, code.even);
 }
 
 // The painted circuit of a circuit window.

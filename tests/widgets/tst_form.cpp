@@ -6,7 +6,8 @@
 // destroys that on an accepted close, and then keeps one connection for every
 // closing of the focused window, which piles up over a long session.
 // A hidden window gives back the picture of its area, and paints itself whole
-// when it shows again.
+// when it shows again. An activation that a desktop passes on late, after the
+// window was hidden again, is no one coming back to it.
 
 #include <QApplication>
 #include <QBackingStore>
@@ -26,10 +27,12 @@ public:
 
     bool allowClose = true;
     int closes = 0;
+    int activations = 0;
 
 protected:
     bool canClose() override { return allowClose; }
     void onClosed() override { ++closes; }
+    void onActivated() override { ++activations; }
 };
 
 } // namespace
@@ -41,6 +44,7 @@ private slots:
     void closeHidesAndKeepsTheNativeWindow_data();
     void closeHidesAndKeepsTheNativeWindow();
     void hiddenWindowKeepsNoPicture();
+    void lateActivationOfAHiddenWindow();
 };
 
 void TestForm::closeHidesAndKeepsTheNativeWindow_data()
@@ -105,6 +109,22 @@ void TestForm::hiddenWindowKeepsNoPicture()
         QVERIFY(!form.isVisible());
         QCOMPARE(form.backingStore()->size(), QSize(0, 0));
     }
+}
+
+void TestForm::lateActivationOfAHiddenWindow()
+{
+    Probe form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    const int shown = form.activations;
+    QCOMPARE(shown, 1);
+    form.hide();
+    QEvent late(QEvent::WindowActivate);
+    QApplication::sendEvent(&form, &late);
+    QCOMPARE(form.activations, shown);
+    form.show();
+    QApplication::sendEvent(&form, &late);
+    QVERIFY(form.activations > shown);
 }
 
 QTEST_MAIN(TestForm)
