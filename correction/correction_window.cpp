@@ -285,8 +285,6 @@ void CorrectionWindow::showWalk(const CorrectionWalk &walk)
         showCosetCorrection(walk);
         return;
     }
-    if (m_fieldOpen)
-        fillFieldTable();
     showSyndromes(walk);
     showRows(walk);
     if (walk.tableComplete())
@@ -312,10 +310,8 @@ void CorrectionWindow::showCode(const CorrectionWalk &walk)
     } else {
         m_codeLine->setText(tr("Код не задан"));
     }
-    m_fieldButton->setText(fieldButtonText());
     m_fieldButton->setEnabled(walk.decoder() != nullptr);
-    if (!walk.decoder() && m_fieldOpen)
-        toggleFieldTable();
+    showFieldTable();
 }
 
 // The controls of the Berlekamp–Massey table, or those of the coset leaders.
@@ -458,7 +454,7 @@ QString CorrectionWindow::fieldButtonText() const
     const CorrectionWalk *walk = m_windows.session().correction();
     const BchDecoder *decoder = walk ? walk->decoder() : nullptr;
     const QString field = decoder ? tr("&Поле GF(2^%1)").arg(decoder->field().degree()) : tr("&Поле");
-    return field + (m_fieldOpen ? QStringLiteral(" <<") : QStringLiteral(" >>"));
+    return field + (m_fieldColumn->isVisibleTo(this) ? QStringLiteral(" <<") : QStringLiteral(" >>"));
 }
 
 void CorrectionWindow::showRows(const CorrectionWalk &walk)
@@ -582,9 +578,17 @@ void CorrectionWindow::showConclusion(const CorrectionWalk &walk)
 void CorrectionWindow::toggleFieldTable()
 {
     m_fieldOpen = !m_fieldOpen;
-    if (m_fieldOpen)
+    showFieldTable();
+}
+
+// Folded out as the student left it, where the walk has a field.
+void CorrectionWindow::showFieldTable()
+{
+    const CorrectionWalk *walk = m_windows.session().correction();
+    const bool shown = m_fieldOpen && walk && walk->decoder();
+    if (shown)
         fillFieldTable();
-    m_fieldColumn->setVisible(m_fieldOpen);
+    m_fieldColumn->setVisible(shown);
     m_fieldButton->setText(fieldButtonText());
 }
 

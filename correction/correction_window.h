@@ -52,6 +52,7 @@ private:
     void showRows(const CorrectionWalk &walk);
     void showConclusion(const CorrectionWalk &walk);
     void clearConclusion(const CorrectionWalk &walk);
+    void showFieldTable();
     void fillFieldTable();
     QString fieldButtonText() const;
     void showPracticeBox();
@@ -68,6 +69,7 @@ private:
     QString answerOf(const CorrectionWalk &walk) const;
 
     Windows &m_windows;
+    // The student's choice: the field's table folded out.
     bool m_fieldOpen = false;
     QColor m_defaultColour;
 

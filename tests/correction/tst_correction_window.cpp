@@ -405,6 +405,7 @@ void TestCorrectionWindow::followsTheNextRun()
     gui::click(gui::button(window, "AllStepsButton"));
     QCOMPARE(gui::text(window, "ErrorPositions"),
              QStringLiteral("Ошибки в позициях (степенях x): 4 (x^27)"));
+    gui::click(gui::button(window, "FieldButton"));
 
     DecoderWindow *decoder = &windows.decoderWindow(Parity::Odd);
     gui::click(gui::button(decoder, "Button4"));
@@ -416,6 +417,8 @@ void TestCorrectionWindow::followsTheNextRun()
     gui::click(gui::button(window, "AllStepsButton"));
     QCOMPARE(gui::text(window, "ErrorPositions"),
              QStringLiteral("Ошибки в позициях (степенях x): 10 (x^21), 30 (x^1)"));
+    // The field's table stays folded out as the student left it.
+    QVERIFY(gui::control<QTableWidget>(window, "FieldTable")->isVisible());
 }
 
 void TestCorrectionWindow::closesWithItsExercise_data()
@@ -438,9 +441,16 @@ void TestCorrectionWindow::closesWithItsExercise()
         QTest::keyClick(result, Qt::Key_D, Qt::ControlModifier);
         gui::settle();
         QVERIFY(correctionShown(windows));
+        pressAccelerator(correctionWindow(windows), u'п');
+        QVERIFY(gui::control<QTableWidget>(correctionWindow(windows), "FieldTable")->isVisible());
         gui::click(gui::button(result, "Button1")); // "Завершить работу"
         gui::settle();
         QVERIFY(!correctionShown(windows));
+        // Nothing of the exercise that is over is left in the window.
+        QCOMPARE(gui::text(correctionWindow(windows), "CodeLine"), QStringLiteral("Код не задан"));
+        QVERIFY(!gui::control<QTableWidget>(correctionWindow(windows), "FieldTable")
+                         ->isVisibleTo(correctionWindow(windows)));
+        QCOMPARE(table(correctionWindow(windows))->rowCount(), 0);
         gui::click(gui::button(&windows.window(WindowRole::Main), "Button1")); // "Запуск"
         gui::settle();
     } else {
