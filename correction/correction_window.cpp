@@ -209,7 +209,8 @@ CorrectionWindow::CorrectionWindow(Windows &windows)
     main->addWidget(m_detail);
     m_defaultColour = m_outcome->fontColour();
     m_practice = new PracticeBox(this, QStringLiteral("CorrectionPractice"));
-    m_practice->setFixedHeight(PracticeBox::kHeight);
+    // Room for a verdict of two lines, so the window stays still as they come.
+    m_practice->setMinimumHeight(PracticeBox::kHeight);
     main->addWidget(m_practice);
     main->addStretch(1);
 
