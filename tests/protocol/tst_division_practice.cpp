@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -106,6 +107,7 @@ private slots:
     void followsTheClocks();
     void decoderAsksOnlyDivisionSteps();
     void nothingChangesWithPracticeOff();
+    void showingItChangesNothing();
     void everyFieldTakesAClick_data();
     void everyFieldTakesAClick();
 };
@@ -277,6 +279,32 @@ void TestDivisionPractice::nothingChangesWithPracticeOff()
     gui::settle();
     QVERIFY(!boxOf(protocol)->isVisible());
     QCOMPARE(division->geometry(), before);
+}
+
+// The step asked goes on with the circuit whether the protocol is open or
+// not; opening it mid-run shows that step and asks nothing new.
+void TestDivisionPractice::showingItChangesNothing()
+{
+    ProgramWindows windows;
+    const CatalogueCode &code = catalogueCode("m3 t1");
+    windows.session().setPracticeMode(true);
+    EncoderWindow *encoder = gui::openEncoder(windows, code, "1011");
+    clockEncoder(encoder);
+    const DivisionPractice &practice =
+            windows.session().divisionPractice(ExerciseSession::Run::Encoder);
+    QCOMPARE(practice.askedClock(), 2);
+    QSignalSpy changes(&windows.session(), &ExerciseSession::divisionPracticeChanged);
+    QSignalSpy score(&windows.session(), &ExerciseSession::scoreChanged);
+    ProtocolWindow *protocol = openProtocol(windows, encoder);
+    QVERIFY(protocol->isVisible());
+    QCOMPARE(changes.count(), 0);
+    QCOMPARE(score.count(), 0);
+    QCOMPARE(protocol->askedClock(), 2);
+    QVERIFY(boxOf(protocol)->lineEdit(0)->isEnabled());
+    QVERIFY(boxOf(protocol)
+                    ->findChild<QLabel *>(QStringLiteral("PracticePrompt"))
+                    ->text()
+                    .contains(QStringLiteral("такт 2")));
 }
 
 void TestDivisionPractice::everyFieldTakesAClick_data()

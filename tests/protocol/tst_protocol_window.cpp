@@ -344,8 +344,8 @@ void TestProtocolWindow::repeatEmptiesIt()
     QCOMPARE(clockTableOf(*protocol)->rowCount(), 1);
 }
 
-// When the encoder hands over to the decoder, or the decoder window closes,
-// its protocol goes with it.
+// When the encoder hands over to the decoder, the decoder window closes, or
+// the exercise ends, the protocol goes with its circuit window.
 void TestProtocolWindow::leavesWithItsCircuit()
 {
     ProgramWindows windows;
@@ -365,6 +365,16 @@ void TestProtocolWindow::leavesWithItsCircuit()
     ProtocolWindow *decoderProtocol = pressF7(windows, decoder);
     QVERIFY(decoderProtocol->isVisible());
     gui::click(decoder, "BitBtn2");
+    QVERIFY(!decoderProtocol->isVisible());
+
+    // The exercise ends: its circuit windows close, and their protocols.
+    decoder->show();
+    QVERIFY(gui::becomesActive(decoder));
+    decoderProtocol = pressF7(windows, decoder);
+    QVERIFY(decoderProtocol->isVisible());
+    windows.session().restart();
+    gui::settle();
+    QVERIFY(!decoder->isVisible());
     QVERIFY(!decoderProtocol->isVisible());
 }
 
