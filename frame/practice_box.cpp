@@ -205,6 +205,12 @@ std::vector<int> PracticeBox::markedFields() const
     return marked;
 }
 
+void PracticeBox::reserveLines(int promptLines, int verdictLines)
+{
+    m_prompt->setMinimumHeight(promptLines * m_prompt->fontMetrics().lineSpacing());
+    m_verdict->setMinimumHeight(verdictLines * m_verdict->fontMetrics().lineSpacing());
+}
+
 void PracticeBox::setButtonsBelow(bool below)
 {
     for (QPushButton *button : { m_check, m_reveal }) {

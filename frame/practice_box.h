@@ -68,6 +68,10 @@ public:
     // The buttons under the fields rather than after them, where a narrow
     // window leaves the row no room for both.
     void setButtonsBelow(bool below);
+    // Room for this many lines of the prompt and of the verdict, kept when
+    // they say less, so that a window laid out around the box keeps its
+    // other controls in place from step to step.
+    void reserveLines(int promptLines, int verdictLines);
 
     // A part of an echoed entry in the marks of a wrong part.
     static QString markWrong(const QString &text);

@@ -37,7 +37,7 @@ constexpr int kMargin = 4;
 constexpr int kNarrowPractice = 520;
 // Lines of the text under the division, kept whatever it says, so that the
 // tables keep their place from press to press.
-constexpr int kMeetingLines = 4;
+constexpr int kMeetingLines = 5;
 
 const QColor kCurrentRow{ 255, 244, 170 };
 const QColor kMeetingCell{ 190, 235, 190 };
@@ -230,6 +230,9 @@ ProtocolWindow::ProtocolWindow(Windows &windows, WindowRole circuitRole, Form &c
 
     m_practice = new PracticeBox(this, QStringLiteral("DivisionPractice"));
     m_practice->setVisible(m_windows.session().practiceMode());
+    // The prompt of a step takes three lines on a narrow window, and a wrong
+    // entry's verdict two.
+    m_practice->reserveLines(3, 2);
     connect(m_practice, &PracticeBox::checkRequested, this, &ProtocolWindow::checkStep);
     connect(m_practice, &PracticeBox::revealRequested, this, &ProtocolWindow::revealStep);
 
@@ -345,6 +348,9 @@ bool ProtocolWindow::showsTerms() const
 
 void ProtocolWindow::showWholeRun()
 {
+    // Another run, or one that went on while the window was hidden: the
+    // practice box asks its step afresh.
+    m_boxClock = -1;
     const LongDivision &shown = division();
     m_divisionCaption->setText(m_circuit == Circuit::Encoder
                                        ? tr("Деление x^%1·i(x) на g(x)").arg(shown.nk())

@@ -156,7 +156,11 @@ void TestDivisionPractice::checksTheNextStep()
                                                   : QString::fromStdString(step.remainder);
         const QString quotient = QString(
                 QLatin1Char(wrongQuotient ? (step.quotient == '1' ? '0' : '1') : step.quotient));
+        // The verdict takes its room in the box: the tables stay where they are.
+        auto *division = protocol->findChild<QTableWidget *>(QStringLiteral("DivisionTable"));
+        const QRect place = division->geometry();
         enter(protocol, remainder, quotient);
+        QCOMPARE(division->geometry(), place);
         std::vector<int> fields;
         if (wrongDigit >= 0)
             fields.push_back(0);

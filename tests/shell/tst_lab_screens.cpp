@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QLabel>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -140,6 +141,9 @@ void TestLabScreens::protocolShowsTheWholeWidth()
                                   .arg(widthOf(division, 0, division->columnCount()))
                                   .arg(division->viewport()->width());
     qInfo("%s", qPrintable(sizes));
+    const auto *meeting = protocol->findChild<QLabel *>(QStringLiteral("Meeting"));
+    QVERIFY2(meeting->heightForWidth(meeting->width()) <= meeting->height(),
+             qPrintable(meeting->text()));
     if (c.n() <= 31) {
         QVERIFY2(clocks->horizontalScrollBar()->maximum() == 0, qPrintable(sizes));
         QVERIFY2(division->horizontalScrollBar()->maximum() == 0, qPrintable(sizes));
