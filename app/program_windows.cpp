@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/program_windows.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QLabel>
 
@@ -63,6 +64,8 @@ Form &ProgramWindows::window(WindowRole role)
     if (!window) {
         std::unique_ptr<Form> built = build(role);
         window = built.get();
+        if (role != WindowRole::Main)
+            addTeacherCommands(*window);
         if (const std::optional<HelpPage> page = helpPageOf(role))
             window->setHelpKey([this, page = *page, form = window] { openHelp(page, form); });
         // The variant's number in the title's tail, whichever window the
@@ -76,6 +79,20 @@ Form &ProgramWindows::window(WindowRole role)
         m_built.push_back(std::move(built));
     }
     return *window;
+}
+
+// Each window's own commands, with the keys of the main window's: an action
+// shared by the menus of several windows would be read by a screen reader
+// only in the menu that showed it first.
+void ProgramWindows::addTeacherCommands(Form &window)
+{
+    for (QAction *command : mainWindow().teacherCommands()) {
+        auto *own = new QAction(command->text(), &window);
+        own->setObjectName(command->objectName());
+        own->setShortcut(command->shortcut());
+        QObject::connect(own, &QAction::triggered, command, &QAction::trigger);
+        window.addAction(own);
+    }
 }
 
 Form *ProgramWindows::builtWindow(WindowRole role) const

@@ -53,6 +53,7 @@ public:
 
 private:
     std::unique_ptr<Form> build(WindowRole role);
+    void addTeacherCommands(Form &window);
     std::unique_ptr<Form> buildProtocol(WindowRole circuit);
 
     std::array<Form *, kWindowRoleCount> m_byRole{};

@@ -118,15 +118,20 @@ MainWindow::MainWindow(Windows &windows)
     connect(authorPanel, &Panel::clicked, this, &MainWindow::showAuthor);
     connect(exitButton, &QPushButton::clicked, this, &MainWindow::exitProgram);
 
-    // The teacher's commands, beside the designed menu and controls: in the
-    // window's context menu and by their keys.
-    QAction *variantCommand = addCommand(tr("Вариант задания…"), QKeySequence(Qt::CTRL | Qt::Key_R));
+    // The teacher's commands, after the designed items so that none of them
+    // moves. The program's registry gives every other window commands of its
+    // own that call these, so that their keys work wherever the teacher is:
+    // this window is hidden during an exercise.
+    mainMenu->addSeparator()->setObjectName(QStringLiteral("TeacherSeparator"));
+    QAction *variantCommand = mainMenu->addAction(tr("Вариант задания…"));
     variantCommand->setObjectName(QStringLiteral("VariantAction"));
+    variantCommand->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     connect(variantCommand, &QAction::triggered, this, &MainWindow::chooseVariant);
-    QAction *keyCommand =
-            addCommand(tr("Ключ к вариантам…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K));
+    QAction *keyCommand = mainMenu->addAction(tr("Ключ к вариантам…"));
     keyCommand->setObjectName(QStringLiteral("AnswerKeyAction"));
+    keyCommand->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K));
     connect(keyCommand, &QAction::triggered, this, &MainWindow::writeAnswerKey);
+    m_teacherCommands = { variantCommand, keyCommand };
 
     centreOnScreen();
 }

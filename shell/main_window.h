@@ -3,9 +3,12 @@
 
 #pragma once
 
+#include <QList>
+
 #include "widgets/form.h"
 
 class AnswerKeyDialog;
+class QAction;
 class VariantDialog;
 class Windows;
 
@@ -16,6 +19,9 @@ class MainWindow : public Form
     Q_OBJECT
 public:
     explicit MainWindow(Windows &windows);
+
+    // "Вариант задания…" and "Ключ к вариантам…" of "Главное меню".
+    const QList<QAction *> &teacherCommands() const { return m_teacherCommands; }
 
 protected:
     void onShown() override;
@@ -32,6 +38,7 @@ private:
 
     Windows &m_windows;
     QWidget *m_client = nullptr; // the designed client area, under the menu bar
+    QList<QAction *> m_teacherCommands;
     VariantDialog *m_variantDialog = nullptr; // built on first use
     AnswerKeyDialog *m_keyDialog = nullptr;
 };

@@ -2,11 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/variant_dialogs.h"
 
+#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
-#include <QHBoxLayout>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -14,6 +15,7 @@
 #include <QShortcut>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include "frame/windows.h"
@@ -50,6 +52,15 @@ QString problemText(const QString &typed, const VariantNumberEntry &entry)
                 .arg(Variant::kLast);
     }
     return {};
+}
+
+// A refusal shown in the dialog; a screen reader reads its reason with the
+// label's name.
+void showRefusal(QLabel *label, const QString &reason)
+{
+    label->setText(reason);
+    label->setAccessibleDescription(reason);
+    label->show();
 }
 
 void offerHelp(QDialog &dialog, Windows &windows)
@@ -112,12 +123,11 @@ VariantDialog::VariantDialog(Windows &windows, QWidget *parent)
     connect(m_leave, &QPushButton::clicked, this, &VariantDialog::leaveVariant);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    auto *row = new QHBoxLayout;
-    row->addWidget(prompt);
-    row->addWidget(m_number);
+    auto *form = new QFormLayout;
+    form->addRow(prompt, m_number);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(explanation);
-    layout->addLayout(row);
+    layout->addLayout(form);
     layout->addWidget(m_problem);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -143,8 +153,7 @@ void VariantDialog::choose()
     const QString typed = m_number->text();
     const VariantNumberEntry entry = readVariantNumber(typed.toStdString());
     if (!entry.number) {
-        m_problem->setText(problemText(typed, entry));
-        m_problem->show();
+        showRefusal(m_problem, problemText(typed, entry));
         m_number->setFocus();
         return;
     }
@@ -182,15 +191,11 @@ AnswerKeyDialog::AnswerKeyDialog(Windows &windows, QWidget *parent)
     m_last->setValue(Variant::kLast);
     m_first->setAccessibleName(tr("Первый вариант"));
     m_last->setAccessibleName(tr("Последний вариант"));
-    // A range the wrong way round is taken the right way round.
-    connect(m_first, &QSpinBox::valueChanged, this, [this](int first) {
-        if (m_last->value() < first)
-            m_last->setValue(first);
-    });
-    connect(m_last, &QSpinBox::valueChanged, this, [this](int last) {
-        if (m_first->value() > last)
-            m_first->setValue(last);
-    });
+    // Neither field follows the other: while one is typed digit by digit, its
+    // passing values would drag the other along. A range the wrong way round
+    // is refused when the key is asked for.
+    for (QSpinBox *box : { m_first, m_last })
+        connect(box, &QSpinBox::valueChanged, this, &AnswerKeyDialog::showRangeSize);
     auto *form = new QFormLayout;
     form->addRow(tr("&С варианта:"), m_first);
     form->addRow(tr("&По вариант:"), m_last);
@@ -200,6 +205,7 @@ AnswerKeyDialog::AnswerKeyDialog(Windows &windows, QWidget *parent)
     m_progress->setAccessibleName(tr("Записано вариантов"));
     m_progress->setFormat(tr("%v из %m"));
     m_progress->setValue(0);
+    showRangeSize();
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("status"));
     m_status->setWordWrap(true);
@@ -242,8 +248,31 @@ void AnswerKeyDialog::stopWorker()
     m_worker.reset();
 }
 
+void AnswerKeyDialog::showRangeSize()
+{
+    if (m_worker || m_last->value() < m_first->value())
+        return;
+    m_progress->setRange(0, m_last->value() - m_first->value() + 1);
+    m_progress->setValue(0);
+}
+
+bool AnswerKeyDialog::rangeRefused()
+{
+    if (m_last->value() >= m_first->value())
+        return false;
+    showRefusal(m_status,
+                tr("Последний вариант (%1) меньше первого (%2): задайте диапазон от меньшего "
+                   "номера к большему.")
+                        .arg(m_last->value())
+                        .arg(m_first->value()));
+    m_last->setFocus();
+    return true;
+}
+
 void AnswerKeyDialog::chooseFile()
 {
+    if (rangeRefused())
+        return;
     QFileDialog dialog(this, tr("Сохранить ключ к вариантам (PDF и CSV)"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -259,7 +288,7 @@ void AnswerKeyDialog::chooseFile()
 
 void AnswerKeyDialog::writeTo(const QString &pdfPath)
 {
-    if (m_worker)
+    if (m_worker || rangeRefused())
         return;
     QString why;
     const AnswerKeyWriter writer = m_windows.answerKeyWriter(&why);
@@ -269,9 +298,10 @@ void AnswerKeyDialog::writeTo(const QString &pdfPath)
     }
     const AnswerKeyJob job{ pdfPath, answerKeyCsvPath(pdfPath), m_first->value(), m_last->value() };
     m_cancelled = false;
+    m_pdfPath = pdfPath;
     m_progress->setRange(0, job.last - job.first + 1);
     m_progress->setValue(0);
-    m_status->setText(tr("Ключ записывается…"));
+    showStatus(tr("Ключ записывается…"));
     m_write->setEnabled(false);
     m_first->setEnabled(false);
     m_last->setEnabled(false);
@@ -298,6 +328,13 @@ void AnswerKeyDialog::writeTo(const QString &pdfPath)
     });
 }
 
+void AnswerKeyDialog::showStatus(const QString &text)
+{
+    m_status->setText(text);
+    m_status->setAccessibleDescription(text);
+    m_status->show();
+}
+
 void AnswerKeyDialog::progressed(int done)
 {
     if (m_worker)
@@ -316,12 +353,21 @@ void AnswerKeyDialog::finish(const QString &failure)
     m_write->setFocus();
     if (written) {
         m_progress->setValue(m_progress->maximum());
-        m_status->setText(tr("Ключ записан."));
-    } else if (cancelled) {
-        m_status->setText(tr("Прервано: файлы не записаны."));
-    } else {
-        m_status->setText(failure);
+        const QFileInfo pdf(m_pdfPath);
+        const QFileInfo csv(answerKeyCsvPath(m_pdfPath));
+        const QString folder = QDir::toNativeSeparators(pdf.absolutePath());
+        const QString said =
+                tr("Ключ записан: %1 и %2 в папке %3.").arg(pdf.fileName(), csv.fileName(), folder);
+        showStatus(said);
+        emit finished(written);
+        if (askYesNo(this, said + QLatin1Char('\n') + tr("Открыть эту папку?")))
+            QDesktopServices::openUrl(QUrl::fromLocalFile(pdf.absolutePath()));
+        return;
     }
+    if (cancelled)
+        showStatus(tr("Прервано: файлы не записаны."));
+    else
+        showStatus(failure);
     emit finished(written);
 }
 

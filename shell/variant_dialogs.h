@@ -62,6 +62,11 @@ protected:
     void reject() override;
 
 private:
+    void showRangeSize();
+    // Says why a range ending below its start is not written; false for a
+    // range the right way round.
+    bool rangeRefused();
+    void showStatus(const QString &text);
     void chooseFile();
     void progressed(int done);
     void finish(const QString &failure);
@@ -74,6 +79,7 @@ private:
     QLabel *m_status;
     QPushButton *m_write;
     QPushButton *m_cancel;
+    QString m_pdfPath; // of the key being written
     std::unique_ptr<std::thread> m_worker;
     std::atomic<bool> m_cancelled{ false };
 };

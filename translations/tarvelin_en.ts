@@ -87,12 +87,20 @@
         <translation>Writing the key…</translation>
     </message>
     <message>
-        <source>Ключ записан.</source>
-        <translation>The key is written.</translation>
-    </message>
-    <message>
         <source>Прервано: файлы не записаны.</source>
         <translation>Stopped: no file was written.</translation>
+    </message>
+    <message>
+        <source>Последний вариант (%1) меньше первого (%2): задайте диапазон от меньшего номера к большему.</source>
+        <translation>The last variant (%1) is below the first (%2): give the range from the smaller number to the larger.</translation>
+    </message>
+    <message>
+        <source>Ключ записан: %1 и %2 в папке %3.</source>
+        <translation>The key is written: %1 and %2 in the folder %3.</translation>
+    </message>
+    <message>
+        <source>Открыть эту папку?</source>
+        <translation>Open this folder?</translation>
     </message>
 </context>
 <context>

@@ -119,6 +119,10 @@ bool Form::event(QEvent *event)
     // That is no one coming back to the window.
     if (event->type() == QEvent::WindowActivate && isVisible())
         onActivated();
+    // A screen reader names the window by what its title bar says, the
+    // variant's tail included.
+    if (event->type() == QEvent::WindowTitleChange)
+        setAccessibleName(windowTitle());
     if (event->type() == QEvent::ContextMenu && contextMenuPolicy() == Qt::ActionsContextMenu
         && !actions().isEmpty()) {
         showCommandMenu(static_cast<QContextMenuEvent *>(event)->globalPos());

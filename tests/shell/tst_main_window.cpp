@@ -268,9 +268,24 @@ private slots:
         QTest::addColumn<QStringList>("shortcuts");
         QTest::newRow("N1") << "N1"
                             << "Главное меню"
-                            << QStringList{ "N3", "N4", "N5", "PracticeSeparator", "PracticeToggle" }
-                            << QStringList{ "Запуск", "", "Выход", "", "Самопроверка" }
-                            << QStringList{ "Ctrl+G", "", "F10", "", "F6" };
+                            << QStringList{ "N3",
+                                            "N4",
+                                            "N5",
+                                            "PracticeSeparator",
+                                            "PracticeToggle",
+                                            "TeacherSeparator",
+                                            "VariantAction",
+                                            "AnswerKeyAction" }
+                            << QStringList{ "Запуск",
+                                            "",
+                                            "Выход",
+                                            "",
+                                            "Самопроверка",
+                                            "",
+                                            "Вариант задания…",
+                                            "Ключ к вариантам…" }
+                            << QStringList{ "Ctrl+G", "", "F10",    "",
+                                            "F6",     "", "Ctrl+R", "Ctrl+Shift+K" };
         QTest::newRow("N2") << "N2"
                             << "О программе" << QStringList{ "N6", "N7" }
                             << QStringList{ "Автор", "О программе" } << QStringList{ "", "" };

@@ -10,9 +10,12 @@
 #include <string>
 #include <vector>
 
+#include <QAccessible>
+#include <QDesktopServices>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
@@ -34,6 +37,7 @@
 #include "shell/main_window.h"
 #include "shell/parameter_picker.h"
 #include "shell/variant_dialogs.h"
+#include "support/circuit_windows.h"
 #include "support/file_dialog_answer.h"
 #include "support/gui_support.h"
 #include "widgets/message_boxes.h"
@@ -84,6 +88,25 @@ void press(QWidget *window, const char *name, int times = 1)
 
 } // namespace
 
+QString accessibleText(QObject *object, QAccessible::Text kind)
+{
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(object);
+    return face ? face->text(kind) : QString();
+}
+
+// Stands in for the desktop where the program opens a folder.
+class FolderOpenings : public QObject
+{
+    Q_OBJECT
+public:
+    FolderOpenings() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
+    ~FolderOpenings() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl &url) { opened << url; }
+};
+
 class TestVariants : public QObject
 {
     Q_OBJECT
@@ -101,6 +124,11 @@ private slots:
     void exerciseMatchesTheKey_data();
     void exerciseMatchesTheKey();
     void cancelledKeyWritesNoFile();
+    void keyRangeTyped_data();
+    void keyRangeTyped();
+    void keyEndNamesItsFiles();
+    void teacherKeysInEveryWindow_data();
+    void teacherKeysInEveryWindow();
 
 private:
     // Ctrl+R in the main window, the number typed, Enter.
@@ -167,6 +195,9 @@ void TestVariants::dialogByKeys()
     QCOMPARE(windows.session().variant()->number, 5);
     QVERIFY(said->isVisible());
     QVERIFY2(said->text().contains(problem), qPrintable(said->text()));
+    // A screen reader reads the reason, not only that there is one.
+    QVERIFY2(accessibleText(said, QAccessible::Description).contains(problem),
+             qPrintable(accessibleText(said, QAccessible::Description)));
     // Escape leaves the dialog and changes nothing.
     QTest::keyClick(dialog, Qt::Key_Escape);
     QVERIFY(!dialog->isVisible());
@@ -184,6 +215,10 @@ void TestVariants::titlesNameTheVariant()
     QCOMPARE(windows.codeSetupWindow().windowTitle(),
              QStringLiteral("Задание циклического кода") + tail);
     QVERIFY(windows.resultWindow().windowTitle().endsWith(tail));
+    // A screen reader names each window as its title bar does.
+    for (QWidget *window : std::initializer_list<QWidget *>{
+                 &windows.mainWindow(), &windows.codeSetupWindow(), &windows.resultWindow() })
+        QCOMPARE(accessibleText(window, QAccessible::Name), window->windowTitle());
 
     // "Без варианта" gives every title back as designed.
     VariantDialog *dialog = typeVariant(windows, QStringLiteral("x"));
@@ -192,6 +227,8 @@ void TestVariants::titlesNameTheVariant()
     QVERIFY(!windows.session().variant());
     QCOMPARE(windows.mainWindow().windowTitle(), mainTitle);
     QCOMPARE(windows.codeSetupWindow().windowTitle(), QStringLiteral("Задание циклического кода"));
+    QCOMPARE(accessibleText(&windows.codeSetupWindow(), QAccessible::Name),
+             QStringLiteral("Задание циклического кода"));
 }
 
 void TestVariants::setupRefusesAnyOtherChoice()
@@ -390,6 +427,7 @@ void TestVariants::exerciseMatchesTheKey()
     QSignalSpy finished(keyDialog, &AnswerKeyDialog::finished);
     const QString keyPdf = folder.filePath(QStringLiteral("key.pdf"));
     gui::answerFileDialog(keyPdf);
+    gui::MessageBoxRecorder noFolder(false);
     QTest::keyClick(keyDialog, Qt::Key_Return);
     QVERIFY(finished.wait(30000));
     QCOMPARE(finished.first().first().toBool(), true);
@@ -449,6 +487,161 @@ void TestVariants::cancelledKeyWritesNoFile()
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList());
     QVERIFY(dialog->findChild<QLabel *>(QStringLiteral("status"))->text().contains(QStringLiteral("Прервано")));
+}
+
+void TestVariants::keyRangeTyped_data()
+{
+    QTest::addColumn<bool>("lastFirst"); // the last field typed before the first
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("last");
+    QTest::newRow("first, then last") << false << QStringLiteral("12") << QStringLiteral("20");
+    QTest::newRow("last, then first") << true << QStringLiteral("12") << QStringLiteral("20");
+    QTest::newRow("high numbers") << false << QStringLiteral("497") << QStringLiteral("503");
+    QTest::newRow("one variant") << true << QStringLiteral("7") << QStringLiteral("7");
+    QTest::newRow("reversed") << false << QStringLiteral("20") << QStringLiteral("12");
+    QTest::newRow("reversed, last first") << true << QStringLiteral("503") << QStringLiteral("497");
+}
+
+// Typed digit by digit, each field keeps what was typed into it; a range
+// ending below its start is refused with its reason, and no file is asked for.
+void TestVariants::keyRangeTyped()
+{
+    QFETCH(bool, lastFirst);
+    QFETCH(QString, first);
+    QFETCH(QString, last);
+    ProgramWindows windows;
+    windows.mainWindow().show();
+    QVERIFY(gui::becomesActive(&windows.mainWindow()));
+    QTest::keyClick(&windows.mainWindow(), Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+    gui::settle();
+    auto *dialog =
+            windows.mainWindow().findChild<AnswerKeyDialog *>(QStringLiteral("AnswerKeyDialog"));
+    QVERIFY(dialog && dialog->isVisible());
+    auto *firstBox = dialog->findChild<QSpinBox *>(QStringLiteral("first"));
+    auto *lastBox = dialog->findChild<QSpinBox *>(QStringLiteral("last"));
+    const auto type = [](QSpinBox *box, const QString &digits) {
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, digits);
+    };
+    if (lastFirst) {
+        type(lastBox, last);
+        type(firstBox, first);
+    } else {
+        type(firstBox, first);
+        type(lastBox, last);
+    }
+    QCOMPARE(firstBox->value(), first.toInt());
+    QCOMPARE(lastBox->value(), last.toInt());
+    auto *progress = dialog->findChild<QProgressBar *>(QStringLiteral("progress"));
+    auto *status = dialog->findChild<QLabel *>(QStringLiteral("status"));
+    const bool reversed = last.toInt() < first.toInt();
+    if (!reversed) {
+        QCOMPARE(progress->maximum(), last.toInt() - first.toInt() + 1);
+        QCOMPARE(progress->value(), 0);
+        return;
+    }
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("key.pdf"));
+    gui::answerFileDialog(path);
+    QTest::keyClick(lastBox, Qt::Key_Return);
+    gui::settle();
+    QTest::qWait(100);
+    QVERIFY(!dialog->isWriting());
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(firstBox->value(), first.toInt());
+    QCOMPARE(lastBox->value(), last.toInt());
+    QVERIFY2(status->text().contains(QStringLiteral("меньше первого")), qPrintable(status->text()));
+    QVERIFY(status->text().contains(first) && status->text().contains(last));
+    QCOMPARE(accessibleText(status, QAccessible::Description), status->text());
+    // Refused just as when written to a file chosen before.
+    QSignalSpy finished(dialog, &AnswerKeyDialog::finished);
+    dialog->writeTo(path);
+    QVERIFY(!dialog->isWriting());
+    QCOMPARE(finished.count(), 0);
+}
+
+// The end of the writing says where both files are and opens their folder on
+// a yes.
+void TestVariants::keyEndNamesItsFiles()
+{
+    QTemporaryDir folder;
+    ProgramWindows windows;
+    windows.mainWindow().show();
+    QVERIFY(gui::becomesActive(&windows.mainWindow()));
+    QTest::keyClick(&windows.mainWindow(), Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+    gui::settle();
+    auto *dialog =
+            windows.mainWindow().findChild<AnswerKeyDialog *>(QStringLiteral("AnswerKeyDialog"));
+    QVERIFY(dialog);
+    dialog->findChild<QSpinBox *>(QStringLiteral("first"))->setValue(3);
+    dialog->findChild<QSpinBox *>(QStringLiteral("last"))->setValue(5);
+    gui::MessageBoxRecorder boxes(true);
+    FolderOpenings desktop;
+    QSignalSpy finished(dialog, &AnswerKeyDialog::finished);
+    dialog->writeTo(folder.filePath(QStringLiteral("ключ.pdf")));
+    QVERIFY(finished.wait(30000));
+    QVERIFY(QTest::qWaitFor([&] { return !boxes.calls.empty(); }, 5000));
+    QCOMPARE(dialog->findChild<QProgressBar *>(QStringLiteral("progress"))->maximum(), 3);
+    QCOMPARE(boxes.calls.size(), std::size_t(1));
+    const MessageBoxCall &asked = boxes.calls.front();
+    QCOMPARE(asked.kind, MessageBoxCall::Kind::YesNo);
+    for (const QString &named : { QStringLiteral("ключ.pdf"), QStringLiteral("ключ.csv"),
+                                  QDir::toNativeSeparators(QDir(folder.path()).absolutePath()) })
+        QVERIFY2(asked.text.contains(named), qPrintable(asked.text));
+    QCOMPARE(desktop.opened, QList<QUrl>{ QUrl::fromLocalFile(QDir(folder.path()).absolutePath()) });
+    QVERIFY(QFile::exists(folder.filePath(QStringLiteral("ключ.csv"))));
+}
+
+void TestVariants::teacherKeysInEveryWindow_data()
+{
+    QTest::addColumn<int>("role");
+    QTest::newRow("setup") << static_cast<int>(WindowRole::CodeSetup);
+    QTest::newRow("encoder") << static_cast<int>(WindowRole::OddEncoder);
+    QTest::newRow("decoder") << static_cast<int>(WindowRole::OddDecoder);
+}
+
+// The main window is hidden during an exercise; the teacher's keys work in the
+// window in front, and the commands stand in "Главное меню".
+void TestVariants::teacherKeysInEveryWindow()
+{
+    QFETCH(int, role);
+    ProgramWindows windows;
+    auto *menu = windows.mainWindow().findChild<QMenu *>(QStringLiteral("N1"));
+    QVERIFY(menu);
+    QStringList items;
+    for (QAction *item : menu->actions())
+        items << item->objectName();
+    QVERIFY2(items.indexOf(QStringLiteral("VariantAction")) > items.indexOf(QStringLiteral("N5")),
+             qPrintable(items.join(u' ')));
+    QVERIFY(items.contains(QStringLiteral("AnswerKeyAction")));
+
+    const CatalogueCode &code = catalogueCode(4, 1, false);
+    Form *window = &windows.window(static_cast<WindowRole>(role));
+    if (role != static_cast<int>(WindowRole::CodeSetup))
+        gui::setCode(windows.session(), code, std::string(static_cast<std::size_t>(code.k()), '1'));
+    window->show();
+    window->activateWindow();
+    QVERIFY(gui::becomesActive(window));
+    QVERIFY(!windows.mainWindow().isVisible());
+
+    QTest::keyClick(window, Qt::Key_R, Qt::ControlModifier);
+    gui::settle();
+    auto *variant =
+            windows.mainWindow().findChild<VariantDialog *>(QStringLiteral("VariantDialog"));
+    QVERIFY(variant && variant->isVisible());
+    QTest::keyClick(variant, Qt::Key_Escape);
+    QVERIFY(!variant->isVisible());
+    window->activateWindow();
+    QVERIFY(gui::becomesActive(window));
+
+    QTest::keyClick(window, Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+    gui::settle();
+    auto *key =
+            windows.mainWindow().findChild<AnswerKeyDialog *>(QStringLiteral("AnswerKeyDialog"));
+    QVERIFY(key && key->isVisible());
+    QTest::keyClick(key, Qt::Key_Escape);
+    QVERIFY(!key->isVisible());
 }
 
 QTEST_MAIN(TestVariants)

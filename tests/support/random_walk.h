@@ -927,6 +927,8 @@ inline QString RandomWalk::perform(const Action &action)
         // A key still being written is let finish first.
         if (!waitFor([dialog] { return !dialog->isWriting(); }))
             return QStringLiteral("the key is never written");
+        // The walk opens no folder on the machine it runs on.
+        m_boxes->setAnswer(false);
         dialog->writeTo(path);
         if (stop)
             dialog->findChild<QPushButton *>(QStringLiteral("stop"))->click();
