@@ -186,8 +186,10 @@ void DecoderWindow::buildCircuit()
     for (int p = 1; p <= used; ++p) {
         const auto &[tile, topLeft] = layout.places[p - 1];
         const bool cell = tile == DecoderTile::CellZero || tile == DecoderTile::CellOne;
+        const int stage = cell ? (p - 3) / 2 : -1;
         m_circuit->setPlace(p, static_cast<int>(tile), circuit::toQPoint(topLeft),
-                            decoderTileName(tile, cell ? (p - 3) / 2 : -1));
+                            decoderTileName(tile, stage));
+        m_circuit->setCellNumber(p, stage);
     }
     placeBoxesAndLabels(m_inputBox, layout.inputBox, m_outputBox, layout.outputBox, m_wrapLabels,
                         layout.labels);

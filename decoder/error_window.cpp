@@ -73,6 +73,7 @@ ErrorWindow::ErrorWindow(Windows &windows)
         m_symbol[i] = makeLabel(this, QStringLiteral("Label%1").arg(i),
                                 { 0, kParkedTop, kSymbolWidth, 13 });
         connect(m_symbol[i], &Label::clicked, this, [this, i] { flip(i); });
+        m_symbol[i]->setToolTip(tr("Щёлкните символ, чтобы исказить его"));
         setValueName(m_symbol[i], tr("Символ %1").arg(i));
         // The digits of the sent word's font, each exactly as wide as its label.
         useSymbolRowFont(m_symbol[i]);

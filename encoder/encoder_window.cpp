@@ -215,8 +215,10 @@ void EncoderWindow::placeCircuit(const EncoderLayout &layout)
         const int p = static_cast<int>(i) + 1;
         const auto &[tile, topLeft] = layout.places[i];
         const bool cell = tile == EncoderTile::CellZero || tile == EncoderTile::CellOne;
+        const int stage = cell ? (p - 2) / 2 : -1;
         m_circuit->setPlace(p, static_cast<int>(tile), circuit::toQPoint(topLeft),
-                            encoderTileName(tile, cell ? (p - 2) / 2 : -1));
+                            encoderTileName(tile, stage));
+        m_circuit->setCellNumber(p, stage);
     }
     placeAround(layout);
 }

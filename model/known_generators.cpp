@@ -81,6 +81,14 @@ std::span<const KnownGenerator> knownGenerators()
     return kKnown;
 }
 
+std::optional<std::size_t> knownGeneratorOf(GeneratorEntry::Polynomial g)
+{
+    for (std::size_t i = 0; i < std::size(kKnown); ++i)
+        if (GeneratorEntry::parse(kKnown[i].polynomial).polynomial == g)
+            return i;
+    return std::nullopt;
+}
+
 std::optional<CatalogueBch> recogniseCatalogueBch(GeneratorEntry::Polynomial g, int n)
 {
     for (int m = GaloisField::kMinDegree; m <= GaloisField::kMaxDegree; ++m) {

@@ -27,6 +27,10 @@ struct KnownGenerator
 
 std::span<const KnownGenerator> knownGenerators();
 
+// Where g stands in that list, however the student wrote it (bits, terms or
+// 0x); none for a generator not in it.
+std::optional<std::size_t> knownGeneratorOf(GeneratorEntry::Polynomial g);
+
 // Whether g at length n is the generator of one of the catalogue's BCH codes,
 // narrow sense (roots α, α^2, ..., α^2t of the catalogue's field), plain or
 // with the extra root 1, so that the Berlekamp–Massey view can take it.

@@ -207,8 +207,8 @@ ProtocolWindow::ProtocolWindow(Windows &windows, WindowRole circuitRole, Form &c
     // It follows its circuit window out.
     m_circuitWindow.installEventFilter(this);
     m_clockCaption = makeLabel(this, QStringLiteral("ClockCaption"), {},
-                               tr("Такты схемы: ячейки пронумерованы слева направо, "
-                                  "как на схеме"));
+                               tr("Такты схемы: ячейки пронумерованы слева направо; "
+                                  "номер ячейки — во всплывающей подсказке"));
     m_clockCaption->setWordWrap(true);
     m_clockTable = makeProtocolTable(this, QStringLiteral("ClockTable"), tr("Таблица тактов"));
     m_clockTable->setSelectionBehavior(QAbstractItemView::SelectRows);

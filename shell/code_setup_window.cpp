@@ -112,7 +112,8 @@ CodeSetupWindow::CodeSetupWindow(Windows &windows)
                          tr("Задайте кратность ошибки"));
     m_tValue->setHandPointer(true);
     makeCaptionPanel(this, "Panel8", { 0, 85, 250, 15 }, QStringLiteral("d min :"), true);
-    m_dminValue = makePanel(this, "Panel9", { 250, 85, 148, 15 });
+    m_dminValue = makePanel(this, "Panel9", { 250, 85, 148, 15 }, QString(),
+                            tr("Щёлкните, чтобы добавить или убрать корень 1"));
     m_generatorCaption =
             makeCaptionPanel(this, "Panel10", { 0, 100, 250, 15 }, generatorCaption(0), false);
     m_generatorValue = makePanel(this, "Panel11", { 250, 100, 148, 15 });

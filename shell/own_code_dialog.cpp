@@ -81,11 +81,11 @@ OwnCodeDialog::OwnCodeDialog(Windows &windows)
     setObjectName(QStringLiteral("OwnCodeDialog"));
 
     makeLabel(this, "GeneratorCaption", { 8, 8, kInner, 17 },
-              tr("Порождающий многочлен g(x): 100000111, x^8 + x^2 + x + 1 или 0x107"));
+              tr("Генераторный многочлен g(x): 100000111, x^8 + x^2 + x + 1 или 0x107"));
     m_generator = new QLineEdit(this);
     m_generator->setObjectName(QStringLiteral("GeneratorEntry"));
     m_generator->setGeometry(8, 28, kInner, 22);
-    m_generator->setAccessibleName(tr("Порождающий многочлен g(x)"));
+    m_generator->setAccessibleName(tr("Генераторный многочлен g(x)"));
 
     makeLabel(this, "KnownCaption", { 8, 56, kInner, 17 }, tr("Или известный многочлен:"));
     m_known = new QComboBox(this);
@@ -147,19 +147,9 @@ void OwnCodeDialog::onShown()
     const QSignalBlocker blockGenerator(m_generator);
     const QSignalBlocker blockLength(m_length);
     const QSignalBlocker blockKind(m_lengthKind);
-    const QSignalBlocker blockKnown(m_known);
-    m_known->setCurrentIndex(0);
     m_lengthKind->setCurrentIndex(CodeLength);
     m_generator->setText(own ? polynomialText(own->g) : QString());
     m_length->setValue(own ? own->n : 0);
-    if (own) {
-        const auto known = knownGenerators();
-        const auto named = std::find_if(known.begin(), known.end(), [&own](const KnownGenerator &g) {
-            return own->name == g.name;
-        });
-        if (named != known.end())
-            m_known->setCurrentIndex(1 + static_cast<int>(named - known.begin()));
-    }
     showEntries();
 }
 
@@ -183,6 +173,16 @@ void OwnCodeDialog::pickKnown(int index)
     showEntries();
 }
 
+// A generator typed in any of its forms that the list holds is the list's
+// entry; anything else is the student's own.
+void OwnCodeDialog::showKnownEntry(const GeneratorEntry::Result &entry)
+{
+    const std::optional<std::size_t> known =
+            entry.ok() ? knownGeneratorOf(entry.polynomial) : std::nullopt;
+    const QSignalBlocker blockKnown(m_known);
+    m_known->setCurrentIndex(known ? 1 + static_cast<int>(*known) : 0);
+}
+
 void OwnCodeDialog::lengthKindChanged()
 {
     showEntries();
@@ -196,6 +196,7 @@ void OwnCodeDialog::showEntries()
         label->setText(QString());
 
     const GeneratorEntry::Result entry = GeneratorEntry::parse(m_generator->text().toStdString());
+    showKnownEntry(entry);
     if (!entry.ok()) {
         m_faultyEntry = m_generator;
         const QString place = entry.position < 0 ? QString()
@@ -294,12 +295,8 @@ void OwnCodeDialog::showEntries()
     }
 
     OwnCode code{ entry.polynomial, n, {} };
-    const int picked = m_known->currentIndex();
-    if (picked > 0) {
-        const KnownGenerator &known = knownGenerators()[static_cast<std::size_t>(picked - 1)];
-        if (GeneratorEntry::parse(known.polynomial).polynomial == entry.polynomial)
-            code.name = known.name;
-    }
+    if (const std::optional<std::size_t> known = knownGeneratorOf(entry.polynomial))
+        code.name = knownGenerators()[*known].name;
     if (!runsInCircuits(code)) {
         if (degree > kEvenCircuitMaxDegree)
             m_circuits->setText(tr("Схем нет: регистр из %1 ячеек не помещается в два ряда окна "

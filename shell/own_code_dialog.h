@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "model/generator_entry.h"
 #include "model/own_code.h"
 #include "widgets/form.h"
 
@@ -36,6 +37,7 @@ private:
     void lengthKindChanged();
     // Reads both entries and shows what they make.
     void showEntries();
+    void showKnownEntry(const GeneratorEntry::Result &entry);
     void take();
 
     Windows &m_windows;

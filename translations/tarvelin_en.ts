@@ -146,6 +146,13 @@
     </message>
 </context>
 <context>
+    <name>CircuitView</name>
+    <message>
+        <source>ячейка %1</source>
+        <translation>cell %1</translation>
+    </message>
+</context>
+<context>
     <name>CircuitWindow</name>
     <message>
         <source>Функциональная схема</source>
@@ -620,6 +627,10 @@
     <message>
         <source>Генераторный многочлен g(x)=m1(x)*m3(x)*m5(x) :</source>
         <translation>Generator polynomial g(x)=m1(x)*m3(x)*m5(x) :</translation>
+    </message>
+    <message>
+        <source>Щёлкните, чтобы добавить или убрать корень 1</source>
+        <translation>Click to add or remove the root 1</translation>
     </message>
 </context>
 <context>
@@ -1203,6 +1214,10 @@
         <source>Необнаруживаемая ошибка</source>
         <translation>Undetectable error</translation>
     </message>
+    <message>
+        <source>Щёлкните символ, чтобы исказить его</source>
+        <translation>Click a symbol to corrupt it</translation>
+    </message>
 </context>
 <context>
     <name>GlyphButton</name>
@@ -1551,14 +1566,6 @@
         <translation>Own code</translation>
     </message>
     <message>
-        <source>Порождающий многочлен g(x): 100000111, x^8 + x^2 + x + 1 или 0x107</source>
-        <translation>Generator polynomial g(x): 100000111, x^8 + x^2 + x + 1 or 0x107</translation>
-    </message>
-    <message>
-        <source>Порождающий многочлен g(x)</source>
-        <translation>Generator polynomial g(x)</translation>
-    </message>
-    <message>
         <source>Или известный многочлен:</source>
         <translation>Or a known polynomial:</translation>
     </message>
@@ -1758,6 +1765,14 @@
         <source>исправляет любой пакет ошибок длины до %1</source>
         <translation>corrects every burst of errors up to length %1</translation>
     </message>
+    <message>
+        <source>Генераторный многочлен g(x): 100000111, x^8 + x^2 + x + 1 или 0x107</source>
+        <translation>Generator polynomial g(x): 100000111, x^8 + x^2 + x + 1 or 0x107</translation>
+    </message>
+    <message>
+        <source>Генераторный многочлен g(x)</source>
+        <translation>Generator polynomial g(x)</translation>
+    </message>
 </context>
 <context>
     <name>ParameterPicker</name>
@@ -1870,10 +1885,6 @@
     <message>
         <source>Протокол работы декодера</source>
         <translation>Protocol of the decoder</translation>
-    </message>
-    <message>
-        <source>Такты схемы: ячейки пронумерованы слева направо, как на схеме</source>
-        <translation>The circuit&apos;s clocks: cells numbered left to right, as in the circuit</translation>
     </message>
     <message>
         <source>Таблица тактов</source>
@@ -2097,6 +2108,10 @@
         <source>кл</source>
         <comment>the key</comment>
         <translation>key</translation>
+    </message>
+    <message>
+        <source>Такты схемы: ячейки пронумерованы слева направо; номер ячейки — во всплывающей подсказке</source>
+        <translation>The circuit&apos;s clocks: cells numbered left to right; a cell&apos;s number is in its tool tip</translation>
     </message>
 </context>
 <context>

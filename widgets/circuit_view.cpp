@@ -5,10 +5,12 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QHelpEvent>
 #include <QPaintEvent>
 #include <QPen>
 #include <QPainter>
 #include <QPointer>
+#include <QToolTip>
 #include <QWindow>
 
 #include "widgets/circuit_painting.h"
@@ -183,6 +185,8 @@ CircuitView::CircuitView(QWidget *parent, circuit::TileSet &tiles, int places)
     Q_UNUSED(installed);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
+    if (parent)
+        parent->installEventFilter(this);
 }
 
 void CircuitView::setPlace(int p, int tile, QPoint topLeft, const QString &name)
@@ -257,6 +261,30 @@ void CircuitView::setMarked(int p, bool marked)
 bool CircuitView::marked(int p) const
 {
     return m_places[p - 1].marked;
+}
+
+void CircuitView::setCellNumber(int p, int number)
+{
+    m_places[p - 1].cell = number;
+}
+
+int CircuitView::cellNumber(int p) const
+{
+    return m_places[p - 1].cell;
+}
+
+bool CircuitView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::ToolTip || watched != parentWidget() || !isVisible())
+        return QWidget::eventFilter(watched, event);
+    const auto *help = static_cast<QHelpEvent *>(event);
+    for (const Place &place : m_places) {
+        if (place.tile < 0 || place.cell < 0 || !place.rect.contains(help->pos()))
+            continue;
+        QToolTip::showText(help->globalPos(), tr("ячейка %1").arg(place.cell), this, inView(place.rect));
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void CircuitView::clearMarks()

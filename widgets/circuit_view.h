@@ -40,6 +40,12 @@ public:
     // Every place empty.
     void clear();
 
+    // Place p is the register's cell of that number, as the protocol counts
+    // them (-1: no cell). A pointer resting on it shows "ячейка 3": the
+    // drawing itself numbers no cell.
+    void setCellNumber(int p, int number);
+    int cellNumber(int p) const;
+
     // What place p shows: the tile (-1 while it shows nothing), where, the name
     // assistive technology reads, and the picture drawn for the view's screen
     // (null while it shows nothing).
@@ -72,6 +78,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    // The view lets the mouse through, so the window under it is asked for
+    // the tool tip; the view answers for its cells.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     struct Place
@@ -80,6 +89,7 @@ private:
         QRect rect;
         QString name;
         bool marked = false;
+        int cell = -1;
     };
 
     void announceName(int p);

@@ -44,6 +44,7 @@ private slots:
     void recognisesTheCatalogue_data();
     void recognisesTheCatalogue();
     void recognisesNothingElse();
+    void eachIsFoundByItsPolynomial();
 };
 
 void TestKnownGenerators::eachIsAGenerator_data()
@@ -164,6 +165,20 @@ void TestKnownGenerators::recognisesNothingElse()
     QVERIFY(!recogniseCatalogueBch(polynomialOf("11001"), 15));
     QVERIFY(!recogniseCatalogueBch(polynomialOf("10100110111"), 13));
     QVERIFY(!recogniseCatalogueBch(polynomialOf("1000011"), 63 * 2));
+}
+
+// A typed generator finds its own entry and no other; one symbol changed
+// finds none (no two entries share a polynomial one flip apart).
+void TestKnownGenerators::eachIsFoundByItsPolynomial()
+{
+    const std::span<const KnownGenerator> all = knownGenerators();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const GeneratorEntry::Polynomial g = polynomialOf(all[i].polynomial);
+        QCOMPARE(knownGeneratorOf(g), std::optional<std::size_t>(i));
+        QCOMPARE(knownGeneratorOf(g ^ 2), std::optional<std::size_t>());
+    }
+    QCOMPARE(knownGeneratorOf(GeneratorEntry::parse("0x107").polynomial),
+             knownGeneratorOf(polynomialOf("100000111")));
 }
 
 QTEST_APPLESS_MAIN(TestKnownGenerators)

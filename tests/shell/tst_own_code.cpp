@@ -200,6 +200,8 @@ private slots:
     void badEntriesChangeNothing_data();
     void badEntriesChangeNothing();
     void aKnownGeneratorIsPickedWithItsSource();
+    void aTypedKnownGeneratorIsTheListsEntry_data();
+    void aTypedKnownGeneratorIsTheListsEntry();
     void catalogueGeneratorGivesTheCatalogueValues_data();
     void catalogueGeneratorGivesTheCatalogueValues();
     void theProtocolsAreTheCatalogueCodes_data();
@@ -403,6 +405,46 @@ void TestOwnCode::aKnownGeneratorIsPickedWithItsSource()
     QCOMPARE(windows.session().ownCode()->name, std::string());
 }
 
+void TestOwnCode::aTypedKnownGeneratorIsTheListsEntry_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("length"); // n
+    QTest::addColumn<QString>("name"); // empty: not in the list
+    QTest::newRow("0x107") << QStringLiteral("0x107") << 24 << QStringLiteral("CRC-8/ITU-T");
+    QTest::newRow("terms") << QStringLiteral("x^8 + x^2 + x + 1") << 24
+                           << QStringLiteral("CRC-8/ITU-T");
+    QTest::newRow("Golay by bits")
+            << QStringLiteral("110001110101") << 23 << QStringLiteral("Golay (23, 12)");
+    QTest::newRow("not in the list") << QStringLiteral("0x105") << 24 << QString();
+}
+
+// Typed in any form, a generator the list holds selects its entry, and the
+// setup window's status line names it.
+void TestOwnCode::aTypedKnownGeneratorIsTheListsEntry()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, length);
+    QFETCH(QString, name);
+    ProgramWindows windows;
+    OwnCodeDriver driver(windows);
+    Form *dialog = driver.openDialog();
+    auto *known = gui::control<QComboBox>(dialog, "KnownGenerators");
+    // An entry picked before gives way to what is typed.
+    known->setCurrentIndex(known->findText(QStringLiteral("CRC-16/ITU-T"), Qt::MatchStartsWith));
+    driver.type(typed, Kind::N, length);
+    if (name.isEmpty())
+        QCOMPARE(known->currentIndex(), 0);
+    else
+        QVERIFY2(known->currentText().startsWith(name + QStringLiteral(" — ")),
+                 qPrintable(known->currentText()));
+    // The entry was typed, so it stays as typed.
+    QCOMPARE(gui::control<QLineEdit>(dialog, "GeneratorEntry")->text(), typed);
+    driver.take();
+    QCOMPARE(QString::fromStdString(windows.session().ownCode()->name), name);
+    QCOMPARE(gui::text(&windows.codeSetupWindow(), "Panel1"),
+             name.isEmpty() ? QStringLiteral("Свой код") : QStringLiteral("Свой код: ") + name);
+}
+
 void TestOwnCode::catalogueGeneratorGivesTheCatalogueValues_data()
 {
     QTest::addColumn<int>("row");
@@ -462,7 +504,12 @@ void TestOwnCode::catalogueGeneratorGivesTheCatalogueValues()
                 || field.name == marked(LabText::ExtraRoot) || field.name.starts_with("m1")
                 || field.name.starts_with("m3") || field.name.starts_with("m5");
     });
-    expected.insert(expected.begin(), { marked(LabText::Code), marked(LabText::OwnCode) });
+    // Typed, a generator the list of known ones holds goes by its name there.
+    const std::optional<std::size_t> known = knownGeneratorOf(own->g);
+    const std::string name = known ? knownGenerators()[*known].name : "";
+    QCOMPARE(own->name, name);
+    expected.insert(expected.begin(), { marked(LabText::Code),
+                                        marked(LabText::OwnCode) + (known ? ", " + name : "") });
     QCOMPARE(owned.size(), expected.size());
     for (std::size_t i = 0; i < owned.size(); ++i) {
         QCOMPARE(owned[i].name, expected[i].name);
