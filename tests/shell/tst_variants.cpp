@@ -13,6 +13,7 @@
 #include <QAccessible>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -543,10 +544,18 @@ void TestVariants::keyRangeTyped()
     }
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("key.pdf"));
-    gui::answerFileDialog(path);
+    // No file is asked for: a file dialog that opens is closed and noted.
+    bool asked = false;
+    QTimer::singleShot(100, dialog, [&asked] {
+        if (auto *files = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+            asked = true;
+            files->reject();
+        }
+    });
     QTest::keyClick(lastBox, Qt::Key_Return);
     gui::settle();
-    QTest::qWait(100);
+    QTest::qWait(200);
+    QVERIFY(!asked);
     QVERIFY(!dialog->isWriting());
     QVERIFY(!QFile::exists(path));
     QCOMPARE(firstBox->value(), first.toInt());

@@ -1489,8 +1489,11 @@ inline QString RandomWalk::brokenDecoderWindow(DecoderWindow *window)
     };
     const bool practiceOn = m_windows->session().practiceMode();
     const std::vector<int> cells(d.cells().begin(), d.cells().begin() + d.nk());
-    if (QString rule = brokenPractice(window, practiceOn, nextDecoderPrediction(d), cells, placeOf);
-        !rule.isEmpty())
+    // A run left from an earlier code (m picked while the decoder is open)
+    // asks for no prediction.
+    const std::optional<RegisterPrediction> next =
+            m_windows->session().decoderRunIsCurrent() ? nextDecoderPrediction(d) : std::nullopt;
+    if (QString rule = brokenPractice(window, practiceOn, next, cells, placeOf); !rule.isEmpty())
         return rule;
     return QString();
 }
