@@ -14,7 +14,9 @@
 
 #include <cmath>
 
+#include "analysis/burst_page.h"
 #include "analysis/experiment_runner.h"
+#include "analysis/number_text.h"
 #include "frame/background_task.h"
 #include "frame/qt_text.h"
 #include "model/undetectable_error.h"
@@ -22,7 +24,6 @@
 #include "frame/windows.h"
 #include "widgets/controls.h"
 #include "widgets/label.h"
-#include "widgets/translation.h"
 
 namespace {
 
@@ -37,34 +38,6 @@ constexpr double kQuickOperations = 1 << 22;
 constexpr int kQuickDegree = 16;
 constexpr int kDistanceRows = 4; // d >= 3 .. 6
 
-// Numbers as the language the program speaks writes them: a decimal comma and
-// spaces between thousands in Russian, a point and commas in English.
-QLocale numberLocale()
-{
-    return currentLanguage() == Language::English ? QLocale(QLocale::English, QLocale::UnitedStates)
-                                                  : QLocale(QLocale::Russian, QLocale::Russia);
-}
-
-QString count(std::uint64_t value)
-{
-    return numberLocale().toString(static_cast<qulonglong>(value));
-}
-
-// A count of any size with the digit groups of the language.
-QString count(const BigCount &value)
-{
-    if (value.fitsIn64())
-        return count(value.low64());
-    const QString digits = QString::fromStdString(value.toString());
-    QString grouped;
-    for (qsizetype i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0)
-            grouped += numberLocale().groupSeparator();
-        grouped += digits[i];
-    }
-    return grouped;
-}
-
 // The work of enumerating the code's weights, in word operations: the smaller
 // of the code and its dual word by word, and for long words the MacWilliams
 // sums, which grow with n squared.
@@ -76,32 +49,6 @@ double enumerationCost(const AnyCode::Shape &shape)
     if (shape.k > shape.degree)
         cost += static_cast<double>(shape.n) * shape.n * limbs;
     return cost;
-}
-
-QString superscript(int value)
-{
-    static const QString digits = QStringLiteral("⁰¹²³⁴⁵⁶⁷⁸⁹");
-    QString text;
-    for (QChar c : QString::number(value))
-        text += c == QLatin1Char('-') ? QStringLiteral("⁻") : QString(digits[c.digitValue()]);
-    return text;
-}
-
-// Three significant digits, a power of ten for what is not between 0.01 and 1:
-// "0,0123", "1,27·10⁻⁵" in Russian.
-QString probability(double value)
-{
-    if (value == 0)
-        return QStringLiteral("0");
-    int exponent = static_cast<int>(std::floor(std::log10(value)));
-    double mantissa = value / std::pow(10.0, exponent);
-    if (std::round(mantissa * 100) >= 1000) {
-        mantissa /= 10;
-        ++exponent;
-    }
-    if (exponent >= -2 && exponent <= 0)
-        return numberLocale().toString(value, 'g', 3);
-    return numberLocale().toString(mantissa, 'f', 2) + QStringLiteral("·10") + superscript(exponent);
 }
 
 // The channel's p as the student typed it: "0,01", "1·10⁻⁶".
@@ -288,17 +235,21 @@ CodePropertiesWindow::CodePropertiesWindow(Windows &windows)
                          tr("Закрыть окно свойств кода"));
     m_pageButton = makeButton(this, "PageButton", { 8, 584, 300, 25 }, QString(),
                               tr("Веса и P_но или расстояние по длине сообщения"));
+    m_burstPage = new BurstPage(this);
+    m_burstPage->setGeometry(8, 76, 844, 340);
+    m_burstButton = makeButton(this, "BurstButton", { 316, 584, 200, 25 }, tr("Пакеты &ошибок"),
+                               tr("Какие пакеты ошибок код обнаруживает и исправляет"));
 
     connect(m_start, &QPushButton::clicked, this, &CodePropertiesWindow::startExperiment);
     connect(m_cancel, &QPushButton::clicked, this, &CodePropertiesWindow::cancelWork);
     connect(m_pageButton, &QPushButton::clicked, this, &CodePropertiesWindow::togglePage);
+    connect(m_burstButton, &QPushButton::clicked, this, [this] { showPage(Page::Bursts); });
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
     connect(m_runner, &ExperimentRunner::progressed, this, &CodePropertiesWindow::showProgress);
     connect(m_runner, &ExperimentRunner::finished, this, &CodePropertiesWindow::showOutcome);
     bindKey(Qt::Key_Escape, m_close);
     setFirstFocus(m_start);
-    m_lengthPage = true;
-    togglePage();
+    showPage(Page::Weights);
     setRunning(false);
     // Another code is taken when the window is next shown, or at once when
     // it is open: an open window never speaks of a code left behind.
@@ -370,6 +321,10 @@ void CodePropertiesWindow::showCode(const Code &code)
     }
     if (g.ok() && (code.own || m_weights))
         m_shape = AnyCode::shape(g.polynomial, code.n);
+    if (m_shape)
+        m_burstPage->showCode(g.polynomial, code.n);
+    else
+        m_burstPage->clear();
     if (!m_shape) {
         m_weights.reset();
         m_codeLine->setText(tr("Код не выбран"));
@@ -440,7 +395,7 @@ void CodePropertiesWindow::showFindings()
             absent = tr("Вычисление прервано: окно, открытое снова, начнёт его заново");
     }
     m_weightsAbsent->setText(absent);
-    m_weightsAbsent->setVisible(!absent.isEmpty() && !m_lengthPage);
+    m_weightsAbsent->setVisible(!absent.isEmpty() && m_page == Page::Weights);
 
     // The progress bar and the line under it tell of the counting until an
     // experiment takes them over.
@@ -777,17 +732,28 @@ void CodePropertiesWindow::plotLengths()
     m_lengthPlot->replot(QCustomPlot::rpQueuedReplot);
 }
 
+// The button names the page it shows: the distance from the weights, the
+// weights from either other page.
 void CodePropertiesWindow::togglePage()
 {
-    m_lengthPage = !m_lengthPage;
+    showPage(m_page == Page::Weights ? Page::Lengths : Page::Weights);
+}
+
+void CodePropertiesWindow::showPage(Page page)
+{
+    m_page = page;
+    const bool weightsPage = page == Page::Weights;
+    const bool lengthPage = page == Page::Lengths;
     for (QWidget *weights :
          std::initializer_list<QWidget *>{ m_tableCaption, m_table, m_tableNote, m_plot })
-        weights->setVisible(!m_lengthPage);
-    m_weightsAbsent->setVisible(!m_lengthPage && !m_weightsAbsent->text().isEmpty());
+        weights->setVisible(weightsPage);
+    m_weightsAbsent->setVisible(weightsPage && !m_weightsAbsent->text().isEmpty());
     for (QWidget *lengths : std::initializer_list<QWidget *>{ m_lengthCaption, m_lengthTable,
                                                               m_lengthNote, m_lengthPlot })
-        lengths->setVisible(m_lengthPage);
-    m_pageButton->setText(m_lengthPage ? tr("&Веса и P_но(p)") : tr("&Расстояние по длине сообщения"));
+        lengths->setVisible(lengthPage);
+    m_burstPage->setVisible(page == Page::Bursts);
+    m_burstButton->setEnabled(page != Page::Bursts);
+    m_pageButton->setText(weightsPage ? tr("&Расстояние по длине сообщения") : tr("&Веса и P_но(p)"));
 }
 
 // The experiment sends words of a cyclic code of the catalogue's lengths.

@@ -11,6 +11,7 @@
 #include "widgets/form.h"
 
 class BackgroundTask;
+class BurstPage;
 class ExperimentRunner;
 class Label;
 class QCPErrorBars;
@@ -26,7 +27,8 @@ class Windows;
 // What the code of the exercise can do: its weight distribution, the
 // probability that a binary symmetric channel slips an error past the decoder,
 // and an experiment that sends many words to check it; on a second page, the
-// distance the generator keeps at each message length. The code is the
+// distance the generator keeps at each message length; on a third, the bursts
+// of errors it detects and corrects. The code is the
 // catalogue's or the student's own, of any generator up to CRC-32's degree.
 // Shows the code of the exercise, following it while the window is open, and
 // closes when the exercise ends; writes nothing of the exercise. What takes
@@ -50,9 +52,11 @@ public:
         bool operator==(const Code &) const = default;
     };
 
-    // Whether the page of the distance by message length is shown instead of
-    // the weights and P_ud.
-    bool showsDistanceByLength() const { return m_lengthPage; }
+    // The page above the experiment: the weights and P_ud, the distance by
+    // message length, or the bursts.
+    enum class Page { Weights, Lengths, Bursts };
+    Page page() const { return m_page; }
+    bool showsDistanceByLength() const { return m_page == Page::Lengths; }
 
 protected:
     void onShown() override;
@@ -69,6 +73,7 @@ private:
     void plotLengths();
     void plotExperiment();
     void togglePage();
+    void showPage(Page page);
     void cancelWork();
     bool experimentPossible() const;
 
@@ -86,7 +91,7 @@ private:
     std::optional<AnyCode::DistanceByLength> m_byLength;
     // What is being counted off the user-interface thread.
     BackgroundTask *m_work = nullptr;
-    bool m_lengthPage = false;
+    Page m_page = Page::Weights;
     ExperimentRunner *m_runner = nullptr;
     // The experiment whose outcome is shown, and its settings.
     std::optional<ChannelExperiment::Result> m_outcome;
@@ -112,6 +117,8 @@ private:
     QCPGraph *m_steps = nullptr;
     QCPGraph *m_codePoint = nullptr;
     QPushButton *m_pageButton = nullptr;
+    BurstPage *m_burstPage = nullptr;
+    QPushButton *m_burstButton = nullptr;
     Label *m_experimentCaption = nullptr;
     Label *m_wordsLabel = nullptr;
     QSpinBox *m_words = nullptr;

@@ -146,6 +146,121 @@
     </message>
 </context>
 <context>
+    <name>BurstPage</name>
+    <message>
+        <source>Длина b</source>
+        <translation>Length b</translation>
+    </message>
+    <message>
+        <source>Пакетов</source>
+        <translation>Bursts</translation>
+    </message>
+    <message>
+        <source>Не обнаружено</source>
+        <translation>Undetected</translation>
+    </message>
+    <message>
+        <source>Доля</source>
+        <translation>Share</translation>
+    </message>
+    <message>
+        <source>По теореме</source>
+        <translation>By the theorem</translation>
+    </message>
+    <message>
+        <source>Через конец слова</source>
+        <translation>End around</translation>
+    </message>
+    <message>
+        <source>b = %1: пакетов %2, не обнаружено %3, доля %4, по теореме %5</source>
+        <translation>b = %1: %2 bursts, %3 undetected, share %4, by the theorem %5</translation>
+    </message>
+    <message>
+        <source>; через конец слова пакетов %1, не обнаружено %2, доля %3</source>
+        <translation>; end around %1 bursts, %2 undetected, share %3</translation>
+    </message>
+    <message>
+        <source>%1 десятичных цифр</source>
+        <translation>%1 decimal digits</translation>
+    </message>
+    <message>
+        <source>Пакеты ошибок</source>
+        <translation>Bursts of errors</translation>
+    </message>
+    <message>
+        <source>Пакеты ошибок по длине b</source>
+        <translation>Bursts of errors by length b</translation>
+    </message>
+    <message>
+        <source>График доли необнаруженных пакетов</source>
+        <translation>Plot of the share of undetected bursts</translation>
+    </message>
+    <message>
+        <source>Доля необнаруженных пакетов длины b</source>
+        <translation>Share of undetected bursts of length b</translation>
+    </message>
+    <message>
+        <source>Длина пакета b</source>
+        <translation>Burst length b</translation>
+    </message>
+    <message>
+        <source>по теореме</source>
+        <translation>by the theorem</translation>
+    </message>
+    <message>
+        <source>внутри слова</source>
+        <translation>within the word</translation>
+    </message>
+    <message>
+        <source>через конец слова</source>
+        <translation>end around</translation>
+    </message>
+    <message>
+        <source>Не исправляет ни одного пакета ошибок</source>
+        <translation>Corrects no burst of errors</translation>
+    </message>
+    <message>
+        <source>Исправляет любой пакет ошибок длины до %1, и через конец слова тоже</source>
+        <translation>Corrects every burst of errors up to length %1, end-around ones too</translation>
+    </message>
+    <message>
+        <source>Исправляет любой пакет ошибок длины до %1 внутри слова</source>
+        <translation>Corrects every burst of errors up to length %1 within the word</translation>
+    </message>
+    <message>
+        <source>Граница Рейгера: b ≤ (n − k)/2 = %1</source>
+        <translation>Reiger bound: b ≤ (n − k)/2 = %1</translation>
+    </message>
+    <message>
+        <source>, и код её достигает</source>
+        <translation>, and the code reaches it</translation>
+    </message>
+    <message>
+        <source>. Пакеты длины %1 уже не исправляются: у e₁(x) = %2 и e₂(x) = %3 один синдром</source>
+        <translation>. Bursts of length %1 are no longer corrected: e₁(x) = %2 and e₂(x) = %3 share a syndrome</translation>
+    </message>
+    <message>
+        <source>Код циклический: пакет через конец слова — сдвиг пакета внутри слова, и доли тех и других те, что по теореме.</source>
+        <translation>The code is cyclic: an end-around burst is a shift of a burst within the word, and the shares of both are the theorem&apos;s.</translation>
+    </message>
+    <message>
+        <source>Внутри слова доли те, что по теореме, и у нециклического кода: g(0) = 1, и x^i·B(x) делится на g(x), только когда делится B(x).</source>
+        <translation>Within the word the shares are the theorem&apos;s for a code that is not cyclic too: g(0) = 1, so x^i·B(x) is a multiple of g(x) only when B(x) is.</translation>
+    </message>
+    <message>
+        <source>Код укороченный: пакет через конец слова — не сдвиг пакета внутри слова, и с длины %1 доля таких пакетов не та, что по теореме.</source>
+        <translation>The code is shortened: an end-around burst is no shift of a burst within the word, and from length %1 on their share is not the theorem&apos;s.</translation>
+    </message>
+    <message>
+        <source>n больше периода: код не циклический, и с длины %1 доля пакетов через конец слова не та, что по теореме.</source>
+        <translation>n is above the period: the code is not cyclic, and from length %1 on the share of end-around bursts is not the theorem&apos;s.</translation>
+    </message>
+    <message>
+        <source>Доля необнаруженных пакетов: 0 до b = n − k = %1, %2 при b = %3, %4 при большей длине</source>
+        <translation>Share of undetected bursts: 0 up to b = n − k = %1, %2 at b = %3, %4 beyond</translation>
+    </message>
+</context>
+<context>
     <name>CircuitView</name>
     <message>
         <source>ячейка %1</source>
@@ -484,6 +599,14 @@
     <message>
         <source>&amp;Расстояние по длине сообщения</source>
         <translation>&amp;Distance by message length</translation>
+    </message>
+    <message>
+        <source>Пакеты &amp;ошибок</source>
+        <translation>&amp;Bursts of errors</translation>
+    </message>
+    <message>
+        <source>Какие пакеты ошибок код обнаруживает и исправляет</source>
+        <translation>Which bursts of errors the code detects and corrects</translation>
     </message>
 </context>
 <context>

@@ -82,8 +82,8 @@ void TestLabScreens::noButtonCovered()
     });
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
     // Both protocols, the code properties and both corrections; the own
-    // codes' properties five times and their correction twice.
-    QCOMPARE(looked, 12);
+    // codes' properties seven times and their correction twice.
+    QCOMPARE(looked, 14);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 

@@ -297,6 +297,11 @@ private:
         visit({ QStringLiteral("own-code-distance-by-length"),
                 QStringLiteral("the distance of CRC-16/ITU-T by message length"),
                 { properties } });
+        press(properties, "BurstButton");
+        visit({ QStringLiteral("own-code-crc16-bursts"),
+                QStringLiteral("the bursts CRC-16/ITU-T detects and corrects, shortened to 272 "
+                               "symbols: end-around ones depart from the theorem"),
+                { properties } });
         press(properties, "PageButton");
         press(properties, "CloseButton");
 
@@ -309,6 +314,11 @@ private:
         press(properties, "PageButton");
         visit({ QStringLiteral("own-code-crc32-distance-by-length"),
                 QStringLiteral("the distance of CRC-32 by message length"),
+                { properties } });
+        press(properties, "BurstButton");
+        visit({ QStringLiteral("own-code-crc32-bursts"),
+                QStringLiteral(
+                        "the bursts of CRC-32 in 4,128 symbols: counts of a thousand digits"),
                 { properties } });
         press(properties, "PageButton");
         press(properties, "CloseButton");

@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTableView>
 #include <QMenuBar>
 #include <QProcess>
 #include <QLineEdit>
@@ -1139,6 +1140,12 @@ inline QString RandomWalk::lookAtOwnCode()
         return QStringLiteral("the properties show %1, not %2").arg(gui::text(&properties, "CodeLine"), codeLine);
     QPushButton *page = gui::button(&properties, "PageButton");
     gui::click(page);
+    if (m_random.bounded(2) == 1) {
+        gui::click(gui::button(&properties, "BurstButton"));
+        auto *bursts = properties.findChild<QTableView *>(QStringLiteral("BurstTable"));
+        if (!bursts || !bursts->isVisible() || bursts->model()->rowCount() != n)
+            return QStringLiteral("the bursts of the own code are not shown at every length");
+    }
     if (m_random.bounded(2) == 1 && gui::button(&properties, "CancelButton")->isEnabled())
         gui::click(gui::button(&properties, "CancelButton"));
     if (!deliverUntil([&] { return !gui::button(&properties, "CancelButton")->isEnabled(); }))
