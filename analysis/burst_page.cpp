@@ -35,14 +35,14 @@ enum Column {
 
 // Counts of more digits than a column holds are shown to three figures.
 constexpr int kLongestExactCount = 18;
-constexpr int kSampledRows = 72;
 
 QString shortCount(const BigCount &value)
 {
-    const QString exact = count(value);
-    if (value.fitsIn64() || value.toString().size() <= kLongestExactCount)
-        return exact;
-    const double decimal = value.log() / std::log(10.0);
+    // The digits from the logarithm: writing a count of thousands of digits
+    // out only to count them would cost more than the whole table.
+    const double decimal = value.isZero() ? 0 : value.log() / std::log(10.0);
+    if (decimal < kLongestExactCount - 0.5)
+        return count(value);
     int exponent = static_cast<int>(std::floor(decimal));
     double mantissa = std::pow(10.0, decimal - exponent);
     if (std::round(mantissa * 100) >= 1000) {
@@ -153,7 +153,7 @@ public:
                 return QColor(Qt::gray);
             return {};
         case Qt::ToolTipRole:
-            if (index.column() == BurstCount && row.bursts.toString().size() > kLongestExactCount)
+            if (index.column() == BurstCount && shortCount(row.bursts).startsWith(QChar(u'≈')))
                 return BurstPage::tr("%1 десятичных цифр").arg(row.bursts.toString().size());
             return {};
         default:
@@ -206,11 +206,27 @@ BurstPage::BurstPage(QWidget *parent) : QWidget(parent), m_model(new BurstTableM
     m_table->setAccessibleName(tr("Пакеты ошибок по длине b"));
     m_table->verticalHeader()->hide();
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 4);
-    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    // The widths from the first rows, not from thousands: the counts further
-    // down are shown to three figures, no wider.
-    m_table->horizontalHeader()->setResizeContentsPrecision(kSampledRows);
-    m_table->horizontalHeader()->setStretchLastSection(true);
+    // Each column as wide as its header or its widest text, measured once:
+    // measuring the cells of thousands of rows would cost more than counting
+    // them.
+    QHeaderView *header = m_table->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    header->setStretchLastSection(true);
+    const QString widestCount = QStringLiteral("999 999 999 999 999 999");
+    const QString widestShare = QStringLiteral("9,99·10⁻¹⁰");
+    const QString widest[ColumnCount] = {
+        QStringLiteral("9999"), widestCount, widestCount, widestShare,
+        QStringLiteral("2⁻³²"), widestCount, widestCount, widestShare
+    };
+    const int margin = 3 * m_table->fontMetrics().horizontalAdvance(QLatin1Char('0'));
+    for (int column = 0; column < ColumnCount; ++column)
+        m_table->setColumnWidth(
+                column,
+                margin
+                        + std::max(m_table->fontMetrics().horizontalAdvance(widest[column]),
+                                   header->fontMetrics().horizontalAdvance(
+                                           m_model->headerData(column, Qt::Horizontal, Qt::DisplayRole)
+                                                   .toString())));
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setTabKeyNavigation(false);

@@ -8,7 +8,8 @@
 // its "Все шаги"; in practice, the check of a prediction at n = 63, wrong in
 // every cell (all of them marked) and right (the circuit clocks), a wrong step
 // of the division typed in the decoder's protocol (n = 63) and a wrong
-// corrected word of 63 symbols, each checked with its marks repainted. Prints
+// corrected word of 63 symbols, each checked with its marks repainted; the page
+// of the bursts of errors told a code of 63 and of 4,128 symbols. Prints
 // the median and the 99th percentile per call, each with and without the
 // events the call leaves behind (repaints).
 //
@@ -22,6 +23,7 @@
 #include <functional>
 #include <random>
 
+#include "analysis/burst_page.h"
 #include "bench_support.h"
 #include "model/cyclic_word.h"
 #include "model/long_division.h"
@@ -283,6 +285,19 @@ int main(int argc, char *argv[])
 
     std::printf("Handlers on the offscreen platform, %d calls or more each:\n", repetitions);
     std::printf("  %-44s %11s %11s %13s %11s\n", "", "median", "99th pct", "+ repaint", "99th pct");
+    // The page of the bursts of errors told a code: its counts, its ability
+    // and its repaint, at n = 63 and for CRC-32 of 4,096 message symbols.
+    BurstPage bursts;
+    bursts.resize(844, 340);
+    bursts.show();
+    bench::settle();
+    Timing bursts63, bursts4128;
+    for (int i = 0; i < std::min(repetitions, 200); ++i) {
+        timeOnce(bursts63, nothing, [&] { bursts.showCode(0b1111000001011001111, 63); });
+        timeOnce(bursts4128, nothing, [&] { bursts.showCode(0x104C11DB7, 4128); });
+    }
+    bursts.hide();
+
     report("show TForm9a, nk = 19 (onShown)", showDecoder);
     report("show TForm11, n = 63 (\"Ошибки\")", showErrors);
     report("encoder press \"Шаг >>\", nk = 18", step);
@@ -297,6 +312,8 @@ int main(int argc, char *argv[])
         report("practice: a wrong corrected word, n = 63", wordCheck);
     report("practice: check, 18 cells wrong, n = 63", checkWrong);
     report("practice: check, right (clocks), n = 63", checkRight);
+    report("bursts page, n = 63 (target 10 ms)", bursts63);
+    report("bursts page, CRC-32, n = 4,128 (target 10 ms)", bursts4128);
     std::printf("  (target: every handler under 2 ms)\n");
     return 0;
 }

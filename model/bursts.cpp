@@ -237,39 +237,34 @@ struct Collision
     Correction::Burst second;
 };
 
-// Whether two bursts of length <= b (b <= r / 2) share a syndrome, and the
-// first pair found. Shifted so that one starts at place 0, the other at d with
-// the patterns A(x) and B(x), A(0) = B(0) = 1, the two share a syndrome when
-// A(x) = x^d B(x) modulo g. Together they lie within d + b places; for
-// d <= r - b that is a burst of length <= r, which no multiple of g is. For
-// each d beyond, the question is whether x^d B(x) modulo g, over the free
+// Whether two bursts of length <= b (b <= r / 2), d places apart, share a
+// syndrome, and then the pair. Shifted so that one starts at place 0, the
+// other at d with the patterns A(x) and B(x), A(0) = B(0) = 1, the two share
+// a syndrome when A(x) = x^d B(x) modulo g. Together they lie within d + b
+// places; for d <= r - b that is a burst of length <= r, which no multiple of
+// g is. Beyond, the question is whether x^d B(x) modulo g, over the free
 // places of B, can have no term from x^b up and the term 1: a linear system
 // of b - 1 unknowns.
 std::optional<Collision> sharedSyndrome(const std::vector<Syndrome> &power, int n, int r, int b,
-                                        bool endAround)
+                                        int d, bool endAround)
 {
+    if (d <= r - b)
+        return std::nullopt;
     const Syndrome kept = ((Syndrome{ 1 } << r) - 1) & ~((Syndrome{ 1 } << b) - 1);
     const Syndrome tested = kept | 1;
-    // End-around, the pair at d is the pair at n - d seen from the other
-    // burst, so d up to n / 2 takes every pair, and B does not wrap (b < n / 2).
     // Within the word, B must end before the word does.
-    const int last = endAround ? n / 2 : n - 1;
-    for (int d = r - b + 1; d <= last; ++d) {
-        const int places = endAround ? b : std::min(b, n - d);
-        Span span;
-        for (int j = 1; j < places; ++j)
-            span.insert(power[static_cast<std::size_t>(d + j)] & tested, std::uint64_t{ 1 } << j);
-        Syndrome rest = (power[static_cast<std::size_t>(d)] & tested) ^ 1;
-        std::uint64_t pattern = 1;
-        if (!span.reduce(rest, pattern))
-            continue;
-        Syndrome a = 0;
-        for (std::uint64_t bits = pattern; bits != 0; bits &= bits - 1)
-            a ^= power[static_cast<std::size_t>(d + std::countr_zero(bits))];
-        return Collision{ { 0, static_cast<std::uint32_t>(a) },
-                          { d, static_cast<std::uint32_t>(pattern) } };
-    }
-    return std::nullopt;
+    const int places = endAround ? b : std::min(b, n - d);
+    Span span;
+    for (int j = 1; j < places; ++j)
+        span.insert(power[static_cast<std::size_t>(d + j)] & tested, std::uint64_t{ 1 } << j);
+    Syndrome rest = (power[static_cast<std::size_t>(d)] & tested) ^ 1;
+    std::uint64_t pattern = 1;
+    if (!span.reduce(rest, pattern))
+        return std::nullopt;
+    Syndrome a = 0;
+    for (std::uint64_t bits = pattern; bits != 0; bits &= bits - 1)
+        a ^= power[static_cast<std::size_t>(d + std::countr_zero(bits))];
+    return Collision{ { 0, static_cast<std::uint32_t>(a) }, { d, static_cast<std::uint32_t>(pattern) } };
 }
 
 } // namespace
@@ -284,26 +279,26 @@ std::optional<Correction> correction(Polynomial g, int n)
     result.endAround = powers->form == AnyCode::Form::Cyclic;
     result.reigerBound = r / 2;
     const std::vector<Syndrome> &power = powers->power;
-    // Correcting bursts up to b implies correcting them up to b - 1: the
-    // greatest b is found by halving.
-    int low = 0;
-    int high = result.reigerBound;
-    while (low < high) {
-        const int middle = (low + high + 1) / 2;
-        if (sharedSyndrome(power, n, r, middle, result.endAround))
-            high = middle - 1;
-        else
-            low = middle;
-    }
-    result.ability = low;
-    if (low < result.reigerBound) {
-        const std::optional<Collision> pair = sharedSyndrome(power, n, r, low + 1, result.endAround);
-        if (!pair)
-            throw std::logic_error("no pair of bursts beyond the burst-correcting ability");
-        result.limit = Correction::Limit::SharedSyndrome;
-        result.first = pair->first;
-        result.second = pair->second;
-    }
+    // A pair of bursts of length <= b at a distance is a pair of length
+    // <= b + 1 too. So one pass over the distances, each asked about the
+    // longest bursts still corrected, and asked again one shorter while it
+    // finds a pair: about n systems in all. End-around, the pair at d is the
+    // pair at n - d seen from the other burst, so d up to n / 2 takes every
+    // pair, and the second burst does not wrap (b < n / 2).
+    const int last = result.endAround ? n / 2 : n - 1;
+    int best = result.reigerBound;
+    for (int d = 1; d <= last && best > 0; ++d)
+        while (best > 0) {
+            const std::optional<Collision> pair =
+                    sharedSyndrome(power, n, r, best, d, result.endAround);
+            if (!pair)
+                break;
+            --best;
+            result.limit = Correction::Limit::SharedSyndrome;
+            result.first = pair->first;
+            result.second = pair->second;
+        }
+    result.ability = best;
     return result;
 }
 
