@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "circuits/register_prediction.h"
 
+#include <algorithm>
+
 namespace {
 
 template<typename Engine>
@@ -47,4 +49,106 @@ std::optional<RegisterPrediction> nextDecoderPrediction(const DecoderEngine &eng
         || engine.stepCount() % 2 == 0)
         return std::nullopt;
     return predictionOf(engine, StepKind::Register, [](DecoderEngine &e) { e.step(); });
+}
+
+void PredictionPractice::follow(std::optional<RegisterPrediction> next)
+{
+    if (!next) {
+        if (m_step || m_pendingLead != Lead::None || m_message != Message::NothingToPredict) {
+            m_step.reset();
+            m_message = Message::NothingToPredict;
+            m_lead = m_pendingLead;
+            m_pendingLead = Lead::None;
+        } else {
+            // The next press again changes nothing: nothing more to say before it.
+            m_lead = Lead::None;
+        }
+        return;
+    }
+    if (!m_step || next->halfSteps != m_step->halfSteps) {
+        m_predicted = next->before;
+        m_predicted.output = kNoSymbol;
+        m_stageMarks.assign(m_predicted.stages.size(), false);
+        m_outputMarked = false;
+        m_message = Message::Predict;
+        m_lead = m_pendingLead;
+        m_pendingLead = Lead::None;
+    }
+    m_step = std::move(next);
+}
+
+bool PredictionPractice::stageMarked(int stage) const
+{
+    return stage >= 0 && stage < static_cast<int>(m_stageMarks.size()) && m_stageMarks[stage];
+}
+
+bool PredictionPractice::setStage(int stage, int value)
+{
+    if (!m_step || stage < 0 || stage >= static_cast<int>(m_predicted.stages.size()))
+        return false;
+    m_predicted.stages[stage] = value;
+    // What the student changes is no longer known to be wrong.
+    m_stageMarks[stage] = false;
+    return true;
+}
+
+bool PredictionPractice::flipStage(int stage)
+{
+    if (!m_step || stage < 0 || stage >= static_cast<int>(m_predicted.stages.size()))
+        return false;
+    return setStage(stage, m_predicted.stages[stage] == 1 ? 0 : 1);
+}
+
+bool PredictionPractice::setOutput(int value)
+{
+    if (!m_step || m_step->expected.output == kNoSymbol)
+        return false;
+    m_predicted.output = value;
+    m_outputMarked = false;
+    return true;
+}
+
+bool PredictionPractice::flipOutput()
+{
+    return setOutput(m_predicted.output == 1 ? 0 : 1);
+}
+
+std::optional<CheckResult> PredictionPractice::check()
+{
+    if (!m_step)
+        return std::nullopt;
+    CheckResult result = checkRegister(m_predicted, m_step->expected);
+    if (result.verdict == CheckVerdict::Malformed) {
+        m_message = Message::OutputMissing;
+        m_lead = Lead::None;
+        return result;
+    }
+    if (result.right()) {
+        m_pendingLead = Lead::Right;
+        return result;
+    }
+    const int stages = static_cast<int>(m_predicted.stages.size());
+    std::fill(m_stageMarks.begin(), m_stageMarks.end(), false);
+    m_outputMarked = false;
+    m_wrongStages.clear();
+    m_wrongOutput = false;
+    for (int part : result.wrongParts) {
+        if (part == registerOutputPart(stages)) {
+            m_outputMarked = m_wrongOutput = true;
+        } else if (part >= 0 && part < stages) {
+            m_stageMarks[part] = true;
+            m_wrongStages.push_back(part);
+        }
+    }
+    m_message = Message::Wrong;
+    m_lead = Lead::None;
+    return result;
+}
+
+bool PredictionPractice::reveal()
+{
+    if (!m_step)
+        return false;
+    m_pendingLead = Lead::Revealed;
+    return true;
 }

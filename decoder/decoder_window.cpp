@@ -43,7 +43,7 @@ void moveTop(QWidget *widget, int top)
 } // namespace
 
 DecoderWindow::DecoderWindow(Windows &windows, Parity parity)
-    : CircuitWindow(windows, CircuitKind::Decoder, parity == Parity::Odd ? "TForm9" : "TForm9a",
+    : CircuitWindow(windows, ExerciseSession::Run::Decoder, parity == Parity::Odd ? "TForm9" : "TForm9a",
                     tr("Декодер циклического кода"), parity, HelpPage::Decoder, paintTile),
       m_placement(placementOf(parity))
 {
@@ -103,12 +103,8 @@ DecoderWindow::DecoderWindow(Windows &windows, Parity parity)
                 [&windows] { windows.session().beginCorrection(); });
     connect(&windows.session(), &ExerciseSession::decoderStepped, this, &DecoderWindow::showStep);
     addPractice({
-            .next = [this]() -> std::optional<RegisterPrediction> {
-                if (!m_windows.session().decoderRunIsCurrent())
-                    return std::nullopt;
-                return nextDecoderPrediction(engine());
-            },
-            .advance = [this](StepKind) { m_windows.session().stepDecoder(); },
+            .kind = ExerciseSession::Run::Decoder,
+            .drawn = [] { return true; },
             .cellPlace =
                     [this](int stage) {
                         const int p = DecoderLayout::cellPlace(stage);
@@ -246,7 +242,7 @@ void DecoderWindow::showResult()
 
 void DecoderWindow::goToEncoder()
 {
-    handOverTo(CircuitKind::Encoder);
+    handOverTo(ExerciseSession::Run::Encoder);
 }
 
 // The error window flips the symbols of the word this window is fed with.

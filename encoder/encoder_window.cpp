@@ -33,7 +33,7 @@ void paintTile(QPainter &painter, int tile)
 } // namespace
 
 EncoderWindow::EncoderWindow(Windows &windows, Parity parity)
-    : CircuitWindow(windows, CircuitKind::Encoder, parity == Parity::Odd ? "TForm8" : "TForm8a",
+    : CircuitWindow(windows, ExerciseSession::Run::Encoder, parity == Parity::Odd ? "TForm8" : "TForm8a",
                     tr("Кодер циклического кода"), parity, HelpPage::Encoder, paintTile),
       m_placement(placementOf(parity))
 {
@@ -98,18 +98,8 @@ EncoderWindow::EncoderWindow(Windows &windows, Parity parity)
     connect(row.third, &QPushButton::clicked, this, &EncoderWindow::goToDecoder);
     connect(&windows.session(), &ExerciseSession::encoderStepped, this, &EncoderWindow::showStep);
     addPractice({
-            .next = [this]() -> std::optional<RegisterPrediction> {
-                if (!m_layout || m_windows.session().encoderRefusal())
-                    return std::nullopt;
-                return nextEncoderPrediction(engine());
-            },
-            .advance =
-                    [this](StepKind kind) {
-                        if (kind == StepKind::RemainderPush)
-                            m_windows.session().pushRemainder();
-                        else
-                            m_windows.session().stepEncoder();
-                    },
+            .kind = ExerciseSession::Run::Encoder,
+            .drawn = [this] { return m_layout.has_value(); },
             .cellPlace = [](int stage) { return EncoderLayout::cellPlace(stage); },
             .cellTile =
                     [](int value) {
@@ -197,7 +187,7 @@ void EncoderWindow::pushRemainder()
 void EncoderWindow::goToDecoder()
 {
     m_windows.session().sendWord();
-    handOverTo(CircuitKind::Decoder);
+    handOverTo(ExerciseSession::Run::Decoder);
 }
 
 // The run the session steps is drawn by the window that shows it.

@@ -26,7 +26,7 @@ constexpr QSize kRowButtonSize(140, 25);
 
 } // namespace
 
-CircuitWindow::CircuitWindow(Windows &windows, CircuitKind kind, const char *name,
+CircuitWindow::CircuitWindow(Windows &windows, ExerciseSession::Run kind, const char *name,
                              const QString &caption, Parity parity, HelpPage helpPage,
                              circuit::TileSet::Painter paintTile)
     : Form(caption, QSize(circuitVariant(parity).clientWidth, kClientHeight),
@@ -166,7 +166,7 @@ CircuitView *CircuitWindow::addCircuitView()
     return m_circuit;
 }
 
-void CircuitWindow::handOverTo(CircuitKind next)
+void CircuitWindow::handOverTo(ExerciseSession::Run next)
 {
     hide();
     openCircuit(next, pos());
@@ -179,9 +179,9 @@ void CircuitWindow::repeatRun()
     openCircuit(m_kind, std::nullopt);
 }
 
-void CircuitWindow::openCircuit(CircuitKind kind, std::optional<QPoint> topLeft)
+void CircuitWindow::openCircuit(ExerciseSession::Run kind, std::optional<QPoint> topLeft)
 {
-    if (kind == CircuitKind::Encoder)
+    if (kind == ExerciseSession::Run::Encoder)
         m_windows.openEncoder(m_variant.parity, topLeft);
     else
         m_windows.openDecoder(m_variant.parity, topLeft);

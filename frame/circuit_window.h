@@ -65,7 +65,7 @@ class CircuitWindow : public Form
     Q_OBJECT
 protected:
     // `name` is the window's name in the control tables (TForm8, TForm9a).
-    CircuitWindow(Windows &windows, CircuitKind kind, const char *name, const QString &caption,
+    CircuitWindow(Windows &windows, ExerciseSession::Run kind, const char *name, const QString &caption,
                   Parity parity, HelpPage helpPage, circuit::TileSet::Painter paintTile);
 
     // The shared controls, each added where the window's control table has it.
@@ -125,7 +125,7 @@ protected:
     CircuitView *addCircuitView();
     // Hides this window and opens the circuit window of `next`'s kind and
     // this window's parity where it stood, on a new run.
-    void handOverTo(CircuitKind next);
+    void handOverTo(ExerciseSession::Run next);
 
     void repeatRun(); // "Повторить"
     void showHelp();
@@ -134,7 +134,7 @@ protected:
     void onClosed() override;
 
     Windows &m_windows;
-    const CircuitKind m_kind;
+    const ExerciseSession::Run m_kind;
     const CircuitVariant &m_variant;
 
     Panel *m_captionStrip = nullptr;
@@ -153,7 +153,7 @@ private:
     void showMainWindow();
     // Opens the circuit window of the kind and this window's parity on a new
     // run, at `topLeft` where one is given.
-    void openCircuit(CircuitKind kind, std::optional<QPoint> topLeft);
+    void openCircuit(ExerciseSession::Run kind, std::optional<QPoint> topLeft);
 
     HelpPage m_helpPage;
     circuit::TileSet m_tiles;

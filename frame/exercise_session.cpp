@@ -192,6 +192,7 @@ std::optional<std::string> ExerciseSession::startEncoding()
     std::optional<std::string> error = m_encoder.reset(m_exercise.info, m_exercise.code.g);
     m_encoderCurrent = !error;
     m_encoderRefusal = error;
+    followPrediction(Run::Encoder);
     emit encodingStarted();
     return error;
 }
@@ -199,12 +200,14 @@ std::optional<std::string> ExerciseSession::startEncoding()
 void ExerciseSession::stepEncoder()
 {
     m_encoder.step();
+    followPrediction(Run::Encoder);
     emit encoderStepped();
 }
 
 void ExerciseSession::pushRemainder()
 {
     m_encoder.pushRemainder();
+    followPrediction(Run::Encoder);
     emit encoderStepped();
 }
 
@@ -227,6 +230,8 @@ bool ExerciseSession::startDecoding()
     if (started && m_decoder.phase() == DecoderEngine::Phase::Finished)
         finishDecoding(m_exercise, decoderStages());
     m_decoderCurrent = started;
+    m_decoderLoaded = started;
+    followPrediction(Run::Decoder);
     emit decodingStarted();
     return started;
 }
@@ -236,6 +241,7 @@ void ExerciseSession::setErrors(const BitString &received)
     if (m_decoder.setReceivedWord(received))
         return;
     receive(m_exercise, m_decoder.receivedWord());
+    followPrediction(Run::Decoder);
     emit errorsSet();
 }
 
@@ -244,6 +250,7 @@ DecoderEngine::StepResult ExerciseSession::stepDecoder()
     const DecoderEngine::StepResult result = m_decoder.step();
     if (result.finished)
         finishDecoding(m_exercise, decoderStages());
+    followPrediction(Run::Decoder);
     emit decoderStepped();
     return result;
 }
@@ -286,6 +293,7 @@ void ExerciseSession::setPracticeMode(bool on)
     if (m_practiceMode == on)
         return;
     m_practiceMode = on;
+    followPredictions();
     emit practiceModeChanged(on);
 }
 
@@ -550,4 +558,91 @@ std::optional<PickerValues> ExerciseSession::tPickerOpening() const
     if (m_variant)
         return PickerValues{ code().t, code().dmin };
     return ::tPickerOpening(code());
+}
+
+void ExerciseSession::followPredictions()
+{
+    followPrediction(Run::Encoder);
+    followPrediction(Run::Decoder);
+}
+
+void ExerciseSession::followPrediction(Run run)
+{
+    // A run goes on on the code it was loaded with, even where the student
+    // has chosen another since; a start that was refused left no run to predict.
+    std::optional<RegisterPrediction> next;
+    if (m_practiceMode && run == Run::Encoder && !m_encoderRefusal)
+        next = nextEncoderPrediction(m_encoder);
+    else if (m_practiceMode && run == Run::Decoder && m_decoderLoaded)
+        next = nextDecoderPrediction(m_decoder);
+    predictionOf(run).follow(std::move(next));
+}
+
+const PredictionPractice &ExerciseSession::prediction(Run run) const
+{
+    return m_predictions[index(run)];
+}
+
+PredictionPractice &ExerciseSession::predictionOf(Run run)
+{
+    return m_predictions[index(run)];
+}
+
+void ExerciseSession::predictStage(Run run, int stage, int value)
+{
+    if (predictionOf(run).setStage(stage, value))
+        emit predictionChanged(run);
+}
+
+void ExerciseSession::flipPredictedStage(Run run, int stage)
+{
+    if (predictionOf(run).flipStage(stage))
+        emit predictionChanged(run);
+}
+
+void ExerciseSession::predictOutput(Run run, int value)
+{
+    if (predictionOf(run).setOutput(value))
+        emit predictionChanged(run);
+}
+
+void ExerciseSession::flipPredictedOutput(Run run)
+{
+    if (predictionOf(run).flipOutput())
+        emit predictionChanged(run);
+}
+
+void ExerciseSession::checkPrediction(Run run)
+{
+    PredictionPractice &prediction = predictionOf(run);
+    if (!prediction.asking())
+        return;
+    const StepKind kind = prediction.step()->kind;
+    const std::optional<CheckResult> result = prediction.check();
+    recordCheck(kind, result->verdict);
+    if (result->right())
+        takePredictedStep(run, kind);
+    else
+        emit predictionChanged(run);
+}
+
+void ExerciseSession::revealPrediction(Run run)
+{
+    PredictionPractice &prediction = predictionOf(run);
+    if (!prediction.asking())
+        return;
+    const StepKind kind = prediction.step()->kind;
+    prediction.reveal();
+    recordReveal(kind);
+    takePredictedStep(run, kind);
+}
+
+void ExerciseSession::takePredictedStep(Run run, StepKind kind)
+{
+    if (run == Run::Decoder)
+        stepDecoder();
+    else if (kind == StepKind::RemainderPush)
+        pushRemainder();
+    else
+        stepEncoder();
 }

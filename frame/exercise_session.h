@@ -15,6 +15,7 @@
 
 #include "circuits/decoder_engine.h"
 #include "circuits/encoder_engine.h"
+#include "circuits/register_prediction.h"
 #include "model/code_catalogue.h"
 #include "model/correction_walk.h"
 #include "model/division_practice.h"
@@ -240,4 +241,34 @@ private:
     std::array<DivisionPractice, 2> m_divisionPractices;
 
     std::optional<std::string> m_encoderRefusal;
+
+public:
+    // --- Predicting the circuits' steps ----------------------------------------
+    // In practice, the half-step each circuit's next press asks the student to
+    // predict, and the tries at it; nothing is asked while practice is off or
+    // the circuit's last start was refused. Every change is announced by
+    // predictionChanged, or by the run's own signal where the run moved.
+    const PredictionPractice &prediction(Run run) const;
+    void predictStage(Run run, int stage, int value);
+    void flipPredictedStage(Run run, int stage);
+    void predictOutput(Run run, int value);
+    void flipPredictedOutput(Run run);
+    // "Проверить": counted in the score; a right prediction takes the step.
+    void checkPrediction(Run run);
+    // "Показать ответ": counted in the score, and the step is taken.
+    void revealPrediction(Run run);
+
+signals:
+    // The student changed the prediction, or a check marked it.
+    void predictionChanged(ExerciseSession::Run run);
+
+private:
+    // The predictions follow the runs and the mode.
+    void followPrediction(Run run);
+    void followPredictions();
+    PredictionPractice &predictionOf(Run run);
+    // Takes the half-step the prediction was about.
+    void takePredictedStep(Run run, StepKind kind);
+    std::array<PredictionPractice, 2> m_predictions;
+    bool m_decoderLoaded = false; // the decoder's last start took the word
 };

@@ -47,6 +47,10 @@ RegisterPractice::RegisterPractice(ExerciseSession &session, Form &window, Circu
             refresh();
     });
     connect(&session, &ExerciseSession::scoreChanged, this, &RegisterPractice::showScore);
+    connect(&session, &ExerciseSession::predictionChanged, this, [this](ExerciseSession::Run circuit) {
+        if (circuit == m_circuit.kind && m_window.isVisible())
+            refresh();
+    });
 }
 
 void RegisterPractice::buildStrip()
@@ -89,59 +93,92 @@ void RegisterPractice::showStrip(bool shown)
         showScore();
 }
 
+bool RegisterPractice::asking() const
+{
+    return prediction().asking() && m_circuit.drawn();
+}
+
+const PredictionPractice &RegisterPractice::prediction() const
+{
+    return m_session.prediction(m_circuit.kind);
+}
+
 void RegisterPractice::refresh()
 {
     const bool on = m_session.practiceMode();
     showStrip(on);
-    std::optional<RegisterPrediction> next = on ? m_circuit.next() : std::nullopt;
-    const bool wasAsking = m_step.has_value();
-    if (!next) {
-        m_step.reset();
-        m_stepNumber = -1;
+    if (!asking()) {
         m_view.clearMarks();
         m_view.setCursorPlace(0);
         // The cells showed the prediction; the run's own contents come back,
         // where a circuit is drawn at all.
         const int firstCell = m_circuit.cellPlace(0);
-        if (wasAsking && firstCell > 0 && m_view.tile(firstCell) >= 0)
+        if (m_cellsPredicted && firstCell > 0 && m_view.tile(firstCell) >= 0)
             m_circuit.showRun();
+        m_cellsPredicted = false;
         m_checkButton->setEnabled(false);
         m_revealButton->setEnabled(false);
         m_outputButton->setEnabled(false);
         m_outputButton->setText(tr("Выход: —"));
         m_outputButton->setAccessibleName(m_circuit.outputName);
         if (on)
-            say(m_note + tr("Следующее нажатие не меняет ячеек: предсказывать нечего"));
-        m_note.clear();
+            say(message());
         return;
     }
-    if (next->halfSteps != m_stepNumber) {
-        // A new step: the prediction starts from the register as it stands.
-        m_stepNumber = next->halfSteps;
-        m_predicted = next->before;
-        m_predicted.output = kNoSymbol;
-        m_wrongStages.assign(m_predicted.stages.size(), false);
-        m_wrongOutput = false;
-        say(m_note
-            + (next->kind == StepKind::RemainderPush
-                       ? tr("Задайте ячейки после выталкивания и символ на выходе")
-                       : tr("Задайте ячейки после такта и символ на выходе")));
-        m_note.clear();
-    }
-    m_step = std::move(next);
     m_checkButton->setEnabled(true);
     m_revealButton->setEnabled(true);
-    m_outputButton->setEnabled(m_step->expected.output != kNoSymbol);
+    m_outputButton->setEnabled(prediction().step()->expected.output != kNoSymbol);
     if (m_view.cursorPlace() == 0)
         moveCursor(0);
     drawPrediction();
+    say(message());
+}
+
+// What the prediction's state says, led by what the last check or answer
+// shown did.
+QString RegisterPractice::message() const
+{
+    const PredictionPractice &state = prediction();
+    QString lead;
+    if (state.lead() == PredictionPractice::Lead::Right)
+        lead = tr("Верно. ");
+    else if (state.lead() == PredictionPractice::Lead::Revealed)
+        lead = tr("Ответ показан. ");
+    if (!asking() || state.message() == PredictionPractice::Message::NothingToPredict)
+        return (state.asking() ? QString() : lead)
+                + tr("Следующее нажатие не меняет ячеек: предсказывать нечего");
+    switch (state.message()) {
+    case PredictionPractice::Message::OutputMissing:
+        return tr("Задайте символ на выходе: кнопка «Выход» или клавиша O");
+    case PredictionPractice::Message::Wrong: {
+        QStringList cells;
+        for (int stage : state.wrongStages())
+            cells << QString::number(stage);
+        QString what;
+        if (!cells.isEmpty())
+            what = cells.size() <= kListedCells
+                    ? tr("ячейки %1").arg(cells.join(QStringLiteral(", ")))
+                    : tr("ячеек: %1").arg(cells.size());
+        if (state.wrongOutput())
+            what = what.isEmpty() ? tr("выход") : tr("%1 и выход").arg(what);
+        return tr("Неверно: %1. Исправьте и проверьте снова или покажите ответ").arg(what);
+    }
+    case PredictionPractice::Message::Predict:
+    case PredictionPractice::Message::NothingToPredict:
+        break;
+    }
+    return lead
+            + (state.step()->kind == StepKind::RemainderPush
+                       ? tr("Задайте ячейки после выталкивания и символ на выходе")
+                       : tr("Задайте ячейки после такта и символ на выходе"));
 }
 
 void RegisterPractice::drawPrediction()
 {
-    for (int j = 0; j < static_cast<int>(m_predicted.stages.size()); ++j)
+    for (int j = 0; j < static_cast<int>(predicted().stages.size()); ++j)
         drawCell(j);
     showOutput();
+    m_cellsPredicted = true;
 }
 
 void RegisterPractice::drawCell(int stage)
@@ -149,8 +186,8 @@ void RegisterPractice::drawCell(int stage)
     const int place = m_circuit.cellPlace(stage);
     if (place <= 0)
         return;
-    const int value = m_predicted.stages[stage];
-    const bool wrong = m_wrongStages[stage];
+    const int value = predicted().stages[stage];
+    const bool wrong = prediction().stageMarked(stage);
     QString name = m_circuit.cellName(stage, value);
     if (wrong)
         name += tr(", неверно");
@@ -160,15 +197,16 @@ void RegisterPractice::drawCell(int stage)
 
 void RegisterPractice::showOutput()
 {
-    const QString value = m_predicted.output == kNoSymbol ? QStringLiteral("?")
-                                                          : QString::number(m_predicted.output);
-    m_outputButton->setText(m_wrongOutput ? tr("Выход: %1 ✗").arg(value) : tr("Выход: %1").arg(value));
+    const int output = predicted().output;
+    const bool wrong = prediction().outputMarked();
+    const QString value = output == kNoSymbol ? QStringLiteral("?") : QString::number(output);
+    m_outputButton->setText(wrong ? tr("Выход: %1 ✗").arg(value) : tr("Выход: %1").arg(value));
     QPalette palette = m_strip->palette();
-    if (m_wrongOutput)
+    if (wrong)
         palette.setColor(QPalette::ButtonText, kWrongText);
     m_outputButton->setPalette(palette);
     QString name = m_circuit.outputName + QStringLiteral(": ") + value;
-    if (m_wrongOutput)
+    if (wrong)
         name += tr(", неверно");
     m_outputButton->setAccessibleName(name);
 }
@@ -181,81 +219,38 @@ void RegisterPractice::showScore()
 
 void RegisterPractice::setStage(int stage, int value)
 {
-    if (!m_step || stage < 0 || stage >= static_cast<int>(m_predicted.stages.size()))
-        return;
-    m_predicted.stages[stage] = value;
-    // What the student changes is no longer known to be wrong.
-    m_wrongStages[stage] = false;
-    drawCell(stage);
+    if (asking())
+        m_session.predictStage(m_circuit.kind, stage, value);
 }
 
 void RegisterPractice::flipStage(int stage)
 {
-    if (m_step && stage >= 0 && stage < static_cast<int>(m_predicted.stages.size()))
-        setStage(stage, m_predicted.stages[stage] == 1 ? 0 : 1);
+    if (asking())
+        m_session.flipPredictedStage(m_circuit.kind, stage);
 }
 
 void RegisterPractice::setOutput(int value)
 {
-    if (!m_step || m_step->expected.output == kNoSymbol)
-        return;
-    m_predicted.output = value;
-    m_wrongOutput = false;
-    showOutput();
+    if (asking())
+        m_session.predictOutput(m_circuit.kind, value);
 }
 
-// Unset, then 1, 0, 1, ...
 void RegisterPractice::flipOutput()
 {
-    setOutput(m_predicted.output == 1 ? 0 : 1);
+    if (asking())
+        m_session.flipPredictedOutput(m_circuit.kind);
 }
 
 void RegisterPractice::check()
 {
-    if (!m_step)
-        return;
-    const CheckResult result = checkRegister(m_predicted, m_step->expected);
-    const StepKind kind = m_step->kind;
-    m_session.recordCheck(kind, result.verdict);
-    if (result.verdict == CheckVerdict::Malformed) {
-        say(tr("Задайте символ на выходе: кнопка «Выход» или клавиша O"));
-        return;
-    }
-    if (result.right()) {
-        m_note = tr("Верно. ");
-        m_circuit.advance(kind);
-        return;
-    }
-    const int stages = static_cast<int>(m_predicted.stages.size());
-    std::fill(m_wrongStages.begin(), m_wrongStages.end(), false);
-    m_wrongOutput = false;
-    QStringList cells;
-    for (int part : result.wrongParts) {
-        if (part == registerOutputPart(stages)) {
-            m_wrongOutput = true;
-        } else if (part >= 0 && part < stages) {
-            m_wrongStages[part] = true;
-            cells << QString::number(part);
-        }
-    }
-    QString what;
-    if (!cells.isEmpty())
-        what = cells.size() <= kListedCells ? tr("ячейки %1").arg(cells.join(QStringLiteral(", ")))
-                                            : tr("ячеек: %1").arg(cells.size());
-    if (m_wrongOutput)
-        what = what.isEmpty() ? tr("выход") : tr("%1 и выход").arg(what);
-    drawPrediction();
-    say(tr("Неверно: %1. Исправьте и проверьте снова или покажите ответ").arg(what));
+    if (asking())
+        m_session.checkPrediction(m_circuit.kind);
 }
 
 void RegisterPractice::reveal()
 {
-    if (!m_step)
-        return;
-    const StepKind kind = m_step->kind;
-    m_session.recordReveal(kind);
-    m_note = tr("Ответ показан. ");
-    m_circuit.advance(kind);
+    if (asking())
+        m_session.revealPrediction(m_circuit.kind);
 }
 
 void RegisterPractice::say(const QString &text)
@@ -265,7 +260,7 @@ void RegisterPractice::say(const QString &text)
 
 int RegisterPractice::cursorStage() const
 {
-    for (int j = 0; j < static_cast<int>(m_predicted.stages.size()); ++j)
+    for (int j = 0; j < static_cast<int>(predicted().stages.size()); ++j)
         if (m_circuit.cellPlace(j) == m_view.cursorPlace())
             return j;
     return -1;
@@ -273,7 +268,7 @@ int RegisterPractice::cursorStage() const
 
 void RegisterPractice::moveCursor(int stage)
 {
-    const int stages = static_cast<int>(m_predicted.stages.size());
+    const int stages = static_cast<int>(predicted().stages.size());
     if (stages == 0)
         return;
     stage = std::clamp(stage, 0, stages - 1);
@@ -284,7 +279,7 @@ void RegisterPractice::moveCursor(int stage)
 bool RegisterPractice::takeKey(int key)
 {
     const int stage = cursorStage();
-    const int last = static_cast<int>(m_predicted.stages.size()) - 1;
+    const int last = static_cast<int>(predicted().stages.size()) - 1;
     switch (key) {
     case Qt::Key_0:
     case Qt::Key_1:
@@ -321,7 +316,7 @@ bool RegisterPractice::takeKey(int key)
 
 bool RegisterPractice::takeClick(QPoint at)
 {
-    for (int j = 0; j < static_cast<int>(m_predicted.stages.size()); ++j) {
+    for (int j = 0; j < static_cast<int>(predicted().stages.size()); ++j) {
         const int place = m_circuit.cellPlace(j);
         if (place > 0 && m_view.placeRect(place).contains(at)) {
             flipStage(j);
@@ -335,7 +330,7 @@ bool RegisterPractice::takeClick(QPoint at)
 
 bool RegisterPractice::eventFilter(QObject *watched, QEvent *event)
 {
-    if (!m_step)
+    if (!asking())
         return false;
     if (watched == &m_view && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);

@@ -3,16 +3,14 @@
 #pragma once
 
 #include <functional>
-#include <optional>
-#include <vector>
 
 #include <QObject>
 #include <QString>
 
 #include "circuits/register_prediction.h"
+#include "frame/exercise_session.h"
 
 class CircuitView;
-class ExerciseSession;
 class Form;
 class QLabel;
 class QPushButton;
@@ -30,6 +28,8 @@ class QWidget;
 // The strip of practice's controls lies under the window's designed client
 // area, which grows by its height only while practice is on: no control of
 // the window moves, and with practice off the window is as it always was.
+// The prediction and its tries are the session's (ExerciseSession::prediction);
+// this view shows them and passes the student's settings on.
 class RegisterPractice : public QObject
 {
     Q_OBJECT
@@ -37,10 +37,10 @@ public:
     // What the window tells practice of its circuit.
     struct Circuit
     {
-        // The prediction the next press asks for, from the session's run.
-        std::function<std::optional<RegisterPrediction>()> next;
-        // The half-step the prediction was about, taken in the session.
-        std::function<void(StepKind)> advance;
+        ExerciseSession::Run kind;
+        // Whether the window draws the circuit at all, so that its cells can
+        // show a prediction.
+        std::function<bool()> drawn;
         // The place of stage j's cell in the drawing; 0 where it is not drawn.
         std::function<int(int stage)> cellPlace;
         // The cell's tile and its name for assistive technology.
@@ -58,8 +58,8 @@ public:
 
     // Practice is on and the next press asks for a prediction: the window's
     // step and push buttons then check it.
-    bool asking() const { return m_step.has_value(); }
-    const RegisterState &predicted() const { return m_predicted; }
+    bool asking() const;
+    const RegisterState &predicted() const { return prediction().predicted(); }
     // After every change of the run, of the mode and at every showing.
     void refresh();
 
@@ -74,6 +74,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    const PredictionPractice &prediction() const;
+    QString message() const;
     void buildStrip();
     void showStrip(bool shown);
     void drawPrediction();
@@ -92,14 +94,9 @@ private:
     const int m_clientHeight;
     Circuit m_circuit;
 
-    std::optional<RegisterPrediction> m_step;
-    int m_stepNumber = -1; // the run's half-steps before the step asked for
-    RegisterState m_predicted;
-    std::vector<bool> m_wrongStages;
-    bool m_wrongOutput = false;
     bool m_shown = false;
-    // What the last check or answer shown did, said before the next prompt.
-    QString m_note;
+    // The cells show a prediction rather than the run's own contents.
+    bool m_cellsPredicted = false;
 
     QWidget *m_strip = nullptr;
     QLabel *m_status = nullptr;

@@ -8,50 +8,15 @@
 // exercise as it was. The main window alone resets the exercise when it is
 // shown or becomes active, as the original program does.
 
-#include <map>
-
 #include <QApplication>
-#include <QMetaMethod>
-#include <QSignalSpy>
 #include <QtTest>
 
 #include "support/code_setup_driver.h"
 #include "support/exercise_walk.h"
 #include "support/gui_support.h"
+#include "support/session_signals.h"
 
 namespace {
-
-// Every signal of the session, counted.
-class SessionSignals
-{
-public:
-    explicit SessionSignals(const ExerciseSession &session)
-    {
-        const QMetaObject &meta = ExerciseSession::staticMetaObject;
-        for (int i = meta.methodOffset(); i < meta.methodCount(); ++i)
-            if (const QMetaMethod method = meta.method(i); method.methodType() == QMetaMethod::Signal)
-                m_spies.emplace(QString::fromLatin1(method.name()),
-                                std::make_unique<QSignalSpy>(&session, method));
-    }
-
-    // The signals sent since the last call, by name with their counts:
-    // "decodingStarted, wordSent".
-    QString taken()
-    {
-        QStringList sent;
-        for (auto &[name, spy] : m_spies) {
-            if (spy->size() == 1)
-                sent << name;
-            else if (spy->size() > 1)
-                sent << QStringLiteral("%1 ×%2").arg(name).arg(spy->size());
-            spy->clear();
-        }
-        return sent.join(QStringLiteral(", "));
-    }
-
-private:
-    std::map<QString, std::unique_ptr<QSignalSpy>> m_spies;
-};
 
 // What a showing must leave as it was.
 struct SessionState

@@ -1,0 +1,222 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Practice in the circuits, held by the session: a script of the student's
+// actions against what is asked, what the prediction holds, what is said and
+// the signals the last action sent. The answers come from the tests' own
+// GF(2) arithmetic, not from the engines.
+
+#include <QTest>
+
+#include "frame/exercise_session.h"
+#include "oracle/gf2.h"
+#include "support/session_setup.h"
+#include "support/session_signals.h"
+
+namespace {
+
+using Message = PredictionPractice::Message;
+using Lead = PredictionPractice::Lead;
+
+// The (7, 4) code, g(x) = x^3 + x + 1, and the word 1011 to encode.
+const BitString kG = "1011";
+const BitString kInfo = "1011";
+
+void prepare(ExerciseSession &session, const BitString &g)
+{
+    prepareExercise(session, [&g](Exercise &exercise) {
+        exercise.code.m = 3;
+        exercise.code.n = 7;
+        exercise.code.t = 1;
+        exercise.code.dmin = 3;
+        exercise.code.g = g;
+        exercise.code.nk = g.empty() ? 0 : static_cast<int>(g.size()) - 1;
+        exercise.code.k = 7 - exercise.code.nk;
+        exercise.info = kInfo;
+        exercise.sent = gf2::encode(kInfo, kG);
+        exercise.received = exercise.sent;
+    });
+}
+
+// The encoder's register (stage j holds the coefficient of x^j) after the
+// first `clocks` information symbols were clocked in, and the symbol that
+// went to the line at the last of them: the remainder of i(x) x^(n-k) so far.
+RegisterState encoderAfter(int clocks)
+{
+    const BitString fed = kInfo.substr(0, static_cast<std::size_t>(clocks)) + "000";
+    RegisterState state;
+    for (char stage : gf2::remainderStages(fed, kG))
+        state.stages.push_back(stage == '1' ? 1 : 0);
+    state.output = kInfo[static_cast<std::size_t>(clocks - 1)] == '1' ? 1 : 0;
+    return state;
+}
+
+} // namespace
+
+class TestSessionPrediction : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void encoderActions_data();
+    void encoderActions();
+    void decoderClockChecked();
+};
+
+void TestSessionPrediction::encoderActions_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<bool>("asking");
+    QTest::addColumn<int>("message");
+    QTest::addColumn<int>("lead");
+    QTest::addColumn<int>("halfSteps"); // the encoder's run so far
+    QTest::addColumn<QString>("sent"); // by the last action
+    const auto row = [](const char *name, const char *script, bool asking, Message message,
+                        Lead lead, int halfSteps, const char *sent) {
+        QTest::newRow(name) << QString::fromLatin1(script) << asking << int(message) << int(lead)
+                            << halfSteps << QString::fromUtf8(sent);
+    };
+    row("the input half asks nothing", "start", false, Message::NothingToPredict, Lead::None, 0,
+        "encodingStarted");
+    row("the clock is asked once its symbol stands at the input", "start in", true,
+        Message::Predict, Lead::None, 1, "encoderStepped");
+    row("a right prediction takes the clock", "start in right", false, Message::NothingToPredict,
+        Lead::Right, 2, "encoderStepped, scoreChanged");
+    row("the lead is said once", "start in right in", true, Message::Predict, Lead::None, 3,
+        "encoderStepped");
+    row("a wrong prediction stays", "start in wrong", true, Message::Wrong, Lead::None, 1,
+        "predictionChanged, scoreChanged");
+    row("a cell set after a wrong check", "start in wrong flip0", true, Message::Wrong, Lead::None,
+        1, "predictionChanged");
+    row("no output set", "start in nooutput", true, Message::OutputMissing, Lead::None, 1,
+        "predictionChanged, scoreChanged");
+    row("the answer shown takes the clock", "start in wrong reveal", false,
+        Message::NothingToPredict, Lead::Revealed, 2, "encoderStepped, scoreChanged");
+    row("practice off asks nothing", "start in off", false, Message::NothingToPredict, Lead::None,
+        1, "practiceModeChanged");
+    row("practice on again asks the same clock", "start in off on", true, Message::Predict,
+        Lead::None, 1, "practiceModeChanged");
+    row("another code picked keeps the run's question", "start in m4", true, Message::Predict,
+        Lead::None, 1, "codeChanged");
+    row("a new run asks afresh", "start in wrong start", false, Message::NothingToPredict,
+        Lead::None, 0, "encodingStarted");
+    row("a refused start asks nothing", "refused start in", false, Message::NothingToPredict,
+        Lead::None, 0, "encoderStepped");
+    row("the remainder's push is asked", "start clocks", true, Message::Predict, Lead::None, 8,
+        "encoderStepped ×8");
+    row("a setting with nothing asked sends nothing", "start flip0", false,
+        Message::NothingToPredict, Lead::None, 0, "");
+}
+
+void TestSessionPrediction::encoderActions()
+{
+    QFETCH(QString, script);
+    QFETCH(bool, asking);
+    QFETCH(int, message);
+    QFETCH(int, lead);
+    QFETCH(int, halfSteps);
+    QFETCH(QString, sent);
+    ExerciseSession session;
+    session.setPracticeMode(true);
+    prepare(session, kG);
+    const PredictionPractice &prediction = session.prediction(ExerciseSession::Run::Encoder);
+    // The division practice follows the same runs; its own tests say what it
+    // announces.
+    SessionSignals signalsOf(session, { QStringLiteral("divisionPracticeChanged") });
+    const auto clocksDone = [&session] {
+        return static_cast<int>(session.encoder().history().size()) / 2;
+    };
+    for (const QString &action : script.split(QLatin1Char(' '))) {
+        signalsOf.taken();
+        if (action == QLatin1String("start")) {
+            session.startEncoding();
+        } else if (action == QLatin1String("refused")) {
+            prepare(session, BitString());
+        } else if (action == QLatin1String("in")) {
+            session.stepEncoder();
+        } else if (action == QLatin1String("clocks")) {
+            for (int press = 0; press < 2 * 4; ++press)
+                session.stepEncoder();
+        } else if (action == QLatin1String("right") || action == QLatin1String("wrong")
+                   || action == QLatin1String("nooutput")) {
+            QVERIFY(prediction.asking());
+            const RegisterState expected = encoderAfter(clocksDone() + 1);
+            for (int j = 0; j < 3; ++j) {
+                const bool flip = action == QLatin1String("wrong") && j == 0;
+                session.predictStage(ExerciseSession::Run::Encoder, j,
+                                     flip ? 1 - expected.stages[j] : expected.stages[j]);
+            }
+            if (action != QLatin1String("nooutput"))
+                session.predictOutput(ExerciseSession::Run::Encoder, expected.output);
+            signalsOf.taken();
+            session.checkPrediction(ExerciseSession::Run::Encoder);
+        } else if (action == QLatin1String("flip0")) {
+            session.flipPredictedStage(ExerciseSession::Run::Encoder, 0);
+        } else if (action == QLatin1String("reveal")) {
+            session.revealPrediction(ExerciseSession::Run::Encoder);
+        } else if (action == QLatin1String("off") || action == QLatin1String("on")) {
+            session.setPracticeMode(action == QLatin1String("on"));
+        } else if (action == QLatin1String("m4")) {
+            session.pickM(4);
+        } else {
+            QFAIL(qPrintable(action));
+        }
+    }
+    QCOMPARE(signalsOf.taken(), sent);
+    QCOMPARE(prediction.asking(), asking);
+    QCOMPARE(int(prediction.message()), message);
+    QCOMPARE(int(prediction.lead()), lead);
+    QCOMPARE(int(session.encoder().history().size()), halfSteps);
+    if (!asking)
+        return;
+    // A question starts from the register as it stands; what was set stays
+    // until the step is taken, and a mark only on what is still wrong.
+    const RegisterPrediction &step = *prediction.step();
+    QCOMPARE(step.expected.stages,
+             (step.kind == StepKind::RemainderPush ? step.expected.stages
+                                                   : encoderAfter(clocksDone() + 1).stages));
+    if (message == int(Message::Predict)) {
+        QCOMPARE(prediction.predicted().stages, step.before.stages);
+        QCOMPARE(prediction.predicted().output, kNoSymbol);
+    }
+    if (script.endsWith(QLatin1String("wrong"))) {
+        QCOMPARE(prediction.wrongStages(), std::vector<int>{ 0 });
+        QVERIFY(prediction.stageMarked(0));
+        QVERIFY(!prediction.outputMarked());
+    }
+    if (script.endsWith(QLatin1String("flip0"))) {
+        QCOMPARE(prediction.wrongStages(), std::vector<int>{ 0 });
+        QVERIFY(!prediction.stageMarked(0));
+        QCOMPARE(prediction.predicted().stages, step.expected.stages);
+    }
+    QCOMPARE(step.kind,
+             script.endsWith(QLatin1String("clocks")) ? StepKind::RemainderPush : StepKind::Register);
+}
+
+// The decoder's clock is asked and checked alike; the score counts it, and
+// the encoder's prediction is not touched.
+void TestSessionPrediction::decoderClockChecked()
+{
+    ExerciseSession session;
+    session.setPracticeMode(true);
+    prepare(session, kG);
+    QVERIFY(session.startDecoding());
+    QVERIFY(!session.prediction(ExerciseSession::Run::Decoder).asking());
+    session.stepDecoder();
+    const PredictionPractice &prediction = session.prediction(ExerciseSession::Run::Decoder);
+    QVERIFY(prediction.asking());
+    // The first received symbol enters stage 0 of the empty register; the
+    // feedback from the last stage is 0.
+    const RegisterState expected{ { session.exercise().received[0] == '1' ? 1 : 0, 0, 0 }, 0 };
+    QCOMPARE(prediction.step()->expected, expected);
+    for (int j = 0; j < 3; ++j)
+        session.predictStage(ExerciseSession::Run::Decoder, j, expected.stages[j]);
+    session.predictOutput(ExerciseSession::Run::Decoder, expected.output);
+    session.checkPrediction(ExerciseSession::Run::Decoder);
+    QCOMPARE(session.decoder().history().size(), std::size_t(2));
+    QCOMPARE(session.score().total().firstTry, 1);
+    QVERIFY(!session.prediction(ExerciseSession::Run::Encoder).asking());
+}
+
+QTEST_GUILESS_MAIN(TestSessionPrediction)
+#include "tst_session_prediction.moc"
