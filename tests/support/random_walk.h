@@ -1496,11 +1496,10 @@ inline QString RandomWalk::brokenDecoderWindow(DecoderWindow *window)
     };
     const bool practiceOn = m_windows->session().practiceMode();
     const std::vector<int> cells(d.cells().begin(), d.cells().begin() + d.nk());
-    // A run left from an earlier code (m picked while the decoder is open)
-    // asks for no prediction.
-    const std::optional<RegisterPrediction> next =
-            m_windows->session().decoderRunIsCurrent() ? nextDecoderPrediction(d) : std::nullopt;
-    if (QString rule = brokenPractice(window, practiceOn, next, cells, placeOf); !rule.isEmpty())
+    // A run goes on on the code it was loaded with, m picked while the decoder
+    // is open or not, and asks its predictions as the encoder's does.
+    if (QString rule = brokenPractice(window, practiceOn, nextDecoderPrediction(d), cells, placeOf);
+        !rule.isEmpty())
         return rule;
     return QString();
 }
