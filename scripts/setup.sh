@@ -49,24 +49,62 @@ missing_packages() {
   done
 }
 
+# Runs a command as root, through sudo when not root already; fails when
+# neither is at hand.
+as_root() {
+  if [ "$(id -u)" -eq 0 ]; then
+    env DEBIAN_FRONTEND=noninteractive "$@"
+  elif command -v sudo >/dev/null 2>&1; then
+    sudo env DEBIAN_FRONTEND=noninteractive "$@"
+  else
+    return 1
+  fi
+}
+
+# The process holding one of apt's lock files, as "name (process N)"; nothing
+# when none does. /proc/locks names the holder of each lock by the file's
+# inode, which any user may read.
+lock_holder() {
+  local inode pid
+  inode="$(stat -c %i "$1" 2>/dev/null)" || return 0
+  pid="$(awk -v inode="$inode" '{ for (i = 2; i <= NF; i++) if ($i ~ (":" inode "$")) { print $(i - 1); exit } }' /proc/locks)"
+  [ -n "$pid" ] || return 0
+  echo "$(cat "/proc/$pid/comm" 2>/dev/null || echo '?') (process $pid)"
+}
+
+# apt-get as root. Another apt-get, or a lab machine's automatic updates, may
+# hold apt's locks for minutes: the lock of the package lists, which
+# apt-get update gives up on at once, is waited for here, and dpkg's by apt-get
+# itself (DPkg::Lock::Timeout); either for up to ten minutes, saying so.
+APT_LOCK_WAIT=600
+apt_get() {
+  local lock holder waited=0
+  for lock in /var/lib/apt/lists/lock /var/lib/dpkg/lock-frontend; do
+    holder="$(lock_holder "$lock")"
+    [ -n "$holder" ] || continue
+    echo "Waiting for $holder, which holds $lock, to finish (for up to ten minutes)" >&2
+    while [ -n "$holder" ] && [ "$waited" -lt "$APT_LOCK_WAIT" ]; do
+      sleep 2
+      waited=$((waited + 2))
+      holder="$(lock_holder "$lock")"
+    done
+  done
+  as_root apt-get -o DPkg::Lock::Timeout="$APT_LOCK_WAIT" "$@"
+}
+
 ensure_packages() {
   local missing
   missing="$(missing_packages | tr '\n' ' ')"
   missing="${missing% }"
   [ -z "$missing" ] && return 0
 
-  local sudo=""
-  if [ "$(id -u)" -ne 0 ]; then
-    if command -v sudo >/dev/null 2>&1; then
-      sudo="sudo"
-    else
-      echo "Missing Debian packages: $missing. Install them as root: apt-get install $missing" >&2
-      exit 1
-    fi
+  if [ "$(id -u)" -ne 0 ] && ! command -v sudo >/dev/null 2>&1; then
+    echo "Missing Debian packages: $missing. Install them as root: apt-get install $missing" >&2
+    exit 1
   fi
   echo "Installing Debian packages: $missing"
-  if ! $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -qq ||
-     ! $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing >/dev/null; then
+  if ! apt_get update -qq ||
+     ! apt_get install -y -qq --no-install-recommends $missing >/dev/null; then
     echo "Could not install the Debian packages: $missing. Install them by hand: sudo apt-get install $missing" >&2
     exit 1
   fi
