@@ -161,16 +161,33 @@ private:
 
 const QString kWindowFontFamily = QStringLiteral("Liberation Sans");
 
-// A Windows PC has no Liberation Sans; the Windows build carries it under
-// :/fonts. A system that has the font keeps its own, so nothing changes there.
-void addBundledFontIfMissing()
+// The families the Windows build carries under :/fonts, by the names of their
+// files: the window font, and one with the signs it lacks (the superscripts of
+// "10⁻⁵", the signs of the formulas), which Qt falls back on.
+struct BundledFamily
+{
+    QString family;
+    QString files;
+};
+const BundledFamily kBundledFamilies[] = {
+    { kWindowFontFamily, QStringLiteral("LiberationSans-*.ttf") },
+    { QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVuSans*.ttf") },
+};
+
+// A Windows PC has neither family as a rule; a system that has one keeps its
+// own, so nothing changes there.
+void addBundledFontsIfMissing()
 {
     // The Linux build carries no fonts: it asks the font database nothing.
     const QDir folder(QStringLiteral(":/fonts"));
-    if (!folder.exists() || QFontDatabase::hasFamily(kWindowFontFamily))
+    if (!folder.exists())
         return;
-    for (const QString &name : folder.entryList({ QStringLiteral("*.ttf") }, QDir::Files))
-        QFontDatabase::addApplicationFont(folder.filePath(name));
+    for (const BundledFamily &bundled : kBundledFamilies) {
+        if (QFontDatabase::hasFamily(bundled.family))
+            continue;
+        for (const QString &name : folder.entryList({ bundled.files }, QDir::Files))
+            QFontDatabase::addApplicationFont(folder.filePath(name));
+    }
 }
 
 } // namespace
@@ -197,7 +214,7 @@ void applyApplicationLook(QApplication &app)
 {
     app.setStyle(new ProgramStyle);
     app.setApplicationName(applicationTitle());
-    addBundledFontIfMissing();
+    addBundledFontsIfMissing();
     QFont font(kWindowFontFamily);
     font.setPixelSize(11);
     font.setStyleHint(QFont::SansSerif);

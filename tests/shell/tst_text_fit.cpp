@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // No text of any window is cut off, at every typical moment of an exercise, in
-// Russian and in English, and
+// Russian and in English, every sign of them has a glyph to draw it, and
 // the circuits are drawn for the screen's pixel density. CTest runs this test
 // at the scale factors 1, 1.5 and 2 (QT_SCALE_FACTOR): the windows keep their
 // sizes in logical pixels, so the texts must fit alike, while the tiles, the
@@ -10,6 +10,9 @@
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QGlyphRun>
+#include <QGroupBox>
 #include <QIcon>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -17,7 +20,11 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextDocumentFragment>
+#include <QTextEdit>
+#include <QTextLayout>
+#include <QToolTip>
 #include <QtTest>
+#include <qcustomplot.h>
 
 #include "correction/correction_window.h"
 #include "decoder/decoder_test_support.h"
@@ -146,6 +153,113 @@ QStringList clippedTexts(QWidget *window)
     return clipped;
 }
 
+struct ShownText
+{
+    QString where; // "window/control"
+    QString text;
+    QFont font;
+};
+
+// Every text a window shows, each with the font it is drawn in: those of its
+// controls, its plots, its context menu and its tool tips.
+std::vector<ShownText> shownTexts(QWidget *window)
+{
+    std::vector<ShownText> texts;
+    const QString prefix = window->objectName() + QLatin1Char('/');
+    const auto add = [&](const QObject *control, const QString &text, const QFont &font) {
+        if (!text.isEmpty())
+            texts.push_back({ prefix + control->objectName(), text, font });
+    };
+    const QFont menuFont = QApplication::font("QMenu");
+    for (const QAction *action : window->actions())
+        add(window, QString(action->text()).remove(QLatin1Char('&')), menuFont);
+    for (QWidget *control : window->findChildren<QWidget *>()) {
+        if (!control->isVisibleTo(window))
+            continue;
+        add(control, control->toolTip(), QToolTip::font());
+        for (const QAction *action : control->actions())
+            add(control, QString(action->text()).remove(QLatin1Char('&')), menuFont);
+        if (auto *label = qobject_cast<QLabel *>(control))
+            add(label, shownText(label), label->font());
+        else if (auto *button = qobject_cast<QAbstractButton *>(control))
+            add(button, QString(button->text()).remove(QLatin1Char('&')), button->font());
+        else if (auto *box = qobject_cast<QGroupBox *>(control))
+            add(box, QString(box->title()).remove(QLatin1Char('&')), box->font());
+        else if (auto *field = qobject_cast<QLineEdit *>(control))
+            add(field, field->text() + field->placeholderText(), field->font());
+        else if (auto *text = qobject_cast<QTextEdit *>(control))
+            add(text, text->toPlainText(), text->document()->defaultFont());
+        else if (auto *list = qobject_cast<QComboBox *>(control))
+            for (int i = 0; i < list->count(); ++i)
+                add(list, list->itemText(i), list->font());
+        else if (auto *table = qobject_cast<QTableWidget *>(control))
+            for (int column = 0; column < table->columnCount(); ++column) {
+                if (const QTableWidgetItem *heading = table->horizontalHeaderItem(column))
+                    add(table, heading->text(), table->horizontalHeader()->font());
+                for (int row = 0; row < table->rowCount(); ++row)
+                    if (const QTableWidgetItem *cell = table->item(row, column))
+                        add(table, cell->text(), cell->font());
+            }
+        else if (auto *plot = qobject_cast<QCustomPlot *>(control)) {
+            plot->replot();
+            for (QCPAxis *axis : plot->axisRect()->axes()) {
+                add(plot, axis->label(), axis->labelFont());
+                // The painter draws a label's exponent in signs of the label
+                // itself, smaller and raised.
+                add(plot, axis->tickVectorLabels().join(QString()), axis->tickLabelFont());
+            }
+            for (QCPLayoutElement *element : plot->plotLayout()->elements(true))
+                if (auto *title = qobject_cast<QCPTextElement *>(element))
+                    add(plot, title->text(), title->font());
+            for (int i = 0; i < plot->legend->itemCount(); ++i)
+                if (auto *item = qobject_cast<QCPPlottableLegendItem *>(plot->legend->item(i)))
+                    add(plot, item->plottable()->name(), item->font());
+        }
+    }
+    return texts;
+}
+
+// Whether the sign is drawn: by a glyph of the font itself or, as Qt falls
+// back, of another font its layout of the text takes the sign from. A sign no
+// font has is drawn as an empty box, glyph 0.
+bool hasGlyph(const QFont &font, char32_t sign)
+{
+    if (QFontMetrics(font).inFontUcs4(sign))
+        return true;
+    QTextLayout layout(QString::fromUcs4(&sign, 1), font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    return !runs.isEmpty() && std::all_of(runs.begin(), runs.end(), [](const QGlyphRun &run) {
+        const QList<quint32> glyphs = run.glyphIndexes();
+        return !glyphs.isEmpty() && !glyphs.contains(0);
+    });
+}
+
+// The signs of the window's texts that no font draws, as "window/control: sign".
+QStringList signsWithoutGlyph(QWidget *window, QHash<QString, bool> &known)
+{
+    QStringList missing;
+    for (const ShownText &shown : shownTexts(window)) {
+        for (const char32_t sign : shown.text.toUcs4()) {
+            const auto category = QChar::category(sign);
+            if (QChar::isSpace(sign) || category == QChar::Other_Control
+                || category == QChar::Other_Format)
+                continue;
+            const QString key = shown.font.key() + QLatin1Char('/') + QString::number(sign);
+            auto found = known.find(key);
+            if (found == known.end())
+                found = known.insert(key, hasGlyph(shown.font, sign));
+            if (!*found)
+                missing << QStringLiteral("%1: %2 (U+%3 in %4)")
+                                   .arg(shown.where, QString::fromUcs4(&sign, 1),
+                                        QString::number(sign, 16).toUpper(), shown.font.family());
+        }
+    }
+    return missing;
+}
+
 // The pictures of a window that the screen would show scaled: a tile, a glyph
 // or an icon not drawn at the window's pixel ratio. `looked` counts the
 // pictures looked at.
@@ -202,6 +316,8 @@ private slots:
     void textsFitAtEveryMoment_data();
     void textsFitAtEveryMoment();
     void longestInformationWordPassesOnlyTheRightEdge();
+    void everySignHasAGlyph_data() { textsFitAtEveryMoment_data(); }
+    void everySignHasAGlyph();
     void practiceTextsFit_data() { textsFitAtEveryMoment_data(); }
     void practiceTextsFit();
     void teacherDialogsFit_data() { textsFitAtEveryMoment_data(); }
@@ -231,6 +347,30 @@ void TestTextFit::textsFitAtEveryMoment()
     });
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
+}
+
+// Every sign of every text shown at the walk's moments is drawn by a font: the
+// window font, or the one Qt falls back on for the signs it lacks (the
+// superscripts of "3,90·10⁻⁵", the signs of the formulas). A Windows PC has
+// neither unless the program brings them.
+void TestTextFit::everySignHasAGlyph()
+{
+    QFETCH(Language, language);
+    QVERIFY(useLanguage(language));
+    ProgramWindows windows;
+    ExerciseWalk walk(windows);
+    QHash<QString, bool> known;
+    QStringList missing;
+    const QStringList problems = walk.run([&](const Moment &moment) {
+        for (QWidget *window : moment.windows)
+            for (const QString &sign : signsWithoutGlyph(window, known))
+                missing << moment.name + QLatin1Char(' ') + sign;
+    });
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+    // The walk's texts hold a few hundred different signs of a few fonts.
+    QVERIFY(known.size() > 100);
+    missing.removeDuplicates();
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
 }
 
 // m = 6, t = 1: k = 57. The word and the pointer under its last symbol pass the
