@@ -38,6 +38,32 @@ constexpr double kQuickOperations = 1 << 22;
 constexpr int kQuickDegree = 16;
 constexpr int kDistanceRows = 4; // d >= 3 .. 6
 
+// The plots' tick labels: powers of ten and whole numbers, alike in every
+// language. QCustomPlot raises the exponent of "1e-06" only after a small "e",
+// which the Russian locale and a Windows desktop's write as "E".
+QLocale plotLabelLocale()
+{
+    QLocale labels = QLocale::c();
+    labels.setNumberOptions(QLocale::OmitGroupSeparator);
+    return labels;
+}
+
+// A logarithmic ticker whose ticks are powers of ten exactly. QCustomPlot's
+// multiplies its way up from the lowest power, which it finds by a logarithm:
+// with MinGW's C library that power came out a rounding error below the lowest
+// end of the axis, and its label was left off.
+class PowerOfTenTicker : public QCPAxisTickerLog
+{
+protected:
+    QVector<double> createTickVector(double tickStep, const QCPRange &range) override
+    {
+        QVector<double> ticks = QCPAxisTickerLog::createTickVector(tickStep, range);
+        for (double &tick : ticks)
+            tick = std::pow(10.0, std::round(std::log10(tick)));
+        return ticks;
+    }
+};
+
 // The work of enumerating the code's weights, in word operations: the smaller
 // of the code and its dual word by word, and for long words the MacWilliams
 // sums, which grow with n squared.
@@ -110,6 +136,7 @@ CodePropertiesWindow::CodePropertiesWindow(Windows &windows)
         axis->setNumberPrecision(0);
         axis->setLabelFont(axisFont);
     }
+    m_plot->setLocale(plotLabelLocale());
     m_plot->xAxis->setLabel(tr("Вероятность искажения символа p"));
     m_plot->xAxis->setRange(kLowestP, kHighestP);
     m_plot->yAxis->setLabel(tr("P_но(p)"));
@@ -163,6 +190,7 @@ CodePropertiesWindow::CodePropertiesWindow(Windows &windows)
             0, 0,
             new QCPTextElement(m_lengthPlot, tr("Кодовое расстояние по длине сообщения"),
                                m_lengthPlot->font()));
+    m_lengthPlot->setLocale(plotLabelLocale());
     m_lengthPlot->xAxis->setScaleType(QCPAxis::stLogarithmic);
     m_lengthPlot->xAxis->setTicker(QSharedPointer<QCPAxisTickerLog>::create());
     m_lengthPlot->xAxis->setLabel(tr("Длина сообщения k"));
@@ -530,7 +558,7 @@ void CodePropertiesWindow::plotCurve()
     // forty of them; a tick every few powers keeps about eight.
     const int decades = static_cast<int>(std::ceil(-std::log10(lowest)));
     const int step = std::max(1, (decades + 7) / 8);
-    auto ticker = QSharedPointer<QCPAxisTickerLog>::create();
+    auto ticker = QSharedPointer<PowerOfTenTicker>::create();
     ticker->setLogBase(std::pow(10.0, step));
     // Every power of the base gets its label; there are at most eight.
     ticker->setTickCount(8);
@@ -538,8 +566,8 @@ void CodePropertiesWindow::plotCurve()
     // between powers several decades apart they would all crowd the upper one.
     ticker->setSubTickCount(step == 1 ? 8 : 0);
     m_plot->yAxis->setTicker(ticker);
-    // The ticker multiplies its way up from the lowest power, and its 1 may come
-    // out a rounding error above 1: a hair of room keeps that label.
+    // The axis ends a hair above 1, so that the tick of 1 and its label stand
+    // inside it however the ends are rounded.
     m_plot->yAxis->setRange(std::pow(10.0, -step * ((decades + step - 1) / step)), 1 + 1e-9);
     m_plot->setAccessibleDescription(
             m_weights ? tr("P_но(p) от %1 при p = 10⁻⁶ до %2 при p = 0,5")

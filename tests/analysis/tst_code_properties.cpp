@@ -26,9 +26,12 @@
 #include "support/circuit_windows.h"
 #include "support/code_setup_driver.h"
 #include "support/gui_support.h"
+#include "support/plot_labels.h"
 #include "support/session_setup.h"
+#include "widgets/translation.h"
 
 Q_DECLARE_METATYPE(std::vector<std::uint64_t>)
+Q_DECLARE_METATYPE(Language)
 
 namespace {
 
@@ -130,9 +133,12 @@ class TestCodeProperties : public QObject
 
 private slots:
     void initTestCase() { gui::useApplicationLook(); }
+    void cleanup() { QVERIFY(useLanguage(Language::Russian)); }
 
     void distribution_data();
     void distribution();
+    void tickLabelsArePowersOfTen_data();
+    void tickLabelsArePowersOfTen();
     void experimentAgreesWithTheModel();
     void cancelKeepsTheWindowUsable();
     void closingCancels();
@@ -200,6 +206,43 @@ void TestCodeProperties::distribution()
     auto *reference = f.plotted<QCPGraph>(QStringLiteral("2^-(n−k) = 2^-%1").arg(code.nk()));
     QVERIFY(reference && reference->dataCount() == 2);
     QCOMPARE(reference->data()->constBegin()->value, std::ldexp(1.0, -code.nk()));
+}
+
+void TestCodeProperties::tickLabelsArePowersOfTen_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("p");
+    QTest::addColumn<QStringList>("undetected");
+    const QStringList p = { "10⁻⁶", "10⁻⁵", "10⁻⁴", "10⁻³", "10⁻²", "10⁻¹" };
+    // P_ud falls to 7·10⁻¹⁸ and 10⁻²⁴ at the lowest p: a label every third power.
+    const QStringList hamming = { "10⁻¹⁸", "10⁻¹⁵", "10⁻¹²", "10⁻⁹", "10⁻⁶", "10⁻³", "10⁰" };
+    const QStringList extraRoot = QStringList{ "10⁻²⁴", "10⁻²¹" } + hamming;
+    for (const auto &[language, tag] :
+         { std::pair{ Language::Russian, "Russian" }, std::pair{ Language::English, "English" } }) {
+        QTest::addRow("(7,4), %s", tag) << language << "m3 t1" << p << hamming;
+        QTest::addRow("(7,3), %s", tag) << language << "m3 t1 +1" << p << extraRoot;
+    }
+}
+
+// The axes of P_ud(p) show powers of ten, the exponent raised, in every
+// language: QCustomPlot raises it only in a label its number format and the
+// plot's locale write as "1e-06", and Windows and the Russian locale write
+// "1E-06". Down to the lowest power of the axis, which the ticker may find a
+// rounding error below the axis's range.
+void TestCodeProperties::tickLabelsArePowersOfTen()
+{
+    QFETCH(Language, language);
+    QFETCH(QString, name);
+    QFETCH(QStringList, p);
+    QFETCH(QStringList, undetected);
+    QVERIFY(useLanguage(language));
+    Fixture f;
+    CodePropertiesWindow *window = f.open(catalogueCode(name.toStdString()));
+    auto *plot = gui::control<QCustomPlot>(window, "Plot");
+    plot->replot();
+    QCOMPARE(DrawnTickLabels::of(plot->xAxis), p);
+    QCOMPARE(DrawnTickLabels::of(plot->yAxis), undetected);
 }
 
 // The window's run is the model's run of the same settings, shown with the
