@@ -8,6 +8,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStackedWidget>
+#include <QBoxLayout>
 #include <QStyle>
 #include <QTableWidget>
 #include <qcustomplot.h>
@@ -93,16 +95,14 @@ CodePropertiesWindow::CodePropertiesWindow(Windows &windows)
 {
     setObjectName(QStringLiteral("CodePropertiesWindow"));
 
-    m_codeLine = makeLabel(this, "CodeLine", { 8, 8, 844, 17 });
-    m_generatorLine = makeLabel(this, "GeneratorLine", { 8, 28, 844, 17 });
-    m_distanceLine = makeLabel(this, "DistanceLine", { 8, 48, 844, 17 });
+    m_codeLine = makeLabel(this, "CodeLine", {});
+    m_generatorLine = makeLabel(this, "GeneratorLine", {});
+    m_distanceLine = makeLabel(this, "DistanceLine", {});
 
-    m_tableCaption = makeLabel(this, "TableCaption", { 8, 76, 300, 17 },
-                               tr("Распределение весов кодовых слов"));
+    m_tableCaption = makeLabel(this, "TableCaption", {}, tr("Распределение весов кодовых слов"));
     setBold(m_tableCaption);
     m_table = new QTableWidget(this);
     m_table->setObjectName(QStringLiteral("WeightTable"));
-    m_table->setGeometry(8, 96, 300, 300);
     m_table->setColumnCount(2);
     m_table->setHorizontalHeaderLabels({ tr("Вес w"), tr("Число слов A_w") });
     m_table->verticalHeader()->hide();
@@ -112,15 +112,14 @@ CodePropertiesWindow::CodePropertiesWindow(Windows &windows)
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setTabKeyNavigation(false);
     m_table->setAccessibleName(tr("Распределение весов кодовых слов"));
-    m_tableNote = makeLabel(this, "TableNote", { 8, 400, 300, 17 },
-                            tr("Ошибка веса w не обнаруживается в A_w случаях"));
-    m_weightsAbsent = makeLabel(this, "WeightsAbsent", { 20, 140, 276, 180 });
+    m_tableNote =
+            makeLabel(this, "TableNote", {}, tr("Ошибка веса w не обнаруживается в A_w случаях"));
+    m_weightsAbsent = makeLabel(this, "WeightsAbsent", {});
     m_weightsAbsent->setWordWrap(true);
     m_weightsAbsent->setAlignment(Qt::AlignCenter);
 
     m_plot = new QCustomPlot(this);
     m_plot->setObjectName(QStringLiteral("Plot"));
-    m_plot->setGeometry(316, 76, 536, 340);
     m_plot->setAccessibleName(tr("График вероятности необнаруженной ошибки"));
     m_plot->plotLayout()->insertRow(0);
     m_plot->plotLayout()->addElement(
@@ -163,12 +162,10 @@ CodePropertiesWindow::CodePropertiesWindow(Windows &windows)
     m_plot->legend->setVisible(true);
     m_plot->axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignBottom | Qt::AlignRight);
 
-    m_lengthCaption =
-            makeLabel(this, "LengthCaption", { 8, 76, 300, 17 }, tr("Расстояние по длине сообщения"));
+    m_lengthCaption = makeLabel(this, "LengthCaption", {}, tr("Расстояние по длине сообщения"));
     setBold(m_lengthCaption);
     m_lengthTable = new QTableWidget(kDistanceRows, 2, this);
     m_lengthTable->setObjectName(QStringLiteral("LengthTable"));
-    m_lengthTable->setGeometry(8, 96, 300, 124);
     m_lengthTable->setHorizontalHeaderLabels({ tr("Расстояние"), tr("Наибольшая длина k") });
     m_lengthTable->verticalHeader()->hide();
     m_lengthTable->verticalHeader()->setDefaultSectionSize(m_lengthTable->fontMetrics().height() + 4);
@@ -177,13 +174,12 @@ CodePropertiesWindow::CodePropertiesWindow(Windows &windows)
     m_lengthTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_lengthTable->setTabKeyNavigation(false);
     m_lengthTable->setAccessibleName(tr("Наибольшая длина сообщения при каждом расстоянии"));
-    m_lengthNote = makeLabel(this, "LengthNote", { 8, 228, 300, 188 });
+    m_lengthNote = makeLabel(this, "LengthNote", {});
     m_lengthNote->setWordWrap(true);
     m_lengthNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     m_lengthPlot = new QCustomPlot(this);
     m_lengthPlot->setObjectName(QStringLiteral("LengthPlot"));
-    m_lengthPlot->setGeometry(316, 76, 536, 340);
     m_lengthPlot->setAccessibleName(tr("График расстояния по длине сообщения"));
     m_lengthPlot->plotLayout()->insertRow(0);
     m_lengthPlot->plotLayout()->addElement(
@@ -214,59 +210,54 @@ CodePropertiesWindow::CodePropertiesWindow(Windows &windows)
     m_lengthPlot->legend->setVisible(true);
 
     m_experimentCaption =
-            makeLabel(this, "ExperimentCaption", { 8, 430, 844, 17 },
+            makeLabel(this, "ExperimentCaption", {},
                       tr("Опыт: N случайных информационных слов кодируются, проходят двоичный "
                          "симметричный канал и проверяются остатком"));
     setBold(m_experimentCaption);
-    m_wordsLabel = makeLabel(this, "WordsLabel", { 8, 456, 96, 17 }, tr("Число слов N:"));
+    m_wordsLabel = makeLabel(this, "WordsLabel", {}, tr("Число слов N:"));
     m_words = new QSpinBox(this);
     m_words->setObjectName(QStringLiteral("Words"));
-    m_words->setGeometry(104, 453, 124, 22);
     m_words->setRange(1000, 1'000'000'000);
     m_words->setSingleStep(1000);
     m_words->setGroupSeparatorShown(true);
     m_words->setLocale(numberLocale());
     m_words->setValue(static_cast<int>(ChannelExperiment::kDefaultWords));
     m_words->setAccessibleName(tr("Число слов N"));
-    m_pLabel = makeLabel(this, "PLabel", { 240, 456, 20, 17 }, QStringLiteral("p:"));
+    m_pLabel = makeLabel(this, "PLabel", {}, QStringLiteral("p:"));
     m_p = new QDoubleSpinBox(this);
     m_p->setObjectName(QStringLiteral("P"));
-    m_p->setGeometry(262, 453, 100, 22);
     m_p->setDecimals(6);
     m_p->setLocale(numberLocale());
     m_p->setRange(kLowestP, kHighestP);
     m_p->setSingleStep(0.001);
     m_p->setValue(0.01);
     m_p->setAccessibleName(tr("Вероятность искажения символа p"));
-    m_seedLabel = makeLabel(this, "SeedLabel", { 374, 456, 50, 17 }, tr("Зерно:"));
+    m_seedLabel = makeLabel(this, "SeedLabel", {}, tr("Зерно:"));
     m_seed = new QSpinBox(this);
     m_seed->setObjectName(QStringLiteral("Seed"));
-    m_seed->setGeometry(426, 453, 104, 22);
     m_seed->setRange(0, 2'000'000'000);
     m_seed->setValue(1);
     m_seed->setAccessibleName(tr("Зерно случайных чисел"));
-    m_start = makeButton(this, "StartButton", { 542, 451, 150, 25 }, tr("&Начать опыт"),
+    m_start = makeButton(this, "StartButton", {}, tr("&Начать опыт"),
                          tr("Отправить N слов через канал"));
-    m_cancel = makeButton(this, "CancelButton", { 702, 451, 150, 25 }, tr("&Прервать"),
-                          tr("Остановить опыт"));
+    m_cancel = makeButton(this, "CancelButton", {}, tr("&Прервать"), tr("Остановить опыт"));
     m_progress = new QProgressBar(this);
     m_progress->setObjectName(QStringLiteral("Progress"));
-    m_progress->setGeometry(8, 484, 844, 18);
     m_progress->setRange(0, 1000);
     m_progress->setValue(0);
     m_progress->setTextVisible(false);
     m_progress->setAccessibleName(tr("Ход опыта"));
-    m_measured = makeLabel(this, "Measured", { 8, 510, 844, 17 });
-    m_interval95 = makeLabel(this, "Interval", { 8, 530, 844, 17 });
-    m_exact = makeLabel(this, "Exact", { 8, 550, 844, 17 });
-    m_close = makeButton(this, "CloseButton", { 702, 584, 150, 25 }, tr("Закрыть"),
-                         tr("Закрыть окно свойств кода"));
-    m_pageButton = makeButton(this, "PageButton", { 8, 584, 300, 25 }, QString(),
+    m_measured = makeLabel(this, "Measured", {});
+    m_interval95 = makeLabel(this, "Interval", {});
+    m_exact = makeLabel(this, "Exact", {});
+    m_close = makeButton(this, "CloseButton", {}, tr("Закрыть"), tr("Закрыть окно свойств кода"));
+    m_pageButton = makeButton(this, "PageButton", {}, QString(),
                               tr("Веса и P_но или расстояние по длине сообщения"));
     m_burstPage = new BurstPage(this);
-    m_burstPage->setGeometry(8, 76, 844, 340);
-    m_burstButton = makeButton(this, "BurstButton", { 316, 584, 200, 25 }, tr("Пакеты &ошибок"),
+    m_burstButton = makeButton(this, "BurstButton", {}, tr("Пакеты &ошибок"),
                                tr("Какие пакеты ошибок код обнаруживает и исправляет"));
+
+    layOut();
 
     connect(m_start, &QPushButton::clicked, this, &CodePropertiesWindow::startExperiment);
     connect(m_cancel, &QPushButton::clicked, this, &CodePropertiesWindow::cancelWork);
@@ -299,6 +290,80 @@ CodePropertiesWindow::CodePropertiesWindow(Windows &windows)
 }
 
 CodePropertiesWindow::~CodePropertiesWindow() = default;
+
+void CodePropertiesWindow::layOut()
+{
+    auto *rows = new QVBoxLayout(this);
+    // The window is as large as what it shows, in any language and font.
+    rows->setSizeConstraint(QLayout::SetFixedSize);
+    // A line keeps its place while empty, so the window stays still as it fills.
+    for (Label *line : { m_codeLine, m_generatorLine, m_distanceLine, m_measured, m_interval95, m_exact })
+        line->setMinimumHeight(line->fontMetrics().height());
+    for (Label *line : { m_codeLine, m_generatorLine, m_distanceLine })
+        rows->addWidget(line);
+
+    // Each page: a table with its caption and note on the left, a plot on the right.
+    const auto page = [this](Label *caption, QWidget *table, Label *note, QCustomPlot *plot) {
+        auto *shown = new QWidget;
+        auto *columns = new QHBoxLayout(shown);
+        columns->setContentsMargins(0, 0, 0, 0);
+        auto *left = new QVBoxLayout;
+        left->addWidget(caption);
+        left->addWidget(table);
+        if (note)
+            left->addWidget(note);
+        columns->addLayout(left);
+        plot->setMinimumSize(536, 340);
+        columns->addWidget(plot, 1);
+        m_pages->addWidget(shown);
+    };
+    m_pages = new QStackedWidget(this);
+    m_pages->setObjectName(QStringLiteral("Pages"));
+    // The weights' table, or in its place why there are none.
+    m_weightsView = new QStackedWidget;
+    m_weightsView->addWidget(m_table);
+    m_weightsView->addWidget(m_weightsAbsent);
+    m_weightsView->setFixedWidth(300);
+    m_weightsView->setMinimumHeight(280);
+    m_tableNote->setWordWrap(true);
+    page(m_tableCaption, m_weightsView, m_tableNote, m_plot);
+    m_lengthTable->setFixedWidth(300);
+    m_lengthTable->setFixedHeight(124);
+    m_lengthNote->setFixedWidth(300);
+    auto *lengthNote = new QVBoxLayout;
+    lengthNote->addWidget(m_lengthTable);
+    lengthNote->addWidget(m_lengthNote, 1);
+    auto *lengthColumn = new QWidget;
+    lengthColumn->setLayout(lengthNote);
+    lengthNote->setContentsMargins(0, 0, 0, 0);
+    page(m_lengthCaption, lengthColumn, nullptr, m_lengthPlot);
+    m_pages->addWidget(m_burstPage);
+    rows->addWidget(m_pages);
+
+    rows->addWidget(m_experimentCaption);
+    auto *settings = new QHBoxLayout;
+    for (QWidget *control : std::initializer_list<QWidget *>{ m_wordsLabel, m_words, m_pLabel, m_p,
+                                                              m_seedLabel, m_seed })
+        settings->addWidget(control);
+    settings->addStretch(1);
+    settings->addWidget(m_start);
+    settings->addWidget(m_cancel);
+    rows->addLayout(settings);
+    rows->addWidget(m_progress);
+    for (Label *line : { m_measured, m_interval95, m_exact })
+        rows->addWidget(line);
+
+    for (QPushButton *button : { m_start, m_cancel, m_close })
+        button->setMinimumWidth(150);
+    m_pageButton->setMinimumWidth(300);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(m_pageButton);
+    m_burstButton->setMinimumWidth(200);
+    buttons->addWidget(m_burstButton);
+    buttons->addStretch(1);
+    buttons->addWidget(m_close);
+    rows->addLayout(buttons);
+}
 
 CodePropertiesWindow::Code CodePropertiesWindow::currentCode() const
 {
@@ -423,7 +488,8 @@ void CodePropertiesWindow::showFindings()
             absent = tr("Вычисление прервано: окно, открытое снова, начнёт его заново");
     }
     m_weightsAbsent->setText(absent);
-    m_weightsAbsent->setVisible(!absent.isEmpty() && m_page == Page::Weights);
+    m_weightsView->setCurrentWidget(absent.isEmpty() ? static_cast<QWidget *>(m_table)
+                                                     : m_weightsAbsent);
 
     // The progress bar and the line under it tell of the counting until an
     // experiment takes them over.
@@ -770,18 +836,10 @@ void CodePropertiesWindow::togglePage()
 void CodePropertiesWindow::showPage(Page page)
 {
     m_page = page;
-    const bool weightsPage = page == Page::Weights;
-    const bool lengthPage = page == Page::Lengths;
-    for (QWidget *weights :
-         std::initializer_list<QWidget *>{ m_tableCaption, m_table, m_tableNote, m_plot })
-        weights->setVisible(weightsPage);
-    m_weightsAbsent->setVisible(weightsPage && !m_weightsAbsent->text().isEmpty());
-    for (QWidget *lengths : std::initializer_list<QWidget *>{ m_lengthCaption, m_lengthTable,
-                                                              m_lengthNote, m_lengthPlot })
-        lengths->setVisible(lengthPage);
-    m_burstPage->setVisible(page == Page::Bursts);
+    m_pages->setCurrentIndex(static_cast<int>(page));
     m_burstButton->setEnabled(page != Page::Bursts);
-    m_pageButton->setText(weightsPage ? tr("&Расстояние по длине сообщения") : tr("&Веса и P_но(p)"));
+    m_pageButton->setText(page == Page::Weights ? tr("&Расстояние по длине сообщения")
+                                                : tr("&Веса и P_но(p)"));
 }
 
 // The experiment sends words of a cyclic code of the catalogue's lengths.

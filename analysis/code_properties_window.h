@@ -21,6 +21,7 @@ class QDoubleSpinBox;
 class QProgressBar;
 class QPushButton;
 class QSpinBox;
+class QStackedWidget;
 class QTableWidget;
 class Windows;
 
@@ -72,6 +73,8 @@ private:
     void fillLengthTable();
     void plotLengths();
     void plotExperiment();
+    // The controls in their rows and the two pages.
+    void layOut();
     void togglePage();
     void showPage(Page page);
     void cancelWork();
@@ -97,6 +100,8 @@ private:
     std::optional<ChannelExperiment::Result> m_outcome;
     ChannelExperiment::Settings m_ran;
 
+    QStackedWidget *m_pages = nullptr;
+    QStackedWidget *m_weightsView = nullptr;
     Label *m_codeLine = nullptr;
     Label *m_generatorLine = nullptr;
     Label *m_distanceLine = nullptr;
