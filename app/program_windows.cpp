@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QBoxLayout>
 #include <QLabel>
 
 #include "analysis/code_properties_window.h"
@@ -43,7 +44,8 @@ std::unique_ptr<Form> missingPartWindow(const QString &why)
                                          QSize(360, 80), FormBorder::Single);
     auto *text = new QLabel(missingPartText(why), window.get());
     text->setWordWrap(true);
-    text->setGeometry(10, 10, 340, 60);
+    auto *rows = new QVBoxLayout(window.get());
+    rows->addWidget(text);
     return window;
 }
 

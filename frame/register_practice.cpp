@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include <QBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -18,11 +19,11 @@
 
 namespace {
 
-// The strip's controls stand where the button row's do, one row lower.
-constexpr int kRowLefts[4] = { 10, 165, 320, 475 };
-constexpr QSize kButtonSize(140, 25);
-constexpr int kStatusTop = 4;
-constexpr int kRowTop = 28;
+// The strip's buttons stand under the window's button row, as wide and as far
+// apart as its buttons.
+constexpr int kRowLeft = 10;
+constexpr int kButtonWidth = 140;
+constexpr int kButtonGap = 15;
 // Beyond this many wrong cells the text gives their number, not the list.
 constexpr int kListedCells = 6;
 
@@ -57,28 +58,41 @@ void RegisterPractice::buildStrip()
 {
     m_strip = new QWidget(&m_window);
     m_strip->setObjectName(QStringLiteral("PracticeStrip"));
-    m_strip->setGeometry(0, m_clientHeight, m_window.width(), kStripHeight);
     m_strip->hide();
-    m_status = makeLabel(m_strip, QStringLiteral("PracticeStatus"),
-                         { kRowLefts[0], kStatusTop, m_window.width() - 2 * kRowLefts[0], 18 });
+    auto *rows = new QVBoxLayout(m_strip);
+    rows->setContentsMargins(kRowLeft, 4, kRowLeft, 4);
+    rows->setSpacing(4);
+    m_status = makeLabel(m_strip, QStringLiteral("PracticeStatus"), {});
     m_status->setTextFormat(Qt::PlainText);
-    m_outputButton = makeButton(m_strip, QStringLiteral("PracticeOutput"),
-                                { QPoint(kRowLefts[0], kRowTop), kButtonSize }, QString(),
+    m_status->setMinimumHeight(m_status->fontMetrics().height());
+    rows->addWidget(m_status);
+    auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(kButtonGap);
+    rows->addLayout(buttons);
+    m_outputButton = makeButton(m_strip, QStringLiteral("PracticeOutput"), {}, QString(),
                                 tr("Символ, который уходит из схемы после такта: 0 или 1"));
-    m_checkButton = makeButton(m_strip, QStringLiteral("PracticeCheck"),
-                               { QPoint(kRowLefts[1], kRowTop), kButtonSize }, tr("Проверить"),
+    m_checkButton = makeButton(m_strip, QStringLiteral("PracticeCheck"), {}, tr("Проверить"),
                                tr("Сравнить предсказание с тем, что даст такт (Enter)"));
-    m_revealButton = makeButton(m_strip, QStringLiteral("PracticeReveal"),
-                                { QPoint(kRowLefts[2], kRowTop), kButtonSize }, tr("Показать ответ"),
+    m_revealButton = makeButton(m_strip, QStringLiteral("PracticeReveal"), {}, tr("Показать ответ"),
                                 tr("Выполнить такт и показать, что в ячейках"));
-    m_scoreText = makeLabel(m_strip, QStringLiteral("PracticeScore"),
-                            { kRowLefts[3], kRowTop, m_window.width() - kRowLefts[3] - kRowLefts[0],
-                              kButtonSize.height() });
+    for (QPushButton *button : { m_outputButton, m_checkButton, m_revealButton }) {
+        button->setMinimumWidth(kButtonWidth);
+        buttons->addWidget(button);
+    }
+    m_scoreText = makeLabel(m_strip, QStringLiteral("PracticeScore"), {});
     m_scoreText->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_scoreText->setTextFormat(Qt::PlainText);
+    buttons->addWidget(m_scoreText, 1);
+    // Under the window's designed client area, across its whole width.
+    m_strip->setGeometry(0, m_clientHeight, m_window.width(), m_strip->sizeHint().height());
     connect(m_outputButton, &QPushButton::clicked, this, &RegisterPractice::flipOutput);
     connect(m_checkButton, &QPushButton::clicked, this, &RegisterPractice::check);
     connect(m_revealButton, &QPushButton::clicked, this, &RegisterPractice::reveal);
+}
+
+int RegisterPractice::stripHeight() const
+{
+    return m_strip->height();
 }
 
 void RegisterPractice::showStrip(bool shown)
@@ -87,7 +101,7 @@ void RegisterPractice::showStrip(bool shown)
         return;
     m_shown = shown;
     m_strip->setVisible(shown);
-    m_window.setClientSize(QSize(m_window.width(), m_clientHeight + (shown ? kStripHeight : 0)));
+    m_window.setClientSize(QSize(m_window.width(), m_clientHeight + (shown ? stripHeight() : 0)));
     m_view.setTakesFocus(shown);
     if (shown)
         showScore();

@@ -54,7 +54,8 @@ public:
     RegisterPractice(ExerciseSession &session, Form &window, CircuitView &view, int clientHeight,
                      Circuit circuit);
 
-    static constexpr int kStripHeight = 58;
+    // What the window grows by while practice is on.
+    int stripHeight() const;
 
     // Practice is on and the next press asks for a prediction: the window's
     // step and push buttons then check it.

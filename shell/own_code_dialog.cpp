@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <string_view>
 
+#include <QBoxLayout>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -79,52 +81,71 @@ OwnCodeDialog::OwnCodeDialog(Windows &windows)
     : Form(tr("Свой код"), QSize(kWidth, 318), FormBorder::Single), m_windows(windows)
 {
     setObjectName(QStringLiteral("OwnCodeDialog"));
+    auto *rows = new QVBoxLayout(this);
+    // As large as what it says, in any language and font.
+    rows->setSizeConstraint(QLayout::SetFixedSize);
 
-    makeLabel(this, "GeneratorCaption", { 8, 8, kInner, 17 },
-              tr("Генераторный многочлен g(x): 100000111, x^8 + x^2 + x + 1 или 0x107"));
+    rows->addWidget(
+            makeLabel(this, "GeneratorCaption", {},
+                      tr("Генераторный многочлен g(x): 100000111, x^8 + x^2 + x + 1 или 0x107")));
     m_generator = new QLineEdit(this);
     m_generator->setObjectName(QStringLiteral("GeneratorEntry"));
-    m_generator->setGeometry(8, 28, kInner, 22);
+    m_generator->setMinimumWidth(kInner);
     m_generator->setAccessibleName(tr("Генераторный многочлен g(x)"));
+    rows->addWidget(m_generator);
 
-    makeLabel(this, "KnownCaption", { 8, 56, kInner, 17 }, tr("Или известный многочлен:"));
+    rows->addWidget(makeLabel(this, "KnownCaption", {}, tr("Или известный многочлен:")));
     m_known = new QComboBox(this);
     m_known->setObjectName(QStringLiteral("KnownGenerators"));
-    m_known->setGeometry(8, 76, kInner, 22);
     m_known->setAccessibleName(tr("Известный многочлен"));
     m_known->addItem(tr("— свой, введённый выше —"));
     for (const KnownGenerator &known : knownGenerators())
         m_known->addItem(knownItem(known));
+    rows->addWidget(m_known);
 
-    makeLabel(this, "LengthCaption", { 8, 108, 60, 17 }, tr("Длина:"));
+    auto *length = new QHBoxLayout;
+    length->addWidget(makeLabel(this, "LengthCaption", {}, tr("Длина:")));
     m_lengthKind = new QComboBox(this);
     m_lengthKind->setObjectName(QStringLiteral("LengthKind"));
-    m_lengthKind->setGeometry(70, 105, 250, 22);
     m_lengthKind->setAccessibleName(tr("Что задаёт длина"));
     m_lengthKind->addItem(tr("n — символов в коде"));
     m_lengthKind->addItem(tr("k — информационных символов"));
+    length->addWidget(m_lengthKind, 2);
     m_length = new QSpinBox(this);
     m_length->setObjectName(QStringLiteral("LengthEntry"));
-    m_length->setGeometry(330, 105, kWidth - 338, 22);
     m_length->setRange(0, kLongestTyped);
     m_length->setAccessibleName(tr("Длина"));
+    length->addWidget(m_length, 1);
+    rows->addLayout(length);
 
-    m_degree = makeLabel(this, "Degree", { 8, 136, kInner, 17 });
-    m_shape = makeLabel(this, "Shape", { 8, 156, kInner, 17 });
-    m_distance = makeLabel(this, "Distance", { 8, 176, kInner, 17 });
-    m_circuits = makeLabel(this, "Circuits", { 8, 198, kInner, 36 });
+    m_degree = makeLabel(this, "Degree", {});
+    m_shape = makeLabel(this, "Shape", {});
+    m_distance = makeLabel(this, "Distance", {});
+    m_circuits = makeLabel(this, "Circuits", {});
     m_circuits->setWordWrap(true);
-    m_fault = makeLabel(this, "Fault", { 8, 238, kInner, 44 });
+    m_fault = makeLabel(this, "Fault", {});
     m_fault->setWordWrap(true);
     m_fault->setFontColour(Qt::red);
-    for (Label *label : { m_degree, m_shape, m_distance, m_circuits, m_fault })
+    // Each keeps the lines its longest text takes, so the dialog stays still
+    // as the entries change.
+    const int line = fontMetrics().height();
+    for (auto [label, lines] :
+         { std::pair{ m_degree, 1 }, std::pair{ m_shape, 1 }, std::pair{ m_distance, 1 },
+           std::pair{ m_circuits, 2 }, std::pair{ m_fault, 3 } }) {
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setMinimumHeight(lines * line);
+        rows->addWidget(label);
+    }
 
-    m_takeButton = makeButton(this, "TakeButton", { 8, 288, 150, 25 }, tr("&Принять"),
-                              tr("Работать с этим кодом"));
-    auto *helpButton = makeButton(this, "HelpButton", { 160, 288, 150, 25 }, tr("По&мощь"));
-    auto *cancelButton = makeButton(this, "CancelButton", { 312, 288, kWidth - 320, 25 },
-                                    tr("&Отмена"), tr("Оставить код как был"));
+    auto *buttons = new QDialogButtonBox(this);
+    m_takeButton = makeButton(this, "TakeButton", {}, tr("&Принять"), tr("Работать с этим кодом"));
+    auto *helpButton = makeButton(this, "HelpButton", {}, tr("По&мощь"));
+    auto *cancelButton =
+            makeButton(this, "CancelButton", {}, tr("&Отмена"), tr("Оставить код как был"));
+    buttons->addButton(m_takeButton, QDialogButtonBox::AcceptRole);
+    buttons->addButton(helpButton, QDialogButtonBox::HelpRole);
+    buttons->addButton(cancelButton, QDialogButtonBox::RejectRole);
+    rows->addWidget(buttons);
 
     connect(m_generator, &QLineEdit::textChanged, this, &OwnCodeDialog::showEntries);
     connect(m_known, &QComboBox::currentIndexChanged, this, &OwnCodeDialog::pickKnown);

@@ -311,7 +311,7 @@ void TestCircuitPractice::wholeExerciseByClicksAndKeys()
     session.setPracticeMode(true);
 
     EncoderWindow *encoder = gui::openEncoder(*m_windows, c, word);
-    QCOMPARE(encoder->height(), 367 + RegisterPractice::kStripHeight);
+    QCOMPARE(encoder->height(), 367 + encoder->findChild<RegisterPractice *>()->stripHeight());
     const auto encoderPlace = [](int j) { return EncoderLayout::cellPlace(j); };
     int sent = 0;
     bool missedClock = false;

@@ -1365,7 +1365,7 @@ QString brokenPractice(QWidget *window, bool practiceOn, const std::optional<Reg
     const auto *view = window->findChild<CircuitView *>();
     if (!practice || !view)
         return QStringLiteral("no practice");
-    if (window->height() != 367 + (practiceOn ? RegisterPractice::kStripHeight : 0))
+    if (window->height() != 367 + (practiceOn ? practice->stripHeight() : 0))
         return QStringLiteral("height %1 with practice %2").arg(window->height()).arg(practiceOn);
     if (practice->asking() != (practiceOn && next.has_value()))
         return QStringLiteral("practice asks %1, the run says %2").arg(practice->asking()).arg(next.has_value());
