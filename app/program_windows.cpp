@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QBoxLayout>
+#include <QDateTime>
 #include <QLabel>
 
 #include "analysis/code_properties_window.h"
@@ -13,6 +14,7 @@
 #include "decoder/decoder_window.h"
 #include "decoder/error_window.h"
 #include "decoder/result_window.h"
+#include "frame/student_dialog.h"
 #include "encoder/encoder_window.h"
 #include "model/lab_record.h"
 #include "model/long_division.h"
@@ -174,6 +176,8 @@ std::unique_ptr<Form> ProgramWindows::buildProtocol(WindowRole circuit)
 // belongs to another code or word and stays out.
 void ProgramWindows::useLabRecord(LabRecordAction action, QWidget *parent)
 {
+    if (!studentNamed(session(), parent))
+        return;
     const ExerciseSession &run = session();
     const Exercise &exercise = run.exercise();
     const Parity parity = exercise.parity();
@@ -187,6 +191,14 @@ void ProgramWindows::useLabRecord(LabRecordAction action, QWidget *parent)
         record.practice = run.score();
     if (run.variant())
         record.variant = run.variant()->number;
+    record.student = run.student()->name;
+    record.group = run.student()->group;
+    record.exerciseTime =
+            QDateTime::fromSecsSinceEpoch(std::chrono::duration_cast<std::chrono::seconds>(
+                                                  run.exerciseBegan().time_since_epoch())
+                                                  .count())
+                    .toString(QStringLiteral("dd.MM.yyyy HH:mm"))
+                    .toStdString();
     QList<CircuitPicture> pictures;
     if (encoder)
         pictures.append({ QCoreApplication::translate("LabReport", "Схема кодера"),

@@ -39,7 +39,14 @@ void ExerciseSession::startScore()
 {
     m_score = PracticeScore{};
     m_exerciseStart = std::chrono::steady_clock::now();
+    m_exerciseBegan = std::chrono::system_clock::now();
     emit scoreChanged();
+}
+
+void ExerciseSession::nameStudent(Student student)
+{
+    m_student = std::move(student);
+    emit studentNamed();
 }
 
 void ExerciseSession::settleCode(const CodeState &before)

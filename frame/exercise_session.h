@@ -140,6 +140,19 @@ public:
     // The answer of the step asked shown: recorded, and the walk goes on.
     void revealCorrectionStep();
 
+    // --- Whose exercise it is --------------------------------------------------
+    // The student's name and group, given once in a session before the first
+    // record is saved or printed; kept until the program ends, never stored.
+    struct Student
+    {
+        std::string name;
+        std::string group;
+    };
+    const std::optional<Student> &student() const { return m_student; }
+    void nameStudent(Student student);
+    // When the exercise now worked was begun: the record's date and time.
+    std::chrono::system_clock::time_point exerciseBegan() const { return m_exerciseBegan; }
+
     // --- What the windows show as they open --------------------------------------
     // The windows show the session and change nothing in it; the commands that
     // open them have started what they show.
@@ -153,6 +166,7 @@ public:
     std::optional<PickerValues> tPickerOpening() const;
 
 signals:
+    void studentNamed();
     void codeChanged();
     void informationEntered();
     void encodingStarted();
@@ -193,6 +207,8 @@ private:
     bool m_practiceMode = false;
     PracticeScore m_score;
     std::chrono::steady_clock::time_point m_exerciseStart = std::chrono::steady_clock::now();
+    std::chrono::system_clock::time_point m_exerciseBegan = std::chrono::system_clock::now();
+    std::optional<Student> m_student;
     std::optional<Variant> m_variant;
 
     // --- The correction of the received word ------------------------------------

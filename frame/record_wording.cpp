@@ -24,6 +24,12 @@ const char *russian(LabText text)
         return QT_TRANSLATE_NOOP("RecordWording", "Параметр");
     case LabText::Value:
         return QT_TRANSLATE_NOOP("RecordWording", "Значение");
+    case LabText::Student:
+        return QT_TRANSLATE_NOOP("RecordWording", "Студент");
+    case LabText::Group:
+        return QT_TRANSLATE_NOOP("RecordWording", "Группа");
+    case LabText::ExerciseTime:
+        return QT_TRANSLATE_NOOP("RecordWording", "Дата и время работы");
     case LabText::Variant:
         return QT_TRANSLATE_NOOP("RecordWording", "Вариант");
     case LabText::Code:

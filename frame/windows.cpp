@@ -3,6 +3,8 @@
 
 #include "frame/windows.h"
 
+#include "frame/student_dialog.h"
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QWidget>
@@ -62,6 +64,13 @@ void addLabRecordCommands(QWidget &window, Windows &windows)
                          });
         window.addAction(action);
     }
+    // Whose the record is, asked before the first one is saved, changed here.
+    auto *student = new QAction(QCoreApplication::translate("LabRecordCommands", "Студент и группа…"),
+                                &window);
+    student->setObjectName(QStringLiteral("NameStudent"));
+    QObject::connect(student, &QAction::triggered, &window,
+                     [&windows, &window] { askStudent(windows.session(), &window); });
+    window.addAction(student);
     window.setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 

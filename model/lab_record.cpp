@@ -158,9 +158,12 @@ std::vector<LabField> labRecordFields(const LabRecord &record, const LabWording 
     sizes.extraRoot = record.extraRoot;
     sizes.ownCode = record.ownCode;
     sizes.ownCodeName = record.ownCodeName;
-    std::vector<LabField> fields;
-    // First, as the answer key's line of the same name, so that the teacher
-    // finds the key's page at once.
+    // Whose it is first, so that the teacher knows the record at a glance;
+    // then the variant, as the answer key's line of the same name, so that
+    // the teacher finds the key's page at once.
+    std::vector<LabField> fields{ { w(LabText::Student), record.student },
+                                  { w(LabText::Group), record.group },
+                                  { w(LabText::ExerciseTime), record.exerciseTime } };
     if (record.variant > 0)
         fields.push_back({ w(LabText::Variant), std::to_string(record.variant) });
     const std::vector<LabField> code = codeSizeFields(sizes, words);

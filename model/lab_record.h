@@ -19,6 +19,11 @@
 // tables of both circuits.
 struct LabRecord
 {
+    // Whose record it is, as the student gave it, and when the exercise was
+    // begun, as the view writes a date and time.
+    std::string student;
+    std::string group;
+    std::string exerciseTime;
     int m = 0;
     int t = 0;
     int n = 0;

@@ -19,6 +19,10 @@ enum class LabText {
     // The first table's heading line.
     Parameter,
     Value,
+    // Whose record it is and when the exercise was made.
+    Student,
+    Group,
+    ExerciseTime,
     // The lines of the code and the exercise.
     Variant,
     Code,

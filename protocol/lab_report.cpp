@@ -3,7 +3,9 @@
 #include "protocol/lab_report.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
@@ -16,6 +18,8 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTextCursor>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTextDocument>
 #include <QTextTable>
 #include <QUrl>
@@ -31,6 +35,18 @@ QString cell(const QString &text)
     return QStringLiteral("<td>%1</td>").arg(text.toHtmlEscaped());
 }
 
+// Rich text that begins with a heading, its level kept: inserted into a
+// document, a heading loses it and with it its place beside its content
+// (keepHeadingsWithTheirContent).
+void insertHeading(QTextCursor &cursor, const QString &html)
+{
+    const int at = cursor.position();
+    cursor.insertHtml(html);
+    QTextBlockFormat level;
+    level.setHeadingLevel(3);
+    QTextCursor(cursor.document()->findBlock(at)).mergeBlockFormat(level);
+}
+
 // A clock table with the stages under one heading, numbered as the drawing
 // numbers its cells, so that 19 of them fit across the page. Its columns have
 // fixed shares of the width: left to itself the layout squeezes the first
@@ -38,11 +54,16 @@ QString cell(const QString &text)
 void insertClockTable(QTextCursor &cursor, const QString &title, const std::vector<ClockRow> &rows,
                       bool encoder, int stages)
 {
-    cursor.insertHtml(QStringLiteral("<h3>%1</h3>").arg(title.toHtmlEscaped()));
+    // A block of its own: the last picture's paragraph would take the table
+    // in beside the picture.
+    if (!cursor.block().text().isEmpty())
+        cursor.insertBlock();
     const std::vector<std::string> headings = clockTableHeadings(encoder, stages, recordWording());
     const int fixed = clockTableFirstStage(encoder);
     const int columns = static_cast<int>(headings.size());
-    const int lines = 2 + std::max<int>(1, static_cast<int>(rows.size()));
+    // The title is the table's first heading row: a heading above a table
+    // could end a page alone, and a page the table goes on to repeats it.
+    const int lines = 3 + std::max<int>(1, static_cast<int>(rows.size()));
 
     const auto share = [](double percent) {
         return QTextLength(QTextLength::PercentageLength, percent);
@@ -64,7 +85,7 @@ void insertClockTable(QTextCursor &cursor, const QString &title, const std::vect
     format.setCellSpacing(0);
     format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
     format.setColumnWidthConstraints(widths);
-    format.setHeaderRowCount(2);
+    format.setHeaderRowCount(3);
     QTextTable *table = cursor.insertTable(lines, columns, format);
 
     QTextCharFormat plain;
@@ -74,20 +95,24 @@ void insertClockTable(QTextCursor &cursor, const QString &title, const std::vect
     QTextBlockFormat centred;
     centred.setAlignment(Qt::AlignHCenter);
     const auto put = [&](int line, int column, const QString &text, bool heading) {
-        QTextCursor at = table->cellAt(line, column).firstCursorPosition();
+        QTextCursor at = table->cellAt(line + 1, column).firstCursorPosition();
         at.setBlockFormat(centred);
         at.insertText(text, heading ? bold : plain);
     };
+    QTextCharFormat titleFormat = bold;
+    titleFormat.setFontPointSize(10.5);
+    table->cellAt(0, 0).firstCursorPosition().insertText(title, titleFormat);
+    table->mergeCells(0, 0, 1, columns);
     for (int c = 0; c < fixed; ++c) {
         put(0, c, qtText(headings[static_cast<std::size_t>(c)]), true);
-        table->mergeCells(0, c, 2, 1);
+        table->mergeCells(1, c, 2, 1);
     }
     put(0, fixed, QCoreApplication::translate("LabReport", "Ячейки"), true);
-    table->mergeCells(0, fixed, 1, stages);
+    table->mergeCells(1, fixed, 1, stages);
     for (int j = 0; j < stages; ++j)
         put(1, fixed + j, QString::number(j), true);
     put(0, columns - 1, qtText(headings.back()), true);
-    table->mergeCells(0, columns - 1, 2, 1);
+    table->mergeCells(1, columns - 1, 2, 1);
 
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const std::vector<std::string> cells = clockTableCells(rows[r], encoder, recordWording());
@@ -96,7 +121,7 @@ void insertClockTable(QTextCursor &cursor, const QString &title, const std::vect
     }
     if (rows.empty()) {
         put(2, 0, QCoreApplication::translate("LabReport", "Схема не запускалась"), false);
-        table->mergeCells(2, 0, 1, columns);
+        table->mergeCells(3, 0, 1, columns);
     }
     cursor.movePosition(QTextCursor::End);
 }
@@ -121,7 +146,7 @@ void insertPracticeScore(QTextCursor &cursor, const PracticeScore &score)
     }
     html += QStringLiteral("</table>");
     cursor.insertBlock();
-    cursor.insertHtml(html);
+    insertHeading(cursor, html);
     cursor.movePosition(QTextCursor::End);
 }
 
@@ -145,6 +170,43 @@ QString failureText(const QString &sentence, const QString &path, QFileDevice::F
         break;
     }
     return sentence.arg(what, QDir::toNativeSeparators(path), reason);
+}
+
+// The resolution the document is laid out at: that of the pixels a picture
+// of a window is measured in.
+constexpr int kDocumentDpi = 96;
+
+// A picture's size on the page: its own, or narrowed to the text's width.
+QSizeF pictureSize(QSize image, qreal textWidth)
+{
+    const qreal width = std::min<qreal>(image.width(), std::floor(textWidth));
+    return { width, std::floor(image.height() * width / std::max(1, image.width())) };
+}
+
+// A heading whose content begins on the next page starts that page: the
+// drawing or the table under it would otherwise leave it alone at the foot of
+// a page. Taken in order, as each page break moves what follows.
+void keepHeadingsWithTheirContent(QTextDocument &document)
+{
+    const qreal pageHeight = document.pageSize().height();
+    QAbstractTextDocumentLayout *layout = document.documentLayout();
+    // Where a block's first line stands: a line that does not fit at the foot
+    // of a page moves on to the next, the block's own top stays.
+    const auto pageOf = [&](const QTextBlock &block) {
+        qreal top = layout->blockBoundingRect(block).top();
+        if (block.layout()->lineCount() > 0)
+            top += block.layout()->lineAt(0).y();
+        return static_cast<int>(top / pageHeight);
+    };
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextBlock content = block.next();
+        if (block.blockFormat().headingLevel() == 0 || !content.isValid()
+            || pageOf(content) == pageOf(block))
+            continue;
+        QTextBlockFormat format;
+        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        QTextCursor(block).mergeBlockFormat(format);
+    }
 }
 
 QString recordNotSaved()
@@ -183,9 +245,15 @@ QString writeWholeFile(const QString &path, const QByteArray &bytes, const QStri
 }
 
 std::unique_ptr<QTextDocument> labReportDocument(const LabRecord &record,
-                                                 const QList<CircuitPicture> &pictures)
+                                                 const QList<CircuitPicture> &pictures,
+                                                 const QPageLayout &page)
 {
     auto document = std::make_unique<QTextDocument>();
+    // Laid out in pages of the paper's printable part, in the screen's
+    // pixels that the pictures are measured in; the printer scales the pages
+    // to its own dots.
+    document->setPageSize(page.paintRectPixels(kDocumentDpi).size());
+    const qreal textWidth = document->pageSize().width() - 2 * document->documentMargin();
     // In points: a font sized in pixels would shrink to nothing on a printer's
     // thousand dots an inch.
     QFont font = QApplication::font();
@@ -203,9 +271,11 @@ std::unique_ptr<QTextDocument> labReportDocument(const LabRecord &record,
     for (int i = 0; i < pictures.size(); ++i) {
         const QUrl name(QStringLiteral("circuit%1.png").arg(i));
         document->addResource(QTextDocument::ImageResource, name, pictures[i].image);
-        html += QStringLiteral("<h3>%1</h3><p><img src=\"%2\" width=\"%3\"></p>")
+        const QSizeF size = pictureSize(pictures[i].image.size(), textWidth);
+        html += QStringLiteral("<h3>%1</h3><p><img src=\"%2\" width=\"%3\" height=\"%4\"></p>")
                         .arg(pictures[i].caption.toHtmlEscaped(), name.toString())
-                        .arg(pictures[i].image.width());
+                        .arg(size.width())
+                        .arg(size.height());
     }
     document->setHtml(html);
 
@@ -217,6 +287,7 @@ std::unique_ptr<QTextDocument> labReportDocument(const LabRecord &record,
                      record.decoderClocks, false, record.nk());
     if (record.practice)
         insertPracticeScore(cursor, *record.practice);
+    keepHeadingsWithTheirContent(*document);
     return document;
 }
 
@@ -239,7 +310,7 @@ QString saveLabRecordPdf(const QString &path, const LabRecord &record,
         writer.setTitle(recordText(LabText::RecordTitle));
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                          QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
-        labReportDocument(record, pictures)->print(&writer);
+        labReportDocument(record, pictures, writer.pageLayout())->print(&writer);
     }
     return writeWholeFile(path, pdf, recordNotSaved());
 }
@@ -281,5 +352,5 @@ void printLabRecord(QWidget *parent, const LabRecord &record, const QList<Circui
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(QCoreApplication::translate("LabReport", "Печать протокола"));
     if (dialog.exec() == QDialog::Accepted)
-        labReportDocument(record, pictures)->print(&printer);
+        labReportDocument(record, pictures, printer.pageLayout())->print(&printer);
 }

@@ -10,6 +10,7 @@
 
 #include "model/lab_record.h"
 
+class QPageLayout;
 class QTextDocument;
 class QWidget;
 
@@ -20,10 +21,13 @@ struct CircuitPicture
     QImage image;
 };
 
-// The record as a document for the PDF and the printer: the code and the
-// exercise, the circuit drawings, both clock tables.
+// The record as a document for the PDF and the printer, in pages of the
+// printable part of `page`: the code and the exercise, the circuit drawings,
+// both clock tables. Each drawing lies whole within the margins, smaller
+// where it would not fit, and no heading ends a page without what it heads.
 std::unique_ptr<QTextDocument> labReportDocument(const LabRecord &record,
-                                                 const QList<CircuitPicture> &pictures);
+                                                 const QList<CircuitPicture> &pictures,
+                                                 const QPageLayout &page);
 
 // Each writes the whole file through QSaveFile, so that a failed write leaves
 // no file behind, and returns why it failed; an empty text when it did not.

@@ -1458,6 +1458,10 @@
         <source>Напечатать протокол…</source>
         <translation>Print the protocol…</translation>
     </message>
+    <message>
+        <source>Студент и группа…</source>
+        <translation>Student and group…</translation>
+    </message>
 </context>
 <context>
     <name>LabReport</name>
@@ -2491,6 +2495,18 @@
         <source>Исправленное слово</source>
         <translation>Corrected word</translation>
     </message>
+    <message>
+        <source>Студент</source>
+        <translation>Student</translation>
+    </message>
+    <message>
+        <source>Группа</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Дата и время работы</source>
+        <translation>Date and time of the work</translation>
+    </message>
 </context>
 <context>
     <name>RegisterPractice</name>
@@ -2672,6 +2688,53 @@
     <message>
         <source>Время выполнения: %1</source>
         <translation>Time taken: %1</translation>
+    </message>
+</context>
+<context>
+    <name>StudentDialog</name>
+    <message>
+        <source>Студент и группа</source>
+        <translation>Student and group</translation>
+    </message>
+    <message>
+        <source>Протокол начинается с имени студента, группы, даты и времени работы. Они хранятся до выхода из программы.</source>
+        <translation>The record begins with the student&apos;s name, the group and the date and time of the work. They are kept until the program ends.</translation>
+    </message>
+    <message>
+        <source>Студент</source>
+        <translation>Student</translation>
+    </message>
+    <message>
+        <source>Группа</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>&amp;Студент:</source>
+        <translation>&amp;Student:</translation>
+    </message>
+    <message>
+        <source>&amp;Группа:</source>
+        <translation>&amp;Group:</translation>
+    </message>
+    <message>
+        <source>Ошибка ввода</source>
+        <translation>Input error</translation>
+    </message>
+    <message>
+        <source>&amp;Готово</source>
+        <translation>&amp;Done</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Введите имя студента: протокол без имени ничей.</source>
+        <translation>Enter the student&apos;s name: a record without a name is no one&apos;s.</translation>
+    </message>
+    <message>
+        <source>Введите группу: по ней преподаватель находит протокол.</source>
+        <translation>Enter the group: the teacher finds the record by it.</translation>
     </message>
 </context>
 <context>

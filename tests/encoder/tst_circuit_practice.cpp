@@ -472,6 +472,7 @@ void TestCircuitPractice::scoreInTheResultAndTheRecord()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     ExerciseSession &session = m_windows->session();
+    session.nameStudent({ "Студент", "Группа" });
     const CatalogueCode &c = catalogueCode("m3 t1");
     EncoderWindow *encoder = gui::openEncoder(*m_windows, c, "1101");
     QAction *scoreCommand =

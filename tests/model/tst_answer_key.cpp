@@ -148,10 +148,12 @@ void TestAnswerKey::linesAreTheLabRecords()
         ++shared;
         QCOMPARE(line->second, field.value);
     }
-    // Every line but the minimal functions: the code, g(x), the words, the
-    // flips, the remainder and the verdict.
+    // Every line but whose record it is and when (the key has no name) and
+    // the minimal functions: the code, g(x), the words, the flips, the
+    // remainder and the verdict.
+    const int student = 3;
     const int minimalFunctions = 1 + (v.t >= 2 ? 1 : 0) + (v.t >= 3 ? 1 : 0);
-    QCOMPARE(shared, static_cast<int>(record.size()) - minimalFunctions);
+    QCOMPARE(shared, static_cast<int>(record.size()) - student - minimalFunctions);
 }
 
 void TestAnswerKey::csvOfARange()

@@ -583,8 +583,10 @@ void TestLabRecord::anOwnCodeIsNamed()
     QCOMPARE(exercise.code.dmin % 2, 0);
     const std::vector<LabField> fields =
             labRecordFields(labRecordOf(exercise, nullptr, nullptr, &own), kMarked);
-    QCOMPARE(fields.front().name, marked(LabText::Code));
-    QCOMPARE(fields.front().value, marked(LabText::OwnCode) + ", CRC-8/ITU-T");
+    // After whose record it is and when it was made.
+    QCOMPARE(fields[0].name, marked(LabText::Student));
+    QCOMPARE(fields[3].name, marked(LabText::Code));
+    QCOMPARE(fields[3].value, marked(LabText::OwnCode) + ", CRC-8/ITU-T");
     std::vector<std::string> names;
     for (const LabField &field : fields)
         names.push_back(field.name);
@@ -602,7 +604,7 @@ void TestLabRecord::anOwnCodeIsNamed()
 
     OwnCode typed = own;
     typed.name.clear();
-    QCOMPARE(labRecordFields(labRecordOf(exercise, nullptr, nullptr, &typed), kMarked).front().value,
+    QCOMPARE(labRecordFields(labRecordOf(exercise, nullptr, nullptr, &typed), kMarked)[3].value,
              marked(LabText::OwnCode));
 }
 

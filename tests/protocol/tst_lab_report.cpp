@@ -110,6 +110,8 @@ private slots:
 
     void pdfHoldsTheRecord_data();
     void pdfHoldsTheRecord();
+    void pdfPagesKeepThingsWhole_data();
+    void pdfPagesKeepThingsWhole();
     void csvFileIsTheRecord();
     void csvWordsTheRecord_data();
     void csvWordsTheRecord();
@@ -172,6 +174,73 @@ void TestLabReport::pdfHoldsTheRecord()
     const QStringList images = run(QStringLiteral("pdfimages"), { QStringLiteral("-list"), path })
                                        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(images.size() - 2, pictures.size());
+}
+
+void TestLabReport::pdfPagesKeepThingsWhole_data()
+{
+    QTest::addColumn<QSize>("picture");
+    // A circuit window, a circuit window with its protocol beside it, a tall
+    // one; each moves the page breaks somewhere else.
+    QTest::newRow("circuit window") << QSize(620, 367);
+    QTest::newRow("window and protocol") << QSize(951, 480);
+    QTest::newRow("tall") << QSize(700, 820);
+    QTest::newRow("short") << QSize(620, 200);
+}
+
+// Every picture whole within the margins, each caption on its picture's page,
+// no table title the last line of a page, and the record read in order from
+// whose it is on.
+void TestLabReport::pdfPagesKeepThingsWhole()
+{
+    QFETCH(QSize, picture);
+    LabRecord record = LabExercise{
+        &catalogueCode("m6 t3 +1"), std::string(20, '1') + std::string(24, '0'), { 3, 40, 63 }
+    }.run();
+    record.student = "Студент Первый";
+    record.group = "Группа 3";
+    record.exerciseTime = "03.01.2027 08:00";
+    QImage image(picture, QImage::Format_RGB32);
+    image.fill(Qt::gray);
+    const QList<CircuitPicture> pictures{ { QStringLiteral("Схема кодера"), image },
+                                          { QStringLiteral("Схема декодера"), image } };
+    const QString path = m_folder.filePath(QStringLiteral("whole-%1.pdf").arg(picture.height()));
+    QCOMPARE(saveLabRecordPdf(path, record, pictures), QString());
+#ifdef Q_OS_WIN
+    QSKIP("reading the PDF back takes pdftotext and pdfimages, Linux programs");
+#endif
+    const QStringList pages =
+            run(QStringLiteral("pdftotext"), { path, QStringLiteral("-") }).split(QLatin1Char('\f'));
+    const auto pageOf = [&pages](const QString &line) {
+        for (int p = 0; p < pages.size(); ++p)
+            if (pages[p].split(QLatin1Char('\n')).contains(line))
+                return p + 1;
+        return 0;
+    };
+    const QStringList opening = pages.value(0).split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(0, 7);
+    QCOMPARE(opening,
+             (QStringList{ "Протокол лабораторной работы", "Студент", "Студент Первый", "Группа",
+                           "Группа 3", "Дата и время работы", "03.01.2027 08:00" }));
+
+    // page num type width height color comp bpc enc interp object ID x-ppi y-ppi ...
+    const QStringList images = run(QStringLiteral("pdfimages"), { QStringLiteral("-list"), path })
+                                       .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                                       .mid(2);
+    QCOMPARE(images.size(), 2);
+    const double margin = 15 / 25.4 * 72;
+    const QSizeF text(595.28 - 2 * margin, 841.89 - 2 * margin);
+    for (int i = 0; i < images.size(); ++i) {
+        const QStringList column = images[i].split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const QSizeF shown(column[3].toDouble() * 72 / column[12].toDouble(),
+                           column[4].toDouble() * 72 / column[13].toDouble());
+        QVERIFY2(shown.width() <= text.width() + 0.5 && shown.height() <= text.height() + 0.5,
+                 qPrintable(images[i]));
+        QCOMPARE(pageOf(pictures[i].caption), column[0].toInt());
+    }
+    for (const QString &page : pages) {
+        const QStringList lines = page.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (const QString &title : { QStringLiteral("Такты кодера"), QStringLiteral("Такты декодера") })
+            QVERIFY2(lines.isEmpty() || lines.back() != title, qPrintable(title));
+    }
 }
 
 void TestLabReport::csvFileIsTheRecord()
@@ -278,20 +347,16 @@ void TestLabReport::csvWordsTheRecord()
         names << QString::fromStdString(code[i][0]);
         value[names.back()] = QString::fromStdString(code[i][1]);
     }
-    QStringList expected = russian ? QStringList{ "Расширение поля (m)",
-                                                  "Количество символов в коде (n)",
-                                                  "Кратность исправляемой ошибки (t)",
-                                                  "d min",
-                                                  "Проверочные символы (n-k)",
-                                                  "Количество информационных символов (k)",
-                                                  "Единичный корень" }
-                                   : QStringList{ "Field extension (m)",
-                                                  "Number of symbols in the code (n)",
-                                                  "Correctable error weight (t)",
-                                                  "d min",
-                                                  "Check symbols (n-k)",
-                                                  "Number of information symbols (k)",
-                                                  "Extra root 1" };
+    // Whose record it is first.
+    QStringList expected = russian ? QStringList{ "Студент", "Группа", "Дата и время работы" }
+                                   : QStringList{ "Student", "Group", "Date and time of the work" };
+    expected << (russian ? QStringList{ "Расширение поля (m)", "Количество символов в коде (n)",
+                                        "Кратность исправляемой ошибки (t)", "d min",
+                                        "Проверочные символы (n-k)",
+                                        "Количество информационных символов (k)", "Единичный корень" }
+                         : QStringList{ "Field extension (m)", "Number of symbols in the code (n)",
+                                        "Correctable error weight (t)", "d min", "Check symbols (n-k)",
+                                        "Number of information symbols (k)", "Extra root 1" });
     const std::pair<const char *, const BitString *> functions[] = { { "m1(x)", &record.m1 },
                                                                      { "m3(x)", &record.m3 },
                                                                      { "m5(x)", &record.m5 } };
@@ -306,7 +371,7 @@ void TestLabReport::csvWordsTheRecord()
                                         "Sent sequence", "Flipped symbols", "Received sequence",
                                         "Remainder of the division by g(x)", "Result" });
     QCOMPARE(names, expected);
-    QCOMPARE(value[expected[6]], values[0]);
+    QCOMPARE(value[expected[9]], values[0]);
     QCOMPARE(value[russian ? "Искажённые символы" : "Flipped symbols"], values[1]);
     QCOMPARE(value[expected.back()], values[2]);
 

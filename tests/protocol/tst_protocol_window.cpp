@@ -507,6 +507,7 @@ void TestProtocolWindow::runOfACodeLeftBehind()
     QFETCH(QString, nextCode);
 
     ProgramWindows windows;
+    windows.session().nameStudent({ "Студент", "Группа" });
     SetupDriver setup(windows);
     setup.launch();
     setup.run(QStringLiteral("m3 t1 info:1011 go"));
@@ -593,6 +594,7 @@ void TestProtocolWindow::recordFromTheResultWindow()
             folder.filePath(pdf ? QStringLiteral("record.pdf") : QStringLiteral("record.csv"));
 
     ProgramWindows windows;
+    windows.session().nameStudent({ "Студент", "Группа" });
     const CatalogueCode &code = catalogueCode("m4 t1");
     EncoderWindow *encoder = gui::openEncoder(windows, code, "10110011101");
     for (int press = 0; press < 2 * code.k(); ++press)
@@ -679,6 +681,7 @@ void TestProtocolWindow::printDialog()
     QSKIP("Windows' print dialog is the system's own, not a widget the test can turn down");
 #endif
     ProgramWindows windows;
+    windows.session().nameStudent({ "Студент", "Группа" });
     EncoderWindow *encoder = gui::openEncoder(windows, catalogueCode("m3 t1"), "1001");
     ProtocolWindow *protocol = pressF7(windows, encoder);
     bool asked = false;

@@ -508,7 +508,7 @@ void TestOwnCode::catalogueGeneratorGivesTheCatalogueValues()
     const std::optional<std::size_t> known = knownGeneratorOf(own->g);
     const std::string name = known ? knownGenerators()[*known].name : "";
     QCOMPARE(own->name, name);
-    expected.insert(expected.begin(), { marked(LabText::Code),
+    expected.insert(expected.begin() + 3, { marked(LabText::Code),
                                         marked(LabText::OwnCode) + (known ? ", " + name : "") });
     QCOMPARE(owned.size(), expected.size());
     for (std::size_t i = 0; i < owned.size(); ++i) {

@@ -29,6 +29,7 @@
 #include "correction/correction_window.h"
 #include "decoder/decoder_test_support.h"
 #include "frame/practice_box.h"
+#include "frame/student_dialog.h"
 #include "shell/variant_dialogs.h"
 #include "support/circuit_windows.h"
 #include "support/exercise_walk.h"
@@ -481,6 +482,19 @@ void TestTextFit::teacherDialogsFit()
     gui::settle();
     clipped << clippedTexts(key);
     for (QAbstractButton *button : key->findChildren<QAbstractButton *>())
+        if (!gui::textFits(static_cast<QPushButton *>(button)))
+            clipped << button->text();
+
+    // Whose the record is, with its longer complaint.
+    StudentDialog student(windows.session(), &main);
+    student.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&student));
+    student.findChild<QLineEdit *>(QStringLiteral("name"))->setText(QStringLiteral("Студент"));
+    student.accept();
+    gui::settle();
+    QVERIFY(student.findChild<QLabel *>(QStringLiteral("problem"))->isVisible());
+    clipped << clippedTexts(&student);
+    for (QAbstractButton *button : student.findChildren<QAbstractButton *>())
         if (!gui::textFits(static_cast<QPushButton *>(button)))
             clipped << button->text();
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));

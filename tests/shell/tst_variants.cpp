@@ -32,6 +32,7 @@
 #include "decoder/result_window.h"
 #include "encoder/encoder_window.h"
 #include "frame/record_wording.h"
+#include "frame/student_dialog.h"
 #include "model/answer_key.h"
 #include "shell/code_setup_window.h"
 #include "shell/info_entry_window.h"
@@ -128,6 +129,7 @@ private slots:
     void keyRangeTyped_data();
     void keyRangeTyped();
     void keyEndNamesItsFiles();
+    void studentNamedOnceAndChangedFromTheMenu();
     void teacherKeysInEveryWindow_data();
     void teacherKeysInEveryWindow();
 
@@ -404,16 +406,32 @@ void TestVariants::exerciseMatchesTheKey()
     // The record, saved as CSV and as PDF from the result window.
     const QString recordCsv = folder.filePath(QStringLiteral("record.csv"));
     const QString recordPdf = folder.filePath(QStringLiteral("record.pdf"));
+    // The first save asks whose the record is; the second does not.
+    gui::answerStudentDialog(QStringLiteral("Студент Первый"), QStringLiteral("Группа 3"));
     gui::answerFileDialog(recordCsv);
     QTest::keyClick(&result, Qt::Key_S, Qt::ControlModifier);
     gui::settle();
     result.activateWindow();
     QVERIFY(gui::becomesActive(&result));
+    bool askedAgain = false;
+    QTimer::singleShot(0, &result, [&askedAgain] {
+        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            dialog && dialog->objectName() == QLatin1String("StudentDialog")) {
+            askedAgain = true;
+            dialog->reject();
+        }
+    });
     gui::answerFileDialog(recordPdf);
     QTest::keyClick(&result, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     gui::settle();
-    QVERIFY2(fileText(recordCsv).contains(QStringLiteral("\r\nВариант,%1\r\n").arg(number)),
-             qPrintable(fileText(recordCsv).left(300)));
+    QVERIFY(!askedAgain);
+    // Whose it is and when it was made come first, then the variant.
+    const QRegularExpression opening(
+            QStringLiteral("^\uFEFF?[^\r]*\r\n[^\r]*\r\nСтудент,Студент Первый\r\n"
+                           "Группа,Группа 3\r\nДата и время работы,\\d\\d\\.\\d\\d\\.20\\d\\d "
+                           "\\d\\d:\\d\\d\r\nВариант,%1\r\n")
+                    .arg(number));
+    QVERIFY2(opening.match(fileText(recordCsv)).hasMatch(), qPrintable(fileText(recordCsv).left(300)));
 
     // The key of that variant alone, written by the key's dialog.
     press(&result, "Button1");
@@ -455,6 +473,8 @@ void TestVariants::exerciseMatchesTheKey()
 #endif
     const QString record = withoutSpaces(textOfPdf(recordPdf));
     QVERIFY2(record.contains(QStringLiteral("Вариант%1").arg(number)), qPrintable(record.left(200)));
+    QVERIFY2(record.contains(QStringLiteral("СтудентСтудентПервыйГруппаГруппа3")),
+             qPrintable(record.left(200)));
     const QString keyText = withoutSpaces(textOfPdf(keyPdf));
     QVERIFY2(keyText.contains(QStringLiteral("Вариант%1").arg(number)), qPrintable(keyText.left(300)));
     for (const std::string &word : words)
@@ -600,6 +620,45 @@ void TestVariants::keyEndNamesItsFiles()
         QVERIFY2(asked.text.contains(named), qPrintable(asked.text));
     QCOMPARE(desktop.opened, QList<QUrl>{ QUrl::fromLocalFile(QDir(folder.path()).absolutePath()) });
     QVERIFY(QFile::exists(folder.filePath(QStringLiteral("ключ.csv"))));
+}
+
+// A record names nobody without a name and a group: the dialog says which is
+// missing; the record's menu changes them for the rest of the session.
+void TestVariants::studentNamedOnceAndChangedFromTheMenu()
+{
+    ProgramWindows windows;
+    ExerciseSession &session = windows.session();
+    {
+        StudentDialog dialog(session, &windows.mainWindow());
+        dialog.show();
+        dialog.findChild<QLineEdit *>(QStringLiteral("name"))->setText(QStringLiteral("  "));
+        dialog.findChild<QLineEdit *>(QStringLiteral("group"))->setText(QStringLiteral("Группа 3"));
+        gui::click(dialog.findChild<QPushButton *>(QStringLiteral("ok")));
+        QVERIFY(dialog.isVisible());
+        auto *problem = dialog.findChild<QLabel *>(QStringLiteral("problem"));
+        QVERIFY(problem->isVisible());
+        QVERIFY2(accessibleText(problem, QAccessible::Description).contains(QStringLiteral("имя студента")),
+                 qPrintable(accessibleText(problem, QAccessible::Description)));
+        QVERIFY(!session.student());
+    }
+    Form &result = windows.resultWindow();
+    auto *rename = result.findChild<QAction *>(QStringLiteral("NameStudent"));
+    QVERIFY(rename);
+    gui::answerStudentDialog(QStringLiteral(" Студент   Первый "), QStringLiteral("Группа 3"));
+    rename->trigger();
+    QVERIFY(session.student());
+    QCOMPARE(session.student()->name, std::string("Студент Первый"));
+    // Asked again from the menu, it starts from what was given.
+    QTimer::singleShot(0, &result, [] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        QCOMPARE(dialog->findChild<QLineEdit *>(QStringLiteral("group"))->text(),
+                 QStringLiteral("Группа 3"));
+        dialog->findChild<QLineEdit *>(QStringLiteral("group"))->setText(QStringLiteral("Группа 4"));
+        dialog->accept();
+    });
+    rename->trigger();
+    QCOMPARE(session.student()->group, std::string("Группа 4"));
 }
 
 void TestVariants::teacherKeysInEveryWindow_data()

@@ -44,4 +44,29 @@ inline void answerFileDialog(const QString &path)
     timer->start();
 }
 
+// Answers the dialog that asks whose the record is, as soon as it shows, with
+// the name and the group typed in; gives up after a few seconds.
+inline void answerStudentDialog(const QString &name, const QString &group)
+{
+    auto *timer = new QTimer;
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, [timer, name, group, tries = 0]() mutable {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (dialog && dialog->objectName() == QLatin1String("StudentDialog") && dialog->isVisible()) {
+            dialog->findChild<QLineEdit *>(QStringLiteral("name"))->setText(name);
+            dialog->findChild<QLineEdit *>(QStringLiteral("group"))->setText(group);
+            dialog->accept();
+            timer->stop();
+            timer->deleteLater();
+            return;
+        }
+        if (++tries >= 250) {
+            qWarning("no dialog asked for the student");
+            timer->stop();
+            timer->deleteLater();
+        }
+    });
+    timer->start();
+}
+
 } // namespace gui

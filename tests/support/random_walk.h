@@ -280,6 +280,17 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        // Whose the record is: a name given, so that the walk goes on to the
+        // file or printer dialog.
+        if (event->type() == QEvent::Show && !event->spontaneous()
+            && watched->objectName() == QLatin1String("StudentDialog")) {
+            auto *dialog = static_cast<QDialog *>(watched);
+            QTimer::singleShot(0, dialog, [dialog] {
+                dialog->findChild<QLineEdit *>(QStringLiteral("name"))->setText(QStringLiteral("Студент"));
+                dialog->findChild<QLineEdit *>(QStringLiteral("group"))->setText(QStringLiteral("Группа"));
+                dialog->accept();
+            });
+        }
         if (event->type() == QEvent::Show && !event->spontaneous()
             && (qobject_cast<QFileDialog *>(watched) || watched->inherits("QAbstractPrintDialog")
                 || watched->inherits("QPageSetupDialog"))) {
