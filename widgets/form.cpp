@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QBackingStore>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -185,7 +186,12 @@ void Form::hideEvent(QHideEvent *event)
     // ever open at once, and crept up over a day as windows came and went.
     malloc_trim(0);
 #endif
-    if (m_opener && m_opener->isVisible()) {
+    // The activation goes back to the opener unless the student has put it in
+    // a third window: one hidden by the program meanwhile (the exercise
+    // restarted by the main window's activation) leaves it there.
+    const QWidget *active = QApplication::activeWindow();
+    if (m_opener && m_opener->isVisible()
+        && (!active || active == this || active == m_opener || isActiveWindow())) {
         m_opener->raise();
         m_opener->activateWindow();
     }

@@ -71,12 +71,15 @@ void TestRandomUse::walk_data()
                             << static_cast<qint64>(fromEnvironment("TARVELIN_RANDOM_ACTIONS", 10000));
     // The walks that found a fault, to the action that found it: "Повторить"
     // leaving its window without the activation offscreen; the coset table the
-    // session builds off the thread, once held back for good.
+    // session builds off the thread, once held back for good; the result
+    // window taking the activation back from the main window, whose
+    // activation had restarted the exercise and so hidden the correction
+    // the result window had opened.
     const struct
     {
         quint32 seed;
         qint64 actions;
-    } kept[] = { { 1, 125 }, { 1, 7939 } };
+    } kept[] = { { 1, 125 }, { 1, 7939 }, { 1, 35891 } };
     for (const auto &[seed, actions] : kept)
         QTest::addRow("seed %u to %lld", seed, static_cast<long long>(actions)) << seed << actions;
 }
