@@ -8,7 +8,9 @@
 #include <QtTest>
 
 #include "decoder_test_support.h"
+#include "circuits/register_prediction.h"
 #include "encoder/encoder_window.h"
+#include "frame/register_practice.h"
 #include "support/code_setup_driver.h"
 #include "shell/help_window.h"
 #include "shell/main_window.h"
@@ -79,6 +81,7 @@ private slots:
     void systemCloseShowsMainWindow();
     void minimiseAndHelp();
     void emptyWordFinishedAtOnce();
+    void practiceAsksAfterTheCodeChangesBehind();
     void nextExerciseAfterTheEncoderCameBack_data();
     void nextExerciseAfterTheEncoderCameBack();
 };
@@ -404,6 +407,34 @@ void TestDecoderWindow::emptyWordFinishedAtOnce()
 // new exercise: the encoder, whose run belongs to the exercise that ended,
 // goes with it. The next exercise's "Продолжить" starts the encoder of its
 // code afresh, and "Декодер" hands the decoder the next word.
+// The t picker left open beside a running decoder changes the code behind it;
+// the window keeps its run and its "Шаг >>", so practice goes on asking for
+// the run's next half-step. Asked by whether the session still calls the run
+// its exercise's, practice fell silent while the step stayed on, and the
+// student stepped on unasked.
+void TestDecoderWindow::practiceAsksAfterTheCodeChangesBehind()
+{
+    ProgramWindows windows;
+    windows.session().setPracticeMode(true);
+    DecoderWindow *w = gui::openDecoder(windows, catalogueCode("m4 t1"), "10110010101");
+    const auto *practice = w->findChild<RegisterPractice *>();
+    QVERIFY(practice);
+    practice::press(w);
+    QVERIFY(practice->asking());
+
+    windows.session().pickT(2);
+    QVERIFY(!windows.session().decoderRunIsCurrent());
+    QVERIFY(gui::button(w, "Button1")->isEnabled());
+    int asked = 0;
+    for (int press = 0; press < 6; ++press) {
+        const bool next = nextDecoderPrediction(w->engine()).has_value();
+        QVERIFY2(practice->asking() == next, qPrintable(QStringLiteral("press %1").arg(press)));
+        asked += next ? 1 : 0;
+        practice::press(w);
+    }
+    QVERIFY(asked > 0);
+}
+
 void TestDecoderWindow::nextExerciseAfterTheEncoderCameBack_data()
 {
     QTest::addColumn<QString>("next"); // the setup of the next exercise
