@@ -36,6 +36,13 @@ TEST_PACKAGES=(
   # The font the pictures of docs/screenshots fall back on for monospace text
   # and for signs the window font lacks; they are compared byte for byte.
   "fonts-dejavu-core:/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
+  # The random walk on a desktop's platform as well (xcb): an X server without
+  # a screen, a window manager, and the clicks a student gives a window the
+  # window manager left without the activation.
+  "xvfb:/usr/bin/Xvfb"
+  "openbox:/usr/bin/openbox"
+  "xdotool:/usr/bin/xdotool"
+  "x11-utils:/usr/bin/xprop"
 )
 
 missing_packages() {

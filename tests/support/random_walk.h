@@ -25,6 +25,7 @@
 #include <QTimer>
 
 #include <bit>
+#include <cstring>
 #include <deque>
 #include <functional>
 #include <map>
@@ -327,10 +328,18 @@ public:
 
     bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
     {
-        // The first byte of an xcb event is its type, 5 a button's release.
-        constexpr quint8 kButtonRelease = 5;
-        if (type == "xcb_generic_event_t"
-            && (*static_cast<const quint8 *>(message) & 0x7f) == kButtonRelease)
+        // An xcb event's first byte is its type: a core release (5), or an
+        // event of an extension (35) whose type at byte 8 is XInput 2's
+        // release (5), which Qt asks for instead.
+        constexpr quint8 kButtonRelease = 5, kExtensionEvent = 35;
+        constexpr quint16 kInputButtonRelease = 5;
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto *bytes = static_cast<const quint8 *>(message);
+        quint16 extensionType = 0;
+        std::memcpy(&extensionType, bytes + 8, sizeof extensionType);
+        if ((bytes[0] & 0x7f) == kButtonRelease
+            || ((bytes[0] & 0x7f) == kExtensionEvent && extensionType == kInputButtonRelease))
             released = true;
         return false;
     }
@@ -343,17 +352,18 @@ public:
 // before it lets the program have it, so once the release has come the
 // activation has too.
 //
-// Offscreen, every activation asked for is given, but one: a window hidden
-// while active and shown again ("Повторить") still holds the platform's focus,
-// so its request changes nothing there and Qt never makes it active again, as
-// a desktop would on showing it.
+// Offscreen every activation asked for is given, but on both platforms one is
+// lost in Qt: a window hidden while active and shown again ("Повторить") still
+// holds the focus of Qt's window, so nothing tells Qt's widgets of it, and
+// they never make it active again as they did on its first showing.
 void activateAsStudent(QWidget *window)
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-        if (QGuiApplication::focusWindow() == window->windowHandle())
-            QApplication::setActiveWindow(window);
+    if (QGuiApplication::focusWindow() == window->windowHandle()) {
+        QApplication::setActiveWindow(window);
         return;
     }
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
     const QPoint corners[] = { { 2, 2 },
                                { window->width() - 3, 2 },
                                { 2, window->height() - 3 },
@@ -364,6 +374,8 @@ void activateAsStudent(QWidget *window)
             spot = corner;
             break;
         }
+    // A window just shown takes a click only once the X server has mapped it.
+    waitFor([window] { return window->windowHandle()->isExposed(); });
     const QString id = QString::number(window->winId());
     for (int click = 0; click < 10 && QApplication::activeWindow() != window; ++click) {
         ReleaseWatcher watcher;
@@ -371,7 +383,7 @@ void activateAsStudent(QWidget *window)
                           { QStringLiteral("windowraise"), id, QStringLiteral("mousemove"),
                             QStringLiteral("--window"), id, QString::number(spot.x()),
                             QString::number(spot.y()), QStringLiteral("click"), QStringLiteral("1") });
-        waitFor([&watcher] { return watcher.released; });
+        waitFor([&] { return watcher.released || QApplication::activeWindow() == window; });
         gui::settle();
     }
 }
