@@ -66,7 +66,13 @@ void Form::centreOnScreen()
 
 void Form::bindKey(Qt::Key key, QAbstractButton *button)
 {
-    m_keys.insert(key, button);
+    // Qt offers the key to the focused control first (ShortcutOverride): a
+    // field that takes it keeps it, as a line edit keeps Backspace and digits.
+    auto *shortcut = new QShortcut(QKeySequence(key), this);
+    connect(shortcut, &QShortcut::activated, button, [button] {
+        if (button->isVisible())
+            button->click();
+    });
 }
 
 QAction *Form::addCommand(const QString &text, const QKeySequence &key)
@@ -211,13 +217,15 @@ void Form::closeEvent(QCloseEvent *event)
     hide();
 }
 
+// Qt presses a focused push button on Enter only where it is an auto-default
+// button, and a focused auto-default button becomes the default one, drawn
+// with the default button's frame: the windows would look otherwise than they
+// do whenever a button has the focus. So Enter is passed on here.
 void Form::keyPressEvent(QKeyEvent *event)
 {
-    if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        QAbstractButton *button = m_keys.value(event->key());
-        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-        if (!button && enter)
-            button = qobject_cast<QAbstractButton *>(focusWidget());
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        auto *button = qobject_cast<QAbstractButton *>(focusWidget());
         if (button && button->isEnabled() && button->isVisible()) {
             button->click();
             event->accept();

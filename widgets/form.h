@@ -5,7 +5,6 @@
 
 #include <functional>
 
-#include <QHash>
 #include <QPointer>
 #include <QSize>
 #include <QString>
@@ -34,11 +33,12 @@ enum class FormBorder {
 //
 // The keyboard works as on any desktop: Tab walks the controls in the order
 // they were created (the order of the window's control table), skipping those
-// parked outside the client area; Space, Enter or Return press the focused
-// button; a key bound with bindKey presses its button from anywhere in the
-// window. When the focused control is disabled by a handler, the focus moves
-// on to the next control that is enabled once the handler is done, which is
-// the next step of the exercise.
+// the fixed windows park outside the client area; Space, Enter or Return press
+// the focused button; a key bound with bindKey is a QShortcut that presses its
+// button from anywhere in the window. When the focused control is disabled by
+// a handler, the focus moves on to the next control that is enabled once the
+// handler is done, which is the next step of the exercise: Qt would move it at
+// once, before the handler has enabled that step's controls.
 class Form : public QWidget
 {
     Q_OBJECT
@@ -66,7 +66,8 @@ public:
     void setClientSize(QSize size);
 
     // The key presses the button, as a click does, wherever the focus is in
-    // the window, unless the focused control uses that key itself.
+    // the window, unless the focused control uses that key itself (Qt asks it
+    // first by a ShortcutOverride event).
     void bindKey(Qt::Key key, QAbstractButton *button);
 
     // A command beyond the window's own controls, which stay as they are: it
@@ -113,7 +114,6 @@ private:
     bool moveFocus(QWidget *from, bool next);
 
     QPointer<QWidget> m_opener;
-    QHash<int, QPointer<QAbstractButton>> m_keys;
     QPointer<QWidget> m_firstFocus;
     QMenu *m_commandMenu = nullptr;
 };

@@ -12,6 +12,9 @@
 #include <QApplication>
 #include <QBackingStore>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
@@ -45,6 +48,8 @@ private slots:
     void closeHidesAndKeepsTheNativeWindow();
     void hiddenWindowKeepsNoPicture();
     void lateActivationOfAHiddenWindow();
+    void boundKeyPressesItsButton_data();
+    void boundKeyPressesItsButton();
 };
 
 void TestForm::closeHidesAndKeepsTheNativeWindow_data()
@@ -125,6 +130,68 @@ void TestForm::lateActivationOfAHiddenWindow()
     form.show();
     QApplication::sendEvent(&form, &late);
     QVERIFY(form.activations > shown);
+}
+
+// A bound key presses its button from anywhere in the window, unless the
+// focused control takes the key itself; Enter presses the focused button.
+void TestForm::boundKeyPressesItsButton_data()
+{
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<bool>("hidden");
+    QTest::addColumn<int>("bound"); // presses of the bound button
+    QTest::addColumn<int>("other"); // presses of the focused other button
+    QTest::addColumn<QString>("typed"); // what the field then holds
+
+    QTest::newRow("from another button")
+            << "other" << int(Qt::Key_1) << Qt::KeyboardModifiers() << false << 1 << 0 << "";
+    QTest::newRow("from the keypad")
+            << "other" << int(Qt::Key_1) << Qt::KeyboardModifiers(Qt::KeypadModifier) << false << 1
+            << 0 << "";
+    QTest::newRow("a field takes its digit")
+            << "field" << int(Qt::Key_1) << Qt::KeyboardModifiers() << false << 0 << 0 << "1";
+    QTest::newRow("a field leaves Escape")
+            << "field" << int(Qt::Key_Escape) << Qt::KeyboardModifiers() << false << 1 << 0 << "";
+    QTest::newRow("a hidden button")
+            << "other" << int(Qt::Key_1) << Qt::KeyboardModifiers() << true << 0 << 0 << "";
+    QTest::newRow("Enter on a focused button")
+            << "other" << int(Qt::Key_Return) << Qt::KeyboardModifiers() << false << 0 << 1 << "";
+    QTest::newRow("keypad Enter") << "other" << int(Qt::Key_Enter)
+                                  << Qt::KeyboardModifiers(Qt::KeypadModifier) << false << 0 << 1
+                                  << "";
+    QTest::newRow("Ctrl+Enter") << "other" << int(Qt::Key_Return)
+                                << Qt::KeyboardModifiers(Qt::ControlModifier) << false << 0 << 0 << "";
+}
+
+void TestForm::boundKeyPressesItsButton()
+{
+    QFETCH(QString, focused);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(bool, hidden);
+    QFETCH(int, bound);
+    QFETCH(int, other);
+    QFETCH(QString, typed);
+    Probe form;
+    auto *button = new QPushButton(QStringLiteral("bound"), &form);
+    auto *otherButton = new QPushButton(QStringLiteral("other"), &form);
+    otherButton->move(0, 30);
+    auto *field = new QLineEdit(&form);
+    field->move(0, 60);
+    form.bindKey(Qt::Key_1, button);
+    form.bindKey(Qt::Key_Escape, button);
+    QSignalSpy boundPresses(button, &QPushButton::clicked);
+    QSignalSpy otherPresses(otherButton, &QPushButton::clicked);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    button->setHidden(hidden);
+    QWidget *focus = focused == QLatin1String("field") ? static_cast<QWidget *>(field) : otherButton;
+    focus->setFocus();
+    QTest::keyClick(focus, Qt::Key(key), modifiers);
+    QCOMPARE(boundPresses.count(), bound);
+    QCOMPARE(otherPresses.count(), other);
+    QCOMPARE(field->text(), typed);
 }
 
 QTEST_MAIN(TestForm)
