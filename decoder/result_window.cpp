@@ -7,7 +7,6 @@
 
 #include <QAction>
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -127,12 +126,10 @@ void ResultWindow::buildScoreDialog()
     m_scoreTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scoreTable->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     layout->addWidget(m_scoreTable);
-    auto *buttons = new QDialogButtonBox(m_scoreDialog);
     auto *close = makeButton(m_scoreDialog, QStringLiteral("CloseButton"), {}, tr("Закрыть"));
     close->setDefault(true);
-    buttons->addButton(close, QDialogButtonBox::AcceptRole);
-    layout->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, m_scoreDialog, &QDialog::accept);
+    layout->addWidget(close, 0, Qt::AlignRight);
+    connect(close, &QPushButton::clicked, m_scoreDialog, &QDialog::accept);
 }
 
 void ResultWindow::showPracticeScore()

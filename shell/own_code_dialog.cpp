@@ -7,7 +7,6 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -137,15 +136,14 @@ OwnCodeDialog::OwnCodeDialog(Windows &windows)
         rows->addWidget(label);
     }
 
-    auto *buttons = new QDialogButtonBox(this);
+    auto *buttons = new QHBoxLayout;
     m_takeButton = makeButton(this, "TakeButton", {}, tr("&Принять"), tr("Работать с этим кодом"));
     auto *helpButton = makeButton(this, "HelpButton", {}, tr("По&мощь"));
     auto *cancelButton =
             makeButton(this, "CancelButton", {}, tr("&Отмена"), tr("Оставить код как был"));
-    buttons->addButton(m_takeButton, QDialogButtonBox::AcceptRole);
-    buttons->addButton(helpButton, QDialogButtonBox::HelpRole);
-    buttons->addButton(cancelButton, QDialogButtonBox::RejectRole);
-    rows->addWidget(buttons);
+    for (QPushButton *button : { m_takeButton, helpButton, cancelButton })
+        buttons->addWidget(button);
+    rows->addLayout(buttons);
 
     connect(m_generator, &QLineEdit::textChanged, this, &OwnCodeDialog::showEntries);
     connect(m_known, &QComboBox::currentIndexChanged, this, &OwnCodeDialog::pickKnown);
