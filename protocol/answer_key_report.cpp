@@ -7,6 +7,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDate>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -85,7 +86,8 @@ private:
         return font;
     }
 
-    // The value in pieces that each fit the value column.
+    // The value in pieces that each fit the value column, broken between
+    // groups of symbols where it can be.
     QStringList broken(const QString &value) const
     {
         if (m_plainMetrics.horizontalAdvance(value) <= m_valueWidth)
@@ -96,9 +98,11 @@ private:
         for (const QChar c : value) {
             const qreal advance = m_plainMetrics.horizontalAdvance(c);
             if (width + advance > m_valueWidth && !part.isEmpty()) {
-                parts << part;
-                part.clear();
-                width = 0;
+                // Between two groups of symbols where there is a space.
+                const qsizetype space = part.lastIndexOf(QLatin1Char(' '));
+                parts << (space > 0 ? part.left(space) : part);
+                part = space > 0 ? part.mid(space + 1) : QString();
+                width = m_plainMetrics.horizontalAdvance(part);
             }
             part += c;
             width += advance;
@@ -138,6 +142,24 @@ private:
     qreal m_y = 0;
 };
 
+// Words and polynomials in groups of five symbols, so that a teacher
+// compares a student's 63 symbols with the key's by eye.
+std::vector<LabField> inFives(std::vector<LabField> fields)
+{
+    for (LabField &field : fields) {
+        if (!field.digits)
+            continue;
+        std::string grouped;
+        for (std::size_t i = 0; i < field.value.size(); ++i) {
+            if (i > 0 && i % 5 == 0)
+                grouped += ' ';
+            grouped += field.value[i];
+        }
+        field.value = grouped;
+    }
+    return fields;
+}
+
 QString keyNotSaved()
 {
     return QCoreApplication::translate("AnswerKey", "Ключ не сохранён: %1.\n%2\n(%3)");
@@ -160,14 +182,16 @@ QByteArray answerKeyPdf(int first, int last, const std::function<void(int)> &pro
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                          QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
         KeyPages pages(writer);
-        pages.title(
-                QCoreApplication::translate("AnswerKey", "Ключ к вариантам %1–%2").arg(first).arg(last));
+        pages.title(QCoreApplication::translate("AnswerKey", "Ключ к вариантам %1–%2, %3")
+                            .arg(first)
+                            .arg(last)
+                            .arg(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))));
         const LabWording words = recordWording();
         for (int number = first; number <= last; ++number) {
             if (cancel.load(std::memory_order_relaxed))
                 return {};
             if (const std::optional<AnswerKey> key = answerKeyOf(number))
-                pages.variant(answerKeyFields(*key, words),
+                pages.variant(inFives(answerKeyFields(*key, words)),
                               QCoreApplication::translate("AnswerKey", "Вариант %1").arg(number));
             if (progress)
                 progress(number - first + 1);

@@ -12,12 +12,12 @@
 (%3)</translation>
     </message>
     <message>
-        <source>Ключ к вариантам %1–%2</source>
-        <translation>Answer key to variants %1–%2</translation>
-    </message>
-    <message>
         <source>Вариант %1</source>
         <translation>Variant %1</translation>
+    </message>
+    <message>
+        <source>Ключ к вариантам %1–%2, %3</source>
+        <translation>Answer key to variants %1–%2, %3</translation>
     </message>
 </context>
 <context>

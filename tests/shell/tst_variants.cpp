@@ -475,7 +475,17 @@ void TestVariants::exerciseMatchesTheKey()
     QVERIFY2(record.contains(QStringLiteral("Вариант%1").arg(number)), qPrintable(record.left(200)));
     QVERIFY2(record.contains(QStringLiteral("СтудентСтудентПервыйГруппаГруппа3")),
              qPrintable(record.left(200)));
-    const QString keyText = withoutSpaces(textOfPdf(keyPdf));
+    // The key's words in groups of five, under a line naming the range and the date.
+    const QString keyRaw = textOfPdf(keyPdf);
+    const QString received = q(exercise.received);
+    QVERIFY2(keyRaw.contains(received.left(5) + QLatin1Char(' ') + received.mid(5, 5)),
+             qPrintable(keyRaw.left(600)));
+    QVERIFY2(keyRaw.contains(
+                     QStringLiteral("Ключ к вариантам %1–%1, %2")
+                             .arg(number)
+                             .arg(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")))),
+             qPrintable(keyRaw.left(200)));
+    const QString keyText = withoutSpaces(keyRaw);
     QVERIFY2(keyText.contains(QStringLiteral("Вариант%1").arg(number)), qPrintable(keyText.left(300)));
     for (const std::string &word : words)
         QVERIFY2(keyText.contains(q(word)), word.c_str());
