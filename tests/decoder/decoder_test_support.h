@@ -18,6 +18,8 @@
 #include "oracle/gf2.h"
 #include "app/program_windows.h"
 #include "support/circuit_windows.h"
+#include "support/controls/decoder_controls.h"
+#include "support/controls/error_window_controls.h"
 #include "support/gui_support.h"
 #include "support/practice_presses.h"
 
@@ -40,17 +42,17 @@ inline void clickSymbols(ProgramWindows &windows, const std::vector<int> &positi
 inline void injectErrors(DecoderWindow *decoder, ProgramWindows &windows,
                          const std::vector<int> &positions)
 {
-    gui::click(gui::button(decoder, "Button6"));
+    gui::click(gui::button(decoder, DecoderControls::errors));
     QVERIFY(windows.errorWindow().isVisible());
     clickSymbols(windows, positions);
-    gui::click(gui::button(&windows.errorWindow(), "Button1"));
+    gui::click(gui::button(&windows.errorWindow(), ErrorWindowControls::back));
     QVERIFY(!windows.errorWindow().isVisible());
 }
 
 // "Шаг >>" until the run is over.
 inline void runToEnd(DecoderWindow *decoder)
 {
-    QPushButton *step = gui::button(decoder, "Button1");
+    QPushButton *step = gui::button(decoder, DecoderControls::step);
     while (step->isEnabled())
         practice::press(decoder);
 }

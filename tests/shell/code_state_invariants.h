@@ -14,6 +14,7 @@
 
 #include "model/code_state.h"
 #include "support/catalogue_codes.h"
+#include "support/controls/code_setup_controls.h"
 
 namespace code_state_invariants {
 
@@ -81,7 +82,8 @@ inline QString brokenLength(const CodeState &s)
 inline QString brokenWhileSetupActive(const CodeState &s, const QWidget *setup)
 {
     QStringList panels;
-    for (const char *name : { "Panel3", "Panel5", "Panel7", "Panel9" }) {
+    for (const char *name : { CodeSetupControls::m, CodeSetupControls::n, CodeSetupControls::t,
+                              CodeSetupControls::dmin }) {
         const auto *panel = setup->findChild<const QLabel *>(QString::fromLatin1(name));
         panels << (panel ? panel->text() : QStringLiteral("<no %1>").arg(QString::fromLatin1(name)));
     }

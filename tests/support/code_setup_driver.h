@@ -15,6 +15,12 @@
 #include "shell/main_window.h"
 #include "shell/min_function_table.h"
 #include "app/program_windows.h"
+#include "support/controls/code_setup_controls.h"
+#include "support/controls/help_controls.h"
+#include "support/controls/info_entry_controls.h"
+#include "support/controls/main_window_controls.h"
+#include "support/controls/min_function_table_controls.h"
+#include "support/controls/picker_controls.h"
 #include "support/gui_support.h"
 
 class SetupDriver
@@ -33,37 +39,37 @@ public:
     {
         w.mainWindow().show();
         gui::settle();
-        press(&w.mainWindow(), "Button1");
+        press(&w.mainWindow(), MainWindowControls::start);
     }
 
     // "Задать \"m\"", the digit (0: none), "Возврат ".
     void pickM(int m)
     {
-        press(setup(), "Button1");
+        press(setup(), CodeSetupControls::chooseM);
         if (m != 0)
-            press(mPicker(), QByteArray("Button").append(QByteArray::number(m)).constData());
-        press(mPicker(), "Button1");
+            press(mPicker(), MPickerControls::digit(m));
+        press(mPicker(), MPickerControls::back);
     }
 
     // "Задать \"t\"", the digit (0: none), "Возврат".
     void pickT(int t)
     {
-        press(setup(), "Button2");
+        press(setup(), CodeSetupControls::chooseT);
         if (t != 0)
-            press(tPicker(), QByteArray("Button").append(QByteArray::number(t + 1)).constData());
-        press(tPicker(), "Button1");
+            press(tPicker(), TPickerControls::digit(t));
+        press(tPicker(), TPickerControls::back);
     }
 
     // A click on the distance value.
-    void toggleRoot() { press(setup(), "Panel9"); }
+    void toggleRoot() { press(setup(), CodeSetupControls::dmin); }
 
     // "Задать инф. символы", one press per symbol, "&Продолжить".
     void enterInfo(const QString &bits)
     {
-        press(setup(), "Button3");
+        press(setup(), CodeSetupControls::enterInfo);
         for (QChar bit : bits)
-            press(entry(), bit == QLatin1Char('1') ? "Button3" : "Button4");
-        press(entry(), "Button1");
+            press(entry(), bit == QLatin1Char('1') ? InfoEntryControls::one : InfoEntryControls::zero);
+        press(entry(), InfoEntryControls::store);
     }
 
     // Runs a script of space-separated steps: "m4" picks m, "t2" picks t ("m0",
@@ -82,20 +88,20 @@ public:
             else if (step == QLatin1String("root"))
                 toggleRoot();
             else if (step == QLatin1String("table")) {
-                press(setup(), "Button5");
-                press(table(), "Button1");
+                press(setup(), CodeSetupControls::minFunctions);
+                press(table(), MinFunctionTableControls::back);
             } else if (step == QLatin1String("help")) {
-                press(setup(), "Button6");
-                press(&w.helpWindow(), "Button1");
+                press(setup(), CodeSetupControls::help);
+                press(&w.helpWindow(), HelpControls::close);
             } else if (step.startsWith(QLatin1String("info:")))
                 enterInfo(step.mid(5));
             else if (step == QLatin1String("go"))
-                press(setup(), "Button4");
+                press(setup(), CodeSetupControls::proceed);
             else if (step == QLatin1String("close")) {
                 setup()->close();
                 gui::settle();
             } else if (step == QLatin1String("launch"))
-                press(&w.mainWindow(), "Button1");
+                press(&w.mainWindow(), MainWindowControls::start);
             else
                 QFAIL(qPrintable(QStringLiteral("unknown step %1").arg(step)));
         }

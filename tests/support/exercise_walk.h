@@ -52,6 +52,18 @@
 #include "shell/min_function_table.h"
 #include "app/program_windows.h"
 
+#include "support/controls/author_controls.h"
+#include "support/controls/circuit_controls.h"
+#include "support/controls/code_setup_controls.h"
+#include "support/controls/decoder_controls.h"
+#include "support/controls/encoder_controls.h"
+#include "support/controls/error_window_controls.h"
+#include "support/controls/help_controls.h"
+#include "support/controls/info_entry_controls.h"
+#include "support/controls/main_window_controls.h"
+#include "support/controls/min_function_table_controls.h"
+#include "support/controls/picker_controls.h"
+#include "support/controls/result_controls.h"
 #include "widgets/label.h"
 #include "widgets/message_boxes.h"
 #include "widgets/panel.h"
@@ -109,50 +121,50 @@ private:
         w.mainWindow().show();
         settle();
         visit({ QStringLiteral("main-window"), QStringLiteral("the main window"), { &w.mainWindow() } });
-        press(&w.mainWindow(), "Panel3");
+        press(&w.mainWindow(), MainWindowControls::author);
         visit({ QStringLiteral("author"), QStringLiteral("the author dialog"), { &w.authorDialog() } });
-        press(&w.authorDialog(), "Button1");
+        press(&w.authorDialog(), AuthorControls::close);
 
-        press(&w.mainWindow(), "Button1");
+        press(&w.mainWindow(), MainWindowControls::start);
         visit({ QStringLiteral("code-setup-start"),
                 QStringLiteral("the code setup window just opened"),
                 { &w.codeSetupWindow() } });
-        press(&w.codeSetupWindow(), "Button1");
-        press(&w.mPicker(), "Button6");
-        press(&w.mPicker(), "Button1");
-        press(&w.codeSetupWindow(), "Button2");
-        press(&w.tPicker(), "Button4");
+        press(&w.codeSetupWindow(), CodeSetupControls::chooseM);
+        press(&w.mPicker(), MPickerControls::digit(6));
+        press(&w.mPicker(), MPickerControls::back);
+        press(&w.codeSetupWindow(), CodeSetupControls::chooseT);
+        press(&w.tPicker(), TPickerControls::digit(3));
         visit({ QStringLiteral("t-picker"),
                 QStringLiteral("t = 3 picked"),
                 { &w.codeSetupWindow(), &w.tPicker() } });
-        press(&w.tPicker(), "Button1");
-        press(&w.codeSetupWindow(), "Button5");
+        press(&w.tPicker(), TPickerControls::back);
+        press(&w.codeSetupWindow(), CodeSetupControls::minFunctions);
         visit({ QStringLiteral("min-function-table"),
                 QStringLiteral("the minimal functions of m = 6, t = 3"),
                 { &w.codeSetupWindow(), &w.minFunctionTable() } });
-        press(&w.minFunctionTable(), "Button1");
-        press(&w.codeSetupWindow(), "Button6");
+        press(&w.minFunctionTable(), MinFunctionTableControls::back);
+        press(&w.codeSetupWindow(), CodeSetupControls::help);
         visit({ QStringLiteral("help"),
                 QStringLiteral("the help on setting up a code"),
                 { &w.helpWindow() } });
-        press(&w.helpWindow(), "Button1");
+        press(&w.helpWindow(), HelpControls::close);
 
-        press(&w.codeSetupWindow(), "Button3");
+        press(&w.codeSetupWindow(), CodeSetupControls::enterInfo);
         enter(info.substr(0, 20));
         visit({ QStringLiteral("info-entry"),
                 QStringLiteral("20 of the 45 information symbols entered"),
                 { &w.codeSetupWindow(), &w.infoEntryWindow() } });
         enter(info.substr(20));
-        press(&w.infoEntryWindow(), "Button1");
-        press(&w.codeSetupWindow(), "Button1");
+        press(&w.infoEntryWindow(), InfoEntryControls::store);
+        press(&w.codeSetupWindow(), CodeSetupControls::chooseM);
         visit({ QStringLiteral("code-setup"),
                 QStringLiteral("the code m = 6, t = 3 set, the m picker open"),
                 { &w.codeSetupWindow(), &w.mPicker() } });
-        press(&w.mPicker(), "Button1");
-        press(&w.codeSetupWindow(), "Button4");
+        press(&w.mPicker(), MPickerControls::back);
+        press(&w.codeSetupWindow(), CodeSetupControls::proceed);
 
         EncoderWindow *encoder = &w.encoderWindow(Parity::Odd);
-        press(encoder, "Button1", 21);
+        press(encoder, EncoderControls::step, 21);
         visit({ QStringLiteral("encoder-two-rows"),
                 QStringLiteral("the encoder of m = 6, t = 3 at the 11th information symbol"),
                 { encoder } });
@@ -161,24 +173,25 @@ private:
                 QStringLiteral("the encoder of m = 6, t = 3 beside its protocol"),
                 { encoder, protocol } });
         press(protocol, "Close");
-        press(encoder, "Button1", 2 * k - 21);
-        press(encoder, "Button2", nk);
-        press(encoder, "Button3");
+        press(encoder, EncoderControls::step, 2 * k - 21);
+        press(encoder, EncoderControls::pushRemainder, nk);
+        press(encoder, EncoderControls::toDecoder);
 
         DecoderWindow *decoder = &w.decoderWindow(Parity::Odd);
-        press(decoder, "Button6");
-        for (const char *symbol : { "Label5", "Label17", "Label40" })
+        press(decoder, DecoderControls::errors);
+        for (const char *symbol : { ErrorWindowControls::symbol(5), ErrorWindowControls::symbol(17),
+                                    ErrorWindowControls::symbol(40) })
             press(&w.errorWindow(), symbol);
         visit({ QStringLiteral("error-window"),
                 QStringLiteral("three of the 63 received symbols flipped"),
                 { &w.errorWindow() } });
-        press(&w.errorWindow(), "Button1");
-        press(decoder, "Button1", 41);
+        press(&w.errorWindow(), ErrorWindowControls::back);
+        press(decoder, DecoderControls::step, 41);
         visit({ QStringLiteral("decoder-two-rows"),
                 QStringLiteral("the decoder of m = 6, t = 3 at the 21st received symbol"),
                 { decoder } });
-        press(decoder, "Button1", 2 * n - 41);
-        press(decoder, "Button2");
+        press(decoder, DecoderControls::step, 2 * n - 41);
+        press(decoder, DecoderControls::result);
         visit({ QStringLiteral("result"),
                 QStringLiteral("three errors, all detected"),
                 { &w.resultWindow() } });
@@ -190,7 +203,7 @@ private:
                 { correction } });
         press(correction, "FieldButton");
         press(correction, "CloseButton");
-        press(&w.resultWindow(), "Button1");
+        press(&w.resultWindow(), ResultControls::finish);
     }
 
     // m = 3, t = 1 with the extra root: the circuit of one row, and errors
@@ -203,14 +216,14 @@ private:
         const std::string errors = "0011101";
         const int nk = static_cast<int>(g.size()) - 1;
 
-        press(&w.mainWindow(), "Button1");
-        press(&w.codeSetupWindow(), "Button1");
-        press(&w.mPicker(), "Button3");
-        press(&w.mPicker(), "Button1");
-        press(&w.codeSetupWindow(), "Button2");
-        press(&w.tPicker(), "Button2");
-        press(&w.tPicker(), "Button1");
-        press(&w.codeSetupWindow(), "Panel9");
+        press(&w.mainWindow(), MainWindowControls::start);
+        press(&w.codeSetupWindow(), CodeSetupControls::chooseM);
+        press(&w.mPicker(), MPickerControls::digit(3));
+        press(&w.mPicker(), MPickerControls::back);
+        press(&w.codeSetupWindow(), CodeSetupControls::chooseT);
+        press(&w.tPicker(), TPickerControls::digit(1));
+        press(&w.tPicker(), TPickerControls::back);
+        press(&w.codeSetupWindow(), CodeSetupControls::dmin);
         // "Свойства кода…"
         command(&w.codeSetupWindow(), QKeySequence(Qt::CTRL | Qt::Key_K));
         runExperiment(0.05);
@@ -218,31 +231,31 @@ private:
                 QStringLiteral("the weights of the (7,3) code, P_ud and 10^6 words at p = 0.05"),
                 { &w.codePropertiesWindow() } });
         press(&w.codePropertiesWindow(), "CloseButton");
-        press(&w.codeSetupWindow(), "Button3");
+        press(&w.codeSetupWindow(), CodeSetupControls::enterInfo);
         enter(info);
-        press(&w.infoEntryWindow(), "Button1");
-        press(&w.codeSetupWindow(), "Button4");
+        press(&w.infoEntryWindow(), InfoEntryControls::store);
+        press(&w.codeSetupWindow(), CodeSetupControls::proceed);
 
         EncoderWindow *encoder = &w.encoderWindow(Parity::Even);
-        press(encoder, "Button1", 3);
+        press(encoder, EncoderControls::step, 3);
         visit({ QStringLiteral("encoder-one-row"),
                 QStringLiteral("the encoder of m = 3, t = 1 with the extra root at its 2nd symbol"),
                 { encoder } });
-        press(encoder, "Button1", 3);
-        press(encoder, "Button2", nk);
-        press(encoder, "Button3");
+        press(encoder, EncoderControls::step, 3);
+        press(encoder, EncoderControls::pushRemainder, nk);
+        press(encoder, EncoderControls::toDecoder);
 
         DecoderWindow *decoder = &w.decoderWindow(Parity::Even);
-        press(decoder, "Button6");
+        press(decoder, DecoderControls::errors);
         for (int i = 0; i < static_cast<int>(errors.size()); ++i)
             if (errors[i] == '1')
                 press(&w.errorWindow(), QStringLiteral("Label%1").arg(i + 1).toLatin1().constData());
-        press(&w.errorWindow(), "Button1");
-        press(decoder, "Button1", 5);
+        press(&w.errorWindow(), ErrorWindowControls::back);
+        press(decoder, DecoderControls::step, 5);
         visit({ QStringLiteral("decoder-one-row"),
                 QStringLiteral("the decoder of m = 3, t = 1 with the extra root at its 3rd symbol"),
                 { decoder } });
-        press(decoder, "Button1", 2 * static_cast<int>(errors.size()) - 5);
+        press(decoder, DecoderControls::step, 2 * static_cast<int>(errors.size()) - 5);
         Form *protocol = openProtocol(decoder, WindowRole::EvenDecoder);
         press(protocol, "TermsChoice");
         visit({ QStringLiteral("decoder-protocol"),
@@ -251,7 +264,7 @@ private:
                 { decoder, protocol } });
         press(protocol, "DigitsChoice");
         press(protocol, "Close");
-        press(decoder, "Button2");
+        press(decoder, DecoderControls::result);
         visit({ QStringLiteral("result-undetected"),
                 QStringLiteral("four errors that make another code word"),
                 { &w.resultWindow() } });
@@ -266,7 +279,7 @@ private:
         visit({ QStringLiteral("result-explained"),
                 QStringLiteral("why the four errors went undetected: e(x) = q(x)·g(x)"),
                 { &w.resultWindow() } });
-        press(&w.resultWindow(), "Button1");
+        press(&w.resultWindow(), ResultControls::finish);
     }
 
     // The own code is taken up as its dialog takes it up; the words of the
@@ -373,7 +386,7 @@ private:
     void ownCodeExercise(const std::function<void(const Moment &)> &visit)
     {
         const std::string info = "101100111000";
-        press(&w.mainWindow(), "Button1");
+        press(&w.mainWindow(), MainWindowControls::start);
         command(&w.codeSetupWindow(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G));
         Form *dialog = w.builtWindow(WindowRole::OwnCode);
         if (m_stopped)
@@ -403,24 +416,24 @@ private:
         visit({ QStringLiteral("own-code-setup"),
                 QStringLiteral("the setup window with the Golay code as the own code"),
                 { &w.codeSetupWindow() } });
-        press(&w.codeSetupWindow(), "Button3");
+        press(&w.codeSetupWindow(), CodeSetupControls::enterInfo);
         enter(info);
-        press(&w.infoEntryWindow(), "Button1");
-        press(&w.codeSetupWindow(), "Button4");
+        press(&w.infoEntryWindow(), InfoEntryControls::store);
+        press(&w.codeSetupWindow(), CodeSetupControls::proceed);
 
         const int k = static_cast<int>(info.size());
         const int nk = 11;
         EncoderWindow *encoder = &w.encoderWindow(Parity::Odd);
-        press(encoder, "Button1", 2 * k);
-        press(encoder, "Button2", nk);
+        press(encoder, EncoderControls::step, 2 * k);
+        press(encoder, EncoderControls::pushRemainder, nk);
         visit({ QStringLiteral("own-code-encoder"),
                 QStringLiteral("the encoder of the Golay code, the word sent"),
                 { encoder } });
-        press(encoder, "Button3");
+        press(encoder, EncoderControls::toDecoder);
         DecoderWindow *decoder = &w.decoderWindow(Parity::Odd);
-        press(decoder, "Button1", 2 * (k + nk));
-        press(decoder, "Button2");
-        press(&w.resultWindow(), "Button1");
+        press(decoder, DecoderControls::step, 2 * (k + nk));
+        press(decoder, DecoderControls::result);
+        press(&w.resultWindow(), ResultControls::finish);
     }
 
     // The known generator whose entry in the list begins with `name`.
@@ -442,24 +455,24 @@ private:
     {
         const std::string info = "1011001";
         switchPractice();
-        press(&w.mainWindow(), "Button1");
-        press(&w.codeSetupWindow(), "Button1");
-        press(&w.mPicker(), "Button4");
-        press(&w.mPicker(), "Button1");
-        press(&w.codeSetupWindow(), "Button2");
-        press(&w.tPicker(), "Button3");
-        press(&w.tPicker(), "Button1");
-        press(&w.codeSetupWindow(), "Button3");
+        press(&w.mainWindow(), MainWindowControls::start);
+        press(&w.codeSetupWindow(), CodeSetupControls::chooseM);
+        press(&w.mPicker(), MPickerControls::digit(4));
+        press(&w.mPicker(), MPickerControls::back);
+        press(&w.codeSetupWindow(), CodeSetupControls::chooseT);
+        press(&w.tPicker(), TPickerControls::digit(2));
+        press(&w.tPicker(), TPickerControls::back);
+        press(&w.codeSetupWindow(), CodeSetupControls::enterInfo);
         enter(info);
-        press(&w.infoEntryWindow(), "Button1");
-        press(&w.codeSetupWindow(), "Button4");
+        press(&w.infoEntryWindow(), InfoEntryControls::store);
+        press(&w.codeSetupWindow(), CodeSetupControls::proceed);
 
         EncoderWindow *encoder = &w.encoderWindow(Parity::Odd);
         const auto encoderNext = [this] { return nextEncoderPrediction(w.session().encoder()); };
         // Two symbols in, the third at the input and predicted with two
         // cells wrong.
         predictTo(encoder, encoderNext, 2);
-        press(encoder, "Button1");
+        press(encoder, EncoderControls::step);
         predict(encoder, encoderNext, { 1, 4 });
         press(encoder, "PracticeCheck");
         visit({ QStringLiteral("encoder-practice"),
@@ -467,16 +480,16 @@ private:
                         "practice: the encoder of m = 4, t = 2 with two cells predicted wrong"),
                 { encoder } });
         predictTo(encoder, encoderNext, -1);
-        press(encoder, "Button3");
+        press(encoder, EncoderControls::toDecoder);
 
         DecoderWindow *decoder = &w.decoderWindow(Parity::Odd);
         const auto decoderNext = [this] { return nextDecoderPrediction(w.session().decoder()); };
-        press(decoder, "Button1");
+        press(decoder, DecoderControls::step);
         predict(decoder, decoderNext, { 0 });
         press(decoder, "PracticeCheck");
         press(decoder, "PracticeReveal");
         predictTo(decoder, decoderNext, -1);
-        press(decoder, "Button2");
+        press(decoder, DecoderControls::result);
         command(&w.resultWindow(), QKeySequence(Qt::CTRL | Qt::Key_I));
         QWidget *score =
                 w.resultWindow().findChild<QWidget *>(QStringLiteral("PracticeScoreDialog"));
@@ -488,7 +501,7 @@ private:
                 QStringLiteral("the score of the exercise in practice"),
                 { &w.resultWindow(), score } });
         press(score, "CloseButton");
-        press(&w.resultWindow(), "Button1");
+        press(&w.resultWindow(), ResultControls::finish);
         switchPractice();
     }
 
@@ -530,17 +543,18 @@ private:
     void predictTo(QWidget *window, const std::function<std::optional<RegisterPrediction>()> &next,
                    int clocks)
     {
-        auto *step = window->findChild<QAbstractButton *>(QStringLiteral("Button1"));
-        auto *push = window->findChild<QAbstractButton *>(QStringLiteral("Button2"));
+        auto *step = window->findChild<QAbstractButton *>(QString::fromLatin1(CircuitControls::step));
+        auto *push = window->findChild<QAbstractButton *>(
+                QString::fromLatin1(EncoderControls::pushRemainder));
         for (int done = 0; !m_stopped && (clocks < 0 || done < clocks);) {
             if (next()) {
                 predict(window, next, {});
                 press(window, "PracticeCheck");
                 ++done;
             } else if (step && step->isEnabled()) {
-                press(window, "Button1");
+                press(window, CircuitControls::step);
             } else if (qobject_cast<EncoderWindow *>(window) && push && push->isEnabled()) {
-                press(window, "Button2");
+                press(window, EncoderControls::pushRemainder);
             } else {
                 break;
             }
@@ -613,7 +627,8 @@ private:
     void enter(const std::string &symbols)
     {
         for (char symbol : symbols)
-            press(&w.infoEntryWindow(), symbol == '1' ? "Button3" : "Button4");
+            press(&w.infoEntryWindow(),
+                  symbol == '1' ? InfoEntryControls::one : InfoEntryControls::zero);
     }
 
     // A click on the named control of a window, `times` over.

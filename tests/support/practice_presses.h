@@ -15,6 +15,8 @@
 #include "decoder/decoder_window.h"
 #include "encoder/encoder_window.h"
 #include "frame/register_practice.h"
+#include "support/controls/decoder_controls.h"
+#include "support/controls/encoder_controls.h"
 #include "support/gui_support.h"
 
 namespace practice {
@@ -36,8 +38,8 @@ inline void pressPredicting(QWidget *window, const std::optional<RegisterPredict
     gui::click(check);
 }
 
-// "Шаг >>" ("Button1") or "Остаток >>" ("Button2") of the encoder.
-inline void press(EncoderWindow *encoder, const char *button = "Button1")
+// "Шаг >>" or "Остаток >>" of the encoder.
+inline void press(EncoderWindow *encoder, const char *button = EncoderControls::step)
 {
     pressPredicting(encoder, nextEncoderPrediction(encoder->engine()), button);
 }
@@ -45,7 +47,7 @@ inline void press(EncoderWindow *encoder, const char *button = "Button1")
 // "Шаг >>" of the decoder.
 inline void press(DecoderWindow *decoder)
 {
-    pressPredicting(decoder, nextDecoderPrediction(decoder->engine()), "Button1");
+    pressPredicting(decoder, nextDecoderPrediction(decoder->engine()), DecoderControls::step);
 }
 
 } // namespace practice

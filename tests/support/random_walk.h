@@ -59,6 +59,15 @@
 #include "shell/variant_dialogs.h"
 #include "app/memory_policy.h"
 #include "app/program_windows.h"
+#include "support/controls/circuit_controls.h"
+#include "support/controls/code_setup_controls.h"
+#include "support/controls/decoder_controls.h"
+#include "support/controls/encoder_controls.h"
+#include "support/controls/error_window_controls.h"
+#include "support/controls/info_entry_controls.h"
+#include "support/controls/main_window_controls.h"
+#include "support/controls/picker_controls.h"
+#include "support/controls/result_controls.h"
 #include "support/gui_support.h"
 #include "support/practice_answers.h"
 #include "support/random_pick.h"
@@ -213,7 +222,8 @@ int tileOf(QWidget *window, int place)
 // Whether the pointer label stands under symbol `index` of a row starting at `left`.
 bool pointerAt(QWidget *window, bool visible, int index, int left)
 {
-    const QWidget *pointer = window->findChild<QWidget *>(QStringLiteral("Label5"));
+    const QWidget *pointer =
+            window->findChild<QWidget *>(QString::fromLatin1(CircuitControls::pointer));
     return pointer && !pointer->isHidden() == visible && (!visible || pointer->x() == left + 6 * index);
 }
 
@@ -570,44 +580,44 @@ inline quint32 RandomWalk::weightOf(QWidget *window, QWidget *control) const
     if (is("PracticeCheck") || is("PracticeOutput"))
         return 15;
     if (qobject_cast<EncoderWindow *>(window)) {
-        if (is("Button1") || is("Button2"))
+        if (is(EncoderControls::step) || is(EncoderControls::pushRemainder))
             return 300; // "Шаг >>", "Остаток >>"
-        return is("Button3") ? 150 : 5; // "Декодер"
+        return is(EncoderControls::toDecoder) ? 150 : 5; // "Декодер"
     }
     if (qobject_cast<DecoderWindow *>(window)) {
-        if (is("Button1"))
+        if (is(DecoderControls::step))
             return 300; // "Шаг >>"
-        if (is("Button6"))
+        if (is(DecoderControls::errors))
             return 150; // "Ошибки"
-        return is("Button2") ? 60 : 5; // "Результат"
+        return is(DecoderControls::result) ? 60 : 5; // "Результат"
     }
     if (window == w.builtWindow(WindowRole::CodeSetup)) {
-        const int entered = static_cast<int>(textOf(window, "Pane20").size());
-        if (is("Button1") || is("Panel3"))
+        const int entered = static_cast<int>(textOf(window, CodeSetupControls::info).size());
+        if (is(CodeSetupControls::chooseM) || is(CodeSetupControls::m))
             return s.m == 0 ? 60 : 8;
-        if (is("Button2") || is("Panel7"))
+        if (is(CodeSetupControls::chooseT) || is(CodeSetupControls::t))
             return s.t == 0 ? 60 : 8;
-        if (is("Button3") || is("Pane20"))
+        if (is(CodeSetupControls::enterInfo) || is(CodeSetupControls::info))
             return !s.g.empty() && entered != s.k ? 60 : 8;
-        if (is("Button4"))
+        if (is(CodeSetupControls::proceed))
             return !s.g.empty() && entered == s.k ? 300 : 8; // "Продолжить"
-        return is("Panel9") ? 15 : 5;
+        return is(CodeSetupControls::dmin) ? 15 : 5;
     }
     if (window == w.builtWindow(WindowRole::InfoEntry)) {
-        if (is("Button3") || is("Button4"))
+        if (is(InfoEntryControls::one) || is(InfoEntryControls::zero))
             return 200; // "&1", "&0"
-        return is("Button1") ? 300 : 10; // "&Продолжить"
+        return is(InfoEntryControls::store) ? 300 : 10; // "&Продолжить"
     }
     if (window == w.builtWindow(WindowRole::MPicker))
-        return is("Button1") ? (s.m == 0 ? 10 : 120) : (s.m == 0 ? 60 : 10);
+        return is(MPickerControls::back) ? (s.m == 0 ? 10 : 120) : (s.m == 0 ? 60 : 10);
     if (window == w.builtWindow(WindowRole::TPicker))
-        return is("Button1") ? (s.t == 0 ? 10 : 120) : (s.t == 0 ? 60 : 10);
+        return is(TPickerControls::back) ? (s.t == 0 ? 10 : 120) : (s.t == 0 ? 60 : 10);
     if (window == w.builtWindow(WindowRole::Main))
-        return is("Button1") ? 80 : 10;
+        return is(MainWindowControls::start) ? 80 : 10;
     if (window == w.builtWindow(WindowRole::Errors))
-        return is("Button1") ? 100 : 30; // "Возврат", or a symbol
+        return is(ErrorWindowControls::back) ? 100 : 30; // "Возврат", or a symbol
     if (window == w.builtWindow(WindowRole::Result))
-        return is("Button1") ? 60 : 30;
+        return is(ResultControls::finish) ? 60 : 30;
     if (qobject_cast<ProtocolWindow *>(window))
         return is("Close") ? 20 : 15; // or a way of writing the division, or practice's
     if (window == w.builtWindow(WindowRole::OwnCode))
@@ -697,10 +707,12 @@ inline std::vector<Action> RandomWalk::possibleActions()
         // The panels and labels that react to a click.
         QStringList clickable;
         if (window == w.builtWindow(WindowRole::Main))
-            clickable = { QStringLiteral("Panel3") };
+            clickable = { QString::fromLatin1(MainWindowControls::author) };
         if (window == w.builtWindow(WindowRole::CodeSetup))
-            clickable = { QStringLiteral("Panel3"), QStringLiteral("Panel7"),
-                          QStringLiteral("Panel9"), QStringLiteral("Pane20") };
+            clickable = { QString::fromLatin1(CodeSetupControls::m),
+                          QString::fromLatin1(CodeSetupControls::t),
+                          QString::fromLatin1(CodeSetupControls::dmin),
+                          QString::fromLatin1(CodeSetupControls::info) };
         if (window == w.builtWindow(WindowRole::Errors)) {
             for (int i = 1; i <= ErrorWindow::kSymbols; ++i)
                 clickable << QStringLiteral("Label%1").arg(i);
@@ -1338,9 +1350,11 @@ inline QString RandomWalk::brokenOwnCode(const OwnCode &own)
         return QStringLiteral("the code state is not the own code's");
     ++m_counts["actions on an own code"];
     if (QApplication::activeWindow() == w.builtWindow(WindowRole::CodeSetup)) {
-        const QStringList panels = { textOf(w.builtWindow(WindowRole::CodeSetup), "Panel3"),
-                                     textOf(w.builtWindow(WindowRole::CodeSetup), "Panel5"),
-                                     textOf(w.builtWindow(WindowRole::CodeSetup), "Panel7") };
+        const QStringList panels = {
+            textOf(w.builtWindow(WindowRole::CodeSetup), CodeSetupControls::m),
+            textOf(w.builtWindow(WindowRole::CodeSetup), CodeSetupControls::n),
+            textOf(w.builtWindow(WindowRole::CodeSetup), CodeSetupControls::t)
+        };
         if (panels != QStringList{ QStringLiteral("—"), QString::number(s.n), QStringLiteral("—") })
             return QStringLiteral("the setup window shows m, n, t as %1").arg(panels.join(' '));
     }
@@ -1367,7 +1381,7 @@ QString brokenFrame(QWidget *window, const Exercise *shown)
 {
     if (!shown)
         return QStringLiteral("shown without a show event");
-    for (const char *name : { "Button5", "BitBtn1", "BitBtn2" })
+    for (const char *name : { CircuitControls::help, CircuitControls::minimise, CircuitControls::close })
         if (!gui::control<QPushButton>(window, name)->isEnabled())
             return QStringLiteral("%1 disabled").arg(QLatin1String(name));
     return QString();
@@ -1437,7 +1451,8 @@ inline QString RandomWalk::brokenEncoderWindow(EncoderWindow *window)
     const int nk = static_cast<int>(shown->code.g.size()) - 1;
     const bool usable = !shown->code.g.empty() && 2 * nk + 2 <= places;
     const QString enabled =
-            enabledText({ button("Button1"), button("Button2"), button("Button3"), button("Button4") });
+            enabledText({ button(EncoderControls::step), button(EncoderControls::pushRemainder),
+                          button(EncoderControls::toDecoder), button(EncoderControls::repeat) });
     using Phase = EncoderEngine::Phase;
     const QString expected = !usable             ? QStringLiteral("0000")
             : e.phase() == Phase::Finished       ? QStringLiteral("0011")
@@ -1452,12 +1467,12 @@ inline QString RandomWalk::brokenEncoderWindow(EncoderWindow *window)
 
     if (e.k() != static_cast<int>(shown->info.size()) || generatorOf(e) != shown->code.g)
         return QStringLiteral("the engine does not run the word and generator it was shown with");
-    if (textOf(window, "Label4") != QString::fromStdString(shown->info))
+    if (textOf(window, EncoderControls::info) != QString::fromStdString(shown->info))
         return QStringLiteral("Label4 differs from the information word");
-    if (textOf(window, "Panel1") != QString::fromStdString(e.lineText()))
+    if (textOf(window, EncoderControls::line) != QString::fromStdString(e.lineText()))
         return QStringLiteral("Panel1 differs from the line");
-    if (textOf(window, "Panelvh") != QString::fromStdString(e.inputShown())
-        || textOf(window, "Panelvyh") != QString::fromStdString(e.outputShown()))
+    if (textOf(window, EncoderControls::input) != QString::fromStdString(e.inputShown())
+        || textOf(window, EncoderControls::output) != QString::fromStdString(e.outputShown()))
         return QStringLiteral("the boxes differ from the engine");
     if (!pointerAt(window, e.pointerVisible(), e.pointerIndex(), 287))
         return QStringLiteral("the pointer differs from the engine");
@@ -1487,8 +1502,10 @@ inline QString RandomWalk::brokenDecoderWindow(DecoderWindow *window)
     };
 
     const bool started = !shown->code.g.empty();
-    const QString enabled = enabledText({ button("Button1"), button("Button6"), button("Button2"),
-                                          button("Button3"), button("Button4") });
+    const QString enabled =
+            enabledText({ button(DecoderControls::step), button(DecoderControls::errors),
+                          button(DecoderControls::result), button(DecoderControls::toEncoder),
+                          button(DecoderControls::repeat) });
     using Phase = DecoderEngine::Phase;
     const QString expected = !started           ? QStringLiteral("01000")
             : d.phase() == Phase::Finished      ? QStringLiteral("00111")
@@ -1498,15 +1515,15 @@ inline QString RandomWalk::brokenDecoderWindow(DecoderWindow *window)
         return QStringLiteral("buttons Шаг, Ошибки, Результат, Кодер, Повторить enabled %1, the "
                               "phase table says %2")
                 .arg(enabled, expected);
-    if (textOf(window, "Label4") != QString::fromStdString(d.receivedWord()))
+    if (textOf(window, DecoderControls::received) != QString::fromStdString(d.receivedWord()))
         return QStringLiteral("Label4 differs from the received word");
     if (!started)
         return QString();
 
     if (generatorOf(d) != shown->code.g || d.receivedWord().size() != shown->sent.size())
         return QStringLiteral("the engine does not run the word and generator it was shown with");
-    if (textOf(window, "Panelvh") != QString::fromStdString(d.inputShown())
-        || textOf(window, "Panelvyh") != QString::fromStdString(d.outputShown()))
+    if (textOf(window, DecoderControls::input) != QString::fromStdString(d.inputShown())
+        || textOf(window, DecoderControls::output) != QString::fromStdString(d.outputShown()))
         return QStringLiteral("the boxes differ from the engine");
     if (!pointerAt(window, d.pointerVisible(), d.pointerIndex(), 231))
         return QStringLiteral("the pointer differs from the engine");
@@ -1677,7 +1694,7 @@ inline QString RandomWalk::step()
     if (action.name.endsWith(QStringLiteral("\"Результат\"")))
         ++m_counts["decoder runs to the result"];
     if (action.window == m_windows->builtWindow(WindowRole::Errors) && action.kind == Action::Kind::Click
-        && action.control->objectName() != QLatin1String("Button1"))
+        && action.control->objectName() != QLatin1String(ErrorWindowControls::back))
         ++m_counts["received symbols flipped"];
     if (action.kind == Action::Kind::Restore)
         ++m_counts["windows restored"];
