@@ -12,6 +12,14 @@
 #include <QSet>
 #include <QtTest>
 
+#include "support/controls/author_controls.h"
+#include "support/controls/code_setup_controls.h"
+#include "support/controls/decoder_controls.h"
+#include "support/controls/encoder_controls.h"
+#include "support/controls/error_window_controls.h"
+#include "support/controls/info_entry_controls.h"
+#include "support/controls/main_window_controls.h"
+#include "support/controls/picker_controls.h"
 #include "support/exercise_walk.h"
 #include "support/gui_support.h"
 #include "support/session_setup.h"
@@ -116,17 +124,19 @@ void TestAccessibility::clickableControlsArePressable()
     windows.mainWindow().show();
     gui::settle();
 
-    QAccessibleInterface *credit = interfaceOf(gui::control(&windows.mainWindow(), "Panel3"));
+    QAccessibleInterface *credit =
+            interfaceOf(gui::control(&windows.mainWindow(), MainWindowControls::author));
     QCOMPARE(credit->role(), QAccessible::Button);
     QVERIFY(credit->state().focusable);
     QVERIFY(credit->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
     credit->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     gui::settle();
     QVERIFY(windows.authorDialog().isVisible());
-    gui::click(&windows.authorDialog(), "Button1");
+    gui::click(&windows.authorDialog(), AuthorControls::close);
 
     // A panel that only shows a text is read as text and offers nothing to press.
-    QAccessibleInterface *title = interfaceOf(gui::control(&windows.mainWindow(), "Panel6"));
+    QAccessibleInterface *title =
+            interfaceOf(gui::control(&windows.mainWindow(), MainWindowControls::title));
     QCOMPARE(title->role(), QAccessible::StaticText);
     QVERIFY(!title->state().focusable);
     QVERIFY(!title->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
@@ -138,12 +148,13 @@ void TestAccessibility::clickableControlsArePressable()
     });
     windows.errorWindow().show();
     gui::settle();
-    QAccessibleInterface *symbol = interfaceOf(gui::control(&windows.errorWindow(), "Label3"));
+    QAccessibleInterface *symbol =
+            interfaceOf(gui::control(&windows.errorWindow(), ErrorWindowControls::symbol(3)));
     QCOMPARE(symbol->role(), QAccessible::Button);
     QCOMPARE(symbol->text(QAccessible::Name), QStringLiteral("Символ 3: 1"));
     symbol->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(symbol->text(QAccessible::Name), QStringLiteral("Символ 3: 0"));
-    QCOMPARE(gui::text(&windows.errorWindow(), "StaticText1"), QStringLiteral("1"));
+    QCOMPARE(gui::text(&windows.errorWindow(), ErrorWindowControls::errorCount), QStringLiteral("1"));
 }
 
 void TestAccessibility::valuesSayWhatTheyMean()
@@ -152,46 +163,51 @@ void TestAccessibility::valuesSayWhatTheyMean()
     gui::MessageBoxRecorder boxes;
     windows.mainWindow().show();
     gui::settle();
-    gui::click(&windows.mainWindow(), "Button1");
+    gui::click(&windows.mainWindow(), MainWindowControls::start);
     CodeSetupWindow *setup = &windows.codeSetupWindow();
     // Nothing picked yet: the empty panels say what they will show.
-    QCOMPARE(nameOf(setup, "Panel3"), QStringLiteral("m: 0"));
-    QCOMPARE(nameOf(setup, "Panel11"), QStringLiteral("g(x)"));
-    QCOMPARE(nameOf(setup, "Pane20"), QStringLiteral("Информационные символы"));
+    QCOMPARE(nameOf(setup, CodeSetupControls::m), QStringLiteral("m: 0"));
+    QCOMPARE(nameOf(setup, CodeSetupControls::generator), QStringLiteral("g(x)"));
+    QCOMPARE(nameOf(setup, CodeSetupControls::info), QStringLiteral("Информационные символы"));
 
-    gui::click(setup, "Button1");
-    gui::click(&windows.mPicker(), "Button4");
-    gui::click(&windows.mPicker(), "Button1");
-    gui::click(setup, "Button2");
-    gui::click(&windows.tPicker(), "Button2");
-    gui::click(&windows.tPicker(), "Button1");
+    gui::click(setup, CodeSetupControls::chooseM);
+    gui::click(&windows.mPicker(), MPickerControls::digit(4));
+    gui::click(&windows.mPicker(), MPickerControls::back);
+    gui::click(setup, CodeSetupControls::chooseT);
+    gui::click(&windows.tPicker(), TPickerControls::digit(1));
+    gui::click(&windows.tPicker(), TPickerControls::back);
     const std::pair<const char *, const char *> expected[] = {
-        { "Panel3", "m: 4" },         { "Panel5", "n: 15" },
-        { "Panel7", "t: 1" },         { "Panel9", "d min: 3" },
-        { "Panel11", "g(x): 10011" }, { "Panel13", "n-k: 4" },
-        { "Panel15", "k: 11" },       { "Panel16", "m1(x): 10011" },
-        { "Panel17", "m3(x)" },       { "Panel2", "Расширение поля (m) :" },
+        { CodeSetupControls::m, "m: 4" },
+        { CodeSetupControls::n, "n: 15" },
+        { CodeSetupControls::t, "t: 1" },
+        { CodeSetupControls::dmin, "d min: 3" },
+        { CodeSetupControls::generator, "g(x): 10011" },
+        { CodeSetupControls::nk, "n-k: 4" },
+        { CodeSetupControls::k, "k: 11" },
+        { CodeSetupControls::m1, "m1(x): 10011" },
+        { CodeSetupControls::m3, "m3(x)" },
+        { CodeSetupControls::mCaption, "Расширение поля (m) :" },
     };
     for (const auto &[control, name] : expected)
         QCOMPARE(nameOf(setup, control), QString::fromUtf8(name));
     // The visible texts stay as they were.
-    QCOMPARE(gui::text(setup, "Panel3"), QStringLiteral("4"));
+    QCOMPARE(gui::text(setup, CodeSetupControls::m), QStringLiteral("4"));
 
     // The encoder's small buttons say what they do; the pointer says where it stands.
-    gui::click(setup, "Button3");
+    gui::click(setup, CodeSetupControls::enterInfo);
     for (int i = 0; i < 11; ++i)
-        gui::click(&windows.infoEntryWindow(), "Button3");
-    gui::click(&windows.infoEntryWindow(), "Button1");
-    gui::click(setup, "Button4");
+        gui::click(&windows.infoEntryWindow(), InfoEntryControls::one);
+    gui::click(&windows.infoEntryWindow(), InfoEntryControls::store);
+    gui::click(setup, CodeSetupControls::proceed);
     EncoderWindow *encoder = &windows.encoderWindow(Parity::Odd);
     QVERIFY(encoder->isVisible());
-    QCOMPARE(nameOf(encoder, "BitBtn1"), QStringLiteral("Свернуть"));
-    QCOMPARE(nameOf(encoder, "BitBtn2"), QStringLiteral("Закрыть"));
-    QCOMPARE(nameOf(encoder, "StaticText3"), QStringLiteral("g(x): 10011"));
+    QCOMPARE(nameOf(encoder, EncoderControls::minimise), QStringLiteral("Свернуть"));
+    QCOMPARE(nameOf(encoder, EncoderControls::close), QStringLiteral("Закрыть"));
+    QCOMPARE(nameOf(encoder, EncoderControls::generator), QStringLiteral("g(x): 10011"));
     for (int i = 0; i < 3; ++i)
-        gui::click(encoder, "Button1");
-    QCOMPARE(nameOf(encoder, "Label5"), QStringLiteral("Указатель на символ 2"));
-    QCOMPARE(nameOf(encoder, "Panelvh"), QStringLiteral("вход схемы: 1"));
+        gui::click(encoder, EncoderControls::step);
+    QCOMPARE(nameOf(encoder, EncoderControls::pointer), QStringLiteral("Указатель на символ 2"));
+    QCOMPARE(nameOf(encoder, EncoderControls::input), QStringLiteral("вход схемы: 1"));
 }
 
 void TestAccessibility::parkedControlsAreNotRead()
@@ -203,8 +219,11 @@ void TestAccessibility::parkedControlsAreNotRead()
     });
     windows.errorWindow().show();
     gui::settle();
-    QVERIFY(!interfaceOf(gui::control(&windows.errorWindow(), "Label7"))->state().invisible);
-    QAccessibleInterface *parked = interfaceOf(gui::control(&windows.errorWindow(), "Label8"));
+    QVERIFY(!interfaceOf(gui::control(&windows.errorWindow(), ErrorWindowControls::symbol(7)))
+                     ->state()
+                     .invisible);
+    QAccessibleInterface *parked =
+            interfaceOf(gui::control(&windows.errorWindow(), ErrorWindowControls::symbol(8)));
     QVERIFY(parked->state().invisible);
     QVERIFY(parked->state().offscreen);
 
@@ -218,12 +237,12 @@ void TestAccessibility::parkedControlsAreNotRead()
     gui::settle();
     QWidget *decoder = &windows.decoderWindow(Parity::Odd);
     QVERIFY(!imagePlaceOf(decoder, QStringLiteral("Imagea")));
-    QVERIFY(!imagePlaceOf(decoder, QStringLiteral("Image9")));
-    QAccessibleInterface *first = imagePlaceOf(decoder, QStringLiteral("Image1"));
+    QVERIFY(!imagePlaceOf(decoder, DecoderControls::place(9)));
+    QAccessibleInterface *first = imagePlaceOf(decoder, DecoderControls::place(1));
     QVERIFY(first);
     QVERIFY(!first->state().invisible);
     QCOMPARE(first->text(QAccessible::Name), QStringLiteral("вход"));
-    QCOMPARE(imagePlaceOf(decoder, QStringLiteral("Image8"))->text(QAccessible::Name),
+    QCOMPARE(imagePlaceOf(decoder, DecoderControls::place(8))->text(QAccessible::Name),
              QStringLiteral("выход"));
 }
 

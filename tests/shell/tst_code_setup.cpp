@@ -12,6 +12,10 @@
 #include "model/code_catalogue.h"
 #include "support/catalogue_codes.h"
 #include "support/code_setup_driver.h"
+#include "support/controls/code_setup_controls.h"
+#include "support/controls/info_entry_controls.h"
+#include "support/controls/min_function_table_controls.h"
+#include "support/controls/picker_controls.h"
 #include "widgets/label.h"
 #include "widgets/panel.h"
 #include "widgets/static_text.h"
@@ -26,8 +30,11 @@ const QString kCaption2 = QStringLiteral("Генераторный многоч�
 const QString kCaption3 = QStringLiteral("Генераторный многочлен g(x)=m1(x)*m3(x)*m5(x) :");
 
 // The value panels from m down to the minimal functions.
-const char *const kValuePanels[] = { "Panel3",  "Panel5",  "Panel7",  "Panel9",  "Panel11",
-                                     "Panel13", "Panel15", "Panel16", "Panel17", "Panel18" };
+const char *const kValuePanels[] = { CodeSetupControls::m,         CodeSetupControls::n,
+                                     CodeSetupControls::t,         CodeSetupControls::dmin,
+                                     CodeSetupControls::generator, CodeSetupControls::nk,
+                                     CodeSetupControls::k,         CodeSetupControls::m1,
+                                     CodeSetupControls::m3,        CodeSetupControls::m5 };
 
 QStringList values(QWidget *setup)
 {
@@ -81,37 +88,43 @@ void TestCodeSetup::layout_data()
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<QString>("caption");
 
-    QTest::newRow("Panel1") << QRect(0, 0, 400, 25) << "";
-    QTest::newRow("Label1") << QRect(0, 24, 400, 13) << "Параметры кода";
-    QTest::newRow("Panel2") << QRect(0, 40, 250, 15) << "Расширение поля  (m)  :";
-    QTest::newRow("Panel3") << QRect(250, 40, 148, 15) << "0";
-    QTest::newRow("Panel4") << QRect(0, 55, 250, 15) << "Количество символов в коде (n) :";
-    QTest::newRow("Panel5") << QRect(250, 55, 148, 15) << "0";
-    QTest::newRow("Panel6") << QRect(0, 70, 250, 15) << "Кратность исправляемой ошибки (t) :";
-    QTest::newRow("Panel7") << QRect(250, 70, 148, 15) << "0";
-    QTest::newRow("Panel8") << QRect(0, 85, 250, 15) << "d min :";
-    QTest::newRow("Panel9") << QRect(250, 85, 148, 15) << "0";
-    QTest::newRow("Panel10") << QRect(0, 100, 250, 15) << kCaption0;
-    QTest::newRow("Panel11") << QRect(250, 100, 148, 15) << "";
-    QTest::newRow("Panel12") << QRect(0, 115, 250, 15) << "Проверочные символы (степень g(x))  (n-k) :";
-    QTest::newRow("Panel13") << QRect(250, 115, 148, 15) << "";
-    QTest::newRow("Panel14") << QRect(0, 130, 250, 15) << "Количество информационных символов (k) :";
-    QTest::newRow("Panel15") << QRect(250, 130, 148, 15) << "";
-    QTest::newRow("Label2") << QRect(0, 144, 401, 13) << "Минимальные функции";
-    QTest::newRow("StaticText1") << QRect(0, 160, 33, 17) << " m1(x)";
-    QTest::newRow("Panel16") << QRect(35, 160, 73, 17) << "";
-    QTest::newRow("StaticText2") << QRect(139, 160, 33, 17) << " m3(x)";
-    QTest::newRow("Panel17") << QRect(174, 160, 73, 17) << "";
-    QTest::newRow("StaticText3") << QRect(275, 160, 33, 17) << " m5(x)";
-    QTest::newRow("Panel18") << QRect(312, 160, 78, 17) << "";
-    QTest::newRow("Label3") << QRect(0, 185, 400, 13) << "Информационные символы";
-    QTest::newRow("Pane20") << QRect(0, 200, 399, 15) << "";
-    QTest::newRow("Button1") << QRect(8, 221, 130, 20) << "Задать \"m\"";
-    QTest::newRow("Button2") << QRect(138, 221, 125, 20) << "Задать \"t\"";
-    QTest::newRow("Button3") << QRect(263, 221, 130, 20) << "Задать инф. символы";
-    QTest::newRow("Button5") << QRect(8, 241, 385, 20) << "Посмотреть минимальные функции";
-    QTest::newRow("Button6") << QRect(8, 261, 193, 20) << "Помощь";
-    QTest::newRow("Button4") << QRect(203, 261, 190, 20) << "Продолжить";
+    QTest::newRow(CodeSetupControls::status) << QRect(0, 0, 400, 25) << "";
+    QTest::newRow(CodeSetupControls::parametersHeading) << QRect(0, 24, 400, 13) << "Параметры кода";
+    QTest::newRow(CodeSetupControls::mCaption) << QRect(0, 40, 250, 15) << "Расширение поля  (m)  :";
+    QTest::newRow(CodeSetupControls::m) << QRect(250, 40, 148, 15) << "0";
+    QTest::newRow(CodeSetupControls::nCaption)
+            << QRect(0, 55, 250, 15) << "Количество символов в коде (n) :";
+    QTest::newRow(CodeSetupControls::n) << QRect(250, 55, 148, 15) << "0";
+    QTest::newRow(CodeSetupControls::tCaption)
+            << QRect(0, 70, 250, 15) << "Кратность исправляемой ошибки (t) :";
+    QTest::newRow(CodeSetupControls::t) << QRect(250, 70, 148, 15) << "0";
+    QTest::newRow(CodeSetupControls::dminCaption) << QRect(0, 85, 250, 15) << "d min :";
+    QTest::newRow(CodeSetupControls::dmin) << QRect(250, 85, 148, 15) << "0";
+    QTest::newRow(CodeSetupControls::generatorCaption) << QRect(0, 100, 250, 15) << kCaption0;
+    QTest::newRow(CodeSetupControls::generator) << QRect(250, 100, 148, 15) << "";
+    QTest::newRow(CodeSetupControls::nkCaption)
+            << QRect(0, 115, 250, 15) << "Проверочные символы (степень g(x))  (n-k) :";
+    QTest::newRow(CodeSetupControls::nk) << QRect(250, 115, 148, 15) << "";
+    QTest::newRow(CodeSetupControls::kCaption)
+            << QRect(0, 130, 250, 15) << "Количество информационных символов (k) :";
+    QTest::newRow(CodeSetupControls::k) << QRect(250, 130, 148, 15) << "";
+    QTest::newRow(CodeSetupControls::functionsHeading)
+            << QRect(0, 144, 401, 13) << "Минимальные функции";
+    QTest::newRow(CodeSetupControls::m1Caption) << QRect(0, 160, 33, 17) << " m1(x)";
+    QTest::newRow(CodeSetupControls::m1) << QRect(35, 160, 73, 17) << "";
+    QTest::newRow(CodeSetupControls::m3Caption) << QRect(139, 160, 33, 17) << " m3(x)";
+    QTest::newRow(CodeSetupControls::m3) << QRect(174, 160, 73, 17) << "";
+    QTest::newRow(CodeSetupControls::m5Caption) << QRect(275, 160, 33, 17) << " m5(x)";
+    QTest::newRow(CodeSetupControls::m5) << QRect(312, 160, 78, 17) << "";
+    QTest::newRow(CodeSetupControls::infoHeading) << QRect(0, 185, 400, 13) << "Информационные символы";
+    QTest::newRow(CodeSetupControls::info) << QRect(0, 200, 399, 15) << "";
+    QTest::newRow(CodeSetupControls::chooseM) << QRect(8, 221, 130, 20) << "Задать \"m\"";
+    QTest::newRow(CodeSetupControls::chooseT) << QRect(138, 221, 125, 20) << "Задать \"t\"";
+    QTest::newRow(CodeSetupControls::enterInfo) << QRect(263, 221, 130, 20) << "Задать инф. символы";
+    QTest::newRow(CodeSetupControls::minFunctions)
+            << QRect(8, 241, 385, 20) << "Посмотреть минимальные функции";
+    QTest::newRow(CodeSetupControls::help) << QRect(8, 261, 193, 20) << "Помощь";
+    QTest::newRow(CodeSetupControls::proceed) << QRect(203, 261, 190, 20) << "Продолжить";
 }
 
 // Every control where the table puts it, with its text, as the window shows
@@ -140,7 +153,8 @@ void TestCodeSetup::looks()
     QVERIFY(!(setup->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     QVERIFY(setup->windowFlags() & Qt::WindowCloseButtonHint);
 
-    for (const char *name : { "Label1", "Label2", "Label3" }) {
+    for (const char *name : { CodeSetupControls::parametersHeading,
+                              CodeSetupControls::functionsHeading, CodeSetupControls::infoHeading }) {
         auto *label = gui::control<Label>(setup, name);
         QVERIFY(label);
         QCOMPARE(label->fontColour(), QColor(Qt::blue));
@@ -148,27 +162,32 @@ void TestCodeSetup::looks()
         QVERIFY(label->font().underline());
         QCOMPARE(label->alignment(), Qt::AlignCenter);
     }
-    for (const char *name : { "Panel2", "Panel4", "Panel6", "Panel8", "Panel10", "Panel12", "Panel14" }) {
+    for (const char *name :
+         { CodeSetupControls::mCaption, CodeSetupControls::nCaption, CodeSetupControls::tCaption,
+           CodeSetupControls::dminCaption, CodeSetupControls::generatorCaption,
+           CodeSetupControls::nkCaption, CodeSetupControls::kCaption }) {
         auto *panel = gui::control<Panel>(setup, name);
         QVERIFY(panel);
         QVERIFY(panel->alignment() & Qt::AlignLeft);
         const bool silver = QByteArray(name).size() == 6; // the first four rows
         QCOMPARE(panel->palette().color(QPalette::Window) == QColor(192, 192, 192), silver);
     }
-    QCOMPARE(gui::control<Panel>(setup, "Panel11")->alignment(), Qt::AlignCenter);
-    auto *status = gui::control<Panel>(setup, "Panel1");
+    QCOMPARE(gui::control<Panel>(setup, CodeSetupControls::generator)->alignment(), Qt::AlignCenter);
+    auto *status = gui::control<Panel>(setup, CodeSetupControls::status);
     QCOMPARE(status->outerBevel(), Panel::Bevel::Lowered);
     QCOMPARE(status->innerBevel(), Panel::Bevel::Raised);
-    QCOMPARE(gui::control<StaticText>(setup, "StaticText2")->border(), StaticText::Border::Single);
+    QCOMPARE(gui::control<StaticText>(setup, CodeSetupControls::m3Caption)->border(),
+             StaticText::Border::Single);
 
     const struct
     {
         const char *name;
         QString hint;
     } hinted[] = {
-        { "Panel3", QStringLiteral("Задайте степень многочлена (m), задающего расширение поля GF(P)") },
-        { "Panel7", QStringLiteral("Задайте кратность ошибки") },
-        { "Pane20", QStringLiteral("Задайте информационные символы") },
+        { CodeSetupControls::m,
+          QStringLiteral("Задайте степень многочлена (m), задающего расширение поля GF(P)") },
+        { CodeSetupControls::t, QStringLiteral("Задайте кратность ошибки") },
+        { CodeSetupControls::info, QStringLiteral("Задайте информационные символы") },
     };
     for (const auto &control : hinted) {
         QWidget *panel = gui::control(setup, control.name);
@@ -186,15 +205,19 @@ void TestCodeSetup::longestTextsFit()
     d.launch();
     d.run(QStringLiteral("m6 t3 root"));
     CodeSetupWindow *setup = d.setup();
-    QCOMPARE(gui::text(setup, "Panel10"), kCaption3);
-    QCOMPARE(gui::text(setup, "Panel11").size(), 20);
-    for (const char *name : { "Panel10", "Panel11", "Panel16", "Panel17", "Panel18" }) {
+    QCOMPARE(gui::text(setup, CodeSetupControls::generatorCaption), kCaption3);
+    QCOMPARE(gui::text(setup, CodeSetupControls::generator).size(), 20);
+    for (const char *name : { CodeSetupControls::generatorCaption, CodeSetupControls::generator,
+                              CodeSetupControls::m1, CodeSetupControls::m3, CodeSetupControls::m5 }) {
         auto *panel = gui::control<QLabel>(setup, name);
         QVERIFY2(gui::textFits(panel, panel->text()), name);
     }
-    QVERIFY(gui::textFits(gui::control<QLabel>(setup, "Pane20"), QString(57, QLatin1Char('1'))));
-    auto *status = gui::control<QLabel>(setup, "Panel1");
-    for (const char *name : { "Button1", "Button2", "Button3", "Button4", "Button5" }) {
+    QVERIFY(gui::textFits(gui::control<QLabel>(setup, CodeSetupControls::info),
+                          QString(57, QLatin1Char('1'))));
+    auto *status = gui::control<QLabel>(setup, CodeSetupControls::status);
+    for (const char *name :
+         { CodeSetupControls::chooseM, CodeSetupControls::chooseT, CodeSetupControls::enterInfo,
+           CodeSetupControls::proceed, CodeSetupControls::minFunctions }) {
         QWidget *button = gui::control(setup, name);
         QTest::mouseMove(button, button->rect().center());
         QVERIFY2(gui::textFits(status, status->text()), name);
@@ -207,19 +230,26 @@ void TestCodeSetup::statusLine_data()
     QTest::addColumn<QPoint>("at");
     QTest::addColumn<QString>("status"); // "unchanged": the text stays
 
-    QTest::newRow("Button1") << "Button1" << QPoint()
-                             << "m - степень многочлена , задающего расширение поля (влияет на n)";
-    QTest::newRow("Button2") << "Button2" << QPoint() << "t - кратность ошибки (влияет на d min)";
-    QTest::newRow("Button3") << "Button3" << QPoint() << "Задание информационных символов";
-    QTest::newRow("Button4") << "Button4" << QPoint()
-                             << "Переход к работе схем (если заданы все параметры кода)";
-    QTest::newRow("Button5") << "Button5" << QPoint() << "Посмотреть таблицу минимальных функций";
-    QTest::newRow("Button6") << "Button6" << QPoint() << "unchanged";
-    QTest::newRow("Panel3") << "Panel3" << QPoint() << "unchanged";
-    QTest::newRow("Panel9") << "Panel9" << QPoint() << "unchanged";
-    QTest::newRow("Pane20") << "Pane20" << QPoint() << "unchanged";
-    QTest::newRow("Label2") << "Label2" << QPoint() << "unchanged";
-    QTest::newRow("StaticText1") << "StaticText1" << QPoint() << "unchanged";
+    QTest::newRow(CodeSetupControls::chooseM)
+            << CodeSetupControls::chooseM << QPoint()
+            << "m - степень многочлена , задающего расширение поля (влияет на n)";
+    QTest::newRow(CodeSetupControls::chooseT)
+            << CodeSetupControls::chooseT << QPoint() << "t - кратность ошибки (влияет на d min)";
+    QTest::newRow(CodeSetupControls::enterInfo)
+            << CodeSetupControls::enterInfo << QPoint() << "Задание информационных символов";
+    QTest::newRow(CodeSetupControls::proceed)
+            << CodeSetupControls::proceed << QPoint()
+            << "Переход к работе схем (если заданы все параметры кода)";
+    QTest::newRow(CodeSetupControls::minFunctions) << CodeSetupControls::minFunctions << QPoint()
+                                                   << "Посмотреть таблицу минимальных функций";
+    QTest::newRow(CodeSetupControls::help) << CodeSetupControls::help << QPoint() << "unchanged";
+    QTest::newRow(CodeSetupControls::m) << CodeSetupControls::m << QPoint() << "unchanged";
+    QTest::newRow(CodeSetupControls::dmin) << CodeSetupControls::dmin << QPoint() << "unchanged";
+    QTest::newRow(CodeSetupControls::info) << CodeSetupControls::info << QPoint() << "unchanged";
+    QTest::newRow(CodeSetupControls::functionsHeading)
+            << CodeSetupControls::functionsHeading << QPoint() << "unchanged";
+    QTest::newRow(CodeSetupControls::m1Caption)
+            << CodeSetupControls::m1Caption << QPoint() << "unchanged";
     QTest::newRow("background left of the buttons") << "" << QPoint(3, 230) << "";
     QTest::newRow("background right of the buttons") << "" << QPoint(396, 250) << "";
 }
@@ -235,7 +265,7 @@ void TestCodeSetup::statusLine()
     SetupDriver d(w);
     d.launch();
     CodeSetupWindow *setup = d.setup();
-    auto *line = gui::control<Panel>(setup, "Panel1");
+    auto *line = gui::control<Panel>(setup, CodeSetupControls::status);
     const QString before = QStringLiteral("before");
     line->setText(before);
 
@@ -322,10 +352,10 @@ void TestCodeSetup::edgeCases()
 
     QVERIFY(d.setup()->isVisible());
     QCOMPARE(values(d.setup()), shown);
-    QCOMPARE(gui::text(d.setup(), "Panel10"), caption);
-    QCOMPARE(gui::text(d.setup(), "Pane20"), QString());
+    QCOMPARE(gui::text(d.setup(), CodeSetupControls::generatorCaption), caption);
+    QCOMPARE(gui::text(d.setup(), CodeSetupControls::info), QString());
     QCOMPARE(texts(boxes.calls), messages);
-    QCOMPARE(gui::button(d.setup(), "Button5")->isEnabled(), tableEnabled);
+    QCOMPARE(gui::button(d.setup(), CodeSetupControls::minFunctions)->isEnabled(), tableEnabled);
     const CodeState &s = w.session().code();
     QCOMPARE(QStringList({ QString::number(s.m), QString::number(s.n), QString::number(s.t),
                            QString::number(s.dmin) }),
@@ -394,7 +424,7 @@ void TestCodeSetup::everyCode()
     d.run(QStringLiteral("table"));
     QCOMPARE(values(d.setup()), shown);
     const QString caption = m <= 3 || t == 1 ? kCaption1 : t == 2 ? kCaption2 : kCaption3;
-    QCOMPARE(gui::text(d.setup(), "Panel10"), caption);
+    QCOMPARE(gui::text(d.setup(), CodeSetupControls::generatorCaption), caption);
     QCOMPARE(QString::fromStdString(w.session().code().g), shown[4]);
     QCOMPARE(w.session().code().k, shown[6].toInt());
 }
@@ -419,21 +449,21 @@ void TestCodeSetup::comingBackActivates()
     d.launch();
     d.run(QStringLiteral("m4 t1"));
     w.session().pickT(2);
-    QCOMPARE(gui::text(d.setup(), "Panel11"), QStringLiteral("10011"));
+    QCOMPARE(gui::text(d.setup(), CodeSetupControls::generator), QStringLiteral("10011"));
 
     if (script == QStringLiteral("entry")) {
-        gui::click(d.setup(), "Button3");
+        gui::click(d.setup(), CodeSetupControls::enterInfo);
         QVERIFY(d.entry()->isVisible());
-        gui::click(d.entry(), "Button5");
+        gui::click(d.entry(), InfoEntryControls::back);
     } else {
         d.run(script);
     }
     QVERIFY(!QTest::currentTestFailed());
     QCOMPARE(QApplication::activeWindow(), static_cast<QWidget *>(d.setup()));
-    QCOMPARE(gui::text(d.setup(), "Panel11"), QStringLiteral("111010001"));
-    QCOMPARE(gui::text(d.setup(), "Panel17"), QStringLiteral("11111"));
-    QCOMPARE(gui::text(d.setup(), "Panel13"), QStringLiteral("8"));
-    QCOMPARE(gui::text(d.setup(), "Panel15"), QStringLiteral("7"));
+    QCOMPARE(gui::text(d.setup(), CodeSetupControls::generator), QStringLiteral("111010001"));
+    QCOMPARE(gui::text(d.setup(), CodeSetupControls::m3), QStringLiteral("11111"));
+    QCOMPARE(gui::text(d.setup(), CodeSetupControls::nk), QStringLiteral("8"));
+    QCOMPARE(gui::text(d.setup(), CodeSetupControls::k), QStringLiteral("7"));
 }
 
 // The pickers and the table appear at the setup window's left + 75, top + 50,
@@ -448,30 +478,30 @@ void TestCodeSetup::openedBeside()
     gui::settle();
     const QPoint origin = d.setup()->pos();
 
-    gui::click(d.setup(), "Panel3");
+    gui::click(d.setup(), CodeSetupControls::m);
     QVERIFY(d.mPicker()->isVisible());
     QCOMPARE(d.mPicker()->pos(), origin + QPoint(75, 50));
     QVERIFY(!d.mPicker()->isModal());
     QVERIFY(d.mPicker()->windowFlags() & Qt::FramelessWindowHint);
 
-    gui::click(d.setup(), "Panel7");
+    gui::click(d.setup(), CodeSetupControls::t);
     QVERIFY(d.tPicker()->isVisible());
     QCOMPARE(d.tPicker()->pos(), origin + QPoint(75, 50));
     QVERIFY(d.tPicker()->windowFlags() & Qt::FramelessWindowHint);
 
-    gui::click(d.setup(), "Pane20");
+    gui::click(d.setup(), CodeSetupControls::info);
     QVERIFY(d.entry()->isVisible());
     QCOMPARE(d.entry()->pos(), origin + QPoint(20, 40));
     QVERIFY(!d.entry()->isModal());
 
-    gui::click(d.setup(), "Button5");
+    gui::click(d.setup(), CodeSetupControls::minFunctions);
     QVERIFY(d.table()->isVisible());
     QCOMPARE(d.table()->pos(), origin + QPoint(75, 50));
     QVERIFY(d.table()->isModal());
     QCOMPARE(QApplication::activeModalWidget(), static_cast<QWidget *>(d.table()));
-    gui::click(d.table(), "Button1");
+    gui::click(d.table(), MinFunctionTableControls::back);
     QVERIFY(!d.table()->isVisible());
-    gui::click(d.mPicker(), "Button1");
+    gui::click(d.mPicker(), MPickerControls::back);
     QVERIFY(!d.mPicker()->isVisible());
 }
 
@@ -482,7 +512,7 @@ void TestCodeSetup::distancePointer()
     ProgramWindows w;
     SetupDriver d(w);
     d.launch();
-    QWidget *panel9 = gui::control(d.setup(), "Panel9");
+    QWidget *panel9 = gui::control(d.setup(), CodeSetupControls::dmin);
     QTest::mouseMove(panel9, panel9->rect().center());
     QVERIFY(panel9->cursor().shape() != Qt::PointingHandCursor);
     d.run(QStringLiteral("m2 t1"));
@@ -528,7 +558,7 @@ void TestCodeSetup::continueChecks()
     SetupDriver d(w);
     gui::MessageBoxRecorder boxes;
     d.launch();
-    auto *pane = gui::control<Panel>(d.setup(), "Pane20");
+    auto *pane = gui::control<Panel>(d.setup(), CodeSetupControls::info);
     // Nothing set yet: Pane20 is as long as k (0), but the value panels are empty.
     d.run(QStringLiteral("go"));
     QVERIFY(d.setup()->isVisible());

@@ -19,6 +19,10 @@
 #include "code_state_invariants.h"
 #include "encoder/encoder_window.h"
 #include "support/code_setup_driver.h"
+#include "support/controls/code_setup_controls.h"
+#include "support/controls/help_controls.h"
+#include "support/controls/info_entry_controls.h"
+#include "support/controls/main_window_controls.h"
 #include "support/random_pick.h"
 
 namespace {
@@ -73,7 +77,7 @@ std::vector<Action> TestCodeSetupRandom::actions(ProgramWindows &w)
         return found;
     }
     if (w.helpWindow().isVisible()) {
-        found.push_back({ gui::control(&w.helpWindow(), "Button1"), &w.helpWindow(),
+        found.push_back({ gui::control(&w.helpWindow(), HelpControls::close), &w.helpWindow(),
                           QStringLiteral("help close") });
         return found;
     }
@@ -86,11 +90,12 @@ std::vector<Action> TestCodeSetupRandom::actions(ProgramWindows &w)
         return found;
     }
     if (w.mainWindow().isVisible())
-        found.push_back({ gui::control(&w.mainWindow(), "Button1"), &w.mainWindow(),
+        found.push_back({ gui::control(&w.mainWindow(), MainWindowControls::start), &w.mainWindow(),
                           QStringLiteral("main Запуск") });
     if (w.codeSetupWindow().isVisible()) {
         buttonsOf(&w.codeSetupWindow(), QStringLiteral("setup "));
-        for (const char *panel : { "Panel3", "Panel7", "Panel9", "Pane20" })
+        for (const char *panel : { CodeSetupControls::m, CodeSetupControls::t,
+                                   CodeSetupControls::dmin, CodeSetupControls::info })
             found.push_back({ gui::control(&w.codeSetupWindow(), panel), &w.codeSetupWindow(),
                               QStringLiteral("setup ") + QLatin1String(panel) });
         found.push_back({ nullptr, &w.codeSetupWindow(), QStringLiteral("setup close box") });
@@ -98,7 +103,7 @@ std::vector<Action> TestCodeSetupRandom::actions(ProgramWindows &w)
     if (w.infoEntryWindow().isVisible()) {
         buttonsOf(&w.infoEntryWindow(), QStringLiteral("entry "));
         // Single presses seldom add up to a whole code word.
-        if (gui::button(&w.infoEntryWindow(), "Button3")->isEnabled())
+        if (gui::button(&w.infoEntryWindow(), InfoEntryControls::one)->isEnabled())
             found.push_back({ nullptr, &w.infoEntryWindow(), QStringLiteral("entry fill"), 8 });
     }
     if (w.mPicker().isVisible())
@@ -122,8 +127,9 @@ void TestCodeSetupRandom::perform(ProgramWindows &w, const Action &action, QRand
         gui::settle();
     }
     if (action.name == QStringLiteral("entry fill")) {
-        while (gui::button(action.window, "Button3")->isEnabled())
-            gui::click(action.window, random.bounded(2) ? "Button3" : "Button4");
+        while (gui::button(action.window, InfoEntryControls::one)->isEnabled())
+            gui::click(action.window,
+                       random.bounded(2) ? InfoEntryControls::one : InfoEntryControls::zero);
     } else if (action.control) {
         gui::click(action.control);
     } else {
@@ -143,8 +149,8 @@ QString TestCodeSetupRandom::brokenInvariant(ProgramWindows &w)
         return QStringLiteral("k negative");
 
     if (w.infoEntryWindow().isVisible()) {
-        const int entered = gui::text(&w.infoEntryWindow(), "Label51").toInt();
-        if (gui::text(&w.infoEntryWindow(), "Panel1").size() != entered)
+        const int entered = gui::text(&w.infoEntryWindow(), InfoEntryControls::entered).toInt();
+        if (gui::text(&w.infoEntryWindow(), InfoEntryControls::symbols).size() != entered)
             return QStringLiteral("entry counter differs from the symbols entered");
     }
     int shown = 0;

@@ -16,6 +16,8 @@
 #include "app/program_windows.h"
 #include "support/catalogue_codes.h"
 #include "support/circuit_windows.h"
+#include "support/controls/help_controls.h"
+#include "support/controls/main_window_controls.h"
 #include "support/gui_support.h"
 #include "widgets/static_text.h"
 #include "widgets/translation.h"
@@ -60,8 +62,10 @@ private slots:
         QTest::addColumn<QRect>("geometry");
         QTest::addColumn<QString>("text");
         QTest::newRow("TabbedNotebook1") << "TabbedNotebook1" << QRect(0, 10, 500, 250) << "";
-        QTest::newRow("Button1") << "Button1" << QRect(150, 264, 200, 25) << "Закрыть подсказку";
-        QTest::newRow("StaticText1") << "StaticText1" << QRect(440, 272, 58, 17) << "V 1.00";
+        QTest::newRow(HelpControls::close)
+                << HelpControls::close << QRect(150, 264, 200, 25) << "Закрыть подсказку";
+        QTest::newRow(HelpControls::version)
+                << HelpControls::version << QRect(440, 272, 58, 17) << "V 1.00";
         QTest::newRow("RichEdit1") << "RichEdit1" << QRect(5, 1, 480, 220) << "";
         QTest::newRow("RichEdit2") << "RichEdit2" << QRect(5, 1, 480, 220) << "";
         QTest::newRow("RichEdit3") << "RichEdit3" << QRect(5, 1, 480, 220) << "";
@@ -86,7 +90,7 @@ private slots:
 
     void versionBox()
     {
-        auto *box = gui::control<StaticText>(help(), "StaticText1");
+        auto *box = gui::control<StaticText>(help(), HelpControls::version);
         QCOMPARE(box->border(), StaticText::Border::Sunken);
         QCOMPARE(box->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
         QVERIFY(box->font().bold());
@@ -105,7 +109,7 @@ private slots:
         MainWindow *caller = &m_windows->mainWindow();
         help()->openOnPage(HelpPage((page + 1) % 4), caller);
         QVERIFY(gui::becomesActive(help()));
-        gui::click(gui::control<QPushButton>(help(), "Button1"));
+        gui::click(gui::control<QPushButton>(help(), HelpControls::close));
         QVERIFY(!help()->isVisible());
 
         help()->openOnPage(HelpPage(page), caller);
@@ -116,7 +120,7 @@ private slots:
         QCOMPARE(notebook()->currentWidget(), text(box)->parentWidget());
         QVERIFY(text(box)->isVisible());
 
-        gui::click(gui::control<QPushButton>(help(), "Button1"));
+        gui::click(gui::control<QPushButton>(help(), HelpControls::close));
         QVERIFY(!help()->isVisible());
         QVERIFY(gui::becomesActive(caller));
     }
@@ -158,7 +162,7 @@ private slots:
         QTest::keyClick(edit, Qt::Key_End, Qt::ControlModifier);
         QTest::keyClicks(edit, QStringLiteral("xyz"));
         QCOMPARE(edit->toPlainText().contains(QStringLiteral("xyz")), editable);
-        gui::click(gui::control<QPushButton>(help(), "Button1"));
+        gui::click(gui::control<QPushButton>(help(), HelpControls::close));
 
         help()->openOnPage(HelpPage(page), &m_windows->mainWindow());
         QCOMPARE(edit->toPlainText().contains(QStringLiteral("xyz")), editable);
@@ -270,8 +274,11 @@ private slots:
         m_windows = std::make_unique<ProgramWindows>();
         help()->openOnPage(HelpPage::Encoder, &m_windows->mainWindow());
         const QString encoder = text(QStringLiteral("RichEdit3"))->toPlainText();
-        const QString first = gui::control<QLabel>(&m_windows->mainWindow(), "Panel1")->text();
-        const QString second = gui::control<QLabel>(&m_windows->mainWindow(), "Panel2")->text();
+        const QString first =
+                gui::control<QLabel>(&m_windows->mainWindow(), MainWindowControls::registers)->text();
+        const QString second =
+                gui::control<QLabel>(&m_windows->mainWindow(), MainWindowControls::switchingCircuits)
+                        ->text();
         QVERIFY(encoder.contains(first) || encoder.contains(second));
     }
 
@@ -311,7 +318,7 @@ private slots:
         QFETCH(int, page);
         gui::setCode(m_windows->session(), catalogueCode("m4 t2"), "1011001");
         help()->openOnPage(HelpPage((page + 1) % 4), &m_windows->mainWindow());
-        gui::click(gui::control<QPushButton>(help(), "Button1"));
+        gui::click(gui::control<QPushButton>(help(), HelpControls::close));
 
         Form &window = m_windows->window(role);
         if (modal)

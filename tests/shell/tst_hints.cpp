@@ -15,6 +15,8 @@
 #include "shell/code_setup_window.h"
 #include "support/catalogue_codes.h"
 #include "support/circuit_windows.h"
+#include "support/controls/code_setup_controls.h"
+#include "support/controls/error_window_controls.h"
 #include "support/gui_support.h"
 
 namespace {
@@ -65,7 +67,7 @@ void TestHints::distanceSaysItTogglesTheRoot()
     QWidget &setup = windows.codeSetupWindow();
     setup.show();
     QVERIFY(QTest::qWaitForWindowExposed(&setup));
-    QCOMPARE(toolTipOf(&setup, "Panel9"),
+    QCOMPARE(toolTipOf(&setup, CodeSetupControls::dmin),
              QStringLiteral("Щёлкните, чтобы добавить или убрать корень 1"));
 }
 
@@ -79,8 +81,7 @@ void TestHints::receivedWordSaysItFlips()
     errors.show();
     QVERIFY(QTest::qWaitForWindowExposed(&errors));
     for (int i = 1; i <= code.n(); ++i) {
-        const QByteArray name = "Label" + QByteArray::number(i);
-        QCOMPARE(toolTipOf(&errors, name.constData()),
+        QCOMPARE(toolTipOf(&errors, ErrorWindowControls::symbol(i)),
                  QStringLiteral("Щёлкните символ, чтобы исказить его"));
     }
 }

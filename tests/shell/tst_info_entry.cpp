@@ -8,6 +8,9 @@
 #include <QTest>
 
 #include "support/code_setup_driver.h"
+#include "support/controls/code_setup_controls.h"
+#include "support/controls/info_entry_controls.h"
+#include "support/controls/picker_controls.h"
 #include "support/session_setup.h"
 #include "widgets/panel.h"
 
@@ -17,7 +20,8 @@ namespace {
 QString enabling(QWidget *entry)
 {
     QString flags;
-    for (const char *name : { "Button3", "Button4", "Button2", "Button1", "Button5" })
+    for (const char *name : { InfoEntryControls::one, InfoEntryControls::zero, InfoEntryControls::erase,
+                              InfoEntryControls::store, InfoEntryControls::back })
         flags += gui::button(entry, name)->isEnabled() ? QLatin1Char('+') : QLatin1Char('-');
     return flags;
 }
@@ -26,9 +30,9 @@ QString enabling(QWidget *entry)
 void press(QWidget *entry, const QString &keys)
 {
     for (QChar key : keys) {
-        const char *name = key == QLatin1Char('1') ? "Button3"
-                : key == QLatin1Char('0')          ? "Button4"
-                                                   : "Button2";
+        const char *name = key == QLatin1Char('1') ? InfoEntryControls::one
+                : key == QLatin1Char('0')          ? InfoEntryControls::zero
+                                                   : InfoEntryControls::erase;
         QVERIFY2(gui::button(entry, name)->isEnabled(), qPrintable(keys));
         gui::click(entry, name);
     }
@@ -62,19 +66,19 @@ void TestInfoEntry::layout_data()
     QTest::addColumn<QRect>("geometry"); // an empty size: sized to the text
     QTest::addColumn<QString>("caption");
 
-    QTest::newRow("Label1") << QRect(0, 8, 353, 13)
-                            << "Задайте информационные символы (начиная со старшего разряда)";
-    QTest::newRow("Label2") << QRect(0, 26, 361, 13) << "Всего 57 символов";
-    QTest::newRow("Panel1") << QRect(5, 49, 348, 20) << "";
-    QTest::newRow("Button2") << QRect(5, 80, 75, 25) << "<< &Назад";
-    QTest::newRow("Button3") << QRect(88, 80, 33, 25) << "&1";
-    QTest::newRow("Button4") << QRect(128, 80, 33, 25) << "&0";
-    QTest::newRow("Label3") << QRect(175, 80, 60, 13) << "Осталось : ";
-    QTest::newRow("Label31") << QRect(240, 80, 0, 0) << "57";
-    QTest::newRow("Label5") << QRect(175, 100, 60, 13) << "Текущий :";
-    QTest::newRow("Label51") << QRect(240, 100, 0, 0) << "0";
-    QTest::newRow("Button1") << QRect(5, 120, 348, 25) << "&Продолжить";
-    QTest::newRow("Button5") << QRect(5, 152, 348, 25) << "Назад";
+    QTest::newRow(InfoEntryControls::prompt)
+            << QRect(0, 8, 353, 13) << "Задайте информационные символы (начиная со старшего разряда)";
+    QTest::newRow(InfoEntryControls::total) << QRect(0, 26, 361, 13) << "Всего 57 символов";
+    QTest::newRow(InfoEntryControls::symbols) << QRect(5, 49, 348, 20) << "";
+    QTest::newRow(InfoEntryControls::erase) << QRect(5, 80, 75, 25) << "<< &Назад";
+    QTest::newRow(InfoEntryControls::one) << QRect(88, 80, 33, 25) << "&1";
+    QTest::newRow(InfoEntryControls::zero) << QRect(128, 80, 33, 25) << "&0";
+    QTest::newRow(InfoEntryControls::remainingCaption) << QRect(175, 80, 60, 13) << "Осталось : ";
+    QTest::newRow(InfoEntryControls::remaining) << QRect(240, 80, 0, 0) << "57";
+    QTest::newRow(InfoEntryControls::enteredCaption) << QRect(175, 100, 60, 13) << "Текущий :";
+    QTest::newRow(InfoEntryControls::entered) << QRect(240, 100, 0, 0) << "0";
+    QTest::newRow(InfoEntryControls::store) << QRect(5, 120, 348, 25) << "&Продолжить";
+    QTest::newRow(InfoEntryControls::back) << QRect(5, 152, 348, 25) << "Назад";
 }
 
 // The window for the longest code; the 57 symbols fit on the panel.
@@ -86,7 +90,7 @@ void TestInfoEntry::layout()
     SetupDriver d(w);
     d.launch();
     d.run(QStringLiteral("m6 t1"));
-    gui::click(d.setup(), "Button3");
+    gui::click(d.setup(), CodeSetupControls::enterInfo);
     InfoEntryWindow *entry = d.entry();
     QVERIFY(entry->isVisible());
     QCOMPARE(entry->windowTitle(), QStringLiteral("Информационные символы"));
@@ -97,7 +101,7 @@ void TestInfoEntry::layout()
     gui::checkControl(control, geometry, caption);
     if (QTest::currentTestFailed())
         return;
-    if (control->objectName() == QStringLiteral("Panel1")) {
+    if (control->objectName() == QString::fromLatin1(InfoEntryControls::symbols)) {
         auto *label = qobject_cast<QLabel *>(control);
         QVERIFY(label->alignment() & Qt::AlignLeft);
         QVERIFY(gui::textFits(label, QString(57, QLatin1Char('0'))));
@@ -165,14 +169,16 @@ void TestInfoEntry::entering()
     SetupDriver d(w);
     d.launch();
     d.run(code);
-    gui::click(d.setup(), "Button3");
+    gui::click(d.setup(), CodeSetupControls::enterInfo);
     InfoEntryWindow *entry = d.entry();
     QVERIFY(entry->isVisible());
     press(entry, keys);
     QVERIFY(!QTest::currentTestFailed());
 
-    QCOMPARE(gui::text(entry, "Panel1"), entered);
-    QCOMPARE(gui::text(entry, "Label31") + QLatin1Char('/') + gui::text(entry, "Label51"), counts);
+    QCOMPARE(gui::text(entry, InfoEntryControls::symbols), entered);
+    QCOMPARE(gui::text(entry, InfoEntryControls::remaining) + QLatin1Char('/')
+                     + gui::text(entry, InfoEntryControls::entered),
+             counts);
     QCOMPARE(enabling(entry), enabled);
 }
 
@@ -182,18 +188,18 @@ void TestInfoEntry::accelerators()
     SetupDriver d(w);
     d.launch();
     d.run(QStringLiteral("m3 t1"));
-    gui::click(d.setup(), "Button3");
+    gui::click(d.setup(), CodeSetupControls::enterInfo);
     QCOMPARE(QApplication::activeWindow(), static_cast<QWidget *>(d.entry()));
     // An accelerator presses its button the way a click does, after a short show of the press.
     QTest::keyClick(d.entry(), Qt::Key_1, Qt::AltModifier);
-    QTRY_COMPARE(gui::text(d.entry(), "Panel1"), QStringLiteral("1"));
+    QTRY_COMPARE(gui::text(d.entry(), InfoEntryControls::symbols), QStringLiteral("1"));
     QTest::keyClick(d.entry(), Qt::Key_0, Qt::AltModifier);
-    QTRY_COMPARE(gui::text(d.entry(), "Panel1"), QStringLiteral("10"));
+    QTRY_COMPARE(gui::text(d.entry(), InfoEntryControls::symbols), QStringLiteral("10"));
     QTest::keyClick(d.entry(), Qt::Key_0, Qt::AltModifier);
-    QTRY_COMPARE(gui::text(d.entry(), "Panel1"), QStringLiteral("100"));
+    QTRY_COMPARE(gui::text(d.entry(), InfoEntryControls::symbols), QStringLiteral("100"));
     QTest::keyClick(d.entry(), Qt::Key_1, Qt::AltModifier);
-    QTRY_COMPARE(gui::text(d.entry(), "Panel1"), QStringLiteral("1001"));
-    QVERIFY(gui::button(d.entry(), "Button1")->isEnabled());
+    QTRY_COMPARE(gui::text(d.entry(), InfoEntryControls::symbols), QStringLiteral("1001"));
+    QVERIFY(gui::button(d.entry(), InfoEntryControls::store)->isEnabled());
 }
 
 void TestInfoEntry::total_data()
@@ -224,9 +230,9 @@ void TestInfoEntry::total()
     SetupDriver d(w);
     d.launch();
     prepareExercise(w.session(), [k](Exercise &exercise) { exercise.code.k = k; });
-    gui::click(d.setup(), "Button3");
-    QCOMPARE(gui::text(d.entry(), "Label2"), total);
-    QCOMPARE(gui::text(d.entry(), "Label31"), QString::number(k));
+    gui::click(d.setup(), CodeSetupControls::enterInfo);
+    QCOMPARE(gui::text(d.entry(), InfoEntryControls::total), total);
+    QCOMPARE(gui::text(d.entry(), InfoEntryControls::remaining), QString::number(k));
 }
 
 // The extra root kept while the m picker, still open, goes down to m = 2: the
@@ -240,33 +246,33 @@ void TestInfoEntry::noPositiveK()
     d.launch();
     d.run(QStringLiteral("m3 t1 root"));
     QCOMPARE(w.session().code().dmin, 4);
-    gui::click(d.setup(), "Button1");
-    gui::click(d.mPicker(), "Button2");
+    gui::click(d.setup(), CodeSetupControls::chooseM);
+    gui::click(d.mPicker(), MPickerControls::digit(2));
     d.setup()->activateWindow();
     QVERIFY(gui::becomesActive(d.setup()));
     gui::settle();
     QVERIFY(d.mPicker()->isVisible());
     QCOMPARE(w.session().code().k, -1);
-    QCOMPARE(gui::text(d.setup(), "Panel15"), QStringLiteral("-1"));
+    QCOMPARE(gui::text(d.setup(), CodeSetupControls::k), QStringLiteral("-1"));
 
-    gui::click(d.setup(), "Button3");
+    gui::click(d.setup(), CodeSetupControls::enterInfo);
     InfoEntryWindow *entry = d.entry();
     QVERIFY(entry->isVisible());
-    QCOMPARE(gui::text(entry, "Label2"), QStringLiteral("Всего 0 символов"));
-    QCOMPARE(gui::text(entry, "Label31"), QStringLiteral("0"));
+    QCOMPARE(gui::text(entry, InfoEntryControls::total), QStringLiteral("Всего 0 символов"));
+    QCOMPARE(gui::text(entry, InfoEntryControls::remaining), QStringLiteral("0"));
     QCOMPARE(enabling(entry), QStringLiteral("----+"));
     QTest::keyClick(entry, Qt::Key_1);
     QTest::keyClick(entry, Qt::Key_0);
     QTest::keyClick(entry, Qt::Key_1, Qt::AltModifier);
     gui::settle();
-    QCOMPARE(gui::text(entry, "Panel1"), QString());
+    QCOMPARE(gui::text(entry, InfoEntryControls::symbols), QString());
     QCOMPARE(enabling(entry), QStringLiteral("----+"));
-    gui::click(entry, "Button5");
+    gui::click(entry, InfoEntryControls::back);
     QVERIFY(!entry->isVisible());
 
-    gui::click(d.setup(), "Button4");
+    gui::click(d.setup(), CodeSetupControls::proceed);
     QVERIFY(d.setup()->isVisible());
-    QCOMPARE(gui::control<Panel>(d.setup(), "Pane20")->fontColour(), QColor(Qt::red));
+    QCOMPARE(gui::control<Panel>(d.setup(), CodeSetupControls::info)->fontColour(), QColor(Qt::red));
     for (Parity parity : { Parity::Odd, Parity::Even })
         if (Form *encoder = w.builtWindow(Windows::encoderRole(parity)))
             QVERIFY(!encoder->isVisible());
@@ -282,12 +288,12 @@ void TestInfoEntry::storing()
     gui::MessageBoxRecorder boxes;
     d.launch();
     d.run(QStringLiteral("m3 t1 root info:110 root go"));
-    auto *pane = gui::control<Panel>(d.setup(), "Pane20");
+    auto *pane = gui::control<Panel>(d.setup(), CodeSetupControls::info);
     QCOMPARE(pane->fontColour(), QColor(Qt::red));
 
-    gui::click(d.setup(), "Pane20");
+    gui::click(d.setup(), CodeSetupControls::info);
     press(d.entry(), QStringLiteral("0111"));
-    gui::click(d.entry(), "Button1");
+    gui::click(d.entry(), InfoEntryControls::store);
     QVERIFY(!d.entry()->isVisible());
     QCOMPARE(w.session().exercise().info, std::string("0111"));
     QCOMPARE(pane->text(), QStringLiteral("0111"));
@@ -302,18 +308,18 @@ void TestInfoEntry::leavingWithoutStoring()
     SetupDriver d(w);
     d.launch();
     d.run(QStringLiteral("m3 t1 info:1001"));
-    gui::click(d.setup(), "Button3");
-    QCOMPARE(gui::text(d.setup(), "Pane20"), QStringLiteral("1001"));
-    QCOMPARE(gui::text(d.entry(), "Panel1"), QString());
+    gui::click(d.setup(), CodeSetupControls::enterInfo);
+    QCOMPARE(gui::text(d.setup(), CodeSetupControls::info), QStringLiteral("1001"));
+    QCOMPARE(gui::text(d.entry(), InfoEntryControls::symbols), QString());
     press(d.entry(), QStringLiteral("0110"));
-    gui::click(d.entry(), "Button5");
+    gui::click(d.entry(), InfoEntryControls::back);
     QVERIFY(!d.entry()->isVisible());
     QCOMPARE(w.session().exercise().info, std::string("1001"));
-    QCOMPARE(gui::text(d.setup(), "Pane20"), QStringLiteral("1001"));
+    QCOMPARE(gui::text(d.setup(), CodeSetupControls::info), QStringLiteral("1001"));
     QCOMPARE(QApplication::activeWindow(), static_cast<QWidget *>(d.setup()));
 
-    gui::click(d.setup(), "Button3");
-    QCOMPARE(gui::text(d.entry(), "Panel1"), QString());
+    gui::click(d.setup(), CodeSetupControls::enterInfo);
+    QCOMPARE(gui::text(d.entry(), InfoEntryControls::symbols), QString());
     QCOMPARE(enabling(d.entry()), QStringLiteral("++--+"));
 }
 
@@ -325,15 +331,16 @@ void TestInfoEntry::reopeningWhileOpenOnlyMoves()
     SetupDriver d(w);
     d.launch();
     d.run(QStringLiteral("m3 t1"));
-    gui::click(d.setup(), "Button3");
+    gui::click(d.setup(), CodeSetupControls::enterInfo);
     press(d.entry(), QStringLiteral("10"));
     d.setup()->move(d.setup()->pos() + QPoint(-40, 30));
     gui::settle();
 
-    gui::click(d.setup(), "Pane20");
+    gui::click(d.setup(), CodeSetupControls::info);
     QCOMPARE(d.entry()->pos(), d.setup()->pos() + QPoint(20, 40));
-    QCOMPARE(gui::text(d.entry(), "Panel1"), QStringLiteral("10"));
-    QCOMPARE(gui::text(d.entry(), "Label31") + QLatin1Char('/') + gui::text(d.entry(), "Label51"),
+    QCOMPARE(gui::text(d.entry(), InfoEntryControls::symbols), QStringLiteral("10"));
+    QCOMPARE(gui::text(d.entry(), InfoEntryControls::remaining) + QLatin1Char('/')
+                     + gui::text(d.entry(), InfoEntryControls::entered),
              QStringLiteral("2/2"));
     QCOMPARE(QApplication::activeWindow(), static_cast<QWidget *>(d.entry()));
 }
@@ -357,7 +364,7 @@ void TestInfoEntry::closingAfterTheSetupWindowLeft()
     SetupDriver d(w);
     d.launch();
     d.run(QStringLiteral("m3 t1 info:1100"));
-    gui::click(d.setup(), "Button3");
+    gui::click(d.setup(), CodeSetupControls::enterInfo);
     d.run(leaving);
     QVERIFY(!d.setup()->isVisible());
     QVERIFY(d.entry()->isVisible());
@@ -365,11 +372,14 @@ void TestInfoEntry::closingAfterTheSetupWindowLeft()
 
     if (store) {
         press(d.entry(),
-              QString(d.entry()->findChild<QLabel *>(QStringLiteral("Label31"))->text().toInt(),
+              QString(d.entry()
+                              ->findChild<QLabel *>(QString::fromLatin1(InfoEntryControls::remaining))
+                              ->text()
+                              .toInt(),
                       QLatin1Char('1')));
-        gui::click(d.entry(), "Button1");
+        gui::click(d.entry(), InfoEntryControls::store);
     } else {
-        gui::click(d.entry(), "Button5");
+        gui::click(d.entry(), InfoEntryControls::back);
     }
     QVERIFY(!d.entry()->isVisible());
     QVERIFY(!d.setup()->isVisible());

@@ -10,6 +10,16 @@
 #include <QtTest>
 
 #include "oracle/gf2.h"
+#include "support/controls/author_controls.h"
+#include "support/controls/code_setup_controls.h"
+#include "support/controls/decoder_controls.h"
+#include "support/controls/encoder_controls.h"
+#include "support/controls/error_window_controls.h"
+#include "support/controls/info_entry_controls.h"
+#include "support/controls/main_window_controls.h"
+#include "support/controls/min_function_table_controls.h"
+#include "support/controls/picker_controls.h"
+#include "support/controls/result_controls.h"
 #include "support/exercise_walk.h"
 #include "support/gui_support.h"
 #include "support/session_setup.h"
@@ -76,11 +86,6 @@ void showMainWindow(ProgramWindows &w)
     QVERIFY(gui::becomesActive(&w.mainWindow()));
 }
 
-QStringList names(const char *list)
-{
-    return QString::fromLatin1(list).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-}
-
 } // namespace
 
 class TestKeyboard : public QObject
@@ -105,104 +110,104 @@ void TestKeyboard::wholeExerciseByKeys()
     ProgramWindows w;
     gui::MessageBoxRecorder boxes;
     showMainWindow(w);
-    QCOMPARE(focusedName(), QStringLiteral("Button1"));
+    QCOMPARE(focusedName(), QString::fromLatin1(MainWindowControls::start));
 
     // Ctrl+G, then the code m = 4, t = 1 with the extra root, from the pickers' digits.
     type(Qt::Key_G, Qt::ControlModifier);
     CodeSetupWindow *setup = &w.codeSetupWindow();
     QVERIFY(gui::becomesActive(setup));
-    tabTo(setup, "Button1");
+    tabTo(setup, CodeSetupControls::chooseM);
     type(Qt::Key_Space);
     QVERIFY(gui::becomesActive(&w.mPicker()));
     type(Qt::Key_4);
-    QCOMPARE(gui::text(&w.mPicker(), "Label1"), QStringLiteral("m = 4"));
+    QCOMPARE(gui::text(&w.mPicker(), MPickerControls::value), QStringLiteral("m = 4"));
     type(Qt::Key_Return);
     QVERIFY(!w.mPicker().isVisible());
     QVERIFY(gui::becomesActive(setup));
-    QCOMPARE(gui::text(setup, "Panel3"), QStringLiteral("4"));
-    tabTo(setup, "Button2");
+    QCOMPARE(gui::text(setup, CodeSetupControls::m), QStringLiteral("4"));
+    tabTo(setup, CodeSetupControls::chooseT);
     type(Qt::Key_Space);
     QVERIFY(gui::becomesActive(&w.tPicker()));
     type(Qt::Key_1);
     type(Qt::Key_Return);
     QVERIFY(gui::becomesActive(setup));
-    QCOMPARE(gui::text(setup, "Panel11"), QStringLiteral("10011"));
+    QCOMPARE(gui::text(setup, CodeSetupControls::generator), QStringLiteral("10011"));
     // The distance value is reached by Tab and pressed by Space.
-    tabTo(setup, "Panel9");
+    tabTo(setup, CodeSetupControls::dmin);
     type(Qt::Key_Space);
     QCOMPARE(boxes.calls.size(), std::size_t(1));
     QCOMPARE(boxes.calls[0].text, QStringLiteral("Единичный корень добавлен !"));
-    QCOMPARE(gui::text(setup, "Panel9"), QStringLiteral("4"));
+    QCOMPARE(gui::text(setup, CodeSetupControls::dmin), QStringLiteral("4"));
     const std::string g = "110101";
     QCOMPARE(w.session().code().g, g);
 
     // The information symbols typed as digits; "&Продолжить" takes the focus
     // once the last one is in.
-    tabTo(setup, "Button3");
+    tabTo(setup, CodeSetupControls::enterInfo);
     type(Qt::Key_Space);
     QVERIFY(gui::becomesActive(&w.infoEntryWindow()));
     const std::string info = "1011001110";
     typeSymbols(info);
-    QCOMPARE(focusedName(), QStringLiteral("Button1"));
+    QCOMPARE(focusedName(), QString::fromLatin1(InfoEntryControls::store));
     type(Qt::Key_Return);
     QVERIFY(!w.infoEntryWindow().isVisible());
-    QCOMPARE(gui::text(setup, "Pane20"), QString::fromStdString(info));
-    tabTo(setup, "Button4");
+    QCOMPARE(gui::text(setup, CodeSetupControls::info), QString::fromStdString(info));
+    tabTo(setup, CodeSetupControls::proceed);
     type(Qt::Key_Return);
 
     // The encoder: "Шаг >>" has the focus, and each button that ends a phase
     // hands it to the one that starts the next.
     EncoderWindow *encoder = &w.encoderWindow(Parity::Even);
     QVERIFY(gui::becomesActive(encoder));
-    QCOMPARE(focusedName(), QStringLiteral("Button1"));
+    QCOMPARE(focusedName(), QString::fromLatin1(EncoderControls::step));
     for (int i = 0; i < 2 * static_cast<int>(info.size()); ++i)
         type(Qt::Key_Space);
-    QCOMPARE(focusedName(), QStringLiteral("Button2"));
+    QCOMPARE(focusedName(), QString::fromLatin1(EncoderControls::pushRemainder));
     for (int i = 0; i < static_cast<int>(g.size()) - 1; ++i)
         type(Qt::Key_Space);
-    QCOMPARE(focusedName(), QStringLiteral("Button3"));
+    QCOMPARE(focusedName(), QString::fromLatin1(EncoderControls::toDecoder));
     const std::string sent = gf2::encode(info, g);
-    QCOMPARE(gui::text(encoder, "Panel1"), QString::fromStdString(sent));
+    QCOMPARE(gui::text(encoder, EncoderControls::line), QString::fromStdString(sent));
     type(Qt::Key_Return);
 
     // The decoder: two symbols flipped in the error window by Tab and Space.
     DecoderWindow *decoder = &w.decoderWindow(Parity::Even);
     QVERIFY(gui::becomesActive(decoder));
-    QCOMPARE(focusedName(), QStringLiteral("Button1"));
+    QCOMPARE(focusedName(), QString::fromLatin1(DecoderControls::step));
     type(Qt::Key_Backtab);
-    QCOMPARE(focusedName(), QStringLiteral("Button6"));
+    QCOMPARE(focusedName(), QString::fromLatin1(DecoderControls::errors));
     type(Qt::Key_Space);
     QVERIFY(gui::becomesActive(&w.errorWindow()));
-    QCOMPARE(focusedName(), QStringLiteral("Label1"));
+    QCOMPARE(focusedName(), QString::fromLatin1(ErrorWindowControls::symbol(1)));
     type(Qt::Key_Space);
-    tabTo(&w.errorWindow(), "Label3");
+    tabTo(&w.errorWindow(), ErrorWindowControls::symbol(3));
     type(Qt::Key_Space);
-    QCOMPARE(gui::text(&w.errorWindow(), "StaticText1"), QStringLiteral("2"));
+    QCOMPARE(gui::text(&w.errorWindow(), ErrorWindowControls::errorCount), QStringLiteral("2"));
     type(Qt::Key_Escape);
     QVERIFY(!w.errorWindow().isVisible());
     QVERIFY(gui::becomesActive(decoder));
     std::string received = sent;
     for (int i : { 0, 2 })
         received[i] = received[i] == '1' ? '0' : '1';
-    QCOMPARE(gui::text(decoder, "Label4"), QString::fromStdString(received));
-    tabTo(decoder, "Button1");
+    QCOMPARE(gui::text(decoder, DecoderControls::received), QString::fromStdString(received));
+    tabTo(decoder, DecoderControls::step);
     for (int i = 0; i < 2 * static_cast<int>(sent.size()); ++i)
         type(Qt::Key_Space);
-    QCOMPARE(focusedName(), QStringLiteral("Button2"));
+    QCOMPARE(focusedName(), QString::fromLatin1(DecoderControls::result));
 
     // The result, left by Escape and opened again by Enter, then the end.
     type(Qt::Key_Space);
     ResultWindow *result = &w.resultWindow();
     QVERIFY(gui::becomesActive(result));
-    QCOMPARE(gui::text(result, "Panel2"), QStringLiteral("2"));
-    QCOMPARE(gui::text(result, "Label1"), QStringLiteral("Все ошибки обнаружены"));
+    QCOMPARE(gui::text(result, ResultControls::channel), QStringLiteral("2"));
+    QCOMPARE(gui::text(result, ResultControls::verdict), QStringLiteral("Все ошибки обнаружены"));
     type(Qt::Key_Escape);
     QVERIFY(!result->isVisible());
     QVERIFY(gui::becomesActive(decoder));
-    QCOMPARE(focusedName(), QStringLiteral("Button2"));
+    QCOMPARE(focusedName(), QString::fromLatin1(DecoderControls::result));
     type(Qt::Key_Return);
     QVERIFY(gui::becomesActive(result));
-    QCOMPARE(focusedName(), QStringLiteral("Button1"));
+    QCOMPARE(focusedName(), QString::fromLatin1(ResultControls::finish));
     type(Qt::Key_Space);
     QVERIFY(!result->isVisible());
     QVERIFY(!decoder->isVisible());
@@ -222,30 +227,49 @@ void TestKeyboard::tabOrder_data()
     // outside the client area (the error window's labels past the word) and
     // disabled ones are skipped.
     QTest::newRow("main") << "main-window"
-                          << "TForm1" << names("Button1 Panel3 Button2");
+                          << "TForm1"
+                          << QStringList{ MainWindowControls::start, MainWindowControls::author,
+                                          MainWindowControls::exit };
     QTest::newRow("author") << "author"
-                            << "TForm2" << names("Button1");
-    QTest::newRow("setup")
-            << "code-setup-start"
-            << "TForm3"
-            << names("Panel3 Panel7 Panel9 Pane20 Button1 Button2 Button3 Button6 Button4");
+                            << "TForm2" << QStringList{ AuthorControls::close };
+    QTest::newRow("setup") << "code-setup-start"
+                           << "TForm3"
+                           << QStringList{ CodeSetupControls::m,         CodeSetupControls::t,
+                                           CodeSetupControls::dmin,      CodeSetupControls::info,
+                                           CodeSetupControls::chooseM,   CodeSetupControls::chooseT,
+                                           CodeSetupControls::enterInfo, CodeSetupControls::help,
+                                           CodeSetupControls::proceed };
     QTest::newRow("t picker") << "t-picker"
-                              << "TForm6" << names("Button1 Button2 Button3 Button4");
+                              << "TForm6"
+                              << QStringList{ TPickerControls::back, TPickerControls::digit(1),
+                                              TPickerControls::digit(2), TPickerControls::digit(3) };
     QTest::newRow("table") << "min-function-table"
-                           << "TForm7" << names("Button1");
+                           << "TForm7" << QStringList{ MinFunctionTableControls::back };
     QTest::newRow("entry") << "info-entry"
-                           << "TForm4" << names("Button2 Button3 Button4 Button5");
+                           << "TForm4"
+                           << QStringList{ InfoEntryControls::erase, InfoEntryControls::one,
+                                           InfoEntryControls::zero, InfoEntryControls::back };
     QTest::newRow("m picker") << "code-setup"
-                              << "TForm5" << names("Button1 Button2 Button3 Button4 Button5 Button6");
+                              << "TForm5"
+                              << QStringList{ MPickerControls::back,     MPickerControls::digit(2),
+                                              MPickerControls::digit(3), MPickerControls::digit(4),
+                                              MPickerControls::digit(5), MPickerControls::digit(6) };
     QTest::newRow("encoder") << "encoder-two-rows"
-                             << "TForm8" << names("Button1 BitBtn1 BitBtn2 Button5");
+                             << "TForm8"
+                             << QStringList{ EncoderControls::step, EncoderControls::minimise,
+                                             EncoderControls::close, EncoderControls::help };
     QTest::newRow("decoder") << "decoder-two-rows"
-                             << "TForm9" << names("Button1 BitBtn1 BitBtn2 Button5");
+                             << "TForm9"
+                             << QStringList{ DecoderControls::step, DecoderControls::minimise,
+                                             DecoderControls::close, DecoderControls::help };
     QTest::newRow("result") << "result"
-                            << "TForm12" << names("Button1 Button2");
+                            << "TForm12"
+                            << QStringList{ ResultControls::finish, ResultControls::back };
     QTest::newRow("decoder, finished")
             << "result-undetected"
-            << "TForm9a" << names("Button2 Button3 Button4 BitBtn1 BitBtn2 Button5");
+            << "TForm9a" << QStringList{ DecoderControls::result, DecoderControls::toEncoder,
+                                         DecoderControls::repeat, DecoderControls::minimise,
+                                         DecoderControls::close,  DecoderControls::help };
 }
 
 void TestKeyboard::tabOrder()
@@ -338,7 +362,7 @@ void TestKeyboard::escape()
         QVERIFY(gui::becomesActive(target));
         gui::MessageBoxRecorder boxes;
         const Exercise before = w.session().exercise();
-        const QString received = gui::text(&w.decoderWindow(Parity::Odd), "Label4");
+        const QString received = gui::text(&w.decoderWindow(Parity::Odd), DecoderControls::received);
         type(Qt::Key_Escape);
         QCOMPARE(!target->isVisible(), leaves);
         QVERIFY(!target->isMinimized());
@@ -347,7 +371,7 @@ void TestKeyboard::escape()
         QCOMPARE(w.session().exercise().info, before.info);
         // The error window writes the flipped word back, as "Возврат" does.
         if (target == &w.errorWindow())
-            QVERIFY(gui::text(&w.decoderWindow(Parity::Odd), "Label4") != received);
+            QVERIFY(gui::text(&w.decoderWindow(Parity::Odd), DecoderControls::received) != received);
     });
     QVERIFY(looked);
 }
@@ -358,7 +382,7 @@ void TestKeyboard::enterPressesTheFocusedControl()
     showMainWindow(w);
     // Enter on the author credit opens the author dialog, like a click.
     type(Qt::Key_Tab);
-    QCOMPARE(focusedName(), QStringLiteral("Panel3"));
+    QCOMPARE(focusedName(), QString::fromLatin1(MainWindowControls::author));
     type(Qt::Key_Enter);
     QVERIFY(gui::becomesActive(&w.authorDialog()));
     type(Qt::Key_Return);
@@ -366,7 +390,7 @@ void TestKeyboard::enterPressesTheFocusedControl()
     QVERIFY(gui::becomesActive(&w.mainWindow()));
     // Enter on "&Запуск".
     type(Qt::Key_Backtab);
-    QCOMPARE(focusedName(), QStringLiteral("Button1"));
+    QCOMPARE(focusedName(), QString::fromLatin1(MainWindowControls::start));
     type(Qt::Key_Return);
     QVERIFY(!w.mainWindow().isVisible());
     QVERIFY(w.codeSetupWindow().isVisible());
@@ -397,7 +421,7 @@ void TestKeyboard::focusFrameOnlyWhileFocused()
 {
     ProgramWindows w;
     showMainWindow(w);
-    QWidget *credit = gui::control(&w.mainWindow(), "Panel3");
+    QWidget *credit = gui::control(&w.mainWindow(), MainWindowControls::author);
     const QImage plain = credit->grab().toImage();
     type(Qt::Key_Tab);
     QCOMPARE(focused(), credit);
@@ -413,10 +437,10 @@ void TestKeyboard::focusFrameOnlyWhileFocused()
     w.errorWindow().activateWindow();
     QVERIFY(gui::becomesActive(&w.errorWindow()));
 
-    QWidget *symbol = gui::control(&w.errorWindow(), "Label2");
+    QWidget *symbol = gui::control(&w.errorWindow(), ErrorWindowControls::symbol(2));
     gui::click(symbol);
     QVERIFY(!symbol->hasFocus());
-    QCOMPARE(gui::text(&w.errorWindow(), "Label2"), QStringLiteral("1"));
+    QCOMPARE(gui::text(&w.errorWindow(), ErrorWindowControls::symbol(2)), QStringLiteral("1"));
 }
 
 QTEST_MAIN(TestKeyboard)

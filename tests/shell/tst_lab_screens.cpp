@@ -17,6 +17,7 @@
 
 #include "support/catalogue_codes.h"
 #include "support/circuit_windows.h"
+#include "support/controls/encoder_controls.h"
 #include "support/exercise_walk.h"
 #include "support/gui_support.h"
 
@@ -124,7 +125,9 @@ void TestLabScreens::protocolShowsTheWholeWidth()
     QVERIFY(!protocol->frameGeometry().intersects(circuit->frameGeometry()));
     const int presses = encoder ? 2 * c.k() + c.nk() : 2 * c.n();
     for (int press = 0; press < presses; ++press)
-        gui::click(circuit, press < 2 * c.k() || !encoder ? "Button1" : "Button2");
+        gui::click(circuit,
+                   press < 2 * c.k() || !encoder ? CircuitControls::step
+                                                 : EncoderControls::pushRemainder);
 
     auto *clocks = protocol->findChild<QTableWidget *>(QStringLiteral("ClockTable"));
     auto *division = protocol->findChild<QTableWidget *>(QStringLiteral("DivisionTable"));

@@ -20,6 +20,10 @@
 #include <QtTest>
 
 #include "protocol/lab_report.h"
+#include "support/controls/code_setup_controls.h"
+#include "support/controls/decoder_controls.h"
+#include "support/controls/encoder_controls.h"
+#include "support/controls/info_entry_controls.h"
 #include "support/lab_exercise.h"
 #include "support/catalogue_codes.h"
 #include "support/circuit_windows.h"
@@ -274,7 +278,7 @@ void TestLanguage::protocolsSpeakEnglish()
     const CatalogueCode &code = catalogueCode("m4 t2");
     EncoderWindow *encoder = gui::openEncoder(windows, code, "1011001");
     for (int press = 0; press < 2 * code.k(); ++press)
-        gui::click(encoder, "Button1");
+        gui::click(encoder, EncoderControls::step);
     Form &encoderProtocol = windows.window(WindowRole::OddEncoderProtocol);
     encoderProtocol.show();
     gui::settle();
@@ -285,7 +289,7 @@ void TestLanguage::protocolsSpeakEnglish()
 
     DecoderWindow *decoder = gui::openDecoder(windows, code, "1011001");
     for (int press = 0; press < 2 * code.n(); ++press)
-        gui::click(decoder, "Button1");
+        gui::click(decoder, DecoderControls::step);
     Form &decoderProtocol = windows.window(WindowRole::OddDecoderProtocol);
     decoderProtocol.show();
     gui::settle();
@@ -345,8 +349,8 @@ void TestLanguage::informationSymbolsAreCounted()
     SetupDriver driver(windows);
     driver.launch();
     driver.run(script);
-    gui::click(&windows.codeSetupWindow(), "Button3");
-    QCOMPARE(gui::text(&windows.infoEntryWindow(), "Label2"), total);
+    gui::click(&windows.codeSetupWindow(), CodeSetupControls::enterInfo);
+    QCOMPARE(gui::text(&windows.infoEntryWindow(), InfoEntryControls::total), total);
 }
 
 void TestLanguage::generatorCaptionsSpeakEnglish_data()
@@ -373,7 +377,7 @@ void TestLanguage::generatorCaptionsSpeakEnglish()
     SetupDriver driver(windows);
     driver.launch();
     driver.run(script);
-    QCOMPARE(gui::text(&windows.codeSetupWindow(), "Panel10"), caption);
+    QCOMPARE(gui::text(&windows.codeSetupWindow(), CodeSetupControls::generatorCaption), caption);
 }
 
 QTEST_MAIN(TestLanguage)

@@ -17,6 +17,9 @@
 #include "shell/help_window.h"
 #include "shell/main_window.h"
 #include "app/program_windows.h"
+#include "support/controls/author_controls.h"
+#include "support/controls/help_controls.h"
+#include "support/controls/main_window_controls.h"
 #include "support/gui_support.h"
 #include "widgets/label.h"
 #include "widgets/panel.h"
@@ -120,33 +123,33 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QRect>("geometry");
         QTest::addColumn<QString>("text");
-        QTest::newRow("Shape1") << "Shape1"
-                                << "QFrame" << QRect(0, 0, 339, 1) << "";
-        QTest::newRow("Panel4") << "Panel4"
-                                << "Panel" << QRect(0, 8, 60, 17) << "ГРЕН";
-        QTest::newRow("Panel6") << "Panel6"
-                                << "Panel" << QRect(60, 5, 221, 20) << "Лабораторная работа";
-        QTest::newRow("Panel5") << "Panel5"
-                                << "Panel" << QRect(281, 8, 60, 17) << "ОВЛС";
-        QTest::newRow("Label1") << "Label1"
-                                << "Label" << QRect(0, 24, 337, 13)
-                                << "Программа , моделирующая работу ";
-        QTest::newRow("Label2") << "Label2"
-                                << "Label" << QRect(0, 40, 339, 13)
-                                << "кодеров и декодеров циклических кодов";
-        QTest::newRow("Label3") << "Label3"
-                                << "Label" << QRect(0, 56, 339, 13)
-                                << "Подробнее работу подобных схем см. в лаборатоных работах :";
-        QTest::newRow("Panel2") << "Panel2"
-                                << "Panel" << QRect(0, 74, 339, 17) << "";
-        QTest::newRow("Panel1") << "Panel1"
-                                << "Panel" << QRect(0, 96, 339, 17) << "";
-        QTest::newRow("Button1") << "Button1"
-                                 << "QPushButton" << QRect(6, 120, 75, 25) << "&Запуск";
-        QTest::newRow("Panel3") << "Panel3"
-                                << "Panel" << QRect(82, 120, 175, 25) << "";
-        QTest::newRow("Button2") << "Button2"
-                                 << "QPushButton" << QRect(258, 120, 75, 25) << "&Выход";
+        QTest::newRow(MainWindowControls::rule)
+                << MainWindowControls::rule << "QFrame" << QRect(0, 0, 339, 1) << "";
+        QTest::newRow(MainWindowControls::leftBadge)
+                << MainWindowControls::leftBadge << "Panel" << QRect(0, 8, 60, 17) << "ГРЕН";
+        QTest::newRow(MainWindowControls::title) << MainWindowControls::title << "Panel"
+                                                 << QRect(60, 5, 221, 20) << "Лабораторная работа";
+        QTest::newRow(MainWindowControls::rightBadge)
+                << MainWindowControls::rightBadge << "Panel" << QRect(281, 8, 60, 17) << "ОВЛС";
+        QTest::newRow(MainWindowControls::firstTitleLine)
+                << MainWindowControls::firstTitleLine << "Label" << QRect(0, 24, 337, 13)
+                << "Программа , моделирующая работу ";
+        QTest::newRow(MainWindowControls::secondTitleLine)
+                << MainWindowControls::secondTitleLine << "Label" << QRect(0, 40, 339, 13)
+                << "кодеров и декодеров циклических кодов";
+        QTest::newRow(MainWindowControls::thirdTitleLine)
+                << MainWindowControls::thirdTitleLine << "Label" << QRect(0, 56, 339, 13)
+                << "Подробнее работу подобных схем см. в лаборатоных работах :";
+        QTest::newRow(MainWindowControls::switchingCircuits)
+                << MainWindowControls::switchingCircuits << "Panel" << QRect(0, 74, 339, 17) << "";
+        QTest::newRow(MainWindowControls::registers)
+                << MainWindowControls::registers << "Panel" << QRect(0, 96, 339, 17) << "";
+        QTest::newRow(MainWindowControls::start)
+                << MainWindowControls::start << "QPushButton" << QRect(6, 120, 75, 25) << "&Запуск";
+        QTest::newRow(MainWindowControls::author)
+                << MainWindowControls::author << "Panel" << QRect(82, 120, 175, 25) << "";
+        QTest::newRow(MainWindowControls::exit)
+                << MainWindowControls::exit << "QPushButton" << QRect(258, 120, 75, 25) << "&Выход";
     }
 
     // Positions are those of the designed client area under the menu bar; an
@@ -176,9 +179,9 @@ private slots:
     void companionWorksAndCredit_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::newRow("Panel2") << "Panel2";
-        QTest::newRow("Panel1") << "Panel1";
-        QTest::newRow("Panel3") << "Panel3";
+        QTest::newRow(MainWindowControls::switchingCircuits) << MainWindowControls::switchingCircuits;
+        QTest::newRow(MainWindowControls::registers) << MainWindowControls::registers;
+        QTest::newRow(MainWindowControls::author) << MainWindowControls::author;
     }
 
     // Titles of works are quoted; every text and hint names no one and no address.
@@ -189,7 +192,7 @@ private slots:
         QVERIFY(panel);
         QVERIFY(!panel->text().isEmpty());
         QVERIFY(!panel->toolTip().isEmpty());
-        if (name != QStringLiteral("Panel3")) {
+        if (name != QString::fromLatin1(MainWindowControls::author)) {
             QVERIFY(panel->text().startsWith(QLatin1Char('"')));
             QVERIFY(panel->text().endsWith(QLatin1Char('"')));
         }
@@ -209,14 +212,20 @@ private slots:
         const int none = int(Panel::Bevel::None);
         const int raised = int(Panel::Bevel::Raised);
         const int lowered = int(Panel::Bevel::Lowered);
-        QTest::newRow("Panel4") << "Panel4" << kBlue << true << raised << raised << false << false;
-        QTest::newRow("Panel6") << "Panel6" << kBlue << false << raised << none << false << false;
-        QTest::newRow("Panel5") << "Panel5" << kBlue << true << raised << raised << false << true;
-        QTest::newRow("Panel2") << "Panel2" << QColor(Qt::black) << false << lowered << raised
-                                << true << true;
-        QTest::newRow("Panel1") << "Panel1" << QColor(Qt::black) << false << lowered << raised
-                                << true << true;
-        QTest::newRow("Panel3") << "Panel3" << kRed << false << raised << lowered << false << true;
+        QTest::newRow(MainWindowControls::leftBadge) << MainWindowControls::leftBadge << kBlue
+                                                     << true << raised << raised << false << false;
+        QTest::newRow(MainWindowControls::title)
+                << MainWindowControls::title << kBlue << false << raised << none << false << false;
+        QTest::newRow(MainWindowControls::rightBadge) << MainWindowControls::rightBadge << kBlue
+                                                      << true << raised << raised << false << true;
+        QTest::newRow(MainWindowControls::switchingCircuits)
+                << MainWindowControls::switchingCircuits << QColor(Qt::black) << false << lowered
+                << raised << true << true;
+        QTest::newRow(MainWindowControls::registers)
+                << MainWindowControls::registers << QColor(Qt::black) << false << lowered << raised
+                << true << true;
+        QTest::newRow(MainWindowControls::author) << MainWindowControls::author << kRed << false
+                                                  << raised << lowered << false << true;
     }
 
     void panelLook()
@@ -240,7 +249,7 @@ private slots:
 
     void creditPanelInvitesAClick()
     {
-        auto *panel = gui::control<Panel>(form1(), "Panel3");
+        auto *panel = gui::control<Panel>(form1(), MainWindowControls::author);
         QCOMPARE(panel->palette().color(QPalette::Window), kWhite);
         QCOMPARE(panel->cursor().shape(), Qt::PointingHandCursor);
     }
@@ -402,10 +411,11 @@ private slots:
         QTest::addColumn<QString>("opener");
         QTest::addColumn<int>("window"); // 2 author dialog, 10 help
         QTest::addColumn<QString>("closer");
-        QTest::newRow("credit panel, author dialog") << "Panel3" << 2 << "Button1";
-        QTest::newRow("menu \"Автор\"") << "N6" << 2 << "Button1";
-        QTest::newRow("author dialog, close box") << "Panel3" << 2 << "";
-        QTest::newRow("menu \"О программе\"") << "N7" << 10 << "Button1";
+        QTest::newRow("credit panel, author dialog")
+                << MainWindowControls::author << 2 << AuthorControls::close;
+        QTest::newRow("menu \"Автор\"") << "N6" << 2 << AuthorControls::close;
+        QTest::newRow("author dialog, close box") << MainWindowControls::author << 2 << "";
+        QTest::newRow("menu \"О программе\"") << "N7" << 10 << HelpControls::close;
         QTest::newRow("help, close box") << "N7" << 10 << "";
     }
 
@@ -418,8 +428,8 @@ private slots:
         QFETCH(QString, closer);
         Form *dialog = window == 2 ? static_cast<Form *>(&m_windows->authorDialog())
                                    : static_cast<Form *>(&m_windows->helpWindow());
-        if (opener == QStringLiteral("Panel3"))
-            gui::click(gui::control<Panel>(clientArea(), "Panel3"));
+        if (opener == QString::fromLatin1(MainWindowControls::author))
+            gui::click(gui::control<Panel>(clientArea(), MainWindowControls::author));
         else
             chooseFromMenu("N2", opener);
         QVERIFY(dialog->isVisible());
@@ -428,7 +438,7 @@ private slots:
         if (window == 10)
             QCOMPARE(gui::control<QTabWidget>(dialog, "TabbedNotebook1")->currentIndex(), 0);
 
-        gui::clickThroughWindow(gui::control<QPushButton>(clientArea(), "Button1"));
+        gui::clickThroughWindow(gui::control<QPushButton>(clientArea(), MainWindowControls::start));
         QVERIFY(!m_windows->codeSetupWindow().isVisible());
         QVERIFY(form1()->isVisible());
 
@@ -500,16 +510,16 @@ private:
             QTest::keyClick(form1(), Qt::Key_F10);
             break;
         case Trigger::StartButton:
-            gui::click(gui::control<QPushButton>(clientArea(), "Button1"));
+            gui::click(gui::control<QPushButton>(clientArea(), MainWindowControls::start));
             break;
         case Trigger::ExitButton:
-            gui::click(gui::control<QPushButton>(clientArea(), "Button2"));
+            gui::click(gui::control<QPushButton>(clientArea(), MainWindowControls::exit));
             break;
         case Trigger::AltZ:
-            pressAccelerator("Button1", Qt::Key(0x0417), QStringLiteral("з"));
+            pressAccelerator(MainWindowControls::start, Qt::Key(0x0417), QStringLiteral("з"));
             break;
         case Trigger::AltV:
-            pressAccelerator("Button2", Qt::Key(0x0412), QStringLiteral("в"));
+            pressAccelerator(MainWindowControls::exit, Qt::Key(0x0412), QStringLiteral("в"));
             break;
         case Trigger::MenuStart:
             chooseFromMenu("N1", QStringLiteral("N3"));

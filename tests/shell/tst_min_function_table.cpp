@@ -9,6 +9,8 @@
 
 #include "model/code_catalogue.h"
 #include "support/code_setup_driver.h"
+#include "support/controls/code_setup_controls.h"
+#include "support/controls/min_function_table_controls.h"
 #include "support/session_setup.h"
 
 namespace {
@@ -16,11 +18,18 @@ namespace {
 const QColor kGray(128, 128, 128);
 
 // The headers and cells that are either gray or red.
-const char *const kMarkable[] = { "Label1",      "Label2",       "Label3",      "Label4",
-                                  "Label5",      "Label6",       "Label7",      "Label8",
-                                  "StaticText1", "StaticText2",  "StaticText3", "StaticText4",
-                                  "StaticText5", "StaticText6",  "StaticText7", "StaticText8",
-                                  "StaticText9", "StaticText10", "StaticText11" };
+const char *const kMarkable[] = {
+    MinFunctionTableControls::rowHeader(2),    MinFunctionTableControls::rowHeader(3),
+    MinFunctionTableControls::rowHeader(4),    MinFunctionTableControls::rowHeader(5),
+    MinFunctionTableControls::rowHeader(6),    MinFunctionTableControls::columnHeader(1),
+    MinFunctionTableControls::columnHeader(2), MinFunctionTableControls::columnHeader(3),
+    MinFunctionTableControls::cell(2, 1),      MinFunctionTableControls::cell(3, 1),
+    MinFunctionTableControls::cell(4, 1),      MinFunctionTableControls::cell(4, 2),
+    MinFunctionTableControls::cell(4, 3),      MinFunctionTableControls::cell(5, 1),
+    MinFunctionTableControls::cell(5, 2),      MinFunctionTableControls::cell(5, 3),
+    MinFunctionTableControls::cell(6, 1),      MinFunctionTableControls::cell(6, 2),
+    MinFunctionTableControls::cell(6, 3)
+};
 
 } // namespace
 
@@ -42,33 +51,34 @@ void TestMinFunctionTable::grid_data()
     QTest::addColumn<QRect>("geometry"); // an empty size: sized to the text
     QTest::addColumn<QString>("caption");
 
-    QTest::newRow("Panel1") << QRect(0, 0, 249, 20) << "Таблица минимальных функций";
-    QTest::newRow("Label6") << QRect(50, 25, 48, 13) << "t = 1";
-    QTest::newRow("Label7") << QRect(100, 25, 48, 13) << "t = 2";
-    QTest::newRow("Label8") << QRect(150, 25, 48, 13) << "t = 3";
-    QTest::newRow("Label1") << QRect(10, 45, 0, 0) << "m = 2";
-    QTest::newRow("Label2") << QRect(10, 65, 0, 0) << "m = 3";
-    QTest::newRow("Label3") << QRect(10, 85, 0, 0) << "m = 4";
-    QTest::newRow("Label4") << QRect(10, 105, 0, 0) << "m = 5";
-    QTest::newRow("Label5") << QRect(10, 125, 0, 0) << "m = 6";
-    QTest::newRow("Shape1") << QRect(48, 40, 150, 2) << "";
-    QTest::newRow("Shape2") << QRect(48, 24, 2, 113) << "";
-    QTest::newRow("Shape3") << QRect(98, 24, 2, 113) << "";
-    QTest::newRow("Shape4") << QRect(148, 24, 2, 113) << "";
-    QTest::newRow("Shape5") << QRect(198, 24, 2, 113) << "";
-    QTest::newRow("StaticText1") << QRect(50, 45, 48, 13) << "7";
-    QTest::newRow("StaticText2") << QRect(50, 65, 48, 13) << "13";
-    QTest::newRow("StaticText3") << QRect(50, 85, 48, 13) << "23";
-    QTest::newRow("StaticText4") << QRect(100, 85, 48, 13) << "37";
-    QTest::newRow("StaticText5") << QRect(150, 85, 48, 13) << "07";
-    QTest::newRow("StaticText6") << QRect(50, 105, 48, 13) << "45";
-    QTest::newRow("StaticText7") << QRect(100, 105, 48, 13) << "75";
-    QTest::newRow("StaticText8") << QRect(150, 105, 48, 13) << "67";
-    QTest::newRow("StaticText9") << QRect(50, 125, 48, 13) << "103";
-    QTest::newRow("StaticText10") << QRect(100, 125, 48, 13) << "127";
-    QTest::newRow("StaticText11") << QRect(150, 125, 48, 13) << "147";
+    QTest::newRow(MinFunctionTableControls::title)
+            << QRect(0, 0, 249, 20) << "Таблица минимальных функций";
+    QTest::newRow(MinFunctionTableControls::columnHeader(1)) << QRect(50, 25, 48, 13) << "t = 1";
+    QTest::newRow(MinFunctionTableControls::columnHeader(2)) << QRect(100, 25, 48, 13) << "t = 2";
+    QTest::newRow(MinFunctionTableControls::columnHeader(3)) << QRect(150, 25, 48, 13) << "t = 3";
+    QTest::newRow(MinFunctionTableControls::rowHeader(2)) << QRect(10, 45, 0, 0) << "m = 2";
+    QTest::newRow(MinFunctionTableControls::rowHeader(3)) << QRect(10, 65, 0, 0) << "m = 3";
+    QTest::newRow(MinFunctionTableControls::rowHeader(4)) << QRect(10, 85, 0, 0) << "m = 4";
+    QTest::newRow(MinFunctionTableControls::rowHeader(5)) << QRect(10, 105, 0, 0) << "m = 5";
+    QTest::newRow(MinFunctionTableControls::rowHeader(6)) << QRect(10, 125, 0, 0) << "m = 6";
+    QTest::newRow(MinFunctionTableControls::rules[0]) << QRect(48, 40, 150, 2) << "";
+    QTest::newRow(MinFunctionTableControls::rules[1]) << QRect(48, 24, 2, 113) << "";
+    QTest::newRow(MinFunctionTableControls::rules[2]) << QRect(98, 24, 2, 113) << "";
+    QTest::newRow(MinFunctionTableControls::rules[3]) << QRect(148, 24, 2, 113) << "";
+    QTest::newRow(MinFunctionTableControls::rules[4]) << QRect(198, 24, 2, 113) << "";
+    QTest::newRow(MinFunctionTableControls::cell(2, 1)) << QRect(50, 45, 48, 13) << "7";
+    QTest::newRow(MinFunctionTableControls::cell(3, 1)) << QRect(50, 65, 48, 13) << "13";
+    QTest::newRow(MinFunctionTableControls::cell(4, 1)) << QRect(50, 85, 48, 13) << "23";
+    QTest::newRow(MinFunctionTableControls::cell(4, 2)) << QRect(100, 85, 48, 13) << "37";
+    QTest::newRow(MinFunctionTableControls::cell(4, 3)) << QRect(150, 85, 48, 13) << "07";
+    QTest::newRow(MinFunctionTableControls::cell(5, 1)) << QRect(50, 105, 48, 13) << "45";
+    QTest::newRow(MinFunctionTableControls::cell(5, 2)) << QRect(100, 105, 48, 13) << "75";
+    QTest::newRow(MinFunctionTableControls::cell(5, 3)) << QRect(150, 105, 48, 13) << "67";
+    QTest::newRow(MinFunctionTableControls::cell(6, 1)) << QRect(50, 125, 48, 13) << "103";
+    QTest::newRow(MinFunctionTableControls::cell(6, 2)) << QRect(100, 125, 48, 13) << "127";
+    QTest::newRow(MinFunctionTableControls::cell(6, 3)) << QRect(150, 125, 48, 13) << "147";
     QTest::newRow("RichEdit1") << QRect(200, 30, 45, 110) << "";
-    QTest::newRow("Button1") << QRect(8, 145, 233, 25) << "Возврат";
+    QTest::newRow(MinFunctionTableControls::back) << QRect(8, 145, 233, 25) << "Возврат";
 }
 
 // The table as "Посмотреть минимальные функции" shows it.
@@ -80,7 +90,7 @@ void TestMinFunctionTable::grid()
     SetupDriver d(w);
     d.launch();
     d.run(QStringLiteral("m4 t1"));
-    gui::click(d.setup(), "Button5");
+    gui::click(d.setup(), CodeSetupControls::minFunctions);
     MinFunctionTable *table = d.table();
     QVERIFY(table->isVisible());
     QVERIFY(table->isModal());
@@ -98,7 +108,7 @@ void TestMinFunctionTable::legend()
     SetupDriver d(w);
     d.launch();
     d.run(QStringLiteral("m2 t1"));
-    gui::click(d.setup(), "Button5");
+    gui::click(d.setup(), CodeSetupControls::minFunctions);
     auto *legend = gui::control<QTextEdit>(d.table(), "RichEdit1");
     QVERIFY(legend);
     QVERIFY(!legend->isEnabled());
@@ -115,25 +125,54 @@ void TestMinFunctionTable::highlight_data()
     QTest::addColumn<QString>("steps"); // "state:m,t" sets the state and opens the table directly
     QTest::addColumn<QStringList>("red");
 
-    QTest::newRow("m = 2") << "m2 t1" << QStringList{ "Label1", "Label6", "StaticText1" };
-    QTest::newRow("m = 3") << "m3 t1" << QStringList{ "Label2", "Label6", "StaticText2" };
+    QTest::newRow("m = 2") << "m2 t1"
+                           << QStringList{ MinFunctionTableControls::rowHeader(2),
+                                           MinFunctionTableControls::columnHeader(1),
+                                           MinFunctionTableControls::cell(2, 1) };
+    QTest::newRow("m = 3") << "m3 t1"
+                           << QStringList{ MinFunctionTableControls::rowHeader(3),
+                                           MinFunctionTableControls::columnHeader(1),
+                                           MinFunctionTableControls::cell(3, 1) };
     QTest::newRow("m = 4, t = 3") << "m4 t3"
-                                  << QStringList{ "Label3",     "Label6",      "Label7",
-                                                  "Label8",     "StaticText3", "StaticText4",
-                                                  "StaticText5" };
+                                  << QStringList{ MinFunctionTableControls::rowHeader(4),
+                                                  MinFunctionTableControls::columnHeader(1),
+                                                  MinFunctionTableControls::columnHeader(2),
+                                                  MinFunctionTableControls::columnHeader(3),
+                                                  MinFunctionTableControls::cell(4, 1),
+                                                  MinFunctionTableControls::cell(4, 2),
+                                                  MinFunctionTableControls::cell(4, 3) };
     QTest::newRow("m = 5, t = 2") << "m5 t2"
-                                  << QStringList{ "Label4", "Label6", "Label7", "StaticText6",
-                                                  "StaticText7" };
+                                  << QStringList{ MinFunctionTableControls::rowHeader(5),
+                                                  MinFunctionTableControls::columnHeader(1),
+                                                  MinFunctionTableControls::columnHeader(2),
+                                                  MinFunctionTableControls::cell(5, 1),
+                                                  MinFunctionTableControls::cell(5, 2) };
     QTest::newRow("m = 5, t = 2 with the extra root")
             << "m5 t2 root"
-            << QStringList{ "Label4", "Label6", "Label7", "StaticText6", "StaticText7" };
-    QTest::newRow("m = 6, t = 1") << "m6 t1" << QStringList{ "Label5", "Label6", "StaticText9" };
+            << QStringList{ MinFunctionTableControls::rowHeader(5),
+                            MinFunctionTableControls::columnHeader(1),
+                            MinFunctionTableControls::columnHeader(2),
+                            MinFunctionTableControls::cell(5, 1),
+                            MinFunctionTableControls::cell(5, 2) };
+    QTest::newRow("m = 6, t = 1") << "m6 t1"
+                                  << QStringList{ MinFunctionTableControls::rowHeader(6),
+                                                  MinFunctionTableControls::columnHeader(1),
+                                                  MinFunctionTableControls::cell(6, 1) };
     QTest::newRow("shown again for another code")
-            << "m6 t3 table m4 t1" << QStringList{ "Label3", "Label6", "StaticText3" };
+            << "m6 t3 table m4 t1"
+            << QStringList{ MinFunctionTableControls::rowHeader(4),
+                            MinFunctionTableControls::columnHeader(1),
+                            MinFunctionTableControls::cell(4, 1) };
     QTest::newRow("m = 0, t = 0") << "state:0,0" << QStringList{};
     QTest::newRow("m = 4, t = 0") << "state:4,0" << QStringList{};
-    QTest::newRow("m = 2, t = 0") << "state:2,0" << QStringList{ "Label1", "Label6", "StaticText1" };
-    QTest::newRow("m = 3, t = 3") << "state:3,3" << QStringList{ "Label2", "Label6", "StaticText2" };
+    QTest::newRow("m = 2, t = 0") << "state:2,0"
+                                  << QStringList{ MinFunctionTableControls::rowHeader(2),
+                                                  MinFunctionTableControls::columnHeader(1),
+                                                  MinFunctionTableControls::cell(2, 1) };
+    QTest::newRow("m = 3, t = 3") << "state:3,3"
+                                  << QStringList{ MinFunctionTableControls::rowHeader(3),
+                                                  MinFunctionTableControls::columnHeader(1),
+                                                  MinFunctionTableControls::cell(3, 1) };
 }
 
 void TestMinFunctionTable::highlight()
@@ -156,7 +195,7 @@ void TestMinFunctionTable::highlight()
     } else {
         d.run(steps);
         QVERIFY(!QTest::currentTestFailed());
-        gui::click(d.setup(), "Button5");
+        gui::click(d.setup(), CodeSetupControls::minFunctions);
     }
     QVERIFY(d.table()->isVisible());
 

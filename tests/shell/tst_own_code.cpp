@@ -29,6 +29,14 @@
 #include "oracle/gf2.h"
 #include "support/catalogue_codes.h"
 #include "support/code_setup_driver.h"
+#include "support/controls/code_setup_controls.h"
+#include "support/controls/decoder_controls.h"
+#include "support/controls/encoder_controls.h"
+#include "support/controls/error_window_controls.h"
+#include "support/controls/info_entry_controls.h"
+#include "support/controls/main_window_controls.h"
+#include "support/controls/picker_controls.h"
+#include "support/controls/result_controls.h"
 #include "support/gui_support.h"
 #include "support/marked_wording.h"
 
@@ -72,7 +80,7 @@ public:
         if (!w.codeSetupWindow().isVisible()) {
             w.mainWindow().show();
             gui::settle();
-            gui::click(&w.mainWindow(), "Button1");
+            gui::click(&w.mainWindow(), MainWindowControls::start);
         }
         QTest::keyClick(&w.codeSetupWindow(), Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier);
         gui::settle();
@@ -114,10 +122,11 @@ public:
 
     void enterInformation(const std::string &info)
     {
-        gui::click(&w.codeSetupWindow(), "Button3");
+        gui::click(&w.codeSetupWindow(), CodeSetupControls::enterInfo);
         for (char symbol : info)
-            gui::click(&w.infoEntryWindow(), symbol == '1' ? "Button3" : "Button4");
-        gui::click(&w.infoEntryWindow(), "Button1");
+            gui::click(&w.infoEntryWindow(),
+                       symbol == '1' ? InfoEntryControls::one : InfoEntryControls::zero);
+        gui::click(&w.infoEntryWindow(), InfoEntryControls::store);
     }
 
     // The encoder run through, the word on to the decoder, the symbols at
@@ -128,24 +137,24 @@ public:
         const int k = exercise.code.k;
         const int nk = exercise.code.nk;
         const int n = exercise.code.n;
-        gui::click(&w.codeSetupWindow(), "Button4");
+        gui::click(&w.codeSetupWindow(), CodeSetupControls::proceed);
         Form &encoder = w.encoderWindow(exercise.parity());
         QVERIFY(encoder.isVisible());
         for (int i = 0; i < 2 * k; ++i)
-            gui::click(&encoder, "Button1");
+            gui::click(&encoder, EncoderControls::step);
         for (int i = 0; i < nk; ++i)
-            gui::click(&encoder, "Button2");
-        gui::click(&encoder, "Button3");
+            gui::click(&encoder, EncoderControls::pushRemainder);
+        gui::click(&encoder, EncoderControls::toDecoder);
         Form &decoder = w.decoderWindow(exercise.parity());
         QVERIFY(decoder.isVisible());
-        gui::click(&decoder, "Button6");
+        gui::click(&decoder, DecoderControls::errors);
         for (int position : flips)
             gui::click(&w.errorWindow(),
                        QStringLiteral("Label%1").arg(position).toLatin1().constData());
-        gui::click(&w.errorWindow(), "Button1");
+        gui::click(&w.errorWindow(), ErrorWindowControls::back);
         for (int i = 0; i < 2 * n; ++i)
-            gui::click(&decoder, "Button1");
-        gui::click(&decoder, "Button2");
+            gui::click(&decoder, DecoderControls::step);
+        gui::click(&decoder, DecoderControls::result);
     }
 
     ProgramWindows &w;
@@ -288,14 +297,14 @@ void TestOwnCode::goodEntriesShowTheCode()
     QCOMPARE(code.dmin, bruteDistance(g, n));
     // The setup window shows the code; m and t are no numbers of it.
     Form &setup = windows.codeSetupWindow();
-    QCOMPARE(gui::text(&setup, "Panel3"), QStringLiteral("—"));
-    QCOMPARE(gui::text(&setup, "Panel7"), QStringLiteral("—"));
-    QCOMPARE(gui::text(&setup, "Panel5"), QString::number(n));
-    QCOMPARE(gui::text(&setup, "Panel9"), QString::number(code.dmin));
-    QCOMPARE(gui::text(&setup, "Panel11"), bits);
-    QCOMPARE(gui::text(&setup, "Panel13"), QString::number(degree));
-    QCOMPARE(gui::text(&setup, "Panel15"), QString::number(n - degree));
-    QVERIFY(!gui::button(&setup, "Button5")->isEnabled());
+    QCOMPARE(gui::text(&setup, CodeSetupControls::m), QStringLiteral("—"));
+    QCOMPARE(gui::text(&setup, CodeSetupControls::t), QStringLiteral("—"));
+    QCOMPARE(gui::text(&setup, CodeSetupControls::n), QString::number(n));
+    QCOMPARE(gui::text(&setup, CodeSetupControls::dmin), QString::number(code.dmin));
+    QCOMPARE(gui::text(&setup, CodeSetupControls::generator), bits);
+    QCOMPARE(gui::text(&setup, CodeSetupControls::nk), QString::number(degree));
+    QCOMPARE(gui::text(&setup, CodeSetupControls::k), QString::number(n - degree));
+    QVERIFY(!gui::button(&setup, CodeSetupControls::minFunctions)->isEnabled());
 }
 
 void TestOwnCode::badEntriesChangeNothing_data()
@@ -384,7 +393,7 @@ void TestOwnCode::aKnownGeneratorIsPickedWithItsSource()
     QCOMPARE(gui::text(dialog, "Distance"), QStringLiteral("Минимальное расстояние d min = 7"));
     driver.take();
     QCOMPARE(windows.session().ownCode()->name, std::string("Golay (23, 12)"));
-    QCOMPARE(gui::text(&windows.codeSetupWindow(), "Panel1"),
+    QCOMPARE(gui::text(&windows.codeSetupWindow(), CodeSetupControls::status),
              QStringLiteral("Свой код: Golay (23, 12)"));
 
     // A CRC is offered by its message length; an edited generator has no name.
@@ -441,7 +450,7 @@ void TestOwnCode::aTypedKnownGeneratorIsTheListsEntry()
     QCOMPARE(gui::control<QLineEdit>(dialog, "GeneratorEntry")->text(), typed);
     driver.take();
     QCOMPARE(QString::fromStdString(windows.session().ownCode()->name), name);
-    QCOMPARE(gui::text(&windows.codeSetupWindow(), "Panel1"),
+    QCOMPARE(gui::text(&windows.codeSetupWindow(), CodeSetupControls::status),
              name.isEmpty() ? QStringLiteral("Свой код") : QStringLiteral("Свой код: ") + name);
 }
 
@@ -482,9 +491,10 @@ void TestOwnCode::catalogueGeneratorGivesTheCatalogueValues()
     received.back() ^= 1;
     QCOMPARE(exercise.received, received);
     QCOMPARE(exercise.remainder, gf2::remainderStages(received, code.g));
-    QCOMPARE(gui::text(&windows.resultWindow(), "Label1"), QStringLiteral("Все ошибки обнаружены"));
+    QCOMPARE(gui::text(&windows.resultWindow(), ResultControls::verdict),
+             QStringLiteral("Все ошибки обнаружены"));
     // The multiplicity corrected, from the true distance, is the catalogue's t.
-    QCOMPARE(gui::text(&windows.resultWindow(), "Panel1"), QString::number(code.t));
+    QCOMPARE(gui::text(&windows.resultWindow(), ResultControls::corrected), QString::number(code.t));
 
     // The record: the catalogue's lines of the code, less m, t and the extra
     // root, and a line that names the own code.
@@ -508,8 +518,8 @@ void TestOwnCode::catalogueGeneratorGivesTheCatalogueValues()
     const std::optional<std::size_t> known = knownGeneratorOf(own->g);
     const std::string name = known ? knownGenerators()[*known].name : "";
     QCOMPARE(own->name, name);
-    expected.insert(expected.begin() + 3, { marked(LabText::Code),
-                                        marked(LabText::OwnCode) + (known ? ", " + name : "") });
+    expected.insert(expected.begin() + 3,
+                    { marked(LabText::Code), marked(LabText::OwnCode) + (known ? ", " + name : "") });
     QCOMPARE(owned.size(), expected.size());
     for (std::size_t i = 0; i < owned.size(); ++i) {
         QCOMPARE(owned[i].name, expected[i].name);
@@ -624,7 +634,7 @@ void TestOwnCode::aLongGeneratorGetsThePropertiesAlone()
     gui::settle();
 
     m_boxes->calls.clear();
-    gui::click(&windows.codeSetupWindow(), "Button4");
+    gui::click(&windows.codeSetupWindow(), CodeSetupControls::proceed);
     QCOMPARE(m_boxes->calls.size(), std::size_t(1));
     QVERIFY(m_boxes->calls.front().text.startsWith(QStringLiteral("У этого кода нет схем")));
     QVERIFY(!windows.encoderWindow(Parity::Even).isVisible());
@@ -642,18 +652,18 @@ void TestOwnCode::aWordOf40SymbolsStandsUnderTheSentWord()
     driver.type(QStringLiteral("100000111"), Kind::K, 32);
     driver.take();
     driver.enterInformation(someInformation(32));
-    gui::click(&windows.codeSetupWindow(), "Button4");
+    gui::click(&windows.codeSetupWindow(), CodeSetupControls::proceed);
     Form &encoder = windows.encoderWindow(windows.session().exercise().parity());
     for (int i = 0; i < 64; ++i)
-        gui::click(&encoder, "Button1");
+        gui::click(&encoder, EncoderControls::step);
     for (int i = 0; i < 8; ++i)
-        gui::click(&encoder, "Button2");
-    gui::click(&encoder, "Button3");
-    gui::click(&windows.decoderWindow(windows.session().exercise().parity()), "Button6");
+        gui::click(&encoder, EncoderControls::pushRemainder);
+    gui::click(&encoder, EncoderControls::toDecoder);
+    gui::click(&windows.decoderWindow(windows.session().exercise().parity()), DecoderControls::errors);
 
     ErrorWindow &errors = windows.errorWindow();
     QVERIFY(errors.isVisible());
-    auto *panel = gui::control<QLabel>(&errors, "Panel1");
+    auto *panel = gui::control<QLabel>(&errors, ErrorWindowControls::sent);
     QCOMPARE(panel->text(), QString::fromStdString(windows.session().exercise().sent));
     QCOMPARE(panel->width(), 415);
     QCOMPARE(panel->fontMetrics().horizontalAdvance(panel->text()), 6 * 40);
@@ -665,9 +675,9 @@ void TestOwnCode::aWordOf40SymbolsStandsUnderTheSentWord()
         else
             QCOMPARE(label->geometry(), QRect((415 - 6 * 40) / 2 + 6 * (i - 1), 40, 6, 13));
     }
-    gui::click(&errors, "Label40");
-    QCOMPARE(gui::text(&errors, "StaticText1"), QStringLiteral("1"));
-    gui::click(&errors, "Button1");
+    gui::click(&errors, ErrorWindowControls::symbol(40));
+    QCOMPARE(gui::text(&errors, ErrorWindowControls::errorCount), QStringLiteral("1"));
+    gui::click(&errors, ErrorWindowControls::back);
     QCOMPARE(windows.session().exercise().flips, std::vector<int>{ 39 });
 }
 
@@ -680,15 +690,15 @@ void TestOwnCode::pickingMLeavesTheOwnCode()
     driver.type(QStringLiteral("110001110101"), Kind::N, 23);
     driver.take();
     QVERIFY(windows.session().ownCode());
-    gui::click(&windows.codeSetupWindow(), "Button1");
-    gui::click(&windows.mPicker(), "Button4");
-    gui::click(&windows.mPicker(), "Button1");
+    gui::click(&windows.codeSetupWindow(), CodeSetupControls::chooseM);
+    gui::click(&windows.mPicker(), MPickerControls::digit(4));
+    gui::click(&windows.mPicker(), MPickerControls::back);
     QVERIFY(!windows.session().ownCode());
     QCOMPARE(windows.session().code().m, 4);
     QCOMPARE(windows.session().code().n, 15);
-    QCOMPARE(gui::text(&windows.codeSetupWindow(), "Panel3"), QStringLiteral("4"));
-    QCOMPARE(gui::text(&windows.codeSetupWindow(), "Panel7"), QStringLiteral("0"));
-    QCOMPARE(gui::text(&windows.codeSetupWindow(), "Panel1"), QString());
+    QCOMPARE(gui::text(&windows.codeSetupWindow(), CodeSetupControls::m), QStringLiteral("4"));
+    QCOMPARE(gui::text(&windows.codeSetupWindow(), CodeSetupControls::t), QStringLiteral("0"));
+    QCOMPARE(gui::text(&windows.codeSetupWindow(), CodeSetupControls::status), QString());
 }
 
 QTEST_MAIN(TestOwnCode)

@@ -8,6 +8,8 @@
 #include <QTest>
 
 #include "support/code_setup_driver.h"
+#include "support/controls/code_setup_controls.h"
+#include "support/controls/picker_controls.h"
 #include "widgets/label.h"
 #include "widgets/panel.h"
 
@@ -32,38 +34,26 @@ void TestPickers::layout_data()
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<QString>("caption");
 
-    QTest::newRow("m Panel1") << "m"
-                              << "Panel1" << QRect(0, 0, 250, 25) << "Задайте \"m\"";
-    QTest::newRow("m Button2") << "m"
-                               << "Button2" << QRect(10, 32, 30, 25) << "2";
-    QTest::newRow("m Button3") << "m"
-                               << "Button3" << QRect(60, 32, 30, 25) << "3";
-    QTest::newRow("m Button4") << "m"
-                               << "Button4" << QRect(110, 32, 30, 25) << "4";
-    QTest::newRow("m Button5") << "m"
-                               << "Button5" << QRect(160, 32, 30, 25) << "5";
-    QTest::newRow("m Button6") << "m"
-                               << "Button6" << QRect(210, 32, 30, 25) << "6";
-    QTest::newRow("m Label1") << "m"
-                              << "Label1" << QRect(0, 64, 125, 13) << "m = 0";
-    QTest::newRow("m Label2") << "m"
-                              << "Label2" << QRect(126, 64, 125, 13) << "n = 0";
-    QTest::newRow("m Button1") << "m"
-                               << "Button1" << QRect(16, 88, 223, 25) << "Возврат ";
-    QTest::newRow("t Panel1") << "t"
-                              << "Panel1" << QRect(0, 0, 250, 25) << "Задайте \"t\"";
-    QTest::newRow("t Button2") << "t"
-                               << "Button2" << QRect(8, 32, 75, 25) << "1";
-    QTest::newRow("t Button3") << "t"
-                               << "Button3" << QRect(88, 32, 75, 25) << "2";
-    QTest::newRow("t Button4") << "t"
-                               << "Button4" << QRect(168, 32, 75, 25) << "3";
-    QTest::newRow("t Label1") << "t"
-                              << "Label1" << QRect(0, 64, 125, 13) << "t = 0";
-    QTest::newRow("t Label2") << "t"
-                              << "Label2" << QRect(126, 64, 125, 13) << "d min = 0";
-    QTest::newRow("t Button1") << "t"
-                               << "Button1" << QRect(8, 88, 233, 25) << "Возврат";
+    QTest::newRow("m Panel1") << "m" << MPickerControls::title << QRect(0, 0, 250, 25)
+                              << "Задайте \"m\"";
+    QTest::newRow("m Button2") << "m" << MPickerControls::digit(2) << QRect(10, 32, 30, 25) << "2";
+    QTest::newRow("m Button3") << "m" << MPickerControls::digit(3) << QRect(60, 32, 30, 25) << "3";
+    QTest::newRow("m Button4") << "m" << MPickerControls::digit(4) << QRect(110, 32, 30, 25) << "4";
+    QTest::newRow("m Button5") << "m" << MPickerControls::digit(5) << QRect(160, 32, 30, 25) << "5";
+    QTest::newRow("m Button6") << "m" << MPickerControls::digit(6) << QRect(210, 32, 30, 25) << "6";
+    QTest::newRow("m Label1") << "m" << MPickerControls::value << QRect(0, 64, 125, 13) << "m = 0";
+    QTest::newRow("m Label2") << "m" << MPickerControls::consequence << QRect(126, 64, 125, 13)
+                              << "n = 0";
+    QTest::newRow("m Button1") << "m" << MPickerControls::back << QRect(16, 88, 223, 25) << "Возврат ";
+    QTest::newRow("t Panel1") << "t" << TPickerControls::title << QRect(0, 0, 250, 25)
+                              << "Задайте \"t\"";
+    QTest::newRow("t Button2") << "t" << TPickerControls::digit(1) << QRect(8, 32, 75, 25) << "1";
+    QTest::newRow("t Button3") << "t" << TPickerControls::digit(2) << QRect(88, 32, 75, 25) << "2";
+    QTest::newRow("t Button4") << "t" << TPickerControls::digit(3) << QRect(168, 32, 75, 25) << "3";
+    QTest::newRow("t Label1") << "t" << TPickerControls::value << QRect(0, 64, 125, 13) << "t = 0";
+    QTest::newRow("t Label2") << "t" << TPickerControls::consequence << QRect(126, 64, 125, 13)
+                              << "d min = 0";
+    QTest::newRow("t Button1") << "t" << TPickerControls::back << QRect(8, 88, 233, 25) << "Возврат";
 }
 
 void TestPickers::layout()
@@ -75,7 +65,8 @@ void TestPickers::layout()
     ProgramWindows w;
     SetupDriver d(w);
     d.launch();
-    gui::click(d.setup(), window == QStringLiteral("m") ? "Button1" : "Button2");
+    gui::click(d.setup(),
+               window == QStringLiteral("m") ? CodeSetupControls::chooseM : CodeSetupControls::chooseT);
     Form *picker = window == QStringLiteral("m") ? static_cast<Form *>(d.mPicker()) : d.tPicker();
     QVERIFY(picker->isVisible());
     QCOMPARE(picker->size(), QSize(250, 118));
@@ -108,36 +99,37 @@ void TestPickers::mPickerLabels()
     SetupDriver d(w);
     d.launch();
     auto shown = [&] {
-        return gui::text(d.mPicker(), "Label1") + QLatin1Char('/') + gui::text(d.mPicker(), "Label2");
+        return gui::text(d.mPicker(), MPickerControls::value) + QLatin1Char('/')
+                + gui::text(d.mPicker(), MPickerControls::consequence);
     };
 
-    gui::click(d.setup(), "Button1");
+    gui::click(d.setup(), CodeSetupControls::chooseM);
     QCOMPARE(shown(), QStringLiteral("m = 0/n = 0"));
-    gui::click(d.mPicker(), "Button5");
+    gui::click(d.mPicker(), MPickerControls::digit(5));
     QCOMPARE(shown(), QStringLiteral("m = 5/n = 31"));
     QCOMPARE(w.session().code().m, 5);
     QCOMPARE(w.session().code().n, 31);
     // The setup window learns the values when the picker closes.
-    QCOMPARE(gui::text(d.setup(), "Panel3"), QStringLiteral("0"));
-    gui::click(d.mPicker(), "Button3");
-    gui::click(d.mPicker(), "Button6");
+    QCOMPARE(gui::text(d.setup(), CodeSetupControls::m), QStringLiteral("0"));
+    gui::click(d.mPicker(), MPickerControls::digit(3));
+    gui::click(d.mPicker(), MPickerControls::digit(6));
     QCOMPARE(shown(), QStringLiteral("m = 6/n = 63"));
-    gui::click(d.mPicker(), "Button1");
+    gui::click(d.mPicker(), MPickerControls::back);
     QVERIFY(!d.mPicker()->isVisible());
-    QCOMPARE(gui::text(d.setup(), "Panel3"), QStringLiteral("6"));
-    QCOMPARE(gui::text(d.setup(), "Panel5"), QStringLiteral("63"));
+    QCOMPARE(gui::text(d.setup(), CodeSetupControls::m), QStringLiteral("6"));
+    QCOMPARE(gui::text(d.setup(), CodeSetupControls::n), QStringLiteral("63"));
 
-    gui::click(d.setup(), "Panel3");
+    gui::click(d.setup(), CodeSetupControls::m);
     QCOMPARE(shown(), QStringLiteral("m = 6/n = 63"));
-    gui::click(d.mPicker(), "Button1");
+    gui::click(d.mPicker(), MPickerControls::back);
 
     // A new exercise starts with m = 0 and so with fresh labels.
     d.run(QStringLiteral("close launch"));
-    gui::click(d.setup(), "Button1");
+    gui::click(d.setup(), CodeSetupControls::chooseM);
     QCOMPARE(shown(), QStringLiteral("m = 0/n = 0"));
-    gui::click(d.mPicker(), "Button1");
+    gui::click(d.mPicker(), MPickerControls::back);
     QCOMPARE(w.session().code().m, 0);
-    QCOMPARE(gui::text(d.setup(), "Panel3"), QStringLiteral("0"));
+    QCOMPARE(gui::text(d.setup(), CodeSetupControls::m), QStringLiteral("0"));
 }
 
 void TestPickers::tPicker_data()
@@ -197,24 +189,27 @@ void TestPickers::tPicker()
     QVERIFY(!QTest::currentTestFailed());
     const int tBefore = w.session().code().t;
 
-    gui::click(d.setup(), "Panel7");
+    gui::click(d.setup(), CodeSetupControls::t);
     ParameterPicker *picker = d.tPicker();
     QVERIFY(picker->isVisible());
-    QCOMPARE(gui::text(picker, "Label1") + QLatin1Char('/') + gui::text(picker, "Label2"), labels);
+    QCOMPARE(gui::text(picker, TPickerControls::value) + QLatin1Char('/')
+                     + gui::text(picker, TPickerControls::consequence),
+             labels);
     QString digits;
-    for (const char *name : { "Button2", "Button3", "Button4" })
+    for (const char *name :
+         { TPickerControls::digit(1), TPickerControls::digit(2), TPickerControls::digit(3) })
         digits += gui::button(picker, name)->isEnabled() ? QLatin1Char('+') : QLatin1Char('-');
     QCOMPARE(digits, enabled);
     // Showing the picker changes nothing in the state.
     QCOMPARE(w.session().code().t, tBefore);
 
-    gui::click(picker, "Button1");
+    gui::click(picker, TPickerControls::back);
     QVERIFY(!picker->isVisible());
     const QString state =
             QStringLiteral("%1/%2").arg(w.session().code().t).arg(w.session().code().dmin);
     QCOMPARE(state, afterClose);
-    const QString panels =
-            gui::text(d.setup(), "Panel7") + QLatin1Char('/') + gui::text(d.setup(), "Panel9");
+    const QString panels = gui::text(d.setup(), CodeSetupControls::t) + QLatin1Char('/')
+            + gui::text(d.setup(), CodeSetupControls::dmin);
     QCOMPARE(panels, afterClose);
 }
 
@@ -227,24 +222,24 @@ void TestPickers::pickerStaysOpenBesideSetup()
     gui::MessageBoxRecorder boxes;
     d.launch();
     d.run(QStringLiteral("m4"));
-    gui::click(d.setup(), "Button2");
-    gui::click(d.tPicker(), "Button4");
+    gui::click(d.setup(), CodeSetupControls::chooseT);
+    gui::click(d.tPicker(), TPickerControls::digit(3));
     QCOMPARE(w.session().code().t, 3);
     QCOMPARE(w.session().code().dmin, 7);
     // The student clicks the setup window while the picker is still open.
     d.setup()->activateWindow();
     gui::settle();
     QVERIFY(d.tPicker()->isVisible());
-    QCOMPARE(gui::text(d.setup(), "Panel11"), QStringLiteral("10100110111"));
+    QCOMPARE(gui::text(d.setup(), CodeSetupControls::generator), QStringLiteral("10100110111"));
     d.toggleRoot();
-    QCOMPARE(gui::text(d.setup(), "Panel9"), QStringLiteral("8"));
+    QCOMPARE(gui::text(d.setup(), CodeSetupControls::dmin), QStringLiteral("8"));
     QCOMPARE(boxes.calls.size(), std::size_t(1));
     // Closing the picker puts back the distance it shows.
     d.tPicker()->activateWindow();
     gui::settle();
-    gui::click(d.tPicker(), "Button1");
-    QCOMPARE(gui::text(d.setup(), "Panel9"), QStringLiteral("7"));
-    QCOMPARE(gui::text(d.setup(), "Panel11"), QStringLiteral("10100110111"));
+    gui::click(d.tPicker(), TPickerControls::back);
+    QCOMPARE(gui::text(d.setup(), CodeSetupControls::dmin), QStringLiteral("7"));
+    QCOMPARE(gui::text(d.setup(), CodeSetupControls::generator), QStringLiteral("10100110111"));
 }
 
 QTEST_MAIN(TestPickers)

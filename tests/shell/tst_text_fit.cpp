@@ -32,6 +32,7 @@
 #include "frame/student_dialog.h"
 #include "shell/variant_dialogs.h"
 #include "support/circuit_windows.h"
+#include "support/controls/encoder_controls.h"
 #include "support/exercise_walk.h"
 #include "support/gui_support.h"
 #include "support/practice_presses.h"
@@ -382,9 +383,9 @@ void TestTextFit::longestInformationWordPassesOnlyTheRightEdge()
     const CatalogueCode &code = catalogueCode("m6 t1");
     EncoderWindow *encoder = gui::openEncoder(windows, code, std::string(code.k(), '1'));
     for (int i = 0; i < 2 * code.k() - 1; ++i)
-        gui::click(encoder, "Button1");
-    QLabel *word = gui::control<QLabel>(encoder, "Label4");
-    QLabel *pointer = gui::control<QLabel>(encoder, "Label5");
+        gui::click(encoder, EncoderControls::step);
+    QLabel *word = gui::control<QLabel>(encoder, EncoderControls::info);
+    QLabel *pointer = gui::control<QLabel>(encoder, EncoderControls::pointer);
     QVERIFY(pointer->isVisible());
     QVERIFY(inWindow(word).right() >= encoder->width());
     QVERIFY(inWindow(pointer).right() >= encoder->width());

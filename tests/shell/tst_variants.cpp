@@ -40,6 +40,14 @@
 #include "shell/parameter_picker.h"
 #include "shell/variant_dialogs.h"
 #include "support/circuit_windows.h"
+#include "support/controls/code_setup_controls.h"
+#include "support/controls/decoder_controls.h"
+#include "support/controls/encoder_controls.h"
+#include "support/controls/error_window_controls.h"
+#include "support/controls/info_entry_controls.h"
+#include "support/controls/main_window_controls.h"
+#include "support/controls/picker_controls.h"
+#include "support/controls/result_controls.h"
 #include "support/file_dialog_answer.h"
 #include "support/gui_support.h"
 #include "widgets/message_boxes.h"
@@ -245,50 +253,50 @@ void TestVariants::setupRefusesAnyOtherChoice()
         return true;
     });
     QVERIFY(typeVariant(windows, QString::number(number)));
-    press(&windows.mainWindow(), "Button1");
+    press(&windows.mainWindow(), MainWindowControls::start);
     CodeSetupWindow &setup = windows.codeSetupWindow();
     QVERIFY(setup.isVisible());
     // The variant's code and word are set and shown.
-    QCOMPARE(gui::text(&setup, "Panel3"), QString::number(variant.m));
-    QCOMPARE(gui::text(&setup, "Panel7"), QString::number(variant.t));
-    QCOMPARE(gui::text(&setup, "Panel9"), QString::number(variant.dmin()));
-    QCOMPARE(gui::text(&setup, "Panel11"), QString::fromStdString(variant.g));
-    QCOMPARE(gui::text(&setup, "Pane20"), QString::fromStdString(variant.info));
+    QCOMPARE(gui::text(&setup, CodeSetupControls::m), QString::number(variant.m));
+    QCOMPARE(gui::text(&setup, CodeSetupControls::t), QString::number(variant.t));
+    QCOMPARE(gui::text(&setup, CodeSetupControls::dmin), QString::number(variant.dmin()));
+    QCOMPARE(gui::text(&setup, CodeSetupControls::generator), QString::fromStdString(variant.g));
+    QCOMPARE(gui::text(&setup, CodeSetupControls::info), QString::fromStdString(variant.info));
     const Exercise before = windows.session().exercise();
 
     const QString naming = QStringLiteral("вариант %1").arg(number);
     // Another m: its digit key in the m picker.
-    press(&setup, "Button1");
+    press(&setup, CodeSetupControls::chooseM);
     const int otherM = variant.m == 6 ? 5 : 6;
     QTest::keyClick(&windows.mPicker(), Qt::Key(Qt::Key_0 + otherM));
-    press(&windows.mPicker(), "Button1");
+    press(&windows.mPicker(), MPickerControls::back);
     QCOMPARE(said.size(), 1);
     // Another t, and the extra root.
-    press(&setup, "Button2");
+    press(&setup, CodeSetupControls::chooseT);
     QTest::keyClick(&windows.tPicker(), Qt::Key(Qt::Key_0 + (variant.t == 1 ? 2 : 1)));
-    press(&windows.tPicker(), "Button1");
-    gui::click(gui::control<QWidget>(&setup, "Panel9"));
+    press(&windows.tPicker(), TPickerControls::back);
+    gui::click(gui::control<QWidget>(&setup, CodeSetupControls::dmin));
     QCOMPARE(said.size(), 3);
     // Another information word, typed in full.
-    press(&setup, "Button3");
+    press(&setup, CodeSetupControls::enterInfo);
     std::string other = variant.info;
     other.back() = other.back() == '1' ? '0' : '1';
     for (char symbol : other)
         QTest::keyClick(&windows.infoEntryWindow(), symbol == '1' ? Qt::Key_1 : Qt::Key_0);
-    press(&windows.infoEntryWindow(), "Button1");
+    press(&windows.infoEntryWindow(), InfoEntryControls::store);
     QCOMPARE(said.size(), 4);
     for (const QString &text : said)
         QVERIFY2(text.contains(QStringLiteral("Задан %1").arg(naming)), qPrintable(text));
     QCOMPARE(windows.session().exercise().code, before.code);
     QCOMPARE(windows.session().exercise().info, before.info);
-    QCOMPARE(gui::text(&setup, "Panel3"), QString::number(variant.m));
-    QCOMPARE(gui::text(&setup, "Pane20"), QString::fromStdString(variant.info));
+    QCOMPARE(gui::text(&setup, CodeSetupControls::m), QString::number(variant.m));
+    QCOMPARE(gui::text(&setup, CodeSetupControls::info), QString::fromStdString(variant.info));
 
     // The variant's own word is taken without a word said.
-    press(&setup, "Button3");
+    press(&setup, CodeSetupControls::enterInfo);
     for (char symbol : variant.info)
         QTest::keyClick(&windows.infoEntryWindow(), symbol == '1' ? Qt::Key_1 : Qt::Key_0);
-    press(&windows.infoEntryWindow(), "Button1");
+    press(&windows.infoEntryWindow(), InfoEntryControls::store);
     QCOMPARE(said.size(), 4);
 }
 
@@ -310,7 +318,7 @@ void TestVariants::setupShowsTheVariantWhateverTheActivations()
     ProgramWindows windows;
     const Variant variant = *variantOf(firstVariant(Variant::ErrorKind::Flips, 4));
     QVERIFY(typeVariant(windows, QString::number(variant.number)));
-    press(&windows.mainWindow(), "Button1");
+    press(&windows.mainWindow(), MainWindowControls::start);
     if (lateActivation) {
         QEvent late(QEvent::WindowActivate);
         QApplication::sendEvent(&windows.mainWindow(), &late);
@@ -327,28 +335,32 @@ void TestVariants::setupShowsTheVariantWhateverTheActivations()
                              QString::number(variant.k()),      QString::fromStdString(variant.info) };
     const auto panels = [&setup] {
         QStringList texts;
-        for (const char *name :
-             { "Panel3", "Panel5", "Panel7", "Panel9", "Panel11", "Panel13", "Panel15", "Pane20" })
+        for (const char *name : { CodeSetupControls::m, CodeSetupControls::n, CodeSetupControls::t,
+                                  CodeSetupControls::dmin, CodeSetupControls::generator,
+                                  CodeSetupControls::nk, CodeSetupControls::k, CodeSetupControls::info })
             texts << gui::text(&setup, name);
         return texts;
     };
     QCOMPARE(panels(), shown);
 
-    press(&setup, "Button1");
+    press(&setup, CodeSetupControls::chooseM);
     ParameterPicker &mPicker = windows.mPicker();
-    QCOMPARE(gui::text(&mPicker, "Label1"), QStringLiteral("m = %1").arg(variant.m));
-    QCOMPARE(gui::text(&mPicker, "Label2"), QStringLiteral("n = %1").arg(variant.n()));
-    press(&mPicker, "Button1");
-    press(&setup, "Button2");
+    QCOMPARE(gui::text(&mPicker, MPickerControls::value), QStringLiteral("m = %1").arg(variant.m));
+    QCOMPARE(gui::text(&mPicker, MPickerControls::consequence),
+             QStringLiteral("n = %1").arg(variant.n()));
+    press(&mPicker, MPickerControls::back);
+    press(&setup, CodeSetupControls::chooseT);
     ParameterPicker &tPicker = windows.tPicker();
-    QCOMPARE(gui::text(&tPicker, "Label1"), QStringLiteral("t = %1").arg(variant.t));
-    QCOMPARE(gui::text(&tPicker, "Label2"), QStringLiteral("d min = %1").arg(variant.dmin()));
+    QCOMPARE(gui::text(&tPicker, TPickerControls::value), QStringLiteral("t = %1").arg(variant.t));
+    QCOMPARE(gui::text(&tPicker, TPickerControls::consequence),
+             QStringLiteral("d min = %1").arg(variant.dmin()));
     QVERIFY(gui::button(&tPicker, qPrintable(QStringLiteral("Button%1").arg(variant.t + 1)))->isEnabled());
-    press(&tPicker, "Button1");
-    press(&setup, "Button3");
+    press(&tPicker, TPickerControls::back);
+    press(&setup, CodeSetupControls::enterInfo);
     InfoEntryWindow &entry = windows.infoEntryWindow();
-    QVERIFY(gui::text(&entry, "Label2").startsWith(QStringLiteral("Всего %1 символ").arg(variant.k())));
-    press(&entry, "Button5"); // "Назад"
+    QVERIFY(gui::text(&entry, InfoEntryControls::total)
+                    .startsWith(QStringLiteral("Всего %1 символ").arg(variant.k())));
+    press(&entry, InfoEntryControls::back); // "Назад"
     QVERIFY(gui::becomesActive(&setup));
     QCOMPARE(panels(), shown);
 }
@@ -374,26 +386,27 @@ void TestVariants::exerciseMatchesTheKey()
     const AnswerKey key = *answerKeyOf(number);
     const Variant &variant = key.variant;
 
-    press(&windows.mainWindow(), "Button1");
-    press(&windows.codeSetupWindow(), "Button4");
+    press(&windows.mainWindow(), MainWindowControls::start);
+    press(&windows.codeSetupWindow(), CodeSetupControls::proceed);
     const Parity parity = variant.extraRoot ? Parity::Even : Parity::Odd;
     EncoderWindow &encoder = windows.encoderWindow(parity);
     QVERIFY(encoder.isVisible());
     QVERIFY(encoder.windowTitle().endsWith(QStringLiteral(" — вариант %1").arg(number)));
-    press(&encoder, "Button1", 2 * variant.k());
-    press(&encoder, "Button2", variant.nk());
-    press(&encoder, "Button3");
+    press(&encoder, EncoderControls::step, 2 * variant.k());
+    press(&encoder, EncoderControls::pushRemainder, variant.nk());
+    press(&encoder, EncoderControls::toDecoder);
     DecoderWindow &decoder = windows.decoderWindow(parity);
     // The error window shows the variant's error set.
-    press(&decoder, "Button6");
+    press(&decoder, DecoderControls::errors);
     ErrorWindow &errors = windows.errorWindow();
-    QCOMPARE(gui::text(&errors, "StaticText1"), QString::number(key.flippedPositions.size()));
+    QCOMPARE(gui::text(&errors, ErrorWindowControls::errorCount),
+             QString::number(key.flippedPositions.size()));
     for (int position : key.flippedPositions)
         QCOMPARE(gui::text(&errors, qPrintable(QStringLiteral("Label%1").arg(position))),
                  QString(QLatin1Char(key.received[position - 1])));
-    press(&errors, "Button1");
-    press(&decoder, "Button1", 2 * variant.n());
-    press(&decoder, "Button2");
+    press(&errors, ErrorWindowControls::back);
+    press(&decoder, DecoderControls::step, 2 * variant.n());
+    press(&decoder, DecoderControls::result);
     ResultWindow &result = windows.resultWindow();
     QVERIFY(gui::becomesActive(&result));
 
@@ -434,7 +447,7 @@ void TestVariants::exerciseMatchesTheKey()
     QVERIFY2(opening.match(fileText(recordCsv)).hasMatch(), qPrintable(fileText(recordCsv).left(300)));
 
     // The key of that variant alone, written by the key's dialog.
-    press(&result, "Button1");
+    press(&result, ResultControls::finish);
     QVERIFY(gui::becomesActive(&windows.mainWindow()));
     QTest::keyClick(&windows.mainWindow(), Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
     gui::settle();

@@ -12,6 +12,10 @@
 #include <QtTest>
 
 #include "support/code_setup_driver.h"
+#include "support/controls/circuit_controls.h"
+#include "support/controls/code_setup_controls.h"
+#include "support/controls/decoder_controls.h"
+#include "support/controls/encoder_controls.h"
 #include "support/exercise_walk.h"
 #include "support/gui_support.h"
 #include "support/session_signals.h"
@@ -105,15 +109,15 @@ void TestWindowCommands::commandStartsTheRun_data()
         const auto row = [parity](const char *command) -> QTestData & {
             return QTest::addRow("%s, %s", command, parity);
         };
-        row("Продолжить") << even << int(Stage::CodeSet) << "Button4"
+        row("Продолжить") << even << int(Stage::CodeSet) << CodeSetupControls::proceed
                           << "encodingStarted" << true;
-        row("Декодер") << even << int(Stage::Encoded) << "Button3"
+        row("Декодер") << even << int(Stage::Encoded) << EncoderControls::toDecoder
                        << "decodingStarted, wordSent" << false;
-        row("Повторить in the encoder") << even << int(Stage::Encoded) << "Button4"
+        row("Повторить in the encoder") << even << int(Stage::Encoded) << EncoderControls::repeat
                                         << "encodingStarted" << true;
-        row("Кодер") << even << int(Stage::Decoded) << "Button3"
+        row("Кодер") << even << int(Stage::Decoded) << DecoderControls::toEncoder
                      << "encodingStarted" << true;
-        row("Повторить in the decoder") << even << int(Stage::Decoded) << "Button4"
+        row("Повторить in the decoder") << even << int(Stage::Decoded) << DecoderControls::repeat
                                         << "decodingStarted" << false;
     }
 }
@@ -142,14 +146,14 @@ void TestWindowCommands::commandStartsTheRun()
     Form &decoder = w.decoderWindow(parity);
     QWidget *from = d.setup();
     if (stage != int(Stage::CodeSet)) {
-        press(d.setup(), "Button4");
-        press(&encoder, "Button1", 2 * k);
-        press(&encoder, "Button2", n - k);
+        press(d.setup(), CodeSetupControls::proceed);
+        press(&encoder, EncoderControls::step, 2 * k);
+        press(&encoder, EncoderControls::pushRemainder, n - k);
         from = &encoder;
     }
     if (stage == int(Stage::Decoded)) {
-        press(&encoder, "Button3");
-        press(&decoder, "Button1", 2 * n);
+        press(&encoder, EncoderControls::toDecoder);
+        press(&decoder, DecoderControls::step, 2 * n);
         from = &decoder;
     }
     QVERIFY(!QTest::currentTestFailed());
@@ -171,14 +175,16 @@ void TestWindowCommands::commandStartsTheRun()
         QVERIFY(session.encoderRunIsCurrent());
         QVERIFY(session.encoder().history().empty());
         QCOMPARE(session.encoder().information(), session.exercise().info);
-        QCOMPARE(gui::text(&opened, "Label4"), QString::fromStdString(session.exercise().info));
+        QCOMPARE(gui::text(&opened, EncoderControls::info),
+                 QString::fromStdString(session.exercise().info));
     } else {
         QVERIFY(session.decoderRunIsCurrent());
         QVERIFY(session.decoder().history().empty());
         QCOMPARE(session.decoder().receivedWord(), session.exercise().sent);
-        QCOMPARE(gui::text(&opened, "Label4"), QString::fromStdString(session.exercise().sent));
+        QCOMPARE(gui::text(&opened, DecoderControls::received),
+                 QString::fromStdString(session.exercise().sent));
     }
-    QVERIFY(gui::button(&opened, "Button1")->isEnabled());
+    QVERIFY(gui::button(&opened, CircuitControls::step)->isEnabled());
     // Shown again, the window goes on with the same run.
     opened.hide();
     opened.show();
