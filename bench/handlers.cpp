@@ -33,6 +33,8 @@
 #include "encoder/encoder_window.h"
 #include "frame/register_practice.h"
 #include "shell/main_window.h"
+#include "tests/support/controls/decoder_controls.h"
+#include "tests/support/controls/encoder_controls.h"
 
 namespace {
 
@@ -92,10 +94,10 @@ int main(int argc, char *argv[])
     bench::setCode(w.session(), 6, 3, true, randomWord(random, 44));
     w.openEncoder(Parity::Even);
     for (int i = 0; i < 2 * 44; ++i)
-        bench::press(&w.encoderWindow(Parity::Even), "Button1");
+        bench::press(&w.encoderWindow(Parity::Even), EncoderControls::step);
     for (int i = 0; i < 19; ++i)
-        bench::press(&w.encoderWindow(Parity::Even), "Button2");
-    bench::press(&w.encoderWindow(Parity::Even), "Button3");
+        bench::press(&w.encoderWindow(Parity::Even), EncoderControls::pushRemainder);
+    bench::press(&w.encoderWindow(Parity::Even), EncoderControls::toDecoder);
     bench::settle();
     DecoderWindow *decoder = &w.decoderWindow(Parity::Even);
 
@@ -109,7 +111,7 @@ int main(int argc, char *argv[])
     for (int i = 0; i < repetitions; ++i)
         timeOnce(
                 showErrors, [&] { w.errorWindow().close(); },
-                [&] { bench::press(decoder, "Button6"); });
+                [&] { bench::press(decoder, DecoderControls::errors); });
     w.errorWindow().close();
     decoder->hide();
 
@@ -121,10 +123,10 @@ int main(int argc, char *argv[])
     const auto nothing = [] {};
     while (static_cast<int>(step.call.size()) < repetitions) {
         for (int i = 0; i < 2 * 45; ++i)
-            timeOnce(step, nothing, [&] { bench::press(encoder, "Button1"); });
+            timeOnce(step, nothing, [&] { bench::press(encoder, EncoderControls::step); });
         for (int i = 0; i < 18; ++i)
-            timeOnce(push, nothing, [&] { bench::press(encoder, "Button2"); });
-        bench::press(encoder, "Button4"); // "Повторить"
+            timeOnce(push, nothing, [&] { bench::press(encoder, EncoderControls::pushRemainder); });
+        bench::press(encoder, EncoderControls::repeat); // "Повторить"
     }
 
     // The same presses with the protocol open beside the encoder (F7), and
@@ -135,35 +137,37 @@ int main(int argc, char *argv[])
     Timing protocolStep, protocolPush;
     while (static_cast<int>(protocolStep.call.size()) < repetitions) {
         for (int i = 0; i < 2 * 45; ++i)
-            timeOnce(protocolStep, nothing, [&] { bench::press(encoder, "Button1"); });
+            timeOnce(protocolStep, nothing, [&] { bench::press(encoder, EncoderControls::step); });
         for (int i = 0; i < 18; ++i)
-            timeOnce(protocolPush, nothing, [&] { bench::press(encoder, "Button2"); });
-        bench::press(encoder, "Button4");
+            timeOnce(protocolPush, nothing,
+                     [&] { bench::press(encoder, EncoderControls::pushRemainder); });
+        bench::press(encoder, EncoderControls::repeat);
     }
     encoder->hide();
     bench::setCode(w.session(), 6, 3, true, randomWord(random, 44));
     EncoderWindow *evenEncoder = &w.encoderWindow(Parity::Even);
     w.openEncoder(Parity::Even);
     for (int i = 0; i < 2 * 44; ++i)
-        bench::press(evenEncoder, "Button1");
+        bench::press(evenEncoder, EncoderControls::step);
     for (int i = 0; i < 19; ++i)
-        bench::press(evenEncoder, "Button2");
-    bench::press(evenEncoder, "Button3");
+        bench::press(evenEncoder, EncoderControls::pushRemainder);
+    bench::press(evenEncoder, EncoderControls::toDecoder);
     bench::settle();
     decoder->findChild<QAction *>(QStringLiteral("OpenProtocol"))->trigger();
     bench::settle();
     Timing protocolDecoderStep;
     while (static_cast<int>(protocolDecoderStep.call.size()) < repetitions) {
         for (int i = 0; i < 2 * 63; ++i)
-            timeOnce(protocolDecoderStep, nothing, [&] { bench::press(decoder, "Button1"); });
-        bench::press(decoder, "Button4");
+            timeOnce(protocolDecoderStep, nothing,
+                     [&] { bench::press(decoder, DecoderControls::step); });
+        bench::press(decoder, DecoderControls::repeat);
     }
     // Practice: the decoder's protocol asks the next step of the division; a
     // wrong remainder is checked, its wrong digit marked. The circuit is
     // clocked first, as in practice its "Шаг >>" checks a prediction of the
     // register instead.
     for (int i = 0; i < 2 * 30; ++i)
-        bench::press(decoder, "Button1");
+        bench::press(decoder, DecoderControls::step);
     w.session().setPracticeMode(true);
     bench::settle();
     QWidget *decoderProtocol = w.builtWindow(WindowRole::EvenDecoderProtocol);
@@ -270,7 +274,7 @@ int main(int argc, char *argv[])
     while (static_cast<int>(checkWrong.call.size()) < repetitions) {
         while (w.session().encoder().phase() != EncoderEngine::Phase::Finished) {
             if (!practice->asking()) {
-                bench::press(encoder, "Button1");
+                bench::press(encoder, EncoderControls::step);
                 continue;
             }
             timeOnce(
@@ -278,7 +282,7 @@ int main(int argc, char *argv[])
             timeOnce(
                     checkRight, [&] { predict(true); }, [&] { practice->check(); });
         }
-        bench::press(encoder, "Button4");
+        bench::press(encoder, EncoderControls::repeat);
     }
     encoder->hide();
     w.session().setPracticeMode(false);

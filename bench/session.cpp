@@ -21,6 +21,9 @@
 #include "decoder/result_window.h"
 #include "encoder/encoder_window.h"
 #include "shell/main_window.h"
+#include "tests/support/controls/decoder_controls.h"
+#include "tests/support/controls/encoder_controls.h"
+#include "tests/support/controls/result_controls.h"
 
 namespace {
 
@@ -68,19 +71,19 @@ void exercise(ProgramWindows &w, const Code &code, std::mt19937 &random)
     w.openEncoder(code.even ? Parity::Even : Parity::Odd);
     bench::settle();
     for (int i = 0; i < 2 * k; ++i)
-        bench::press(encoder, "Button1");
+        bench::press(encoder, EncoderControls::step);
     bench::settle();
     for (int i = 0; i < nk; ++i)
-        bench::press(encoder, "Button2");
+        bench::press(encoder, EncoderControls::pushRemainder);
     bench::settle();
-    bench::press(encoder, "Button3"); // "Декодер"
+    bench::press(encoder, EncoderControls::toDecoder); // "Декодер"
     bench::settle();
     for (int i = 0; i < 2 * n; ++i)
-        bench::press(decoder, "Button1");
+        bench::press(decoder, DecoderControls::step);
     bench::settle();
-    bench::press(decoder, "Button2"); // "Результат"
+    bench::press(decoder, DecoderControls::result); // "Результат"
     bench::settle();
-    bench::press(&w.resultWindow(), "Button1"); // "Завершить работу"
+    bench::press(&w.resultWindow(), ResultControls::finish); // "Завершить работу"
     bench::settle();
 }
 

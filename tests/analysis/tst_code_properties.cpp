@@ -25,6 +25,8 @@
 #include "support/catalogue_codes.h"
 #include "support/circuit_windows.h"
 #include "support/code_setup_driver.h"
+#include "support/controls/code_setup_controls.h"
+#include "support/controls/picker_controls.h"
 #include "support/gui_support.h"
 #include "support/plot_labels.h"
 #include "support/session_setup.h"
@@ -485,12 +487,12 @@ void TestCodeProperties::openedWithNoActivationInBetween()
     QAction *command = setup->findChild<QAction *>(QStringLiteral("PropertiesAction"));
     QVERIFY(command);
 
-    gui::click(gui::control(setup, "Button1"));
+    gui::click(gui::control(setup, CodeSetupControls::chooseM));
     QVERIFY(gui::becomesActive(driver.mPicker()));
-    gui::click(gui::control(driver.mPicker(), "Button4")); // m = 4
-    gui::click(gui::control(setup, "Button2"));
+    gui::click(gui::control(driver.mPicker(), MPickerControls::digit(4))); // m = 4
+    gui::click(gui::control(setup, CodeSetupControls::chooseT));
     QVERIFY(gui::becomesActive(driver.tPicker()));
-    gui::click(gui::control(driver.tPicker(), "Button3")); // t = 2
+    gui::click(gui::control(driver.tPicker(), TPickerControls::digit(2))); // t = 2
     QVERIFY(QApplication::activeWindow() != setup);
     QVERIFY(command->isEnabled());
     command->trigger();

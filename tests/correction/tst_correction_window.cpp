@@ -15,6 +15,9 @@
 #include "correction/word_strip.h"
 #include "decoder/decoder_test_support.h"
 #include "support/catalogue_codes.h"
+#include "support/controls/decoder_controls.h"
+#include "support/controls/main_window_controls.h"
+#include "support/controls/result_controls.h"
 #include "support/session_setup.h"
 #include "widgets/label.h"
 
@@ -190,7 +193,7 @@ void TestCorrectionWindow::opensFromTheResultWindow()
 {
     ProgramWindows windows;
     DecoderWindow *decoder = decodedWithFlips(windows, catalogueCode("m4 t2"), { 3, 9 });
-    gui::click(gui::button(decoder, "Button2"));
+    gui::click(gui::button(decoder, DecoderControls::result));
     ResultWindow *result = &windows.resultWindow();
     QVERIFY(result->isVisible());
 
@@ -221,7 +224,7 @@ void TestCorrectionWindow::opensFromTheDecoderOnceItsRunIsOver()
     QVERIFY(action);
     QCOMPARE(decoder->contextMenuPolicy(), Qt::ActionsContextMenu);
     injectErrors(decoder, windows, { 2, 11 });
-    gui::click(gui::button(decoder, "Button1"));
+    gui::click(gui::button(decoder, DecoderControls::step));
     QVERIFY(!action->isEnabled());
     QTest::keyClick(decoder, Qt::Key_D, Qt::ControlModifier);
     gui::settle();
@@ -233,7 +236,7 @@ void TestCorrectionWindow::opensFromTheDecoderOnceItsRunIsOver()
     gui::settle();
     QVERIFY(correctionShown(windows));
 
-    gui::click(gui::button(decoder, "Button4"));
+    gui::click(gui::button(decoder, DecoderControls::repeat));
     QVERIFY(!action->isEnabled());
 }
 
@@ -408,7 +411,7 @@ void TestCorrectionWindow::followsTheNextRun()
     gui::click(gui::button(window, "FieldButton"));
 
     DecoderWindow *decoder = &windows.decoderWindow(Parity::Odd);
-    gui::click(gui::button(decoder, "Button4"));
+    gui::click(gui::button(decoder, DecoderControls::repeat));
     injectErrors(decoder, windows, { 10, 30 });
     runToEnd(decoder);
     QTest::keyClick(decoder, Qt::Key_D, Qt::ControlModifier);
@@ -436,14 +439,14 @@ void TestCorrectionWindow::closesWithItsExercise()
     ProgramWindows windows;
     DecoderWindow *decoder = decodedWithFlips(windows, catalogueCode("m4 t2"), { 3, 9 });
     if (how == QLatin1String("finish")) {
-        gui::click(gui::button(decoder, "Button2"));
+        gui::click(gui::button(decoder, DecoderControls::result));
         ResultWindow *result = &windows.resultWindow();
         QTest::keyClick(result, Qt::Key_D, Qt::ControlModifier);
         gui::settle();
         QVERIFY(correctionShown(windows));
         pressAccelerator(correctionWindow(windows), u'п');
         QVERIFY(gui::control<QTableWidget>(correctionWindow(windows), "FieldTable")->isVisible());
-        gui::click(gui::button(result, "Button1")); // "Завершить работу"
+        gui::click(gui::button(result, ResultControls::finish)); // "Завершить работу"
         gui::settle();
         QVERIFY(!correctionShown(windows));
         // Nothing of the exercise that is over is left in the window.
@@ -451,13 +454,13 @@ void TestCorrectionWindow::closesWithItsExercise()
         QVERIFY(!gui::control<QTableWidget>(correctionWindow(windows), "FieldTable")
                          ->isVisibleTo(correctionWindow(windows)));
         QCOMPARE(table(correctionWindow(windows))->rowCount(), 0);
-        gui::click(gui::button(&windows.window(WindowRole::Main), "Button1")); // "Запуск"
+        gui::click(gui::button(&windows.window(WindowRole::Main), MainWindowControls::start)); // "Запуск"
         gui::settle();
     } else {
         QTest::keyClick(decoder, Qt::Key_D, Qt::ControlModifier);
         gui::settle();
         QVERIFY(correctionShown(windows));
-        gui::click(gui::button(decoder, "Button4")); // "Повторить"
+        gui::click(gui::button(decoder, DecoderControls::repeat)); // "Повторить"
         gui::settle();
     }
     QVERIFY(!correctionShown(windows));

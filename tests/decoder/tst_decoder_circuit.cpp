@@ -14,6 +14,7 @@
 #include "circuits/decoder_placement_table.h"
 #include "decoder_test_support.h"
 #include "support/circuit_points.h"
+#include "support/controls/decoder_controls.h"
 #include "widgets/circuit_painting.h"
 #include "widgets/label.h"
 
@@ -68,13 +69,15 @@ void TestDecoderCircuit::windowAppliesPlacement()
         QVERIFY(!image.picture().isNull());
     }
     QCOMPARE(gui::imagePlace(window, 1).x(), firstLeft);
-    QCOMPARE(gui::control(window, "Panelvh")->geometry(), QRect(panelvh, QSize(20, 20)));
-    QCOMPARE(gui::control(window, "Panelvyh")->geometry(), QRect(panelvyh, QSize(20, 20)));
-    QCOMPARE(gui::text(window, "Labela"), secondLeft >= 0 ? QStringLiteral("1") : QString());
-    QCOMPARE(gui::text(window, "Labelbb"), secondLeft >= 0 ? QStringLiteral("2") : QString());
-    QCOMPARE(gui::control(window, "Labelaa")->pos(), QPoint(leftLabels, 193));
-    QCOMPARE(gui::control(window, "Labelbb")->pos(), QPoint(leftLabels, 255));
-    QCOMPARE(gui::control(window, "Labela")->pos(), QPoint(even ? 622 : 612, 93));
+    QCOMPARE(gui::control(window, DecoderControls::input)->geometry(), QRect(panelvh, QSize(20, 20)));
+    QCOMPARE(gui::control(window, DecoderControls::output)->geometry(), QRect(panelvyh, QSize(20, 20)));
+    QCOMPARE(gui::text(window, DecoderControls::breakA),
+             secondLeft >= 0 ? QStringLiteral("1") : QString());
+    QCOMPARE(gui::text(window, DecoderControls::joinB),
+             secondLeft >= 0 ? QStringLiteral("2") : QString());
+    QCOMPARE(gui::control(window, DecoderControls::joinA)->pos(), QPoint(leftLabels, 193));
+    QCOMPARE(gui::control(window, DecoderControls::joinB)->pos(), QPoint(leftLabels, 255));
+    QCOMPARE(gui::control(window, DecoderControls::breakA)->pos(), QPoint(even ? 622 : 612, 93));
     QCOMPARE(cellsShown(window), QString(c->nk(), QLatin1Char('0')));
     QCOMPARE(gui::imagePlace(window, 3).accessibleName(), QStringLiteral("ячейка 0: 0"));
     QCOMPARE(gui::imagePlace(window, 2).accessibleName(), QStringLiteral("первый сумматор"));
@@ -90,18 +93,19 @@ void TestDecoderCircuit::shorterCodeLeavesNothingBehind()
     ProgramWindows windows;
     DecoderWindow *window =
             gui::openDecoder(windows, catalogueCode("m6 t3"), std::string(45, '0') + "1");
-    QCOMPARE(gui::control(window, "Labelaa")->x(), 1);
+    QCOMPARE(gui::control(window, DecoderControls::joinA)->x(), 1);
     QCOMPARE(gui::imagePlace(window, 38).pos(), QPoint(550, 190));
     window->hide();
 
     gui::openDecoder(windows, catalogueCode("m3 t1"), "1001");
     for (int p = 9; p <= 38; ++p)
         QVERIFY(!gui::imagePlace(window, p).isVisible());
-    for (const char *name : { "Labela", "Labelb", "Labelaa", "Labelbb" })
+    for (const char *name : { DecoderControls::breakA, DecoderControls::breakB,
+                              DecoderControls::joinA, DecoderControls::joinB })
         QCOMPARE(gui::text(window, name), QString());
-    QCOMPARE(gui::control(window, "Labelaa")->x(), 25);
-    QCOMPARE(gui::control(window, "Labelbb")->x(), 25);
-    QCOMPARE(gui::control(window, "Panelvyh")->pos(), QPoint(435, 90));
+    QCOMPARE(gui::control(window, DecoderControls::joinA)->x(), 25);
+    QCOMPARE(gui::control(window, DecoderControls::joinB)->x(), 25);
+    QCOMPARE(gui::control(window, DecoderControls::output)->pos(), QPoint(435, 90));
 }
 
 // Probes of each tile: ink where its lines run, ground where they do not, at

@@ -12,6 +12,9 @@
 #include "encoder/encoder_window.h"
 #include "frame/register_practice.h"
 #include "support/code_setup_driver.h"
+#include "support/controls/decoder_controls.h"
+#include "support/controls/encoder_controls.h"
+#include "support/controls/result_controls.h"
 #include "shell/help_window.h"
 #include "shell/main_window.h"
 #include "widgets/label.h"
@@ -28,8 +31,9 @@ struct ButtonStates
 QString statesOf(DecoderWindow *w)
 {
     QString s;
-    for (const char *name :
-         { "Button1", "Button6", "Button2", "Button3", "Button4", "Button5", "BitBtn1", "BitBtn2" })
+    for (const char *name : { DecoderControls::step, DecoderControls::errors, DecoderControls::result,
+                              DecoderControls::toEncoder, DecoderControls::repeat, DecoderControls::help,
+                              DecoderControls::minimise, DecoderControls::close })
         s += gui::button(w, name)->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
     return s;
 }
@@ -51,11 +55,11 @@ const ButtonStates kFinished{ false, false, true, true, true };
 // "Шаг >>", then "Остаток >>", until "Декодер" is on, and "Декодер".
 void sendToDecoder(EncoderWindow *encoder)
 {
-    for (const char *button : { "Button1", "Button2" })
+    for (const char *button : { EncoderControls::step, EncoderControls::pushRemainder })
         for (int i = 0; i < 2 * 63 && gui::button(encoder, button)->isEnabled(); ++i)
             practice::press(encoder, button);
-    QVERIFY(gui::button(encoder, "Button3")->isEnabled());
-    gui::click(gui::button(encoder, "Button3"));
+    QVERIFY(gui::button(encoder, EncoderControls::toDecoder)->isEnabled());
+    gui::click(gui::button(encoder, EncoderControls::toDecoder));
 }
 
 } // namespace
@@ -104,21 +108,21 @@ void TestDecoderWindow::controls_data()
         const char *hint;
     };
     const Row rows[] = {
-        { "Panela", { 0, 5, 550, 25 }, -1, -1, "Функциональная схема", "" },
-        { "StaticText1", { 8, 40, 58, 17 }, -1, -1, "g(x)", "" },
-        { "StaticText2", { 8, 64, 58, 17 }, -1, -1, "n-k", "" },
-        { "StaticText3", { 72, 40, 116, 17 }, -1, 125, "1011", "" },
-        { "StaticText4", { 72, 64, 41, 17 }, -1, -1, "3", "" },
-        { "Label3", { 200, 40, 417, 13 }, -1, -1, "Символы , поступающие на вход декодера", "" },
-        { "Label5", { 231, 75, 8, 13 }, -1, -1, "^", "" },
-        { "BitBtn1", { 560, 5, 25, 25 }, 584, -1, "", "Свернуть" },
-        { "BitBtn2", { 585, 5, 25, 25 }, 609, -1, "", "Закрыть" },
-        { "Button5", { 10, 312, 140, 25 }, -1, -1, "Помощь", "Описание работы с программой" },
-        { "Button6", { 165, 312, 140, 25 }, -1, -1, "Ошибки", "Задать ошибки в кодовом слове" },
-        { "Button1", { 10, 340, 140, 25 }, -1, -1, "Шаг >>", "Пошаговое выполнение работы" },
-        { "Button2", { 165, 340, 140, 25 }, -1, -1, "Результат", "Отображение результата и завершение работы" },
-        { "Button3", { 320, 340, 140, 25 }, -1, -1, "Кодер", "Вернуться к работе кодера" },
-        { "Button4", { 475, 340, 140, 25 }, -1, -1, "Повторить", "Повторить работу декодера" },
+        { DecoderControls::caption, { 0, 5, 550, 25 }, -1, -1, "Функциональная схема", "" },
+        { DecoderControls::generatorCaption, { 8, 40, 58, 17 }, -1, -1, "g(x)", "" },
+        { DecoderControls::degreeCaption, { 8, 64, 58, 17 }, -1, -1, "n-k", "" },
+        { DecoderControls::generator, { 72, 40, 116, 17 }, -1, 125, "1011", "" },
+        { DecoderControls::degree, { 72, 64, 41, 17 }, -1, -1, "3", "" },
+        { DecoderControls::wordCaption, { 200, 40, 417, 13 }, -1, -1, "Символы , поступающие на вход декодера", "" },
+        { DecoderControls::pointer, { 231, 75, 8, 13 }, -1, -1, "^", "" },
+        { DecoderControls::minimise, { 560, 5, 25, 25 }, 584, -1, "", "Свернуть" },
+        { DecoderControls::close, { 585, 5, 25, 25 }, 609, -1, "", "Закрыть" },
+        { DecoderControls::help, { 10, 312, 140, 25 }, -1, -1, "Помощь", "Описание работы с программой" },
+        { DecoderControls::errors, { 165, 312, 140, 25 }, -1, -1, "Ошибки", "Задать ошибки в кодовом слове" },
+        { DecoderControls::step, { 10, 340, 140, 25 }, -1, -1, "Шаг >>", "Пошаговое выполнение работы" },
+        { DecoderControls::result, { 165, 340, 140, 25 }, -1, -1, "Результат", "Отображение результата и завершение работы" },
+        { DecoderControls::toEncoder, { 320, 340, 140, 25 }, -1, -1, "Кодер", "Вернуться к работе кодера" },
+        { DecoderControls::repeat, { 475, 340, 140, 25 }, -1, -1, "Повторить", "Повторить работу декодера" },
     };
     for (bool even : { false, true }) {
         for (const Row &r : rows) {
@@ -184,18 +188,21 @@ void TestDecoderWindow::readyAfterShow()
     // Runs of 1s: the symbols keep their 6-pixel pitch under the pointer.
     DecoderWindow *w = gui::openDecoder(windows, c, std::string(c.k(), '1'));
 
-    QCOMPARE(gui::text(w, "Label4"), QString::fromStdString(windows.session().exercise().sent));
-    QCOMPARE(gui::control(w, "Label4")->pos(), QPoint(232, 60));
-    QCOMPARE(gui::control(w, "Label4")->fontMetrics().horizontalAdvance(gui::text(w, "Label4")),
+    QCOMPARE(gui::text(w, DecoderControls::received),
+             QString::fromStdString(windows.session().exercise().sent));
+    QCOMPARE(gui::control(w, DecoderControls::received)->pos(), QPoint(232, 60));
+    QCOMPARE(gui::control(w, DecoderControls::received)
+                     ->fontMetrics()
+                     .horizontalAdvance(gui::text(w, DecoderControls::received)),
              6 * c.n());
-    QCOMPARE(gui::text(w, "StaticText3"), QString::fromLatin1(c.g));
-    QVERIFY(gui::textFits(gui::control<QLabel>(w, "StaticText3")));
-    QVERIFY(gui::textFits(gui::control<QLabel>(w, "Label4")));
-    QCOMPARE(gui::text(w, "StaticText4"), QString::number(c.nk()));
-    QVERIFY(gui::control(w, "Label5")->isHidden());
-    QCOMPARE(gui::control(w, "Label5")->x(), 231);
-    QCOMPARE(gui::text(w, "Panelvh"), QString());
-    QCOMPARE(gui::text(w, "Panelvyh"), QString());
+    QCOMPARE(gui::text(w, DecoderControls::generator), QString::fromLatin1(c.g));
+    QVERIFY(gui::textFits(gui::control<QLabel>(w, DecoderControls::generator)));
+    QVERIFY(gui::textFits(gui::control<QLabel>(w, DecoderControls::received)));
+    QCOMPARE(gui::text(w, DecoderControls::degree), QString::number(c.nk()));
+    QVERIFY(gui::control(w, DecoderControls::pointer)->isHidden());
+    QCOMPARE(gui::control(w, DecoderControls::pointer)->x(), 231);
+    QCOMPARE(gui::text(w, DecoderControls::input), QString());
+    QCOMPARE(gui::text(w, DecoderControls::output), QString());
     QCOMPARE(statesOf(w), expectedStates(kReady));
     QCOMPARE(cellsShown(w), QString(c.nk(), QLatin1Char('0')));
 }
@@ -229,24 +236,24 @@ void TestDecoderWindow::workedExample()
     QCOMPARE(windows.session().exercise().sent, std::string("1001110"));
     if (flipFifth)
         injectErrors(w, windows, { 5 });
-    QCOMPARE(gui::text(w, "Label4"), received);
+    QCOMPARE(gui::text(w, DecoderControls::received), received);
 
-    QPushButton *step = gui::button(w, "Button1");
-    QWidget *pointer = gui::control(w, "Label5");
+    QPushButton *step = gui::button(w, DecoderControls::step);
+    QWidget *pointer = gui::control(w, DecoderControls::pointer);
     for (int i = 1; i <= 7; ++i) {
         const QString before = i == 1 ? QStringLiteral("000") : stages[i - 2];
 
         gui::click(step);
-        QCOMPARE(gui::text(w, "Panelvh"), received.mid(i - 1, 1));
-        QCOMPARE(gui::text(w, "Panelvyh"), QString());
+        QCOMPARE(gui::text(w, DecoderControls::input), received.mid(i - 1, 1));
+        QCOMPARE(gui::text(w, DecoderControls::output), QString());
         QVERIFY(pointer->isVisible());
         QCOMPARE(pointer->pos(), QPoint(231 + 6 * (i - 1), 75));
         QCOMPARE(cellsShown(w), before);
         QCOMPARE(statesOf(w), expectedStates(kDecoding));
 
         gui::click(step);
-        QCOMPARE(gui::text(w, "Panelvh"), QString());
-        QCOMPARE(gui::text(w, "Panelvyh"), feedback.mid(i - 1, 1));
+        QCOMPARE(gui::text(w, DecoderControls::input), QString());
+        QCOMPARE(gui::text(w, DecoderControls::output), feedback.mid(i - 1, 1));
         QCOMPARE(pointer->pos(), QPoint(231 + 6 * (i - 1), 75));
         QCOMPARE(cellsShown(w), stages[i - 1]);
         QCOMPARE(statesOf(w), expectedStates(i < 7 ? kDecoding : kFinished));
@@ -264,14 +271,14 @@ void TestDecoderWindow::lastErrorWindowDecides()
     DecoderWindow *w = gui::openDecoder(windows, catalogueCode("m3 t1"), "1001");
     injectErrors(w, windows, { 1, 2 });
     QCOMPARE(windows.session().exercise().received, std::string("0101110"));
-    QCOMPARE(gui::text(w, "Label4"), QStringLiteral("0101110"));
+    QCOMPARE(gui::text(w, DecoderControls::received), QStringLiteral("0101110"));
     injectErrors(w, windows, { 7 });
-    QCOMPARE(gui::text(w, "Label4"), QStringLiteral("1001111"));
+    QCOMPARE(gui::text(w, DecoderControls::received), QStringLiteral("1001111"));
     QCOMPARE(w->engine().receivedWord(), std::string("1001111"));
 
-    gui::click(gui::button(w, "Button1"));
-    QVERIFY(!gui::button(w, "Button6")->isEnabled());
-    QCOMPARE(gui::text(w, "Panelvh"), QStringLiteral("1"));
+    gui::click(gui::button(w, DecoderControls::step));
+    QVERIFY(!gui::button(w, DecoderControls::errors)->isEnabled());
+    QCOMPARE(gui::text(w, DecoderControls::input), QStringLiteral("1"));
     runToEnd(w);
     QCOMPARE(cellsShown(w), remainderStages("1001111", "1011"));
 }
@@ -286,14 +293,15 @@ void TestDecoderWindow::repeatStartsAgainFromSent()
     runToEnd(w);
     QVERIFY(cellsShown(w).contains(QLatin1Char('1')));
 
-    gui::click(gui::button(w, "Button4"));
+    gui::click(gui::button(w, DecoderControls::repeat));
     QVERIFY(w->isVisible());
     QCOMPARE(w->pos(), place);
-    QCOMPARE(gui::text(w, "Label4"), QString::fromStdString(windows.session().exercise().sent));
+    QCOMPARE(gui::text(w, DecoderControls::received),
+             QString::fromStdString(windows.session().exercise().sent));
     QCOMPARE(cellsShown(w), QStringLiteral("0000"));
     QCOMPARE(statesOf(w), expectedStates(kReady));
-    QVERIFY(gui::control(w, "Label5")->isHidden());
-    QCOMPARE(gui::text(w, "Panelvyh"), QString());
+    QVERIFY(gui::control(w, DecoderControls::pointer)->isHidden());
+    QCOMPARE(gui::text(w, DecoderControls::output), QString());
 
     runToEnd(w);
     QCOMPARE(cellsShown(w), QStringLiteral("0000"));
@@ -316,16 +324,16 @@ void TestDecoderWindow::resultAndEncoderPlaces()
     const QPoint place = w->pos();
     runToEnd(w);
 
-    gui::click(gui::button(w, "Button2"));
+    gui::click(gui::button(w, DecoderControls::result));
     QVERIFY(windows.resultWindow().isVisible());
     QCOMPARE(windows.resultWindow().windowModality(), Qt::NonModal);
     QCOMPARE(windows.resultWindow().pos(), place + QPoint(100, 50));
     QVERIFY(w->isVisible());
     QCOMPARE(statesOf(w), expectedStates(kFinished));
-    gui::click(gui::button(&windows.resultWindow(), "Button2"));
+    gui::click(gui::button(&windows.resultWindow(), ResultControls::back));
     QVERIFY(!windows.resultWindow().isVisible());
 
-    gui::click(gui::button(w, "Button3"));
+    gui::click(gui::button(w, DecoderControls::toEncoder));
     QVERIFY(!w->isVisible());
     Form *encoder = even ? static_cast<Form *>(&windows.encoderWindow(Parity::Even))
                          : static_cast<Form *>(&windows.encoderWindow(Parity::Odd));
@@ -343,16 +351,16 @@ void TestDecoderWindow::closeAndReopen()
     ProgramWindows windows;
     DecoderWindow *w = gui::openDecoder(windows, catalogueCode("m5 t1"), std::string(26, '1'));
     for (int i = 0; i < 9; ++i)
-        gui::click(gui::button(w, "Button1"));
-    gui::click(gui::button(w, "BitBtn2"));
+        gui::click(gui::button(w, DecoderControls::step));
+    gui::click(gui::button(w, DecoderControls::close));
     QVERIFY(!w->isVisible());
     QVERIFY(windows.mainWindow().isVisible());
 
     gui::openDecoder(windows, catalogueCode("m5 t1"), std::string(26, '1'));
     QCOMPARE(statesOf(w), expectedStates(kReady));
-    QVERIFY(gui::control(w, "Label5")->isHidden());
+    QVERIFY(gui::control(w, DecoderControls::pointer)->isHidden());
     QCOMPARE(cellsShown(w), QStringLiteral("00000"));
-    QCOMPARE(gui::text(w, "Panelvh"), QString());
+    QCOMPARE(gui::text(w, DecoderControls::input), QString());
 }
 
 void TestDecoderWindow::systemCloseShowsMainWindow()
@@ -369,19 +377,19 @@ void TestDecoderWindow::minimiseAndHelp()
 {
     ProgramWindows windows;
     DecoderWindow *w = gui::openDecoder(windows, catalogueCode("m2 t1"), "1");
-    gui::click(gui::button(w, "Button1"));
+    gui::click(gui::button(w, DecoderControls::step));
 
-    gui::click(gui::button(w, "Button5"));
+    gui::click(gui::button(w, DecoderControls::help));
     QVERIFY(windows.helpWindow().isVisible());
     QCOMPARE(windows.helpWindow().windowModality(), Qt::ApplicationModal);
     QCOMPARE(gui::control<QTabWidget>(&windows.helpWindow(), "TabbedNotebook1")->currentIndex(), 3);
     windows.helpWindow().close();
     gui::settle();
 
-    gui::click(gui::button(w, "BitBtn1"));
+    gui::click(gui::button(w, DecoderControls::minimise));
     QVERIFY(w->windowState().testFlag(Qt::WindowMinimized));
     // The run goes on where it stood.
-    QCOMPARE(gui::text(w, "Panelvh"), QStringLiteral("1"));
+    QCOMPARE(gui::text(w, DecoderControls::input), QStringLiteral("1"));
     QCOMPARE(statesOf(w), expectedStates(kDecoding));
 }
 
@@ -395,11 +403,12 @@ void TestDecoderWindow::emptyWordFinishedAtOnce()
     prepareExercise(windows.session(), [](Exercise &exercise) { exercise.sent.clear(); });
     DecoderWindow *w = gui::openedDecoder(windows, false);
     QCOMPARE(statesOf(w), expectedStates(kFinished));
-    QCOMPARE(gui::text(w, "Label4"), QString());
+    QCOMPARE(gui::text(w, DecoderControls::received), QString());
 
-    gui::click(gui::button(w, "Button2"));
+    gui::click(gui::button(w, DecoderControls::result));
     QVERIFY(windows.resultWindow().isVisible());
-    QCOMPARE(gui::text(&windows.resultWindow(), "Label1"), QStringLiteral("Ошибки не было"));
+    QCOMPARE(gui::text(&windows.resultWindow(), ResultControls::verdict),
+             QStringLiteral("Ошибки не было"));
 }
 
 // "Кодер" in a finished decoder brings the encoder back beside the result
@@ -459,9 +468,9 @@ void TestDecoderWindow::nextExerciseAfterTheEncoderCameBack()
     DecoderWindow *firstDecoder = gui::decoderOf(windows, false);
     injectErrors(firstDecoder, windows, { 5 });
     runToEnd(firstDecoder);
-    gui::click(gui::button(firstDecoder, "Button2"));
-    gui::click(gui::button(firstDecoder, "Button3"));
-    gui::click(gui::button(&windows.resultWindow(), "Button1"));
+    gui::click(gui::button(firstDecoder, DecoderControls::result));
+    gui::click(gui::button(firstDecoder, DecoderControls::toEncoder));
+    gui::click(gui::button(&windows.resultWindow(), ResultControls::finish));
     QVERIFY(windows.mainWindow().isVisible());
     QVERIFY(!firstEncoder->isVisible());
 
@@ -469,9 +478,9 @@ void TestDecoderWindow::nextExerciseAfterTheEncoderCameBack()
     EncoderWindow *encoder = gui::encoderOf(windows, even);
     QVERIFY(encoder->isVisible());
     QCOMPARE(firstEncoder->isVisible(), !even);
-    QCOMPARE(gui::text(encoder, "Label4"), info);
-    QCOMPARE(gui::text(encoder, "Panel1"), QString());
-    QCOMPARE(gui::button(encoder, "Button1")->isEnabled(), true);
+    QCOMPARE(gui::text(encoder, EncoderControls::info), info);
+    QCOMPARE(gui::text(encoder, EncoderControls::line), QString());
+    QCOMPARE(gui::button(encoder, EncoderControls::step)->isEnabled(), true);
 
     sendToDecoder(encoder);
     DecoderWindow *decoder = gui::decoderOf(windows, even);
@@ -479,15 +488,16 @@ void TestDecoderWindow::nextExerciseAfterTheEncoderCameBack()
     QVERIFY(!encoder->isVisible());
     const std::string sent = windows.session().exercise().sent;
     QCOMPARE(sent, gf2::encode(info.toStdString(), windows.session().code().g));
-    QCOMPARE(gui::text(decoder, "Label4"), QString::fromStdString(sent));
+    QCOMPARE(gui::text(decoder, DecoderControls::received), QString::fromStdString(sent));
     QCOMPARE(decoder->engine().receivedWord(), sent);
     QCOMPARE(statesOf(decoder), expectedStates(kReady));
     // No window of a kind stands beside the other, showing a run that is gone.
     QCOMPARE(gui::encoderOf(windows, !even)->isVisible(), false);
     QCOMPARE(gui::decoderOf(windows, !even)->isVisible(), false);
     runToEnd(decoder);
-    gui::click(gui::button(decoder, "Button2"));
-    QCOMPARE(gui::text(&windows.resultWindow(), "Label1"), QStringLiteral("Ошибки не было"));
+    gui::click(gui::button(decoder, DecoderControls::result));
+    QCOMPARE(gui::text(&windows.resultWindow(), ResultControls::verdict),
+             QStringLiteral("Ошибки не было"));
 }
 
 QTEST_MAIN(TestDecoderWindow)

@@ -8,6 +8,8 @@
 #include <QtTest>
 
 #include "decoder_test_support.h"
+#include "support/controls/decoder_controls.h"
+#include "support/controls/error_window_controls.h"
 #include "widgets/label.h"
 #include "widgets/panel.h"
 
@@ -17,20 +19,20 @@ namespace {
 
 QString counter(ProgramWindows &windows)
 {
-    return gui::text(&windows.errorWindow(), "StaticText1");
+    return gui::text(&windows.errorWindow(), ErrorWindowControls::errorCount);
 }
 
 DecoderWindow *openErrors(ProgramWindows &windows, const CatalogueCode &c, const std::string &info)
 {
     DecoderWindow *decoder = gui::openDecoder(windows, c, info);
     decoder->move(140, 60);
-    gui::click(gui::button(decoder, "Button6"));
+    gui::click(gui::button(decoder, DecoderControls::errors));
     return decoder;
 }
 
 void giveBack(ProgramWindows &windows)
 {
-    gui::click(gui::button(&windows.errorWindow(), "Button1"));
+    gui::click(gui::button(&windows.errorWindow(), ErrorWindowControls::back));
 }
 
 } // namespace
@@ -84,7 +86,7 @@ void TestErrorWindow::layoutPerLength()
     QCOMPARE(gui::borderOf(errors), QStringLiteral("tool"));
     QCOMPARE(errors->pos(), decoder->pos() + QPoint(100, 100));
 
-    auto *panel = gui::control<Panel>(errors, "Panel1");
+    auto *panel = gui::control<Panel>(errors, ErrorWindowControls::sent);
     QCOMPARE(panel->text(), QString::fromStdString(windows.session().exercise().sent));
     QCOMPARE(panel->geometry(), QRect(0, 0, panelWidth, 20));
     QCOMPARE(panel->toolTip(), QStringLiteral("Верная комбинация"));
@@ -113,11 +115,12 @@ void TestErrorWindow::layoutPerLength()
 
     const int width = n == 63 ? 415 : 400;
     QCOMPARE(errors->size(), QSize(width, 150));
-    QCOMPARE(gui::button(errors, "Button1")->geometry(), QRect(0, 120, width, 25));
-    QCOMPARE(gui::button(errors, "Button1")->text(), QStringLiteral("Возврат"));
-    QCOMPARE(gui::text(errors, "Label64"), QStringLiteral("Кратность ошибки в канале связи : "));
-    QCOMPARE(gui::control(errors, "Label64")->pos(), QPoint(8, 96));
-    QCOMPARE(gui::control(errors, "StaticText1")->geometry(), QRect(200, 96, 41, 17));
+    QCOMPARE(gui::button(errors, ErrorWindowControls::back)->geometry(), QRect(0, 120, width, 25));
+    QCOMPARE(gui::button(errors, ErrorWindowControls::back)->text(), QStringLiteral("Возврат"));
+    QCOMPARE(gui::text(errors, ErrorWindowControls::errorCountCaption),
+             QStringLiteral("Кратность ошибки в канале связи : "));
+    QCOMPARE(gui::control(errors, ErrorWindowControls::errorCountCaption)->pos(), QPoint(8, 96));
+    QCOMPARE(gui::control(errors, ErrorWindowControls::errorCount)->geometry(), QRect(200, 96, 41, 17));
     giveBack(windows);
 }
 
@@ -127,9 +130,9 @@ void TestErrorWindow::closingAtOnceKeepsTheSentWord()
     DecoderWindow *decoder = openErrors(windows, catalogueCode("m3 t1"), "1001");
     giveBack(windows);
     QVERIFY(!windows.errorWindow().isVisible());
-    QCOMPARE(gui::text(decoder, "Label4"), QStringLiteral("1001110"));
+    QCOMPARE(gui::text(decoder, DecoderControls::received), QStringLiteral("1001110"));
     QCOMPARE(decoder->engine().receivedWord(), std::string("1001110"));
-    QVERIFY(gui::button(decoder, "Button6")->isEnabled());
+    QVERIFY(gui::button(decoder, DecoderControls::errors)->isEnabled());
 }
 
 void TestErrorWindow::clickingTwiceRestores()
@@ -142,9 +145,9 @@ void TestErrorWindow::clickingTwiceRestores()
     QCOMPARE(counter(windows), QStringLiteral("2"));
     clickSymbols(windows, { 2 });
     QCOMPARE(counter(windows), QStringLiteral("1"));
-    QCOMPARE(gui::text(&windows.errorWindow(), "Label2"), QStringLiteral("0"));
+    QCOMPARE(gui::text(&windows.errorWindow(), ErrorWindowControls::symbol(2)), QStringLiteral("0"));
     giveBack(windows);
-    QCOMPARE(gui::text(decoder, "Label4"), QStringLiteral("1001100"));
+    QCOMPARE(gui::text(decoder, DecoderControls::received), QStringLiteral("1001100"));
 }
 
 // All seven flipped: the counter reaches 7, and the complement, handed back by
@@ -161,11 +164,11 @@ void TestErrorWindow::everySymbolFlipped()
     gui::settle();
     QVERIFY(!windows.errorWindow().isVisible());
 
-    QCOMPARE(gui::text(decoder, "Label4"), QStringLiteral("0110001"));
+    QCOMPARE(gui::text(decoder, DecoderControls::received), QStringLiteral("0110001"));
     QCOMPARE(decoder->engine().receivedWord(), std::string("0110001"));
-    QPushButton *step = gui::button(decoder, "Button1");
+    QPushButton *step = gui::button(decoder, DecoderControls::step);
     gui::click(step);
-    QCOMPARE(gui::text(decoder, "Panelvh"), QStringLiteral("0"));
+    QCOMPARE(gui::text(decoder, DecoderControls::input), QStringLiteral("0"));
     while (step->isEnabled())
         gui::click(step);
     QCOMPARE(cellsShown(decoder), remainderStages("0110001", "1011"));
@@ -184,7 +187,7 @@ void TestErrorWindow::longWordThenShortWord()
     clickSymbols(windows, { 1, 56, 63 });
     QCOMPARE(counter(windows), QStringLiteral("3"));
     giveBack(windows);
-    QCOMPARE(gui::text(decoder, "Label4"),
+    QCOMPARE(gui::text(decoder, DecoderControls::received),
              QString::fromStdString(flipped(windows.session().exercise().sent, { 1, 56, 63 })));
     decoder->hide();
 
@@ -193,13 +196,13 @@ void TestErrorWindow::longWordThenShortWord()
         QCOMPARE(errorSymbol(windows, i)->y(), 200);
     for (int i = 1; i <= 7; ++i)
         QCOMPARE(errorSymbol(windows, i)->pos(), QPoint(29 + 6 * (i - 1), 40));
-    QCOMPARE(gui::control(errors, "Panel1")->width(), 100);
+    QCOMPARE(gui::control(errors, ErrorWindowControls::sent)->width(), 100);
     QCOMPARE(errors->width(), 415);
-    QCOMPARE(gui::button(errors, "Button1")->width(), 415);
+    QCOMPARE(gui::button(errors, ErrorWindowControls::back)->width(), 415);
     QCOMPARE(counter(windows), QStringLiteral("0"));
     clickSymbols(windows, { 7 });
     giveBack(windows);
-    QCOMPARE(gui::text(&windows.decoderWindow(Parity::Odd), "Label4"),
+    QCOMPARE(gui::text(&windows.decoderWindow(Parity::Odd), DecoderControls::received),
              QString::fromStdString(flipped(windows.session().exercise().sent, { 7 })));
 }
 
@@ -209,17 +212,18 @@ void TestErrorWindow::reopeningDiscardsEarlierFlips()
     DecoderWindow *decoder = openErrors(windows, catalogueCode("m4 t1"), "11001100110");
     clickSymbols(windows, { 3, 9 });
     giveBack(windows);
-    QCOMPARE(gui::text(decoder, "Label4"),
+    QCOMPARE(gui::text(decoder, DecoderControls::received),
              QString::fromStdString(flipped(windows.session().exercise().sent, { 3, 9 })));
 
-    gui::click(gui::button(decoder, "Button6"));
+    gui::click(gui::button(decoder, DecoderControls::errors));
     QCOMPARE(counter(windows), QStringLiteral("0"));
     for (int i = 1; i <= 15; ++i)
         QCOMPARE(gui::text(&windows.errorWindow(),
                            QStringLiteral("Label%1").arg(i).toLatin1().constData()),
                  QString(QChar::fromLatin1(windows.session().exercise().sent[i - 1])));
     giveBack(windows);
-    QCOMPARE(gui::text(decoder, "Label4"), QString::fromStdString(windows.session().exercise().sent));
+    QCOMPARE(gui::text(decoder, DecoderControls::received),
+             QString::fromStdString(windows.session().exercise().sent));
     QCOMPARE(decoder->engine().receivedWord(), windows.session().exercise().sent);
 }
 
@@ -237,9 +241,10 @@ void TestErrorWindow::evenWindowGetsItsOwnWord()
     giveBack(windows);
 
     const std::string word = flipped(windows.session().exercise().sent, { 4 });
-    QCOMPARE(gui::text(even, "Label4"), QString::fromStdString(word));
-    QCOMPARE(gui::text(&windows.decoderWindow(Parity::Odd), "Label4"), QStringLiteral("1001110"));
-    QPushButton *step = gui::button(even, "Button1");
+    QCOMPARE(gui::text(even, DecoderControls::received), QString::fromStdString(word));
+    QCOMPARE(gui::text(&windows.decoderWindow(Parity::Odd), DecoderControls::received),
+             QStringLiteral("1001110"));
+    QPushButton *step = gui::button(even, DecoderControls::step);
     while (step->isEnabled())
         gui::click(step);
     QCOMPARE(cellsShown(even), remainderStages(word, "11101"));

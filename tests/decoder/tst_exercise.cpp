@@ -17,6 +17,10 @@
 #include "decoder_test_support.h"
 #include "encoder/encoder_window.h"
 #include "support/code_setup_driver.h"
+#include "support/controls/decoder_controls.h"
+#include "support/controls/encoder_controls.h"
+#include "support/controls/error_window_controls.h"
+#include "support/controls/result_controls.h"
 #include "widgets/translation.h"
 
 Q_DECLARE_METATYPE(Language)
@@ -126,11 +130,11 @@ void TestExercise::wholeExercise()
     // The encoder, to the end of the remainder.
     EncoderWindow *encoder = gui::encoderOf(windows, c.even);
     QVERIFY(encoder->isVisible());
-    press(encoder, "Button1", 2 * c.k());
-    press(encoder, "Button2", c.nk());
+    press(encoder, EncoderControls::step, 2 * c.k());
+    press(encoder, EncoderControls::pushRemainder, c.nk());
     encoder->move(60, 40);
     const QPoint place = encoder->pos();
-    press(encoder, "Button3");
+    press(encoder, EncoderControls::toDecoder);
 
     // The decoder of the same parity, where the encoder stood, with the errors.
     DecoderWindow *decoder = gui::decoderOf(windows, c.even);
@@ -138,39 +142,40 @@ void TestExercise::wholeExercise()
     QVERIFY(!encoder->isVisible());
     QCOMPARE(decoder->pos(), place);
     QCOMPARE(windows.session().exercise().sent, sent);
-    QCOMPARE(gui::text(decoder, "Label4"), QString::fromStdString(sent));
-    press(decoder, "Button6");
+    QCOMPARE(gui::text(decoder, DecoderControls::received), QString::fromStdString(sent));
+    press(decoder, DecoderControls::errors);
     clickSymbols(windows, positions);
-    QCOMPARE(gui::text(&windows.errorWindow(), "StaticText1"), QString::number(positions.size()));
-    press(&windows.errorWindow(), "Button1");
-    QCOMPARE(gui::text(decoder, "Label4"), QString::fromStdString(received));
+    QCOMPARE(gui::text(&windows.errorWindow(), ErrorWindowControls::errorCount),
+             QString::number(positions.size()));
+    press(&windows.errorWindow(), ErrorWindowControls::back);
+    QCOMPARE(gui::text(decoder, DecoderControls::received), QString::fromStdString(received));
 
-    press(decoder, "Button1", 2 * c.n());
-    QVERIFY(!gui::button(decoder, "Button1")->isEnabled());
+    press(decoder, DecoderControls::step, 2 * c.n());
+    QVERIFY(!gui::button(decoder, DecoderControls::step)->isEnabled());
     const QString remainder = remainderStages(received, c.g);
     QCOMPARE(cellsShown(decoder), remainder);
 
     // The result as the oracle sees it.
-    press(decoder, "Button2");
+    press(decoder, DecoderControls::result);
     ResultWindow *result = &windows.resultWindow();
     QVERIFY(result->isVisible());
     const int errors = static_cast<int>(positions.size());
     const bool detected = remainder.contains(QLatin1Char('1'));
-    QCOMPARE(gui::text(result, "Panel1"), QString::number(c.t));
-    QCOMPARE(gui::text(result, "Panel2"), QString::number(errors));
-    QCOMPARE(gui::text(result, "Panel3"), QString::number(c.dmin() - 1));
-    QCOMPARE(gui::text(result, "Panel4"), QString::fromStdString(sent));
-    QCOMPARE(gui::text(result, "Panel5"), QString::fromStdString(received));
+    QCOMPARE(gui::text(result, ResultControls::corrected), QString::number(c.t));
+    QCOMPARE(gui::text(result, ResultControls::channel), QString::number(errors));
+    QCOMPARE(gui::text(result, ResultControls::detected), QString::number(c.dmin() - 1));
+    QCOMPARE(gui::text(result, ResultControls::sent), QString::fromStdString(sent));
+    QCOMPARE(gui::text(result, ResultControls::received), QString::fromStdString(received));
     const QString verdict = errors == 0 ? says.noError
             : detected || errors <= c.t ? says.allDetected
                                         : says.notAllDetected;
-    QCOMPARE(gui::text(result, "Label1"), verdict);
+    QCOMPARE(gui::text(result, ResultControls::verdict), verdict);
     // Fewer errors than the distance are always detected.
     if (errors > 0 && errors < c.dmin())
         QVERIFY(detected);
 
     // "Завершить работу": back at the main window, the state reset.
-    press(result, "Button1");
+    press(result, ResultControls::finish);
     QVERIFY(!result->isVisible());
     QVERIFY(!windows.decoderWindow(Parity::Odd).isVisible());
     QVERIFY(!windows.decoderWindow(Parity::Even).isVisible());

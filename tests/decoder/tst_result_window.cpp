@@ -8,6 +8,9 @@
 
 #include "decoder_test_support.h"
 #include "shell/main_window.h"
+#include "support/controls/decoder_controls.h"
+#include "support/controls/error_window_controls.h"
+#include "support/controls/result_controls.h"
 #include "widgets/label.h"
 
 using namespace decoder_test;
@@ -29,12 +32,12 @@ DecoderWindow *decodeWithErrors(ProgramWindows &windows, const CatalogueCode &c,
 
 void showResult(DecoderWindow *decoder)
 {
-    gui::click(gui::button(decoder, "Button2"));
+    gui::click(gui::button(decoder, DecoderControls::result));
 }
 
 QColor verdictColour(ProgramWindows &windows)
 {
-    return gui::control<Label>(&windows.resultWindow(), "Label1")->fontColour();
+    return gui::control<Label>(&windows.resultWindow(), ResultControls::verdict)->fontColour();
 }
 
 } // namespace
@@ -113,12 +116,13 @@ void TestResultWindow::verdict()
     showResult(decoder);
     ResultWindow *result = &windows.resultWindow();
     QVERIFY(result->isVisible());
-    QCOMPARE(gui::text(result, "Panel1"), QString::number(c.t));
-    QCOMPARE(gui::text(result, "Panel2"), QString::number(errors));
-    QCOMPARE(gui::text(result, "Panel3"), QString::number(c.dmin() - 1));
-    QCOMPARE(gui::text(result, "Panel4"), QString::fromStdString(windows.session().exercise().sent));
-    QCOMPARE(gui::text(result, "Panel5"), QString::fromStdString(received));
-    QCOMPARE(gui::text(result, "Label1"), verdict);
+    QCOMPARE(gui::text(result, ResultControls::corrected), QString::number(c.t));
+    QCOMPARE(gui::text(result, ResultControls::channel), QString::number(errors));
+    QCOMPARE(gui::text(result, ResultControls::detected), QString::number(c.dmin() - 1));
+    QCOMPARE(gui::text(result, ResultControls::sent),
+             QString::fromStdString(windows.session().exercise().sent));
+    QCOMPARE(gui::text(result, ResultControls::received), QString::fromStdString(received));
+    QCOMPARE(gui::text(result, ResultControls::verdict), verdict);
     if (red)
         QCOMPARE(verdictColour(windows), kRed);
     else
@@ -143,16 +147,16 @@ void TestResultWindow::layout()
         QRect geometry;
         const char *text;
     } rows[] = {
-        { "StaticText1", { 0, 8, 361, 17 }, " Кратность исправляемой ошибки :" },
-        { "Panel1", { 376, 8, 40, 17 }, "3" },
-        { "StaticText2", { 0, 32, 361, 17 }, " Кратность ошибки в канале связи :" },
-        { "Panel2", { 376, 32, 40, 17 }, "0" },
-        { "StaticText4", { 0, 56, 361, 17 }, " Кратность обнаруживаемой ошибки :" },
-        { "Panel3", { 376, 56, 40, 17 }, "6" },
-        { "Label2", { 0, 88, 420, 13 }, "Посланная избыточная последовательность" },
-        { "Label3", { 0, 136, 420, 13 }, "Принятая избыточная последовательность" },
-        { "StaticText3", { 0, 181, 420, 17 }, "Результат " },
-        { "Label1", { 0, 202, 420, 30 }, "Ошибки не было" },
+        { ResultControls::correctedCaption, { 0, 8, 361, 17 }, " Кратность исправляемой ошибки :" },
+        { ResultControls::corrected, { 376, 8, 40, 17 }, "3" },
+        { ResultControls::channelCaption, { 0, 32, 361, 17 }, " Кратность ошибки в канале связи :" },
+        { ResultControls::channel, { 376, 32, 40, 17 }, "0" },
+        { ResultControls::detectedCaption, { 0, 56, 361, 17 }, " Кратность обнаруживаемой ошибки :" },
+        { ResultControls::detected, { 376, 56, 40, 17 }, "6" },
+        { ResultControls::sentCaption, { 0, 88, 420, 13 }, "Посланная избыточная последовательность" },
+        { ResultControls::receivedCaption, { 0, 136, 420, 13 }, "Принятая избыточная последовательность" },
+        { ResultControls::verdictCaption, { 0, 181, 420, 17 }, "Результат " },
+        { ResultControls::verdict, { 0, 202, 420, 30 }, "Ошибки не было" },
     };
     for (const auto &row : rows) {
         auto *label = gui::control<QLabel>(result, row.name);
@@ -161,17 +165,18 @@ void TestResultWindow::layout()
         QCOMPARE(label->text(), QString::fromUtf8(row.text));
         QVERIFY(gui::textFits(label));
     }
-    for (const char *name : { "Panel4", "Panel5" }) {
+    for (const char *name : { ResultControls::sent, ResultControls::received }) {
         auto *panel = gui::control<QLabel>(result, name);
         QCOMPARE(panel->width(), 420);
         QVERIFY(gui::textFits(panel));
     }
-    QVERIFY(gui::control<QLabel>(result, "StaticText3")->font().bold());
-    QCOMPARE(gui::button(result, "Button1")->geometry(), QRect(30, 240, 150, 25));
-    QCOMPARE(gui::button(result, "Button1")->toolTip(), QStringLiteral("Завершение работы программы"));
-    QCOMPARE(gui::button(result, "Button2")->geometry(), QRect(240, 240, 150, 25));
-    QCOMPARE(gui::button(result, "Button2")->text(), QStringLiteral("Вернуться"));
-    QCOMPARE(gui::button(result, "Button2")->toolTip(),
+    QVERIFY(gui::control<QLabel>(result, ResultControls::verdictCaption)->font().bold());
+    QCOMPARE(gui::button(result, ResultControls::finish)->geometry(), QRect(30, 240, 150, 25));
+    QCOMPARE(gui::button(result, ResultControls::finish)->toolTip(),
+             QStringLiteral("Завершение работы программы"));
+    QCOMPARE(gui::button(result, ResultControls::back)->geometry(), QRect(240, 240, 150, 25));
+    QCOMPARE(gui::button(result, ResultControls::back)->text(), QStringLiteral("Вернуться"));
+    QCOMPARE(gui::button(result, ResultControls::back)->toolTip(),
              QStringLiteral("Возврат к работе схемы декодера"));
 }
 
@@ -184,17 +189,18 @@ void TestResultWindow::redClearedOnNextShowing()
     showResult(decoder);
     QCOMPARE(verdictColour(windows), kRed);
 
-    gui::click(gui::button(&windows.resultWindow(), "Button2"));
+    gui::click(gui::button(&windows.resultWindow(), ResultControls::back));
     QVERIFY(!windows.resultWindow().isVisible());
     QVERIFY(decoder->isVisible());
-    QVERIFY(gui::button(decoder, "Button2")->isEnabled());
+    QVERIFY(gui::button(decoder, DecoderControls::result)->isEnabled());
 
-    gui::click(gui::button(decoder, "Button4"));
-    QPushButton *step = gui::button(decoder, "Button1");
+    gui::click(gui::button(decoder, DecoderControls::repeat));
+    QPushButton *step = gui::button(decoder, DecoderControls::step);
     while (step->isEnabled())
         gui::click(step);
     showResult(decoder);
-    QCOMPARE(gui::text(&windows.resultWindow(), "Label1"), QStringLiteral("Ошибки не было"));
+    QCOMPARE(gui::text(&windows.resultWindow(), ResultControls::verdict),
+             QStringLiteral("Ошибки не было"));
     QCOMPARE(verdictColour(windows), windows.resultWindow().palette().color(QPalette::WindowText));
 }
 
@@ -206,18 +212,19 @@ void TestResultWindow::showingWhileVisibleKeepsContents()
     DecoderWindow *decoder = decodeWithErrors(windows, catalogueCode("m3 t1"), "1001", {});
     showResult(decoder);
 
-    gui::click(gui::button(decoder, "Button4"));
-    gui::click(gui::button(decoder, "Button6"));
-    gui::click(gui::control(&windows.errorWindow(), "Label3"));
-    gui::click(gui::button(&windows.errorWindow(), "Button1"));
-    QPushButton *step = gui::button(decoder, "Button1");
+    gui::click(gui::button(decoder, DecoderControls::repeat));
+    gui::click(gui::button(decoder, DecoderControls::errors));
+    gui::click(gui::control(&windows.errorWindow(), ErrorWindowControls::symbol(3)));
+    gui::click(gui::button(&windows.errorWindow(), ErrorWindowControls::back));
+    QPushButton *step = gui::button(decoder, DecoderControls::step);
     while (step->isEnabled())
         gui::click(step);
     showResult(decoder);
 
     QVERIFY(windows.resultWindow().isVisible());
-    QCOMPARE(gui::text(&windows.resultWindow(), "Panel2"), QStringLiteral("0"));
-    QCOMPARE(gui::text(&windows.resultWindow(), "Label1"), QStringLiteral("Ошибки не было"));
+    QCOMPARE(gui::text(&windows.resultWindow(), ResultControls::channel), QStringLiteral("0"));
+    QCOMPARE(gui::text(&windows.resultWindow(), ResultControls::verdict),
+             QStringLiteral("Ошибки не было"));
 }
 
 void TestResultWindow::finishEndsTheExercise()
@@ -227,7 +234,7 @@ void TestResultWindow::finishEndsTheExercise()
             decodeWithErrors(windows, catalogueCode("m5 t2 +1"), std::string(20, '1'), { 3 });
     windows.openDecoder(Parity::Odd);
     showResult(decoder);
-    gui::click(gui::button(&windows.resultWindow(), "Button1"));
+    gui::click(gui::button(&windows.resultWindow(), ResultControls::finish));
 
     QVERIFY(!windows.resultWindow().isVisible());
     QVERIFY(!windows.decoderWindow(Parity::Odd).isVisible());

@@ -14,6 +14,9 @@
 #include "model/undetectable_error.h"
 #include "model/weight_distribution.h"
 #include "support/bit_words.h"
+#include "support/controls/decoder_controls.h"
+#include "support/controls/error_window_controls.h"
+#include "support/controls/result_controls.h"
 #include "widgets/label.h"
 
 using namespace decoder_test;
@@ -61,7 +64,7 @@ void TestUndetectedError::leastWeightWordGoesUndetected()
     ProgramWindows windows;
     std::mt19937 random(static_cast<unsigned>(code.n()));
     DecoderWindow *decoder = gui::openDecoder(windows, code, randomBits(random, code.k()));
-    gui::click(gui::button(decoder, "Button6"));
+    gui::click(gui::button(decoder, DecoderControls::errors));
     ErrorWindow &errors = windows.errorWindow();
     QVERIFY(gui::becomesActive(&errors));
     // Flips made before are undone: only the code word is flipped.
@@ -69,18 +72,18 @@ void TestUndetectedError::leastWeightWordGoesUndetected()
     QTest::keyClick(&errors, Qt::Key_N, Qt::ControlModifier);
     gui::settle();
     const int dmin = weightDistribution(code.n(), code.g)->minimumDistance();
-    QCOMPARE(gui::text(&errors, "StaticText1"), QString::number(dmin));
-    gui::click(gui::button(&errors, "Button1"));
+    QCOMPARE(gui::text(&errors, ErrorWindowControls::errorCount), QString::number(dmin));
+    gui::click(gui::button(&errors, ErrorWindowControls::back));
 
     const Exercise &exercise = windows.session().exercise();
     QVERIFY(exercise.received != exercise.sent);
     QVERIFY(gf2::divides(gf2::fromBits(code.g), gf2::fromBits(exercise.received)));
     runToEnd(decoder);
-    gui::click(gui::button(decoder, "Button2"));
+    gui::click(gui::button(decoder, DecoderControls::result));
     QCOMPARE(exercise.remainder, std::string(code.nk(), '0'));
     ResultWindow &result = windows.resultWindow();
-    QCOMPARE(gui::text(&result, "Label1"), QStringLiteral("НЕ ВСЕ ОШИБКИ ОБНАРУЖЕНЫ !"));
-    QCOMPARE(gui::control<Label>(&result, "Label1")->fontColour(), kRed);
+    QCOMPARE(gui::text(&result, ResultControls::verdict), QStringLiteral("НЕ ВСЕ ОШИБКИ ОБНАРУЖЕНЫ !"));
+    QCOMPARE(gui::control<Label>(&result, ResultControls::verdict)->fontColour(), kRed);
 
     // The sentence, with q(x) as the oracle divides it out, below the
     // designed area, which the window grows to hold.
@@ -100,7 +103,7 @@ void TestUndetectedError::leastWeightWordGoesUndetected()
              qPrintable(explanation->text()));
     QCOMPARE(result.width(), designed.width());
     QVERIFY(result.height() >= explanation->geometry().bottom());
-    QCOMPARE(gui::control<Label>(&result, "Label1")->toolTip(), explanation->text());
+    QCOMPARE(gui::control<Label>(&result, ResultControls::verdict)->toolTip(), explanation->text());
 }
 
 // A detected error has nothing to explain, and the window keeps its designed
@@ -112,7 +115,7 @@ void TestUndetectedError::noExplanationForADetectedError()
     DecoderWindow *decoder = gui::openDecoder(windows, code, "1011001");
     injectErrors(decoder, windows, { 3 });
     runToEnd(decoder);
-    gui::click(gui::button(decoder, "Button2"));
+    gui::click(gui::button(decoder, DecoderControls::result));
     ResultWindow &result = windows.resultWindow();
     QVERIFY(gui::becomesActive(&result));
     QTest::keyClick(&result, Qt::Key_E, Qt::ControlModifier);

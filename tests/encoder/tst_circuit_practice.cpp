@@ -32,6 +32,9 @@
 #include "oracle/gf2.h"
 #include "shell/main_window.h"
 #include "support/circuit_windows.h"
+#include "support/controls/circuit_controls.h"
+#include "support/controls/decoder_controls.h"
+#include "support/controls/encoder_controls.h"
 #include "support/gui_support.h"
 #include "widgets/circuit_view.h"
 
@@ -219,9 +222,9 @@ void revealToTheEnd(QWidget *window, const std::function<bool()> &finished)
     while (!finished()) {
         if (!strip(window, "PracticeCheck")->isEnabled()) {
             gui::click(window,
-                       window->findChild<QPushButton *>(QStringLiteral("Button1"))->isEnabled()
-                               ? "Button1"
-                               : "Button2");
+                       window->findChild<QPushButton *>(QString::fromLatin1(CircuitControls::step))->isEnabled()
+                               ? CircuitControls::step
+                               : CircuitControls::second);
             continue;
         }
         if (!tried) {
@@ -319,7 +322,7 @@ void TestCircuitPractice::wholeExerciseByClicksAndKeys()
     while (session.encoder().phase() != EncoderEngine::Phase::Finished) {
         const bool push = session.encoder().phase() == EncoderEngine::Phase::RemainderPhase;
         if (!push && !strip(encoder, "PracticeCheck")->isEnabled()) {
-            gui::click(encoder, "Button1"); // the next symbol to the input
+            gui::click(encoder, EncoderControls::step); // the next symbol to the input
             continue;
         }
         const Expected expected = encoderAfter(word, g, sent + 1);
@@ -329,7 +332,7 @@ void TestCircuitPractice::wholeExerciseByClicksAndKeys()
             const int wrongStage = push ? nk - 1 : 1 % nk;
             predictByClicks(encoder, flipped(expected.stages, wrongStage), 1 - expected.output,
                             encoderPlace);
-            gui::click(encoder, push ? "Button2" : "Button1");
+            gui::click(encoder, push ? EncoderControls::pushRemainder : EncoderControls::step);
             QCOMPARE(session.encoder().sentCount(), sent); // no clock
             QCOMPARE(markedStages(encoder, nk, encoderPlace), QString::number(wrongStage));
             QVERIFY(strip(encoder, "PracticeOutput")->accessibleName().endsWith(kWrong));
@@ -341,7 +344,7 @@ void TestCircuitPractice::wholeExerciseByClicksAndKeys()
             gui::click(encoder, "PracticeCheck");
         } else {
             predictByClicks(encoder, expected.stages, expected.output, encoderPlace);
-            gui::click(encoder, push ? "Button2" : "Button1");
+            gui::click(encoder, push ? EncoderControls::pushRemainder : EncoderControls::step);
         }
         ++sent;
         QCOMPARE(session.encoder().sentCount(), sent);
@@ -353,7 +356,7 @@ void TestCircuitPractice::wholeExerciseByClicksAndKeys()
     QCOMPARE(session.score().tally(StepKind::Register), (StepTally{ k, k - 1, 1, 0 }));
     QCOMPARE(session.score().tally(StepKind::RemainderPush), (StepTally{ nk, nk - 1, 1, 0 }));
 
-    gui::click(encoder, "Button3");
+    gui::click(encoder, EncoderControls::toDecoder);
     DecoderWindow *decoder = gui::decoderOf(*m_windows, c.even);
     std::string received = gf2::encode(word, g);
     received[flip] = received[flip] == '1' ? '0' : '1';
@@ -364,7 +367,7 @@ void TestCircuitPractice::wholeExerciseByClicksAndKeys()
     while (session.decoder().phase() != DecoderEngine::Phase::Finished) {
         if (!strip(decoder, "PracticeCheck")->isEnabled()) {
             decoder->activateWindow();
-            gui::click(decoder, "Button1");
+            gui::click(decoder, DecoderControls::step);
             continue;
         }
         const Expected expected = decoderAfter(received, g, clocks + 1);
@@ -397,8 +400,8 @@ void TestCircuitPractice::unsetOutputIsNoWrongAnswer()
     ExerciseSession &session = m_windows->session();
     session.setPracticeMode(true);
     EncoderWindow *encoder = gui::openEncoder(*m_windows, catalogueCode("m3 t1"), "1011");
-    gui::click(encoder, "Button1");
-    gui::click(encoder, "Button1");
+    gui::click(encoder, EncoderControls::step);
+    gui::click(encoder, EncoderControls::step);
     QCOMPARE(session.encoder().sentCount(), 0);
     QCOMPARE(session.score().total(), StepTally{});
     QVERIFY(gui::text(encoder, "PracticeStatus").contains(QStringLiteral("выходе")));
@@ -416,10 +419,10 @@ void TestCircuitPractice::practiceOffChangesNothing()
     QCOMPARE(encoder->size(), QSize(640, 367));
     QVERIFY(!strip(encoder, "PracticeCheck")->isVisible());
     QCOMPARE(gui::circuitView(encoder)->focusPolicy(), Qt::NoFocus);
-    gui::click(encoder, "Button1");
-    gui::click(encoder, "Button1");
+    gui::click(encoder, EncoderControls::step);
+    gui::click(encoder, EncoderControls::step);
     QCOMPARE(session.encoder().sentCount(), 1);
-    gui::click(encoder, "Button1");
+    gui::click(encoder, EncoderControls::step);
 
     session.setPracticeMode(true);
     gui::settle();
@@ -433,7 +436,7 @@ void TestCircuitPractice::practiceOffChangesNothing()
     QCOMPARE(cellOf(encoder, place).value, session.encoder().cells()[0]);
     clickCell(encoder, place);
     QCOMPARE(cellOf(encoder, place).value, session.encoder().cells()[0]);
-    gui::click(encoder, "Button1");
+    gui::click(encoder, EncoderControls::step);
     QCOMPARE(session.encoder().sentCount(), 2);
     QCOMPARE(session.score().total(), StepTally{});
 }
@@ -449,7 +452,7 @@ void TestCircuitPractice::noPredictionOfAnEarlierRun()
     const CatalogueCode &c = catalogueCode("m3 t1");
     DecoderWindow *decoder = gui::openDecoder(*m_windows, c, "1011");
     for (int press = 0; press < 4 && !strip(decoder, "PracticeCheck")->isEnabled(); ++press)
-        gui::click(decoder, "Button1");
+        gui::click(decoder, DecoderControls::step);
     QVERIFY(strip(decoder, "PracticeReveal")->isEnabled());
     decoder->hide();
     session.restart();
@@ -461,8 +464,8 @@ void TestCircuitPractice::noPredictionOfAnEarlierRun()
     QVERIFY(!strip(decoder, "PracticeReveal")->isEnabled());
     QTest::keyClick(gui::circuitView(decoder), Qt::Key_Return);
     QCOMPARE(session.decoder().history().size(), halfSteps);
-    QVERIFY(gui::control<QPushButton>(decoder, "Button6")->isEnabled()); // "Ошибки"
-    QVERIFY(!gui::control<QPushButton>(decoder, "Button1")->isEnabled());
+    QVERIFY(gui::control<QPushButton>(decoder, DecoderControls::errors)->isEnabled()); // "Ошибки"
+    QVERIFY(!gui::control<QPushButton>(decoder, DecoderControls::step)->isEnabled());
 }
 
 // "Итоги самопроверки" shows the score's table; the lab record holds it after
@@ -485,14 +488,14 @@ void TestCircuitPractice::scoreInTheResultAndTheRecord()
 
     revealToTheEnd(encoder,
                    [&] { return session.encoder().phase() == EncoderEngine::Phase::Finished; });
-    gui::click(encoder, "Button3");
+    gui::click(encoder, EncoderControls::toDecoder);
     DecoderWindow *decoder = gui::decoderOf(*m_windows, c.even);
     revealToTheEnd(decoder,
                    [&] { return session.decoder().phase() == DecoderEngine::Phase::Finished; });
     // The first clock of each window was tried once.
     QCOMPARE(session.score().tally(StepKind::Register), (StepTally{ 4 + 7, 0, 2, 4 + 7 }));
     QCOMPARE(session.score().tally(StepKind::RemainderPush), (StepTally{ 3, 0, 0, 3 }));
-    gui::click(decoder, "Button2");
+    gui::click(decoder, DecoderControls::result);
     Form &result = m_windows->resultWindow();
     QVERIFY(result.isVisible());
 

@@ -14,6 +14,7 @@
 #include "shell/main_window.h"
 #include "app/program_windows.h"
 #include "support/circuit_windows.h"
+#include "support/controls/encoder_controls.h"
 #include "support/gui_support.h"
 #include "support/session_setup.h"
 #include "widgets/label.h"
@@ -63,7 +64,8 @@ constexpr int tileIndex(EncoderTile tile)
 QString enabledButtons(QWidget *window)
 {
     QString states;
-    for (const char *name : { "Button1", "Button2", "Button3", "Button4" })
+    for (const char *name : { EncoderControls::step, EncoderControls::pushRemainder,
+                              EncoderControls::toDecoder, EncoderControls::repeat })
         states += gui::button(window, name)->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
     return states;
 }
@@ -126,40 +128,52 @@ void TestEncoderWindow::controls()
     const int st3 = even ? 125 : 116;
     const int bb1 = even ? 584 : 560;
     const Control table[] = {
-        { "Panela", { 0, 5, 550, 25 }, QStringLiteral("Функциональная схема"), {} },
-        { "BitBtn1", { bb1, 5, 25, 25 }, {}, QStringLiteral("Свернуть") },
-        { "BitBtn2", { bb1 + 25, 5, 25, 25 }, {}, QStringLiteral("Закрыть") },
-        { "StaticText1", { 8, 40, 58, 17 }, QStringLiteral("g(x)"), QStringLiteral("Генераторный многочлен") },
-        { "StaticText3", { 72, 40, st3, 17 }, {}, QStringLiteral("Генератоный многочлен") },
-        { "StaticText2",
+        { EncoderControls::caption, { 0, 5, 550, 25 }, QStringLiteral("Функциональная схема"), {} },
+        { EncoderControls::minimise, { bb1, 5, 25, 25 }, {}, QStringLiteral("Свернуть") },
+        { EncoderControls::close, { bb1 + 25, 5, 25, 25 }, {}, QStringLiteral("Закрыть") },
+        { EncoderControls::generatorCaption,
+          { 8, 40, 58, 17 },
+          QStringLiteral("g(x)"),
+          QStringLiteral("Генераторный многочлен") },
+        { EncoderControls::generator, { 72, 40, st3, 17 }, {}, QStringLiteral("Генератоный многочлен") },
+        { EncoderControls::degreeCaption,
           { 8, 64, 58, 17 },
           QStringLiteral("n-k"),
           QStringLiteral("Степень генераторного многочлена") },
-        { "StaticText4", { 72, 64, 41, 17 }, {}, QStringLiteral("Степень генераторного многочлена g(x)") },
-        { "Label3", { 200, 40, 417, 13 }, QStringLiteral("Информационные символы (поступают на вход) "), {} },
-        { "Label5",
+        { EncoderControls::degree,
+          { 72, 64, 41, 17 },
+          {},
+          QStringLiteral("Степень генераторного многочлена g(x)") },
+        { EncoderControls::wordCaption,
+          { 200, 40, 417, 13 },
+          QStringLiteral("Информационные символы (поступают на вход) "),
+          {} },
+        { EncoderControls::pointer,
           { 287, 75, 8, 13 },
           QStringLiteral("^"),
           QStringLiteral("Указатель текущего информационного символа") },
-        { "Label1", { 168, 300, 449, 21 }, QStringLiteral("Символы избыточной последовательности"), {} },
-        { "Panel1", { 168, 320, 449, 17 }, {}, {} },
-        { "Button5",
+        { EncoderControls::lineCaption,
+          { 168, 300, 449, 21 },
+          QStringLiteral("Символы избыточной последовательности"),
+          {} },
+        { EncoderControls::line, { 168, 320, 449, 17 }, {}, {} },
+        { EncoderControls::help,
           { 10, 312, 140, 25 },
           QStringLiteral("Помощь"),
           QStringLiteral("Описание работы с программой") },
-        { "Button1",
+        { EncoderControls::step,
           { 10, 340, 140, 25 },
           QStringLiteral("Шаг >>"),
           QStringLiteral("Пошаговое выполнение работы кодера") },
-        { "Button2",
+        { EncoderControls::pushRemainder,
           { 165, 340, 140, 25 },
           QStringLiteral("Остаток >>"),
           QStringLiteral("Выталкивание остатка (содержимого ячеек) в линию связи") },
-        { "Button3",
+        { EncoderControls::toDecoder,
           { 320, 340, 140, 25 },
           QStringLiteral("Декодер"),
           QStringLiteral("Переключиться на работу декодера циклических кодов") },
-        { "Button4",
+        { EncoderControls::repeat,
           { 475, 340, 140, 25 },
           QStringLiteral("Повторить"),
           QStringLiteral("Повторить работу кодера") },
@@ -175,15 +189,16 @@ void TestEncoderWindow::controls()
             QCOMPARE(label ? label->text() : pushButton->text(), c.text);
         }
     }
-    QVERIFY(gui::control<QLabel>(window, "Label5")->font().bold());
-    QCOMPARE(gui::control(window, "Label4")->pos(), QPoint(288, 60));
-    for (const char *name : { "Panelvh", "Panelvyh" }) {
+    QVERIFY(gui::control<QLabel>(window, EncoderControls::pointer)->font().bold());
+    QCOMPARE(gui::control(window, EncoderControls::info)->pos(), QPoint(288, 60));
+    for (const char *name : { EncoderControls::input, EncoderControls::output }) {
         auto *box = gui::control<Panel>(window, name);
         QCOMPARE(box->size(), QSize(20, 20));
         QCOMPARE(box->outerBevel(), Panel::Bevel::Lowered);
         QCOMPARE(box->innerBevel(), Panel::Bevel::Lowered);
     }
-    for (const char *name : { "Labela", "Labelb", "Labelc", "Labelaa", "Labelbb", "Labelcc" })
+    for (const char *name : { EncoderControls::breakA, EncoderControls::breakB, EncoderControls::breakC,
+                              EncoderControls::joinA, EncoderControls::joinB, EncoderControls::joinC })
         QVERIFY2(gui::control<Label>(window, name)->autoSize(), name);
 
     const int places = even ? 40 : 38;
@@ -245,21 +260,21 @@ void TestEncoderWindow::run()
     QCOMPARE(int(codeWord.size()), (1 << m) - 1);
     const gf2::Poly generator = gf2::fromBits(gBits);
 
-    auto *button1 = gui::button(window, "Button1");
-    auto *button2 = gui::button(window, "Button2");
-    auto *vh = gui::control<Panel>(window, "Panelvh");
-    auto *vyh = gui::control<Panel>(window, "Panelvyh");
-    auto *panel1 = gui::control<Panel>(window, "Panel1");
-    auto *pointer = gui::control<QLabel>(window, "Label5");
-    auto *word = gui::control<QLabel>(window, "Label4");
+    auto *button1 = gui::button(window, EncoderControls::step);
+    auto *button2 = gui::button(window, EncoderControls::pushRemainder);
+    auto *vh = gui::control<Panel>(window, EncoderControls::input);
+    auto *vyh = gui::control<Panel>(window, EncoderControls::output);
+    auto *panel1 = gui::control<Panel>(window, EncoderControls::line);
+    auto *pointer = gui::control<QLabel>(window, EncoderControls::pointer);
+    auto *word = gui::control<QLabel>(window, EncoderControls::info);
     QCOMPARE(word->text(), info);
     // The pointer steps 6 pixels a symbol, so every symbol of the word must
     // stand 6 pixels after the one before it, however long the word.
     QCOMPARE(word->width(), 6 * info.size());
     QCOMPARE(QFontMetricsF(word->font()).horizontalAdvance(info.left(info.size() - 1)),
              6.0 * (info.size() - 1));
-    QCOMPARE(gui::control<QLabel>(window, "StaticText3")->text(), g);
-    QCOMPARE(gui::control<QLabel>(window, "StaticText4")->text(), QString::number(nk));
+    QCOMPARE(gui::control<QLabel>(window, EncoderControls::generator)->text(), g);
+    QCOMPARE(gui::control<QLabel>(window, EncoderControls::degree)->text(), QString::number(nk));
 
     // What the window must show after `clocks` clocks, `pushes` remainder
     // pushes, and an input half shown or not.
@@ -352,17 +367,17 @@ void TestEncoderWindow::workedExample()
         int pointer;
     };
     const Row table[] = {
-        { "Button1", "1", "", { 0, 0, 0 }, "", 0 },
-        { "Button1", "", "1", { 1, 1, 0 }, "1", 0 },
-        { "Button1", "0", "", { 1, 1, 0 }, "1", 1 },
-        { "Button1", "", "0", { 0, 1, 1 }, "10", 1 },
-        { "Button1", "0", "", { 0, 1, 1 }, "10", 2 },
-        { "Button1", "", "0", { 1, 1, 1 }, "100", 2 },
-        { "Button1", "1", "", { 1, 1, 1 }, "100", 3 },
-        { "Button1", "", "1", { 0, 1, 1 }, "1001", 3 },
-        { "Button2", "", "1", { 0, 0, 1 }, "10011", 3 },
-        { "Button2", "", "1", { 0, 0, 0 }, "100111", 3 },
-        { "Button2", "", "0", { 0, 0, 0 }, "1001110", 3 },
+        { EncoderControls::step, "1", "", { 0, 0, 0 }, "", 0 },
+        { EncoderControls::step, "", "1", { 1, 1, 0 }, "1", 0 },
+        { EncoderControls::step, "0", "", { 1, 1, 0 }, "1", 1 },
+        { EncoderControls::step, "", "0", { 0, 1, 1 }, "10", 1 },
+        { EncoderControls::step, "0", "", { 0, 1, 1 }, "10", 2 },
+        { EncoderControls::step, "", "0", { 1, 1, 1 }, "100", 2 },
+        { EncoderControls::step, "1", "", { 1, 1, 1 }, "100", 3 },
+        { EncoderControls::step, "", "1", { 0, 1, 1 }, "1001", 3 },
+        { EncoderControls::pushRemainder, "", "1", { 0, 0, 1 }, "10011", 3 },
+        { EncoderControls::pushRemainder, "", "1", { 0, 0, 0 }, "100111", 3 },
+        { EncoderControls::pushRemainder, "", "0", { 0, 0, 0 }, "1001110", 3 },
     };
     // The circuit: a, cell, c (g1 = 1), cell, b (g2 = 0), cell, switch, i.
     const EncoderTile strip[] = { EncoderTile::Start,      EncoderTile::CellZero,
@@ -380,13 +395,16 @@ void TestEncoderWindow::workedExample()
 
     for (const Row &row : table) {
         gui::click(gui::button(window, row.button));
-        QCOMPARE(gui::control<QLabel>(window, "Panelvh")->text(), QString::fromLatin1(row.input));
-        QCOMPARE(gui::control<QLabel>(window, "Panelvyh")->text(), QString::fromLatin1(row.output));
+        QCOMPARE(gui::control<QLabel>(window, EncoderControls::input)->text(),
+                 QString::fromLatin1(row.input));
+        QCOMPARE(gui::control<QLabel>(window, EncoderControls::output)->text(),
+                 QString::fromLatin1(row.output));
         for (int j = 0; j < 3; ++j)
             QCOMPARE(tileAt(window, 2 * j + 2),
                      tileIndex(row.stages[j] ? EncoderTile::CellOne : EncoderTile::CellZero));
-        QCOMPARE(gui::control<QLabel>(window, "Panel1")->text(), QString::fromLatin1(row.line));
-        QCOMPARE(gui::control(window, "Label5")->x(), 287 + 6 * row.pointer);
+        QCOMPARE(gui::control<QLabel>(window, EncoderControls::line)->text(),
+                 QString::fromLatin1(row.line));
+        QCOMPARE(gui::control(window, EncoderControls::pointer)->x(), 287 + 6 * row.pointer);
     }
     QCOMPARE(gui::imagePlace(window, 7).accessibleName(),
              QStringLiteral("входной сумматор, ключ: линия"));
@@ -407,10 +425,10 @@ void TestEncoderWindow::longCodeThenShort()
     EncoderWindow *window =
             gui::openEncoder(*m_windows, catalogueCode(6, 3, even), even ? kInfo44 : kInfo45);
     for (int i = 0; i < 7; ++i)
-        gui::click(gui::button(window, "Button1"));
-    QCOMPARE(gui::control<QLabel>(window, "Labelaa")->text(), QStringLiteral("1"));
-    QCOMPARE(gui::control(window, "Labelaa")->x(), 1);
-    gui::click(gui::button(window, "BitBtn2"));
+        gui::click(gui::button(window, EncoderControls::step));
+    QCOMPARE(gui::control<QLabel>(window, EncoderControls::joinA)->text(), QStringLiteral("1"));
+    QCOMPARE(gui::control(window, EncoderControls::joinA)->x(), 1);
+    gui::click(gui::button(window, EncoderControls::close));
     QVERIFY(!window->isVisible());
 
     gui::openEncoder(*m_windows, even ? catalogueCode("m3 t1 +1") : catalogueCode("m2 t1"),
@@ -433,16 +451,19 @@ void TestEncoderWindow::longCodeThenShort()
     }
     for (int j = 0; j < (even ? 4 : 2); ++j)
         QCOMPARE(tileAt(window, 2 * j + 2), tileIndex(EncoderTile::CellZero));
-    for (const char *name : { "Labela", "Labelb", "Labelc", "Labelaa", "Labelbb", "Labelcc" })
+    for (const char *name : { EncoderControls::breakA, EncoderControls::breakB, EncoderControls::breakC,
+                              EncoderControls::joinA, EncoderControls::joinB, EncoderControls::joinC })
         QVERIFY2(gui::control<QLabel>(window, name)->text().isEmpty(), name);
-    for (const char *name : { "Labelaa", "Labelbb", "Labelcc" })
+    for (const char *name : { EncoderControls::joinA, EncoderControls::joinB, EncoderControls::joinC })
         QCOMPARE(gui::control(window, name)->x(), even ? 10 : 25);
-    QCOMPARE(gui::control(window, "Panelvh")->pos(), even ? QPoint(145, 170) : QPoint(195, 170));
-    QCOMPARE(gui::control(window, "Panelvyh")->pos(), even ? QPoint(475, 90) : QPoint(405, 90));
-    QVERIFY(gui::control<QLabel>(window, "Panelvh")->text().isEmpty());
-    QVERIFY(gui::control<QLabel>(window, "Panelvyh")->text().isEmpty());
-    QVERIFY(gui::control<QLabel>(window, "Panel1")->text().isEmpty());
-    QVERIFY(!gui::control(window, "Label5")->isVisible());
+    QCOMPARE(gui::control(window, EncoderControls::input)->pos(),
+             even ? QPoint(145, 170) : QPoint(195, 170));
+    QCOMPARE(gui::control(window, EncoderControls::output)->pos(),
+             even ? QPoint(475, 90) : QPoint(405, 90));
+    QVERIFY(gui::control<QLabel>(window, EncoderControls::input)->text().isEmpty());
+    QVERIFY(gui::control<QLabel>(window, EncoderControls::output)->text().isEmpty());
+    QVERIFY(gui::control<QLabel>(window, EncoderControls::line)->text().isEmpty());
+    QVERIFY(!gui::control(window, EncoderControls::pointer)->isVisible());
     QCOMPARE(enabledButtons(window), QStringLiteral("1000"));
 }
 
@@ -453,21 +474,21 @@ void TestEncoderWindow::repeat()
 
     const auto runToTheEnd = [&] {
         for (int i = 0; i < 2 * 3; ++i)
-            gui::click(gui::button(window, "Button1"));
+            gui::click(gui::button(window, EncoderControls::step));
         for (int i = 0; i < 4; ++i)
-            gui::click(gui::button(window, "Button2"));
-        return gui::control<QLabel>(window, "Panel1")->text();
+            gui::click(gui::button(window, EncoderControls::pushRemainder));
+        return gui::control<QLabel>(window, EncoderControls::line)->text();
     };
     QCOMPARE(runToTheEnd(), QStringLiteral("1010011"));
-    gui::click(gui::button(window, "Button4"));
+    gui::click(gui::button(window, EncoderControls::repeat));
 
     QVERIFY(window->isVisible());
     QCOMPARE(enabledButtons(window), QStringLiteral("1000"));
-    QVERIFY(gui::control<QLabel>(window, "Panel1")->text().isEmpty());
-    QVERIFY(gui::control<QLabel>(window, "Panelvyh")->text().isEmpty());
-    QVERIFY(!gui::control(window, "Label5")->isVisible());
-    QCOMPARE(gui::control(window, "Label5")->x(), 287);
-    QCOMPARE(gui::control<QLabel>(window, "Label4")->text(), QStringLiteral("101"));
+    QVERIFY(gui::control<QLabel>(window, EncoderControls::line)->text().isEmpty());
+    QVERIFY(gui::control<QLabel>(window, EncoderControls::output)->text().isEmpty());
+    QVERIFY(!gui::control(window, EncoderControls::pointer)->isVisible());
+    QCOMPARE(gui::control(window, EncoderControls::pointer)->x(), 287);
+    QCOMPARE(gui::control<QLabel>(window, EncoderControls::info)->text(), QStringLiteral("101"));
     QCOMPARE(tileAt(window, 9), tileIndex(EncoderTile::SwitchOpen));
     for (int j = 0; j < 4; ++j)
         QCOMPARE(tileAt(window, 2 * j + 2), tileIndex(EncoderTile::CellZero));
@@ -494,15 +515,15 @@ void TestEncoderWindow::decoder()
 
     const int k = m_windows->session().code().k;
     for (int i = 0; i < 2 * k; ++i)
-        gui::click(gui::button(window, "Button1"));
+        gui::click(gui::button(window, EncoderControls::step));
     for (int i = 0; i < m_windows->session().code().nk; ++i)
-        gui::click(gui::button(window, "Button2"));
-    const QString sent = gui::control<QLabel>(window, "Panel1")->text();
+        gui::click(gui::button(window, EncoderControls::pushRemainder));
+    const QString sent = gui::control<QLabel>(window, EncoderControls::line)->text();
     QCOMPARE(sent,
              QString::fromStdString(gf2::encode(m_windows->session().exercise().info,
                                                 m_windows->session().code().g)));
 
-    gui::click(gui::button(window, "Button3"));
+    gui::click(gui::button(window, EncoderControls::toDecoder));
     QCOMPARE(QString::fromStdString(m_windows->session().exercise().sent), sent);
     QCOMPARE(int(m_windows->session().exercise().sent.size()), m_windows->session().code().n);
     QVERIFY(!window->isVisible());
@@ -519,9 +540,9 @@ void TestEncoderWindow::decoder()
 void TestEncoderWindow::leavingTheWindow()
 {
     EncoderWindow *window = gui::openEncoder(*m_windows, catalogueCode("m3 t1"), "1001");
-    gui::click(gui::button(window, "Button1"));
+    gui::click(gui::button(window, EncoderControls::step));
 
-    gui::click(gui::button(window, "Button5"));
+    gui::click(gui::button(window, EncoderControls::help));
     HelpWindow *help = &m_windows->helpWindow();
     QVERIFY(help->isVisible());
     QCOMPARE(help->windowModality(), Qt::ApplicationModal);
@@ -529,21 +550,21 @@ void TestEncoderWindow::leavingTheWindow()
     gui::settle();
     QVERIFY(window->isVisible());
 
-    gui::click(gui::button(window, "BitBtn1"));
+    gui::click(gui::button(window, EncoderControls::minimise));
     QVERIFY(window->windowState() & Qt::WindowMinimized);
     window->showNormal();
     gui::settle();
     // Restored, the run goes on where it stood.
-    QCOMPARE(gui::control<QLabel>(window, "Panelvh")->text(), QStringLiteral("1"));
+    QCOMPARE(gui::control<QLabel>(window, EncoderControls::input)->text(), QStringLiteral("1"));
 
     QVERIFY(!m_windows->mainWindow().isVisible());
-    gui::click(gui::button(window, "BitBtn2"));
+    gui::click(gui::button(window, EncoderControls::close));
     QVERIFY(!window->isVisible());
     QVERIFY(m_windows->mainWindow().isVisible());
 
     m_windows->mainWindow().hide();
     gui::openEncoder(*m_windows, catalogueCode("m3 t1"), "1001");
-    QVERIFY(gui::control<QLabel>(window, "Panelvh")->text().isEmpty());
+    QVERIFY(gui::control<QLabel>(window, EncoderControls::input)->text().isEmpty());
     window->close();
     gui::settle();
     QVERIFY(!window->isVisible());
@@ -560,18 +581,18 @@ void TestEncoderWindow::rejectedInput()
     });
     EncoderWindow *window = gui::openedEncoder(*m_windows, false);
     QCOMPARE(enabledButtons(window), QStringLiteral("0000"));
-    QVERIFY(!gui::control<QLabel>(window, "Panel1")->text().isEmpty());
+    QVERIFY(!gui::control<QLabel>(window, EncoderControls::line)->text().isEmpty());
     for (int p = 1; p <= 38; ++p)
         QVERIFY(!gui::imagePlace(window, p).isVisible());
-    QCOMPARE(gui::control(window, "Panelvh")->y(), 500);
+    QCOMPARE(gui::control(window, EncoderControls::input)->y(), 500);
 
     // A code of the other window does not fit this one's places.
-    gui::click(gui::button(window, "BitBtn2"));
+    gui::click(gui::button(window, EncoderControls::close));
     m_windows->mainWindow().hide();
     gui::setCode(m_windows->session(), catalogueCode("m6 t3 +1"), kInfo44);
     gui::openedEncoder(*m_windows, false);
     QCOMPARE(enabledButtons(window), QStringLiteral("0000"));
-    QVERIFY(!gui::control<QLabel>(window, "Panel1")->text().isEmpty());
+    QVERIFY(!gui::control<QLabel>(window, EncoderControls::line)->text().isEmpty());
 }
 
 // "Кодер" of a decoder window whose state was reset behind it and given a new
@@ -585,8 +606,8 @@ void TestEncoderWindow::noInformationSymbols()
     QCOMPARE(tileAt(window, 2 * 3 + 1), tileIndex(EncoderTile::SwitchToLine));
 
     for (int i = 0; i < 3; ++i)
-        gui::click(gui::button(window, "Button2"));
-    QCOMPARE(gui::text(window, "Panel1"), QStringLiteral("000"));
+        gui::click(gui::button(window, EncoderControls::pushRemainder));
+    QCOMPARE(gui::text(window, EncoderControls::line), QStringLiteral("000"));
     QCOMPARE(enabledButtons(window), QStringLiteral("0011"));
 }
 

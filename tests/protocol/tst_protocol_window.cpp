@@ -21,6 +21,10 @@
 #include "support/bit_words.h"
 #include "support/code_setup_driver.h"
 #include "support/circuit_windows.h"
+#include "support/controls/circuit_controls.h"
+#include "support/controls/decoder_controls.h"
+#include "support/controls/encoder_controls.h"
+#include "support/controls/result_controls.h"
 #include "support/file_dialog_answer.h"
 #include "support/gui_support.h"
 #include "support/lab_exercise.h"
@@ -253,7 +257,8 @@ void TestProtocolWindow::followsEveryPress()
         auto *window = static_cast<EncoderWindow *>(circuit);
         const LongDivision division = encoderDivision(info, c.g);
         for (int press = 0; press < 2 * c.k() + nk; ++press) {
-            gui::click(circuit, press < 2 * c.k() ? "Button1" : "Button2");
+            gui::click(circuit,
+                       press < 2 * c.k() ? EncoderControls::step : EncoderControls::pushRemainder);
             const EncoderEngine &engine = window->engine();
             const std::vector<int> stages(engine.cells().begin(), engine.cells().begin() + nk);
             QCOMPARE(faultAfterPress(*protocol, engine.history(), stages, division, true), QString());
@@ -262,7 +267,7 @@ void TestProtocolWindow::followsEveryPress()
         auto *window = static_cast<DecoderWindow *>(circuit);
         const LongDivision division = decoderDivision(windows.session().exercise().sent, c.g);
         for (int press = 0; press < 2 * c.n(); ++press) {
-            gui::click(circuit, "Button1");
+            gui::click(circuit, DecoderControls::step);
             const DecoderEngine &engine = window->engine();
             const std::vector<int> stages(engine.cells().begin(), engine.cells().begin() + nk);
             QCOMPARE(faultAfterPress(*protocol, engine.history(), stages, division, false), QString());
@@ -330,17 +335,17 @@ void TestProtocolWindow::repeatEmptiesIt()
     EncoderWindow *encoder = gui::openEncoder(windows, catalogueCode("m3 t1"), "1001");
     ProtocolWindow *protocol = pressF7(windows, encoder);
     for (int press = 0; press < 8; ++press)
-        gui::click(encoder, "Button1");
+        gui::click(encoder, EncoderControls::step);
     for (int press = 0; press < 3; ++press)
-        gui::click(encoder, "Button2");
+        gui::click(encoder, EncoderControls::pushRemainder);
     QCOMPARE(clockTableOf(*protocol)->rowCount(), 7);
     QCOMPARE(divisionTableOf(*protocol)->rowCount(), 2 + 3 * 4);
 
-    gui::click(encoder, "Button4");
+    gui::click(encoder, EncoderControls::repeat);
     QVERIFY(protocol->isVisible());
     QCOMPARE(clockTableOf(*protocol)->rowCount(), 0);
     QCOMPARE(divisionTableOf(*protocol)->rowCount(), 2);
-    gui::click(encoder, "Button1");
+    gui::click(encoder, EncoderControls::step);
     QCOMPARE(clockTableOf(*protocol)->rowCount(), 1);
 }
 
@@ -353,10 +358,10 @@ void TestProtocolWindow::leavesWithItsCircuit()
     ProtocolWindow *encoderProtocol = pressF7(windows, encoder);
     QVERIFY(encoderProtocol->isVisible());
     for (int press = 0; press < 8; ++press)
-        gui::click(encoder, "Button1");
+        gui::click(encoder, EncoderControls::step);
     for (int press = 0; press < 3; ++press)
-        gui::click(encoder, "Button2");
-    gui::click(encoder, "Button3");
+        gui::click(encoder, EncoderControls::pushRemainder);
+    gui::click(encoder, EncoderControls::toDecoder);
     QVERIFY(!encoder->isVisible());
     QVERIFY(!encoderProtocol->isVisible());
 
@@ -364,7 +369,7 @@ void TestProtocolWindow::leavesWithItsCircuit()
     QVERIFY(decoder->isVisible());
     ProtocolWindow *decoderProtocol = pressF7(windows, decoder);
     QVERIFY(decoderProtocol->isVisible());
-    gui::click(decoder, "BitBtn2");
+    gui::click(decoder, DecoderControls::close);
     QVERIFY(!decoderProtocol->isVisible());
 
     // The exercise ends: its circuit windows close, and their protocols.
@@ -387,7 +392,7 @@ void TestProtocolWindow::termsAtTheStudentsChoice()
     DecoderWindow *decoder = gui::openedDecoder(windows, false);
     ProtocolWindow &window = *pressF7(windows, decoder);
     for (int press = 0; press < 14; ++press)
-        gui::click(decoder, "Button1");
+        gui::click(decoder, DecoderControls::step);
     QVERIFY(gui::becomesActive(&window));
     QTableWidget *table = divisionTableOf(window);
     const int dividend = divisionRow(table, QStringLiteral("r(x)"));
@@ -420,7 +425,7 @@ void TestProtocolWindow::everyCellHasAName()
     EncoderWindow *encoder = gui::openEncoder(windows, catalogueCode("m3 t1 +1"), "101");
     ProtocolWindow &window = *pressF7(windows, encoder);
     for (int press = 0; press < 5; ++press)
-        gui::click(encoder, "Button1");
+        gui::click(encoder, EncoderControls::step);
 
     QTableWidget *clocks = clockTableOf(window);
     QCOMPARE(clocks->item(1, 4)->data(Qt::AccessibleTextRole).toString(),
@@ -463,23 +468,23 @@ void TestProtocolWindow::circuitWindowUnchanged()
             QCOMPARE(encoder->grab().toImage(), before);
         }
         for (int press = 0; press < 2 * code.k(); ++press) {
-            gui::click(encoder, "Button1");
+            gui::click(encoder, EncoderControls::step);
             pictures[withProtocol] << encoder->grab().toImage();
         }
         for (int press = 0; press < code.nk(); ++press) {
-            gui::click(encoder, "Button2");
+            gui::click(encoder, EncoderControls::pushRemainder);
             pictures[withProtocol] << encoder->grab().toImage();
         }
-        gui::click(encoder, "Button3");
+        gui::click(encoder, EncoderControls::toDecoder);
         DecoderWindow *decoder = gui::decoderOf(windows, true);
         QVERIFY(gui::becomesActive(decoder));
         if (withProtocol)
             QVERIFY(openProtocolAndGoOn(windows, decoder));
         for (int press = 0; press < 2 * code.n(); ++press) {
-            gui::click(decoder, "Button1");
+            gui::click(decoder, DecoderControls::step);
             pictures[withProtocol] << decoder->grab().toImage();
         }
-        gui::click(decoder, "Button2");
+        gui::click(decoder, DecoderControls::result);
         pictures[withProtocol] << windows.resultWindow().grab().toImage();
     }
     QCOMPARE(pictures[1].size(), pictures[0].size());
@@ -516,14 +521,14 @@ void TestProtocolWindow::runOfACodeLeftBehind()
     QVERIFY(circuit->isVisible());
     if (decoder) {
         for (int press = 0; press < 8; ++press)
-            gui::click(circuit, "Button1");
+            gui::click(circuit, EncoderControls::step);
         for (int press = 0; press < 3; ++press)
-            gui::click(circuit, "Button2");
-        gui::click(circuit, "Button3");
+            gui::click(circuit, EncoderControls::pushRemainder);
+        gui::click(circuit, EncoderControls::toDecoder);
         circuit = gui::decoderOf(windows, false);
     }
     for (int press = 0; press < 5; ++press)
-        gui::click(circuit, "Button1");
+        gui::click(circuit, CircuitControls::step);
     const std::vector<HalfStepRecord> history = decoder
             ? static_cast<DecoderWindow *>(circuit)->engine().history()
             : static_cast<EncoderWindow *>(circuit)->engine().history();
@@ -598,14 +603,14 @@ void TestProtocolWindow::recordFromTheResultWindow()
     const CatalogueCode &code = catalogueCode("m4 t1");
     EncoderWindow *encoder = gui::openEncoder(windows, code, "10110011101");
     for (int press = 0; press < 2 * code.k(); ++press)
-        gui::click(encoder, "Button1");
+        gui::click(encoder, EncoderControls::step);
     for (int press = 0; press < code.nk(); ++press)
-        gui::click(encoder, "Button2");
-    gui::click(encoder, "Button3");
+        gui::click(encoder, EncoderControls::pushRemainder);
+    gui::click(encoder, EncoderControls::toDecoder);
     DecoderWindow *decoder = gui::decoderOf(windows, false);
     for (int press = 0; press < 2 * code.n(); ++press)
-        gui::click(decoder, "Button1");
-    gui::click(decoder, "Button2");
+        gui::click(decoder, DecoderControls::step);
+    gui::click(decoder, DecoderControls::result);
     ResultWindow &result = windows.resultWindow();
     QVERIFY(gui::becomesActive(&result));
 
@@ -616,7 +621,7 @@ void TestProtocolWindow::recordFromTheResultWindow()
     } else if (where == QLatin1String("result menu")) {
         chooseFromMenu(&result, QStringLiteral("Сохранить протокол в CSV…"));
     } else {
-        gui::click(&result, "Button2"); // "Вернуться"
+        gui::click(&result, ResultControls::back); // "Вернуться"
         QVERIFY(gui::becomesActive(decoder));
         ProtocolWindow *protocol = pressF7(windows, decoder);
         QVERIFY(protocol && protocol->isVisible());
