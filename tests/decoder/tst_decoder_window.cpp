@@ -433,7 +433,7 @@ void TestDecoderWindow::practiceAsksAfterTheCodeChangesBehind()
 
     windows.session().pickT(2);
     QVERIFY(!windows.session().decoderRunIsCurrent());
-    QVERIFY(gui::button(w, "Button1")->isEnabled());
+    QVERIFY(gui::button(w, DecoderControls::step)->isEnabled());
     int asked = 0;
     for (int press = 0; press < 6; ++press) {
         const bool next = nextDecoderPrediction(w->engine()).has_value();
