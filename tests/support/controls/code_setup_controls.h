@@ -9,8 +9,8 @@ namespace CodeSetupControls {
 inline constexpr const char *status = "Panel1";
 inline constexpr const char *parametersHeading = "Label1";
 inline constexpr const char *mCaption = "Panel2";
-// A click on m, t, d min or the word does what the button below it does;
-// a click on d min switches the root shown.
+// A click on m, t or the word does what its button below does; one on d min
+// switches the root shown.
 inline constexpr const char *m = "Panel3";
 inline constexpr const char *nCaption = "Panel4";
 inline constexpr const char *n = "Panel5";
