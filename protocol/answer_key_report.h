@@ -10,9 +10,9 @@
 
 #include "frame/windows.h"
 
-// The answer key to a range of variants as a PDF: a block per variant with
-// every value of its key, in the lab record's words, so that a teacher reads
-// a student's record beside it line by line. Made in memory; empty when
+// The answer key to a range of variants as a PDF: a small bordered table per
+// variant with every value of its key, in the lab record's words, five to a
+// page, so that a teacher reads a student's record beside it. Made in memory; empty when
 // `cancel` was set before it was done. `progress` is called with the number
 // of variants done.
 QByteArray answerKeyPdf(int first, int last, const std::function<void(int)> &progress,
