@@ -11,9 +11,11 @@
 #include <QStackedWidget>
 #include <QBoxLayout>
 #include <QStyle>
+#include <QStyleOptionSpinBox>
 #include <QTableWidget>
 #include <qcustomplot.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "analysis/burst_page.h"
@@ -48,6 +50,31 @@ QLocale plotLabelLocale()
     QLocale labels = QLocale::c();
     labels.setNumberOptions(QLocale::OmitGroupSeparator);
     return labels;
+}
+
+// Qt sizes a spin box for the text of its range's ends, and the Windows style
+// then gives its field two pixels less than that text asked for: the last
+// digit would be cut. The box is widened by what its field lacks, which on
+// other styles is nothing.
+void widenToHoldItsEnds(QDoubleSpinBox *box)
+{
+    QStyleOptionSpinBox option;
+    option.initFrom(box);
+    option.rect = QRect(QPoint(), box->sizeHint());
+    option.frame = box->hasFrame();
+    option.buttonSymbols = box->buttonSymbols();
+    option.subControls = QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxEditField
+            | QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
+    const int field =
+            box->style()
+                    ->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxEditField, box)
+                    .width();
+    // QLineEdit keeps two pixels either side of its text.
+    const int needed = 4
+            + std::max(box->fontMetrics().horizontalAdvance(box->textFromValue(box->minimum())),
+                       box->fontMetrics().horizontalAdvance(box->textFromValue(box->maximum())));
+    if (needed > field)
+        box->setMinimumWidth(box->sizeHint().width() + needed - field);
 }
 
 // A logarithmic ticker whose ticks are powers of ten exactly. QCustomPlot's
@@ -232,6 +259,7 @@ CodePropertiesWindow::CodePropertiesWindow(Windows &windows)
     m_p->setSingleStep(0.001);
     m_p->setValue(0.01);
     m_p->setAccessibleName(tr("Вероятность искажения символа p"));
+    widenToHoldItsEnds(m_p);
     m_seedLabel = makeLabel(this, "SeedLabel", {}, tr("Зерно:"));
     m_seed = new QSpinBox(this);
     m_seed->setObjectName(QStringLiteral("Seed"));

@@ -186,7 +186,10 @@ QString faultAfterPress(ProtocolWindow &window, const std::vector<HalfStepRecord
         return QStringLiteral("remainder %1, register %2").arg(shown.c_str(), reg.c_str());
     if (!highlighted(table->item(row, step->column + 2)))
         return QStringLiteral("the remainder of the current step is not marked");
-    if (!table->viewport()->rect().contains(table->visualItemRect(table->item(row, 0)).center()))
+    // Its last digit, which a narrow table shows scrolled past the labels, as
+    // under Windows' wider cells.
+    const QTableWidgetItem *lastDigit = table->item(row, step->column + 1 + int(reg.size()));
+    if (!lastDigit || !table->viewport()->rect().contains(table->visualItemRect(lastDigit).center()))
         return QStringLiteral("the remainder of the current step is scrolled out of sight");
     if (!meeting.contains(QStringLiteral("остаток %1 равен содержимому ячеек").arg(reg.c_str())))
         return QStringLiteral("the meeting is not said: ") + meeting;
