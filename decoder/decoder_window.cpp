@@ -7,7 +7,6 @@
 
 #include <QPushButton>
 
-#include "decoder/decoder_tiles.h"
 #include "frame/window_offers.h"
 #include "frame/windows.h"
 #include "widgets/accessibility.h"
@@ -20,20 +19,10 @@
 
 namespace {
 
-const DecoderPlacementRules &placementOf(Parity parity)
-{
-    return parity == Parity::Odd ? kOddDecoderPlacement : kEvenDecoderPlacement;
-}
-
 // The pointer's left under the first symbol of the received word.
 constexpr int kPointerLeft = 231;
 // Where the result window appears over this one.
 constexpr QPoint kResultOffset(100, 50);
-
-void paintTile(QPainter &painter, int tile)
-{
-    paintDecoderTile(painter, static_cast<DecoderTile>(tile));
-}
 
 void moveTop(QWidget *widget, int top)
 {
@@ -43,11 +32,10 @@ void moveTop(QWidget *widget, int top)
 } // namespace
 
 DecoderWindow::DecoderWindow(Windows &windows, Parity parity)
-    : CircuitWindow(windows, ExerciseSession::Run::Decoder, parity == Parity::Odd ? "TForm9" : "TForm9a",
-                    tr("Декодер циклического кода"), parity, HelpPage::Decoder, paintTile),
-      m_placement(placementOf(parity))
+    : CircuitWindow(windows, ExerciseSession::Run::Decoder,
+                    parity == Parity::Odd ? "TForm9" : "TForm9a", tr("Декодер циклического кода"),
+                    parity, HelpPage::Decoder, kDecoderCircuit, kDecoderDrawing)
 {
-    const DecoderPlacementRules &placement = m_placement;
     using Border = StaticText::Border;
     addCaptionStrip();
     m_generatorCaption = makeStaticText(this, "StaticText1", { 8, 40, 58, 17 }, Border::Sunken,
@@ -77,12 +65,11 @@ DecoderWindow::DecoderWindow(Windows &windows, Parity parity)
     m_inputBox = makeSymbolBox("Panelvh");
     m_outputBox = makeSymbolBox("Panelvyh");
 
-    const char *const wrapLabelNames[kWrapLabelCount] = { "Labela", "Labelb", "Labelaa", "Labelbb" };
-    for (int i = 0; i < kWrapLabelCount; ++i) {
-        const int left = i < 2 ? placement.firstRowLabelLeft : placement.secondRowLabelLeft;
+    const CircuitLayout atRest = circuitAtRest(kDecoderCircuit, m_variant);
+    const char *const wrapLabelNames[] = { "Labela", "Labelb", "Labelaa", "Labelbb" };
+    for (std::size_t i = 0; i < m_wrapLabels.size(); ++i)
         m_wrapLabels[i] = makeAutoSizedLabel(this, QString::fromLatin1(wrapLabelNames[i]),
-                                             { left, kWrapLabelTops[i] });
-    }
+                                             circuit::toQPoint(atRest.labels[i].topLeft));
 
     addTitleButtons();
     addHelpButton();
@@ -105,25 +92,9 @@ DecoderWindow::DecoderWindow(Windows &windows, Parity parity)
     addPractice({
             .kind = ExerciseSession::Run::Decoder,
             .drawn = [] { return true; },
-            .cellPlace =
-                    [this](int stage) {
-                        const int p = DecoderLayout::cellPlace(stage);
-                        return p <= m_variant.places ? p : 0;
-                    },
-            .cellTile =
-                    [](int value) {
-                        return static_cast<int>(value == 1 ? DecoderTile::CellOne
-                                                           : DecoderTile::CellZero);
-                    },
-            .cellName =
-                    [](int stage, int value) {
-                        return decoderTileName(
-                                value == 1 ? DecoderTile::CellOne : DecoderTile::CellZero, stage);
-                    },
             .showRun = [this] { redrawCells(); },
             .outputName = tr("обратная связь"),
     });
-    m_circuit->setMarkBox(QRect(10, 60, 11, 21));
     connect(&windows.session(), &ExerciseSession::errorsSet, this, &DecoderWindow::showReceivedWord);
     // What the bare values mean, for assistive technology.
     setValueName(m_generatorValue, QStringLiteral("g(x)"));
@@ -143,10 +114,10 @@ void DecoderWindow::showReceivedWord()
 
 void DecoderWindow::onShown()
 {
-    for (int i = 0; i < kWrapLabelCount; ++i) {
+    for (std::size_t i = 0; i < m_wrapLabels.size(); ++i) {
         m_wrapLabels[i]->setText(QString());
         if (i >= 2)
-            m_wrapLabels[i]->move(m_placement.secondRowLabelLeft, m_wrapLabels[i]->y());
+            m_wrapLabels[i]->move(m_variant.secondRowLabelLeft, m_wrapLabels[i]->y());
     }
 
     for (Panel *box : { m_inputBox, m_outputBox }) {
@@ -176,34 +147,23 @@ void DecoderWindow::onShown()
 
 void DecoderWindow::buildCircuit()
 {
-    const DecoderLayout layout =
-            placeDecoderCircuit(m_placement, engine().nk(), m_windows.session().code().g);
-    const int used = std::min<int>(static_cast<int>(layout.places.size()), m_variant.places);
-    for (int p = 1; p <= used; ++p) {
-        const auto &[tile, topLeft] = layout.places[p - 1];
-        const bool cell = tile == DecoderTile::CellZero || tile == DecoderTile::CellOne;
-        const int stage = cell ? (p - 3) / 2 : -1;
-        m_circuit->setPlace(p, static_cast<int>(tile), circuit::toQPoint(topLeft),
-                            decoderTileName(tile, stage));
-        m_circuit->setCellNumber(p, stage);
-    }
-    placeBoxesAndLabels(m_inputBox, layout.inputBox, m_outputBox, layout.outputBox, m_wrapLabels,
-                        layout.labels);
+    const std::optional<CircuitLayout> layout =
+            placeCircuit(kDecoderCircuit, m_variant, m_windows.session().code().g);
+    if (!layout)
+        return;
+    placeTiles(*layout);
+    placeBoxesAndLabels(m_inputBox, layout->inputBox, m_outputBox, layout->outputBox, m_wrapLabels,
+                        layout->labels);
 }
 
 void DecoderWindow::redrawCells()
 {
     const auto &cells = engine().cells();
     for (int j = 0; j < engine().nk(); ++j) {
-        const int p = DecoderLayout::cellPlace(j);
+        const int p = kDecoderCircuit.cellPlace(j);
         if (p <= m_variant.places)
-            showTile(p, cells[j] == 1 ? DecoderTile::CellOne : DecoderTile::CellZero, j);
+            showTile(p, cellTile(cells[j]), j);
     }
-}
-
-void DecoderWindow::showTile(int place, DecoderTile tile, int stage)
-{
-    m_circuit->setTile(place, static_cast<int>(tile), decoderTileName(tile, stage));
 }
 
 // In practice the clock half first checks what the student predicted of it.

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "circuits/decoder_engine.h"
-#include "circuits/decoder_layout.h"
+#include "circuits/circuit_layout.h"
 #include "frame/circuit_window.h"
 
 class Label;
@@ -18,7 +18,7 @@ class Windows;
 // TForm9 (odd distance) and TForm9a (with the extra root 1). The decoder
 // window: the received word stepped through the division circuit half a clock
 // per press, with the error injection before the first step and the result
-// after the last. The two differ only in their DecoderVariant.
+// after the last. The two differ only in their CircuitVariant.
 class DecoderWindow : public CircuitWindow
 {
     Q_OBJECT
@@ -41,14 +41,11 @@ private:
 
     void buildCircuit();
     void redrawCells();
-    void showTile(int place, DecoderTile tile, int stage);
-
-    const DecoderPlacementRules &m_placement;
 
     // The frame's controls belong to CircuitWindow.
     Label *m_receivedWord = nullptr;
     Panel *m_inputBox = nullptr;
     Panel *m_outputBox = nullptr;
-    std::array<Label *, kWrapLabelCount> m_wrapLabels{};
+    std::array<Label *, 4> m_wrapLabels{};
     QPushButton *m_errorsButton = nullptr;
 };

@@ -5,7 +5,6 @@
 
 #include <QPushButton>
 
-#include "encoder/encoder_tiles.h"
 #include "frame/windows.h"
 #include "widgets/accessibility.h"
 #include "widgets/app_look.h"
@@ -17,25 +16,15 @@
 
 namespace {
 
-const EncoderPlacementRules &placementOf(Parity parity)
-{
-    return parity == Parity::Odd ? kOddWindowPlacement : kEvenWindowPlacement;
-}
-
 // The pointer stands under the symbol it marks.
 constexpr int kPointerLeft = 287;
-
-void paintTile(QPainter &painter, int tile)
-{
-    paintEncoderTile(painter, static_cast<EncoderTile>(tile));
-}
 
 } // namespace
 
 EncoderWindow::EncoderWindow(Windows &windows, Parity parity)
-    : CircuitWindow(windows, ExerciseSession::Run::Encoder, parity == Parity::Odd ? "TForm8" : "TForm8a",
-                    tr("Кодер циклического кода"), parity, HelpPage::Encoder, paintTile),
-      m_placement(placementOf(parity))
+    : CircuitWindow(windows, ExerciseSession::Run::Encoder,
+                    parity == Parity::Odd ? "TForm8" : "TForm8a", tr("Кодер циклического кода"),
+                    parity, HelpPage::Encoder, kEncoderCircuit, kEncoderDrawing)
 {
     using Border = StaticText::Border;
     addCaptionStrip();
@@ -67,18 +56,13 @@ EncoderWindow::EncoderWindow(Windows &windows, Parity parity)
     addCircuitView();
     m_inputBox = makeSymbolBox("Panelvh");
     m_outputBox = makeSymbolBox("Panelvyh");
-    const auto connectorLabel = [this](const QString &name, int left, int top) {
-        Label *label = makeAutoSizedLabel(this, name, { left, top });
-        label->setTextFormat(Qt::PlainText);
-        return label;
-    };
-    auto *labela = connectorLabel(QStringLiteral("Labela"), m_placement.firstRowLabelLeft, 93);
-    auto *labelb = connectorLabel(QStringLiteral("Labelb"), m_placement.firstRowLabelLeft, 133);
-    auto *labelc = connectorLabel(QStringLiteral("Labelc"), m_placement.firstRowLabelLeft, 173);
-    auto *labelaa = connectorLabel(QStringLiteral("Labelaa"), m_placement.secondRowLabelLeft, 193);
-    auto *labelbb = connectorLabel(QStringLiteral("Labelbb"), m_placement.secondRowLabelLeft, 233);
-    auto *labelcc = connectorLabel(QStringLiteral("Labelcc"), m_placement.secondRowLabelLeft, 273);
-    m_connectorLabels = { labela, labelb, labelc, labelaa, labelbb, labelcc };
+    const CircuitLayout atRest = circuitAtRest(kEncoderCircuit, m_variant);
+    const char *const labelNames[] = { "Labela", "Labelb", "Labelc", "Labelaa", "Labelbb", "Labelcc" };
+    for (std::size_t i = 0; i < m_connectorLabels.size(); ++i) {
+        m_connectorLabels[i] = makeAutoSizedLabel(this, QString::fromLatin1(labelNames[i]),
+                                                  circuit::toQPoint(atRest.labels[i].topLeft));
+        m_connectorLabels[i]->setTextFormat(Qt::PlainText);
+    }
 
     auto *lineCaption = makeLabel(this, "Label1", { 168, 300, 449, 21 },
                                   tr("Символы избыточной последовательности"));
@@ -100,21 +84,9 @@ EncoderWindow::EncoderWindow(Windows &windows, Parity parity)
     addPractice({
             .kind = ExerciseSession::Run::Encoder,
             .drawn = [this] { return m_layout.has_value(); },
-            .cellPlace = [](int stage) { return EncoderLayout::cellPlace(stage); },
-            .cellTile =
-                    [](int value) {
-                        return static_cast<int>(value == 1 ? EncoderTile::CellOne
-                                                           : EncoderTile::CellZero);
-                    },
-            .cellName =
-                    [](int stage, int value) {
-                        return encoderTileName(
-                                value == 1 ? EncoderTile::CellOne : EncoderTile::CellZero, stage);
-                    },
             .showRun = [this] { showEngine(); },
             .outputName = tr("выход в линию"),
     });
-    m_circuit->setMarkBox(QRect(10, 40, 11, 21));
     // What the bare values mean, for assistive technology.
     setValueName(m_generatorValue, QStringLiteral("g(x)"));
     setValueName(m_degreeValue, QStringLiteral("n-k"));
@@ -132,7 +104,7 @@ void EncoderWindow::onShown()
 
     // The connector labels go back to their usual places, empty, and the boxes
     // are emptied and parked.
-    placeAround(encoderAtRest(m_placement));
+    placeAround(circuitAtRest(kEncoderCircuit, m_variant));
     showBox(m_inputBox, std::string());
     showBox(m_outputBox, std::string());
 
@@ -147,7 +119,9 @@ void EncoderWindow::onShown()
     // exercise's, which the setup window checked against k.
     m_layout.reset();
     if (!refusal)
-        m_layout = placeEncoderCircuit(m_placement, state.g);
+        m_layout = placeCircuit(kEncoderCircuit, m_variant, state.g);
+    if (m_layout && static_cast<int>(m_layout->places.size()) > m_variant.places)
+        m_layout.reset();
     enableButtons();
 
     m_circuit->clear();
@@ -160,7 +134,8 @@ void EncoderWindow::onShown()
         m_lineWord->setText(QStringLiteral("the circuit of %1 stages does not fit this window")
                                     .arg(static_cast<int>(state.g.size()) - 1));
     } else {
-        placeCircuit(*m_layout);
+        placeTiles(*m_layout);
+        placeAround(*m_layout);
         // The drawing follows the engine from the start: a run without
         // information symbols (the state reset behind the decoder that came
         // back here) begins with the switch at the line.
@@ -199,21 +174,7 @@ void EncoderWindow::showStep()
     }
 }
 
-void EncoderWindow::placeCircuit(const EncoderLayout &layout)
-{
-    for (std::size_t i = 0; i < layout.places.size(); ++i) {
-        const int p = static_cast<int>(i) + 1;
-        const auto &[tile, topLeft] = layout.places[i];
-        const bool cell = tile == EncoderTile::CellZero || tile == EncoderTile::CellOne;
-        const int stage = cell ? (p - 2) / 2 : -1;
-        m_circuit->setPlace(p, static_cast<int>(tile), circuit::toQPoint(topLeft),
-                            encoderTileName(tile, stage));
-        m_circuit->setCellNumber(p, stage);
-    }
-    placeAround(layout);
-}
-
-void EncoderWindow::placeAround(const EncoderLayout &layout)
+void EncoderWindow::placeAround(const CircuitLayout &layout)
 {
     placeBoxesAndLabels(m_inputBox, layout.inputBox, m_outputBox, layout.outputBox,
                         m_connectorLabels, layout.labels);
@@ -226,23 +187,17 @@ void EncoderWindow::showEngine()
     m_lineWord->setText(QString::fromStdString(engine().lineText()));
     showPointer(kPointerLeft, engine().pointerIndex(), engine().pointerVisible());
 
-    for (int j = 0; j < engine().nk(); ++j) {
-        const EncoderTile tile = engine().cells()[j] == 1 ? EncoderTile::CellOne : EncoderTile::CellZero;
-        showTile(EncoderLayout::cellPlace(j), tile, encoderTileName(tile, j));
-    }
-    EncoderTile switchTile = EncoderTile::SwitchOpen;
+    for (int j = 0; j < engine().nk(); ++j)
+        showTile(kEncoderCircuit.cellPlace(j), cellTile(engine().cells()[j]), j);
+    CircuitTile switchTile = CircuitTile::SwitchOpen;
     if (engine().switchState() == EncoderEngine::Switch::Feedback)
-        switchTile = EncoderTile::SwitchToFeedback;
+        switchTile = CircuitTile::SwitchToFeedback;
     else if (engine().switchState() == EncoderEngine::Switch::Line)
-        switchTile = EncoderTile::SwitchToLine;
-    showTile(m_layout->switchPlace(), switchTile, encoderTileName(switchTile));
+        switchTile = CircuitTile::SwitchToLine;
+    // The switch is the tail's first tile, just before the output.
+    showTile(static_cast<int>(m_layout->places.size()) - 1, switchTile);
 
     enableButtons();
-}
-
-void EncoderWindow::showTile(int place, EncoderTile tile, const QString &name)
-{
-    m_circuit->setTile(place, static_cast<int>(tile), name);
 }
 
 void EncoderWindow::showBox(Panel *box, const std::string &symbol)

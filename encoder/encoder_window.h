@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "circuits/encoder_engine.h"
-#include "circuits/encoder_layout.h"
+#include "circuits/circuit_layout.h"
 #include "frame/circuit_window.h"
 
 class Label;
@@ -38,15 +38,12 @@ private:
     void goToDecoder(); // "Декодер"
     void showStep();
 
-    void placeCircuit(const EncoderLayout &layout);
-    void placeAround(const EncoderLayout &layout); // the boxes and connector labels
+    void placeAround(const CircuitLayout &layout); // the boxes and connector labels
     void showEngine();
-    void showTile(int place, EncoderTile tile, const QString &name);
     void showBox(Panel *box, const std::string &symbol);
     void enableButtons();
 
-    const EncoderPlacementRules &m_placement;
-    std::optional<EncoderLayout> m_layout; // none while the circuit cannot be shown
+    std::optional<CircuitLayout> m_layout; // none while the circuit cannot be shown
 
     // The frame's controls belong to CircuitWindow.
     Label *m_infoWord = nullptr;
@@ -54,5 +51,5 @@ private:
     Panel *m_outputBox = nullptr;
     Panel *m_lineWord = nullptr;
     // Beside the wires where the strip wraps, as the layout orders them.
-    std::array<Label *, kConnectorLabelCount> m_connectorLabels{};
+    std::array<Label *, 6> m_connectorLabels{};
 };

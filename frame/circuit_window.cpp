@@ -3,6 +3,8 @@
 
 #include "frame/circuit_window.h"
 
+#include <algorithm>
+
 #include <QPushButton>
 
 #include "frame/practice_toggle.h"
@@ -28,14 +30,18 @@ constexpr QSize kRowButtonSize(140, 25);
 
 CircuitWindow::CircuitWindow(Windows &windows, ExerciseSession::Run kind, const char *name,
                              const QString &caption, Parity parity, HelpPage helpPage,
-                             circuit::TileSet::Painter paintTile)
+                             const Circuit &shape, const CircuitDrawing &drawing)
     : Form(caption, QSize(circuitVariant(parity).clientWidth, kClientHeight),
            FormBorder::SingleNoButtons),
       m_windows(windows),
       m_kind(kind),
       m_variant(circuitVariant(parity)),
+      m_shape(shape),
+      m_drawing(drawing),
       m_helpPage(helpPage),
-      m_tiles(std::move(paintTile))
+      m_tiles([&drawing](QPainter &painter, int tile) {
+          paintCircuitTile(painter, drawing, static_cast<CircuitTile>(tile));
+      })
 {
     setObjectName(QString::fromLatin1(name));
     // A window that a student left open or minimised beside the main window
@@ -101,13 +107,6 @@ void CircuitWindow::addProtocolAccess(WindowRole protocolRole)
                 tr("Протокол: такты и деление"), QKeySequence(Qt::Key_F7));
 }
 
-void CircuitWindow::addPractice(RegisterPractice::Circuit circuit)
-{
-    m_practice = new RegisterPractice(m_windows.session(), *this, *m_circuit, kClientHeight,
-                                      std::move(circuit));
-    makePracticeToggle(m_windows.session(), addCommand(tr("Самопроверка"), practiceKey()));
-}
-
 bool CircuitWindow::checkPrediction()
 {
     if (!m_practice || !m_practice->asking())
@@ -143,6 +142,39 @@ void CircuitWindow::placeBoxesAndLabels(Panel *inputBox, circuit::Point inputAt,
     }
 }
 
+void CircuitWindow::placeTiles(const CircuitLayout &layout)
+{
+    const int used = std::min<int>(static_cast<int>(layout.places.size()), m_variant.places);
+    for (int p = 1; p <= used; ++p) {
+        const auto &[tile, topLeft] = layout.places[p - 1];
+        const int stage = isCell(tile) ? m_shape.stageAt(p) : -1;
+        m_circuit->setPlace(p, static_cast<int>(tile), circuit::toQPoint(topLeft),
+                            circuitTileName(m_drawing, tile, stage));
+        m_circuit->setCellNumber(p, stage);
+    }
+}
+
+void CircuitWindow::showTile(int place, CircuitTile tile, int stage)
+{
+    m_circuit->setTile(place, static_cast<int>(tile), circuitTileName(m_drawing, tile, stage));
+}
+
+void CircuitWindow::addPractice(RegisterPractice::Circuit practice)
+{
+    // Practice finds, draws and names the cells as the window does.
+    practice.cellPlace = [this](int stage) {
+        const int p = m_shape.cellPlace(stage);
+        return p <= m_variant.places ? p : 0;
+    };
+    practice.cellTile = [](int value) { return static_cast<int>(cellTile(value)); };
+    practice.cellName = [this](int stage, int value) {
+        return circuitTileName(m_drawing, cellTile(value), stage);
+    };
+    m_practice = new RegisterPractice(m_windows.session(), *this, *m_circuit, kClientHeight,
+                                      std::move(practice));
+    makePracticeToggle(m_windows.session(), addCommand(tr("Самопроверка"), practiceKey()));
+}
+
 void CircuitWindow::showGenerator()
 {
     m_generatorValue->setText(QString::fromStdString(m_windows.session().code().g));
@@ -159,6 +191,7 @@ void CircuitWindow::showPointer(int firstLeft, int index, bool visible)
 CircuitView *CircuitWindow::addCircuitView()
 {
     m_circuit = new CircuitView(this, m_tiles, m_variant.places);
+    m_circuit->setMarkBox(cellBox(m_drawing));
     // The band of the two rows of tiles.
     m_circuit->setGeometry(0, circuit::kRowTops[0], width(),
                            circuit::kRowTops[1] + circuit::kTileSize.height - circuit::kRowTops[0]);

@@ -6,7 +6,8 @@
 #include <optional>
 #include <span>
 
-#include "circuits/circuit_geometry.h"
+#include "circuits/circuit_layout.h"
+#include "frame/circuit_tiles.h"
 #include "frame/register_practice.h"
 #include "frame/windows.h"
 #include "widgets/circuit_painting.h"
@@ -20,41 +21,6 @@ class StaticText;
 class CircuitView;
 class Windows;
 
-// What tells the circuit windows of the two parities apart, the encoder's and
-// the decoder's alike: the window with the extra root 1 is 20 pixels wider, and
-// its strip of tiles one pair longer.
-struct CircuitVariant
-{
-    Parity parity;
-    int clientWidth;
-    int generatorWidth; // the box showing g(x)
-    int minimiseLeft; // the two small buttons in place of the title bar's
-    int closeLeft;
-    int places; // the circuit's image places
-};
-
-inline constexpr CircuitVariant kOddCircuitVariant{
-    .parity = Parity::Odd,
-    .clientWidth = 620,
-    .generatorWidth = 116,
-    .minimiseLeft = 560,
-    .closeLeft = 585,
-    .places = 38,
-};
-inline constexpr CircuitVariant kEvenCircuitVariant{
-    .parity = Parity::Even,
-    .clientWidth = 640,
-    .generatorWidth = 125,
-    .minimiseLeft = 584,
-    .closeLeft = 609,
-    .places = 40,
-};
-
-inline const CircuitVariant &circuitVariant(Parity parity)
-{
-    return parity == Parity::Odd ? kOddCircuitVariant : kEvenCircuitVariant;
-}
-
 // What the encoder and the decoder windows share: the frame around the circuit
 // (the caption strip, the two small buttons in place of the title bar's, g(x)
 // and n-k, "Помощь", the pointer under the word), the ways out of the window,
@@ -65,8 +31,9 @@ class CircuitWindow : public Form
     Q_OBJECT
 protected:
     // `name` is the window's name in the control tables (TForm8, TForm9a).
-    CircuitWindow(Windows &windows, ExerciseSession::Run kind, const char *name, const QString &caption,
-                  Parity parity, HelpPage helpPage, circuit::TileSet::Painter paintTile);
+    CircuitWindow(Windows &windows, ExerciseSession::Run kind, const char *name,
+                  const QString &caption, Parity parity, HelpPage helpPage, const Circuit &shape,
+                  const CircuitDrawing &drawing);
 
     // The shared controls, each added where the window's control table has it.
     void addCaptionStrip();
@@ -115,6 +82,10 @@ protected:
                              circuit::Point outputAt, std::span<Label *const> labels,
                              std::span<const circuit::WireLabel> places);
 
+    // The layout's tiles in the variant's places, named, their cells numbered.
+    void placeTiles(const CircuitLayout &layout);
+    void showTile(int place, CircuitTile tile, int stage = -1);
+
     // g(x) and its degree from the state into StaticText3 and StaticText4.
     void showGenerator();
     // Label5 under symbol `index` of the word whose first symbol stands at
@@ -136,6 +107,8 @@ protected:
     Windows &m_windows;
     const ExerciseSession::Run m_kind;
     const CircuitVariant &m_variant;
+    const Circuit &m_shape;
+    const CircuitDrawing &m_drawing;
 
     Panel *m_captionStrip = nullptr;
     GlyphButton *m_minimiseButton = nullptr;

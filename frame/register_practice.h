@@ -42,10 +42,11 @@ public:
         // show a prediction.
         std::function<bool()> drawn;
         // The place of stage j's cell in the drawing; 0 where it is not drawn.
-        std::function<int(int stage)> cellPlace;
+        // The circuit window sets these three.
+        std::function<int(int stage)> cellPlace = {};
         // The cell's tile and its name for assistive technology.
-        std::function<int(int value)> cellTile;
-        std::function<QString(int stage, int value)> cellName;
+        std::function<int(int value)> cellTile = {};
+        std::function<QString(int stage, int value)> cellName = {};
         // Draws the run as it stands again, cells included.
         std::function<void()> showRun;
         QString outputName; // the box the symbol leaves by ("выход в линию")

@@ -261,6 +261,53 @@
     </message>
 </context>
 <context>
+    <name>CircuitTiles</name>
+    <message>
+        <source>вход</source>
+        <translation>input</translation>
+    </message>
+    <message>
+        <source>провод</source>
+        <translation>wire</translation>
+    </message>
+    <message>
+        <source>сумматор</source>
+        <translation>adder</translation>
+    </message>
+    <message>
+        <source>первый сумматор</source>
+        <translation>first adder</translation>
+    </message>
+    <message>
+        <source>ячейка %1: %2</source>
+        <translation>cell %1: %2</translation>
+    </message>
+    <message>
+        <source>выход</source>
+        <translation>output</translation>
+    </message>
+    <message>
+        <source>начало схемы</source>
+        <translation>start of the circuit</translation>
+    </message>
+    <message>
+        <source>входной сумматор, ключ: разомкнут</source>
+        <translation>input adder, switch: open</translation>
+    </message>
+    <message>
+        <source>входной сумматор, ключ: обратная связь</source>
+        <translation>input adder, switch: feedback</translation>
+    </message>
+    <message>
+        <source>входной сумматор, ключ: линия</source>
+        <translation>input adder, switch: line</translation>
+    </message>
+    <message>
+        <source>выход в линию</source>
+        <translation>output to the line</translation>
+    </message>
+</context>
+<context>
     <name>CircuitView</name>
     <message>
         <source>ячейка %1</source>
@@ -1104,33 +1151,6 @@
     </message>
 </context>
 <context>
-    <name>DecoderTiles</name>
-    <message>
-        <source>вход</source>
-        <translation>input</translation>
-    </message>
-    <message>
-        <source>провод</source>
-        <translation>wire</translation>
-    </message>
-    <message>
-        <source>сумматор</source>
-        <translation>adder</translation>
-    </message>
-    <message>
-        <source>первый сумматор</source>
-        <translation>first adder</translation>
-    </message>
-    <message>
-        <source>ячейка %1: %2</source>
-        <translation>cell %1: %2</translation>
-    </message>
-    <message>
-        <source>выход</source>
-        <translation>output</translation>
-    </message>
-</context>
-<context>
     <name>DecoderWindow</name>
     <message>
         <source>Декодер циклического кода</source>
@@ -1191,41 +1211,6 @@
     <message>
         <source>Исправление ошибок</source>
         <translation>Error correction</translation>
-    </message>
-</context>
-<context>
-    <name>EncoderTiles</name>
-    <message>
-        <source>начало схемы</source>
-        <translation>start of the circuit</translation>
-    </message>
-    <message>
-        <source>провод</source>
-        <translation>wire</translation>
-    </message>
-    <message>
-        <source>сумматор</source>
-        <translation>adder</translation>
-    </message>
-    <message>
-        <source>входной сумматор, ключ: разомкнут</source>
-        <translation>input adder, switch: open</translation>
-    </message>
-    <message>
-        <source>входной сумматор, ключ: обратная связь</source>
-        <translation>input adder, switch: feedback</translation>
-    </message>
-    <message>
-        <source>входной сумматор, ключ: линия</source>
-        <translation>input adder, switch: line</translation>
-    </message>
-    <message>
-        <source>ячейка %1: %2</source>
-        <translation>cell %1: %2</translation>
-    </message>
-    <message>
-        <source>выход в линию</source>
-        <translation>output to the line</translation>
     </message>
 </context>
 <context>

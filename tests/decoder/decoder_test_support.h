@@ -63,8 +63,8 @@ inline QString cellsShown(DecoderWindow *window)
     QString digits;
     for (int j = 0; j < window->engine().nk(); ++j) {
         const gui::TilePlace image = gui::imagePlace(window, 2 * j + 3);
-        digits += image.tile() == static_cast<int>(DecoderTile::CellOne)  ? QLatin1Char('1')
-                : image.tile() == static_cast<int>(DecoderTile::CellZero) ? QLatin1Char('0')
+        digits += image.tile() == static_cast<int>(CircuitTile::CellOne)  ? QLatin1Char('1')
+                : image.tile() == static_cast<int>(CircuitTile::CellZero) ? QLatin1Char('0')
                                                                           : QLatin1Char('?');
     }
     return digits;

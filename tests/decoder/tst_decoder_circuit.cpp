@@ -9,16 +9,16 @@
 #include <QPainter>
 #include <QtTest>
 
-#include "circuits/decoder_layout.h"
-#include "decoder/decoder_tiles.h"
-#include "circuits/decoder_placement_table.h"
+#include "circuits/circuit_layout.h"
+#include "frame/circuit_tiles.h"
+#include "circuits/circuit_placement_table.h"
 #include "decoder_test_support.h"
 #include "support/circuit_points.h"
 #include "support/controls/decoder_controls.h"
 #include "widgets/circuit_painting.h"
 #include "widgets/label.h"
 
-using namespace decoder_placement;
+using namespace circuit_placement;
 using namespace decoder_test;
 
 class TestDecoderCircuit : public QObject
@@ -54,7 +54,7 @@ void TestDecoderCircuit::windowAppliesPlacement()
 
     ProgramWindows windows;
     DecoderWindow *window = gui::openDecoder(windows, *c, std::string(c->k(), '1'));
-    const DecoderLayout layout = placeDecoderCircuit(rulesOf(even), c->nk(), c->g);
+    const CircuitLayout layout = *placeCircuit(kDecoderCircuit, rulesOf(even), c->g);
 
     for (int p = 1; p <= rulesOf(even).places; ++p) {
         const gui::TilePlace image = gui::imagePlace(window, p);
@@ -120,36 +120,36 @@ void TestDecoderCircuit::tilePictures_data()
     using P = QList<QPoint>;
     // Ground everywhere off the two levels and the symbols.
     const P offLines = { { 2, 40 }, { 27, 40 }, { 2, 95 }, { 27, 30 } };
-    QTest::newRow("a input") << int(DecoderTile::Input) << P{ { 0, 70 }, { 15, 70 }, { 29, 70 } }
+    QTest::newRow("a input") << int(CircuitTile::Input) << P{ { 0, 70 }, { 15, 70 }, { 29, 70 } }
                              << (P{ { 0, 10 }, { 15, 10 }, { 29, 10 }, { 15, 40 } } + offLines)
                              << P{};
-    QTest::newRow("b link") << int(DecoderTile::Link)
+    QTest::newRow("b link") << int(CircuitTile::Link)
                             << P{ { 0, 10 }, { 29, 10 }, { 0, 70 }, { 29, 70 } }
                             << (P{ { 15, 40 }, { 15, 69 }, { 15, 71 } } + offLines) << P{};
-    QTest::newRow("c adder") << int(DecoderTile::Adder)
+    QTest::newRow("c adder") << int(CircuitTile::Adder)
                              << P{ { 0, 10 },  { 29, 10 }, { 15, 30 }, { 15, 50 }, { 0, 70 },
                                    { 29, 70 }, { 15, 80 }, { 15, 60 }, { 5, 70 },  { 25, 70 } }
                              << (P{ { 15, 90 }, { 10, 40 }, { 20, 40 } } + offLines)
                              << P{ { 22, 63 }, { 8, 77 }, { 22, 77 }, { 11, 55 },
                                    { 19, 55 }, { 2, 66 }, { 2, 74 } };
     QTest::newRow("d first adder")
-            << int(DecoderTile::FirstAdder)
+            << int(CircuitTile::FirstAdder)
             << P{ { 15, 10 }, { 29, 10 }, { 15, 30 }, { 0, 70 }, { 29, 70 }, { 15, 80 } }
             << (P{ { 0, 10 }, { 10, 10 }, { 14, 10 } } + offLines)
             << P{ { 8, 63 }, { 11, 55 }, { 2, 74 } };
-    QTest::newRow("g cell 0") << int(DecoderTile::CellZero)
+    QTest::newRow("g cell 0") << int(CircuitTile::CellZero)
                               << P{ { 0, 10 },  { 29, 10 }, { 0, 70 },  { 9, 70 },
                                     { 21, 70 }, { 29, 70 }, { 10, 60 }, { 20, 60 },
                                     { 10, 80 }, { 20, 80 }, { 15, 60 }, { 15, 80 } }
                               << (P{ { 15, 70 }, { 15, 40 }, { 11, 70 }, { 19, 70 } } + offLines)
                               << P{ { 13, 70 }, { 17, 70 }, { 15, 63 },
                                     { 15, 77 }, { 5, 65 },  { 5, 75 } };
-    QTest::newRow("h cell 1") << int(DecoderTile::CellOne)
+    QTest::newRow("h cell 1") << int(CircuitTile::CellOne)
                               << P{ { 0, 10 },  { 29, 10 }, { 0, 70 },  { 21, 70 }, { 10, 60 },
                                     { 20, 80 }, { 15, 65 }, { 15, 72 }, { 13, 77 }, { 17, 77 } }
                               << (P{ { 11, 70 }, { 19, 70 }, { 15, 40 } } + offLines)
                               << P{ { 5, 65 }, { 5, 75 } };
-    QTest::newRow("i output") << int(DecoderTile::Output) << P{ { 0, 10 },  { 28, 10 }, { 15, 12 },
+    QTest::newRow("i output") << int(CircuitTile::Output) << P{ { 0, 10 },  { 28, 10 }, { 15, 12 },
                                                                 { 15, 40 }, { 15, 70 }, { 0, 70 } }
                               << (P{ { 16, 70 }, { 29, 70 }, { 20, 40 } } + offLines)
                               << P{ { 26, 7 }, { 26, 13 }, { 11, 15 }, { 19, 15 } };
@@ -163,7 +163,7 @@ void TestDecoderCircuit::tilePictures()
     QFETCH(QList<QPoint>, marked);
 
     circuit::TileSet tiles([](QPainter &painter, int t) {
-        paintDecoderTile(painter, static_cast<DecoderTile>(t));
+        paintCircuitTile(painter, kDecoderDrawing, static_cast<CircuitTile>(t));
     });
     for (const qreal ratio : { 1.0, 2.0 }) {
         const QPixmap &picture = tiles.picture(tile, ratio);

@@ -315,7 +315,7 @@ void TestCircuitPractice::wholeExerciseByClicksAndKeys()
 
     EncoderWindow *encoder = gui::openEncoder(*m_windows, c, word);
     QCOMPARE(encoder->height(), 367 + encoder->findChild<RegisterPractice *>()->stripHeight());
-    const auto encoderPlace = [](int j) { return EncoderLayout::cellPlace(j); };
+    const auto encoderPlace = [](int j) { return kEncoderCircuit.cellPlace(j); };
     int sent = 0;
     bool missedClock = false;
     bool missedPush = false;
@@ -361,7 +361,7 @@ void TestCircuitPractice::wholeExerciseByClicksAndKeys()
     std::string received = gf2::encode(word, g);
     received[flip] = received[flip] == '1' ? '0' : '1';
     session.setErrors(received);
-    const auto decoderPlace = [](int j) { return DecoderLayout::cellPlace(j); };
+    const auto decoderPlace = [](int j) { return kDecoderCircuit.cellPlace(j); };
     int clocks = 0;
     bool missed = false;
     while (session.decoder().phase() != DecoderEngine::Phase::Finished) {
@@ -405,7 +405,7 @@ void TestCircuitPractice::unsetOutputIsNoWrongAnswer()
     QCOMPARE(session.encoder().sentCount(), 0);
     QCOMPARE(session.score().total(), StepTally{});
     QVERIFY(gui::text(encoder, "PracticeStatus").contains(QStringLiteral("выходе")));
-    QCOMPARE(markedStages(encoder, 3, [](int j) { return EncoderLayout::cellPlace(j); }), QString());
+    QCOMPARE(markedStages(encoder, 3, [](int j) { return kEncoderCircuit.cellPlace(j); }), QString());
 }
 
 // Practice off: the windows keep their size, the step clocks at once, nothing
@@ -426,7 +426,7 @@ void TestCircuitPractice::practiceOffChangesNothing()
 
     session.setPracticeMode(true);
     gui::settle();
-    const int place = EncoderLayout::cellPlace(0);
+    const int place = kEncoderCircuit.cellPlace(0);
     const int before = cellOf(encoder, place).value;
     clickCell(encoder, place);
     QCOMPARE(cellOf(encoder, place).value, 1 - before);

@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QTest>
 
-#include "encoder/encoder_tiles.h"
+#include "frame/circuit_tiles.h"
 #include "widgets/circuit_painting.h"
 
 // The nine tile pictures, probed where their description fixes them, at
@@ -56,7 +56,7 @@ void TestEncoderTiles::probes_data()
     // Where an antialiased stroke (circle, blade, arrowhead) passes close by.
     QTest::addColumn<Probes>("strokes");
 
-    const auto row = [](const char *name, EncoderTile tile, Probes ink, Probes ground, Probes strokes) {
+    const auto row = [](const char *name, CircuitTile tile, Probes ink, Probes ground, Probes strokes) {
         for (int ratio : { 1, 2 }) {
             QTest::addRow("%s @%d", name, ratio)
                     << static_cast<int>(tile) << ratio << ink << ground << strokes;
@@ -64,28 +64,28 @@ void TestEncoderTiles::probes_data()
     };
 
     // Start: the top wire turns down into the first cell; the bottom wire runs across.
-    row("a", EncoderTile::Start,
+    row("a", CircuitTile::Start,
         { { 10, 10 }, { 29, 10 }, { 10, 30 }, { 10, 50 }, { 29, 50 }, { 0, 90 }, { 29, 90 } },
         { { 0, 10 }, { 9, 10 }, { 0, 50 }, { 9, 50 }, { 20, 30 }, { 15, 70 } }, {});
-    row("b", EncoderTile::Link,
+    row("b", CircuitTile::Link,
         { { 0, 10 }, { 29, 10 }, { 0, 50 }, { 15, 50 }, { 29, 50 }, { 0, 90 }, { 29, 90 } },
         { { 15, 30 }, { 15, 70 }, { 15, 0 }, { 15, 99 } }, {});
     // Adder: middle wire across, a tap from the top wire, the circle round (15, 50).
-    row("c", EncoderTile::Adder,
+    row("c", CircuitTile::Adder,
         { { 0, 10 }, { 29, 10 }, { 15, 20 }, { 15, 45 }, { 0, 50 }, { 29, 50 }, { 15, 90 } },
         { { 3, 30 }, { 27, 30 }, { 15, 75 }, { 15, 62 }, { 27, 44 } },
         { { 22, 43 }, { 8, 57 }, { 15, 60 }, { 12, 36 } });
     // Input adder, switch open: neither blade touches the top wire's ends.
-    row("d", EncoderTile::SwitchOpen,
+    row("d", CircuitTile::SwitchOpen,
         { { 0, 50 }, { 10, 50 }, { 15, 30 }, { 15, 80 }, { 9, 10 }, { 20, 10 }, { 0, 90 }, { 29, 90 } },
         { { 3, 10 }, { 26, 10 }, { 27, 50 }, { 29, 50 }, { 8, 75 } },
         { { 4, 5 }, { 25, 5 }, { 22, 57 } });
-    row("e", EncoderTile::SwitchToFeedback, { { 0, 10 }, { 5, 10 }, { 20, 10 }, { 15, 80 }, { 0, 50 } },
+    row("e", CircuitTile::SwitchToFeedback, { { 0, 10 }, { 5, 10 }, { 20, 10 }, { 15, 80 }, { 0, 50 } },
         { { 26, 10 }, { 29, 10 }, { 3, 3 }, { 27, 50 } }, { { 25, 5 } });
-    row("f", EncoderTile::SwitchToLine, { { 9, 10 }, { 20, 10 }, { 29, 10 }, { 15, 80 }, { 0, 50 } },
+    row("f", CircuitTile::SwitchToLine, { { 9, 10 }, { 20, 10 }, { 29, 10 }, { 15, 80 }, { 0, 50 } },
         { { 3, 10 }, { 0, 10 }, { 25, 4 }, { 27, 50 } }, { { 4, 5 } });
     // Cells: the box (10, 40)-(20, 60), the wire into it and out of it, the digit.
-    row("g", EncoderTile::CellZero,
+    row("g", CircuitTile::CellZero,
         { { 0, 10 },
           { 29, 10 },
           { 0, 90 },
@@ -100,7 +100,7 @@ void TestEncoderTiles::probes_data()
           { 20, 50 } },
         { { 15, 50 }, { 15, 30 }, { 15, 70 }, { 3, 30 }, { 24, 45 } },
         { { 13, 50 }, { 17, 50 }, { 15, 45 }, { 15, 55 }, { 7, 47 } });
-    row("h", EncoderTile::CellOne,
+    row("h", CircuitTile::CellOne,
         { { 0, 10 },
           { 29, 10 },
           { 0, 90 },
@@ -116,7 +116,7 @@ void TestEncoderTiles::probes_data()
           { 17, 55 } },
         { { 13, 50 }, { 17, 48 }, { 15, 30 }, { 15, 70 } }, { { 7, 53 } });
     // End: the line leaves to the right, the input bus rises to it.
-    row("i", EncoderTile::Output,
+    row("i", CircuitTile::Output,
         { { 0, 10 }, { 29, 10 }, { 15, 50 }, { 15, 89 }, { 0, 90 }, { 15, 90 } },
         { { 20, 90 }, { 29, 90 }, { 5, 50 }, { 25, 50 }, { 15, 0 } }, { { 27, 8 }, { 27, 13 } });
 }
@@ -130,7 +130,7 @@ void TestEncoderTiles::probes()
     QFETCH(Probes, strokes);
 
     const QPixmap picture = circuit::render(circuit::kTilePictureSize, ratio, [&](QPainter &painter) {
-        paintEncoderTile(painter, static_cast<EncoderTile>(tile));
+        paintCircuitTile(painter, kEncoderDrawing, static_cast<CircuitTile>(tile));
     });
     const QImage image = picture.toImage();
     QCOMPARE(image.size(), QSize(30 * ratio, 100 * ratio));
@@ -154,10 +154,10 @@ void TestEncoderTiles::probes()
 void TestEncoderTiles::cachedAtThePixelRatio()
 {
     circuit::TileSet tiles([](QPainter &painter, int tile) {
-        paintEncoderTile(painter, static_cast<EncoderTile>(tile));
+        paintCircuitTile(painter, kEncoderDrawing, static_cast<CircuitTile>(tile));
     });
     for (qreal ratio : { 1.0, 2.0, 1.0 }) {
-        for (int tile = 0; tile < kEncoderTileCount; ++tile) {
+        for (int tile = 0; tile < kCircuitTileCount; ++tile) {
             const QPixmap &picture = tiles.picture(tile, ratio);
             QCOMPARE(picture.devicePixelRatio(), ratio);
             QCOMPARE(picture.size(), QSize(30, 100) * ratio);

@@ -55,7 +55,7 @@ int tileAt(QWidget *window, int p)
     return gui::imagePlace(window, p).tile();
 }
 
-constexpr int tileIndex(EncoderTile tile)
+constexpr int tileIndex(CircuitTile tile)
 {
     return static_cast<int>(tile);
 }
@@ -310,9 +310,9 @@ void TestEncoderWindow::run()
         const int pointed = inputHalf ? clocks : std::max(clocks - 1, 0);
         QCOMPARE(pointer->pos(), QPoint(287 + 6 * pointed, 75));
 
-        const EncoderTile switchTile = press == 0 ? EncoderTile::SwitchOpen
-                : infoPhase                       ? EncoderTile::SwitchToFeedback
-                                                  : EncoderTile::SwitchToLine;
+        const CircuitTile switchTile = press == 0 ? CircuitTile::SwitchOpen
+                : infoPhase                       ? CircuitTile::SwitchToFeedback
+                                                  : CircuitTile::SwitchToLine;
         QVERIFY2(tileAt(window, 2 * nk + 1) == tileIndex(switchTile), qPrintable(where + ": switch"));
 
         // The register holds the remainder of the information clocked in so
@@ -322,7 +322,7 @@ void TestEncoderWindow::run()
         for (int j = 0; j < nk; ++j) {
             const int stage = stageAfterPushes(remainder, j, pushes);
             const gui::TilePlace cell = gui::imagePlace(window, 2 * j + 2);
-            QVERIFY2(cell.tile() == tileIndex(stage ? EncoderTile::CellOne : EncoderTile::CellZero),
+            QVERIFY2(cell.tile() == tileIndex(stage ? CircuitTile::CellOne : CircuitTile::CellZero),
                      qPrintable(where + QStringLiteral(": stage %1").arg(j)));
             QCOMPARE(cell.accessibleName(), QStringLiteral("ячейка %1: %2").arg(j).arg(stage));
         }
@@ -380,10 +380,10 @@ void TestEncoderWindow::workedExample()
         { EncoderControls::pushRemainder, "", "0", { 0, 0, 0 }, "1001110", 3 },
     };
     // The circuit: a, cell, c (g1 = 1), cell, b (g2 = 0), cell, switch, i.
-    const EncoderTile strip[] = { EncoderTile::Start,      EncoderTile::CellZero,
-                                  EncoderTile::Adder,      EncoderTile::CellZero,
-                                  EncoderTile::Link,       EncoderTile::CellZero,
-                                  EncoderTile::SwitchOpen, EncoderTile::Output };
+    const CircuitTile strip[] = { CircuitTile::Start,      CircuitTile::CellZero,
+                                  CircuitTile::Adder,      CircuitTile::CellZero,
+                                  CircuitTile::Link,       CircuitTile::CellZero,
+                                  CircuitTile::SwitchOpen, CircuitTile::Output };
     for (int p = 1; p <= 8; ++p) {
         QCOMPARE(tileAt(window, p), tileIndex(strip[p - 1]));
         QCOMPARE(gui::imagePlace(window, p).pos(), QPoint(190 + 30 * (p - 1), 90));
@@ -401,7 +401,7 @@ void TestEncoderWindow::workedExample()
                  QString::fromLatin1(row.output));
         for (int j = 0; j < 3; ++j)
             QCOMPARE(tileAt(window, 2 * j + 2),
-                     tileIndex(row.stages[j] ? EncoderTile::CellOne : EncoderTile::CellZero));
+                     tileIndex(row.stages[j] ? CircuitTile::CellOne : CircuitTile::CellZero));
         QCOMPARE(gui::control<QLabel>(window, EncoderControls::line)->text(),
                  QString::fromLatin1(row.line));
         QCOMPARE(gui::control(window, EncoderControls::pointer)->x(), 287 + 6 * row.pointer);
@@ -450,7 +450,7 @@ void TestEncoderWindow::longCodeThenShort()
         }
     }
     for (int j = 0; j < (even ? 4 : 2); ++j)
-        QCOMPARE(tileAt(window, 2 * j + 2), tileIndex(EncoderTile::CellZero));
+        QCOMPARE(tileAt(window, 2 * j + 2), tileIndex(CircuitTile::CellZero));
     for (const char *name : { EncoderControls::breakA, EncoderControls::breakB, EncoderControls::breakC,
                               EncoderControls::joinA, EncoderControls::joinB, EncoderControls::joinC })
         QVERIFY2(gui::control<QLabel>(window, name)->text().isEmpty(), name);
@@ -489,9 +489,9 @@ void TestEncoderWindow::repeat()
     QVERIFY(!gui::control(window, EncoderControls::pointer)->isVisible());
     QCOMPARE(gui::control(window, EncoderControls::pointer)->x(), 287);
     QCOMPARE(gui::control<QLabel>(window, EncoderControls::info)->text(), QStringLiteral("101"));
-    QCOMPARE(tileAt(window, 9), tileIndex(EncoderTile::SwitchOpen));
+    QCOMPARE(tileAt(window, 9), tileIndex(CircuitTile::SwitchOpen));
     for (int j = 0; j < 4; ++j)
-        QCOMPARE(tileAt(window, 2 * j + 2), tileIndex(EncoderTile::CellZero));
+        QCOMPARE(tileAt(window, 2 * j + 2), tileIndex(CircuitTile::CellZero));
     QCOMPARE(runToTheEnd(), QStringLiteral("1010011"));
 }
 
@@ -603,7 +603,7 @@ void TestEncoderWindow::noInformationSymbols()
     gui::setCode(m_windows->session(), catalogueCode("m3 t1"), std::string());
     EncoderWindow *window = gui::openedEncoder(*m_windows, false);
     QCOMPARE(enabledButtons(window), QStringLiteral("0100"));
-    QCOMPARE(tileAt(window, 2 * 3 + 1), tileIndex(EncoderTile::SwitchToLine));
+    QCOMPARE(tileAt(window, 2 * 3 + 1), tileIndex(CircuitTile::SwitchToLine));
 
     for (int i = 0; i < 3; ++i)
         gui::click(gui::button(window, EncoderControls::pushRemainder));

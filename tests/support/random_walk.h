@@ -35,13 +35,11 @@
 #include "shell/code_state_invariants.h"
 #include "analysis/experiment_runner.h"
 #include "frame/background_task.h"
-#include "circuits/decoder_layout.h"
-#include "decoder/decoder_tiles.h"
+#include "frame/circuit_tiles.h"
 #include "decoder/decoder_window.h"
 #include "decoder/error_window.h"
 #include "decoder/result_window.h"
-#include "circuits/encoder_layout.h"
-#include "encoder/encoder_tiles.h"
+#include "circuits/circuit_layout.h"
 #include "encoder/encoder_window.h"
 #include "model/coset_decoder.h"
 #include "model/known_generators.h"
@@ -819,8 +817,8 @@ inline std::vector<Action> RandomWalk::possibleActions()
                 const int stages = static_cast<int>(practice->predicted().stages.size());
                 const int stage = static_cast<int>(m_random.bounded(stages));
                 const int place = qobject_cast<EncoderWindow *>(window)
-                        ? EncoderLayout::cellPlace(stage)
-                        : DecoderLayout::cellPlace(stage);
+                        ? kEncoderCircuit.cellPlace(stage)
+                        : kDecoderCircuit.cellPlace(stage);
                 if (window->findChild<CircuitView *>()->tile(place) >= 0)
                     found.push_back({ Action::Kind::Cell,
                                       window,
@@ -1446,8 +1444,8 @@ inline QString RandomWalk::brokenEncoderWindow(EncoderWindow *window)
     };
 
     const int places = window == m_windows->builtWindow(WindowRole::OddEncoder)
-            ? kOddWindowPlacement.places
-            : kEvenWindowPlacement.places;
+            ? kOddCircuitVariant.places
+            : kEvenCircuitVariant.places;
     const int nk = static_cast<int>(shown->code.g.size()) - 1;
     const bool usable = !shown->code.g.empty() && 2 * nk + 2 <= places;
     const QString enabled =
@@ -1479,13 +1477,13 @@ inline QString RandomWalk::brokenEncoderWindow(EncoderWindow *window)
     const bool practiceOn = m_windows->session().practiceMode();
     const std::vector<int> cells(e.cells().begin(), e.cells().begin() + e.nk());
     if (QString rule = brokenPractice(window, practiceOn, nextEncoderPrediction(e), cells,
-                                      [](int j) { return EncoderLayout::cellPlace(j); });
+                                      [](int j) { return kEncoderCircuit.cellPlace(j); });
         !rule.isEmpty())
         return rule;
-    const EncoderTile switchTile = e.switchState() == EncoderEngine::Switch::Open
-            ? EncoderTile::SwitchOpen
-            : e.switchState() == EncoderEngine::Switch::Feedback ? EncoderTile::SwitchToFeedback
-                                                                 : EncoderTile::SwitchToLine;
+    const CircuitTile switchTile = e.switchState() == EncoderEngine::Switch::Open
+            ? CircuitTile::SwitchOpen
+            : e.switchState() == EncoderEngine::Switch::Feedback ? CircuitTile::SwitchToFeedback
+                                                                 : CircuitTile::SwitchToLine;
     if (tileOf(window, 2 * e.nk() + 1) != static_cast<int>(switchTile))
         return QStringLiteral("the switch differs from the engine");
     return QString();
@@ -1527,11 +1525,11 @@ inline QString RandomWalk::brokenDecoderWindow(DecoderWindow *window)
         return QStringLiteral("the boxes differ from the engine");
     if (!pointerAt(window, d.pointerVisible(), d.pointerIndex(), 231))
         return QStringLiteral("the pointer differs from the engine");
-    const int places = (window->objectName() == QLatin1String("TForm9a") ? kEvenDecoderPlacement
-                                                                         : kOddDecoderPlacement)
+    const int places = (window->objectName() == QLatin1String("TForm9a") ? kEvenCircuitVariant
+                                                                         : kOddCircuitVariant)
                                .places;
     const auto placeOf = [places](int j) {
-        const int slot = DecoderLayout::cellPlace(j);
+        const int slot = kDecoderCircuit.cellPlace(j);
         return slot <= places ? slot : 0;
     };
     const bool practiceOn = m_windows->session().practiceMode();
@@ -1579,7 +1577,7 @@ inline QString RandomWalk::typePrediction(QWidget *window, int wrongStage)
                 .arg(halfSteps() - before);
     if (wrongStage >= 0) {
         for (int j = 0; j < static_cast<int>(stages.size()); ++j) {
-            const int place = encoder ? EncoderLayout::cellPlace(j) : DecoderLayout::cellPlace(j);
+            const int place = encoder ? kEncoderCircuit.cellPlace(j) : kDecoderCircuit.cellPlace(j);
             if (place <= view->placeCount() && view->tile(place) >= 0
                 && view->marked(place) != (j == wrongStage))
                 return QStringLiteral("stage %1 wrong, stage %2 marked %3")
