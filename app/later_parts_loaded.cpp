@@ -1,16 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Tarvelin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/later_parts.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QLibrary>
+#include <QPluginLoader>
+
+#include "app/later_parts_plugin.h"
 
 namespace {
-
-using PartsFunction = const LaterParts *(*)();
 
 // Beside the program in the build tree; where the package installs it
 // otherwise, found from the program's own folder, so that a copy installed
@@ -39,10 +37,9 @@ const LaterParts *laterParts(QString *why)
         if (!QFile::exists(path))
             continue;
         // Never unloaded: the windows it builds live until the program ends.
-        QLibrary module(path);
-        const auto entry = reinterpret_cast<PartsFunction>(module.resolve("tarvelinLaterParts"));
-        if (entry) {
-            parts = entry();
+        QPluginLoader module(path);
+        if (const auto *plugin = qobject_cast<LaterPartsPlugin *>(module.instance())) {
+            parts = &plugin->parts();
             return parts;
         }
         failure = module.errorString();

@@ -25,6 +25,7 @@ sizes=(16 22 24 32 48 64 128 256)
 expected=(
   usr/bin/tarvelin
   "usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null || gcc -print-multiarch)/tarvelin/libtarvelin_later.so"
+  "usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null || gcc -print-multiarch)/tarvelin/libtarvelin_base.so"
   usr/share/applications/tarvelin.desktop
   usr/share/metainfo/org.example.tarvelin.metainfo.xml
   usr/share/icons/hicolor/scalable/apps/tarvelin.svg
