@@ -10,6 +10,7 @@
 #include <QRandomGenerator>
 
 #include "model/undetectable_error.h"
+#include "decoder/burst_dialog.h"
 #include "frame/windows.h"
 #include "widgets/accessibility.h"
 #include "widgets/app_look.h"
@@ -91,6 +92,29 @@ ErrorWindow::ErrorWindow(Windows &windows)
     QAction *undetectable =
             addCommand(tr("Необнаруживаемая ошибка"), QKeySequence(Qt::CTRL | Qt::Key_N));
     connect(undetectable, &QAction::triggered, this, &ErrorWindow::makeUndetectableError);
+    QAction *burst = addCommand(tr("Пакет ошибок…"), QKeySequence(Qt::CTRL | Qt::Key_B));
+    burst->setObjectName(QStringLiteral("BurstAction"));
+    connect(burst, &QAction::triggered, this, &ErrorWindow::askForBurst);
+}
+
+void ErrorWindow::askForBurst()
+{
+    const int n = static_cast<int>(m_word.size());
+    if (n == 0)
+        return;
+    if (!m_burstDialog) {
+        m_burstDialog = new BurstDialog(this);
+        connect(m_burstDialog, &BurstDialog::chosen, this, &ErrorWindow::flipOnly);
+    }
+    m_burstDialog->start(n, m_windows.session().exercise().code.nk);
+}
+
+void ErrorWindow::flipOnly(const std::vector<int> &places)
+{
+    for (int position : flippedPositions(m_windows.session().exercise().sent, m_word))
+        flip(position + 1);
+    for (int position : places)
+        flip(position + 1);
 }
 
 void ErrorWindow::makeUndetectableError()
@@ -102,12 +126,8 @@ void ErrorWindow::makeUndetectableError()
     // A random cyclic shift, so that the word lands anywhere in the received one.
     const int shift = static_cast<int>(QRandomGenerator::global()->bounded(n));
     const std::vector<int> flips = UndetectableError::minimumWeightFlips(n, exercise.code.g, shift);
-    if (flips.empty())
-        return;
-    for (int position : flippedPositions(exercise.sent, m_word))
-        flip(position + 1);
-    for (int position : flips)
-        flip(position + 1);
+    if (!flips.empty())
+        flipOnly(flips);
 }
 
 void ErrorWindow::onShown()

@@ -4,10 +4,12 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "model/bit_string.h"
 #include "widgets/form.h"
 
+class BurstDialog;
 class Label;
 class Panel;
 class QPushButton;
@@ -36,6 +38,9 @@ private:
     // The symbols of a nonzero code word of least weight flipped, and no
     // other: an error the decoder cannot detect.
     void makeUndetectableError();
+    // "Пакет ошибок…": asks for a burst, which then replaces the flips made.
+    void askForBurst();
+    void flipOnly(const std::vector<int> &places);
 
     Windows &m_windows;
     BitString m_word; // the symbols as they stand
@@ -44,4 +49,5 @@ private:
     std::array<Label *, kSymbols + 1> m_symbol{}; // symbol i at m_symbol[i], i from 1
     StaticText *m_errorCount = nullptr;
     QPushButton *m_returnButton = nullptr;
+    BurstDialog *m_burstDialog = nullptr;
 };

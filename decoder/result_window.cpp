@@ -201,12 +201,23 @@ void ResultWindow::onShown()
     // An error the remainder does not see is a code word: e(x) = q(x) g(x).
     m_explanationText.clear();
     if (result.verdict == Verdict::NotAllDetected && exercise.sent.size() == exercise.received.size()) {
-        if (const auto q = UndetectableError::quotient(errorPattern(exercise.sent, exercise.received),
-                                                       exercise.code.g))
+        const BitString error = errorPattern(exercise.sent, exercise.received);
+        if (const auto q = UndetectableError::quotient(error, exercise.code.g))
             m_explanationText = tr("Ошибка не обнаружена, потому что она сама — кодовое слово: "
                                    "e(x) = q(x)·g(x), где q(x) = %1, g(x) = %2.")
                                         .arg(qtText(polynomialTerms(*q)),
                                              qtText(polynomialTerms(exercise.code.g)));
+        // The shortest burst a cyclic code can miss: every burst of up to
+        // n - k symbols leaves a remainder, as g(x) divides none of them.
+        if (const auto shift = UndetectableError::generatorShift(error, exercise.code.g))
+            m_explanationText += QLatin1Char(' ')
+                    + tr("Это пакет ошибок длины n − k + 1 = %1, сам порождающий многочлен, "
+                         "сдвинутый на %2: e(x) = x^%2·g(x). Пакеты длины до n − k = %3 код "
+                         "обнаруживает всегда, а из пакетов длины n − k + 1 не замечает долю "
+                         "2^−(n − k − 1).")
+                              .arg(exercise.code.nk + 1)
+                              .arg(*shift)
+                              .arg(exercise.code.nk);
     }
     m_verdict->setToolTip(m_explanationText);
     m_explainCommand->setEnabled(!m_explanationText.isEmpty());

@@ -97,4 +97,12 @@ std::optional<BitString> quotient(std::string_view error, std::string_view g)
     return CyclicWord::toBits(division.quotient, CyclicWord::degree(division.quotient) + 1);
 }
 
+std::optional<int> generatorShift(std::string_view error, std::string_view g)
+{
+    const std::optional<BitString> q = quotient(error, g);
+    if (!q || q->find('1', 1) != BitString::npos)
+        return std::nullopt;
+    return static_cast<int>(q->size()) - 1;
+}
+
 } // namespace UndetectableError

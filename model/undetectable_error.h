@@ -27,4 +27,9 @@ std::vector<int> minimumWeightFlips(int n, std::string_view g, int shift);
 // polynomial of degree below 64.
 std::optional<BitString> quotient(std::string_view error, std::string_view g);
 
+// i with e(x) = x^i g(x): the error is the generator itself, shifted, a burst
+// of length n - k + 1, the shortest burst a cyclic code can miss. No value
+// when e is any other multiple of g, or not one.
+std::optional<int> generatorShift(std::string_view error, std::string_view g);
+
 } // namespace UndetectableError

@@ -146,6 +146,57 @@
     </message>
 </context>
 <context>
+    <name>BurstDialog</name>
+    <message>
+        <source>Пакет ошибок</source>
+        <translation>Burst of errors</translation>
+    </message>
+    <message>
+        <source>Искажаются первый и последний символы пакета, а символы между ними — случайно или все. Пакет, доходящий до конца слова, продолжается с его начала. Прежние искажения снимаются.</source>
+        <translation>The first and last symbols of the burst are flipped, and those between them at random or all. A burst that reaches the end of the word goes on at its start. Earlier flips are undone.</translation>
+    </message>
+    <message>
+        <source>Длина пакета</source>
+        <translation>Burst length</translation>
+    </message>
+    <message>
+        <source>Первый символ пакета</source>
+        <translation>First symbol of the burst</translation>
+    </message>
+    <message>
+        <source>&amp;Все символы между первым и последним искажены</source>
+        <translation>&amp;All symbols between the first and the last flipped</translation>
+    </message>
+    <message>
+        <source>Ошибка ввода</source>
+        <translation>Input error</translation>
+    </message>
+    <message>
+        <source>&amp;Исказить</source>
+        <translation>Fli&amp;p</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Длина пакета b (от 1 до %1):</source>
+        <translation>Burst &amp;length b (1 to %1):</translation>
+    </message>
+    <message>
+        <source>&amp;Первый символ (от 1 до %1):</source>
+        <translation>&amp;First symbol (1 to %1):</translation>
+    </message>
+    <message>
+        <source>Первый символ</source>
+        <translation>First symbol</translation>
+    </message>
+    <message>
+        <source>%1: %2. Нужно целое число от 1 до %3.</source>
+        <translation>%1: %2. A whole number from 1 to %3 is needed.</translation>
+    </message>
+</context>
+<context>
     <name>BurstPage</name>
     <message>
         <source>Длина b</source>
@@ -1325,6 +1376,10 @@
     <message>
         <source>Щёлкните символ, чтобы исказить его</source>
         <translation>Click a symbol to corrupt it</translation>
+    </message>
+    <message>
+        <source>Пакет ошибок…</source>
+        <translation>Burst of errors…</translation>
     </message>
 </context>
 <context>
@@ -2673,6 +2728,10 @@
     <message>
         <source>Время выполнения: %1</source>
         <translation>Time taken: %1</translation>
+    </message>
+    <message>
+        <source>Это пакет ошибок длины n − k + 1 = %1, сам порождающий многочлен, сдвинутый на %2: e(x) = x^%2·g(x). Пакеты длины до n − k = %3 код обнаруживает всегда, а из пакетов длины n − k + 1 не замечает долю 2^−(n − k − 1).</source>
+        <translation>It is a burst of length n − k + 1 = %1, the generator itself shifted by %2: e(x) = x^%2·g(x). The code always detects bursts of length up to n − k = %3, and of the bursts of length n − k + 1 it misses a fraction 2^−(n − k − 1).</translation>
     </message>
 </context>
 <context>

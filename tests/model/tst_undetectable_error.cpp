@@ -26,6 +26,8 @@ private slots:
     void quotient();
     void notAMultiple_data();
     void notAMultiple();
+    void generatorShift_data();
+    void generatorShift();
 
     void polynomialText_data();
     void polynomialText();
@@ -120,6 +122,38 @@ void TestUndetectableError::notAMultiple()
     QFETCH(QString, error);
     QFETCH(QString, g);
     QVERIFY(!UndetectableError::quotient(error.toStdString(), g.toStdString()));
+}
+
+// Only x^i g(x) is a shift of the generator; other multiples, among them one
+// of the same length, and non-multiples are not.
+void TestUndetectableError::generatorShift_data()
+{
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QString>("g");
+    QTest::addColumn<int>("shift");
+    QTest::newRow("g itself") << "0001011"
+                              << "1011" << 0;
+    QTest::newRow("x^3 g") << "1011000"
+                           << "1011" << 3;
+    QTest::newRow("x^26 g, 63 symbols")
+            << QString(30, '0') + "1000011" + QString(26, '0') << "1000011" << 26;
+    QTest::newRow("(x + 1) g") << "0011101"
+                               << "1011" << -1;
+    QTest::newRow("(x^3 + 1) g, a burst of 7") << "1010011"
+                                               << "1011" << -1;
+    QTest::newRow("not a multiple") << "0001111"
+                                    << "1011" << -1;
+    QTest::newRow("zero") << "0000000"
+                          << "1011" << -1;
+}
+
+void TestUndetectableError::generatorShift()
+{
+    QFETCH(QString, error);
+    QFETCH(QString, g);
+    QFETCH(int, shift);
+    QCOMPARE(UndetectableError::generatorShift(error.toStdString(), g.toStdString()).value_or(-1),
+             shift);
 }
 
 void TestUndetectableError::polynomialText_data()

@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGlyphRun>
 #include <QGroupBox>
@@ -27,6 +28,7 @@
 #include <qcustomplot.h>
 
 #include "correction/correction_window.h"
+#include "decoder/burst_dialog.h"
 #include "decoder/decoder_test_support.h"
 #include "frame/practice_box.h"
 #include "frame/student_dialog.h"
@@ -324,6 +326,8 @@ private slots:
     void practiceTextsFit();
     void teacherDialogsFit_data() { textsFitAtEveryMoment_data(); }
     void teacherDialogsFit();
+    void burstDialogFits_data() { textsFitAtEveryMoment_data(); }
+    void burstDialogFits();
     void picturesFollowThePixelRatio();
 };
 
@@ -498,6 +502,36 @@ void TestTextFit::teacherDialogsFit()
     for (QAbstractButton *button : student.findChildren<QAbstractButton *>())
         if (!gui::textFits(static_cast<QPushButton *>(button)))
             clipped << button->text();
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
+}
+
+// The error window's burst dialog for the longest word, with its longest
+// complaint.
+void TestTextFit::burstDialogFits()
+{
+    QFETCH(Language, language);
+    QVERIFY(useLanguage(language));
+    ProgramWindows windows;
+    const CatalogueCode &code = catalogueCode("m6 t3");
+    DecoderWindow *decoder = gui::openDecoder(windows, code, std::string(code.k(), '1'));
+    gui::click(gui::button(decoder, "Button6"));
+    ErrorWindow &errors = windows.errorWindow();
+    QVERIFY(gui::becomesActive(&errors));
+    QTest::keyClick(&errors, Qt::Key_B, Qt::ControlModifier);
+    gui::settle();
+    auto *dialog = errors.findChild<BurstDialog *>(QStringLiteral("BurstDialog"));
+    QVERIFY(dialog && dialog->isVisible());
+    QStringList clipped = clippedTexts(dialog);
+    auto *first = dialog->findChild<QLineEdit *>(QStringLiteral("BurstFirst"));
+    first->clear();
+    QTest::keyClicks(first, QStringLiteral("1234567890123"));
+    QTest::keyClick(first, Qt::Key_Return);
+    gui::settle();
+    QVERIFY(dialog->findChild<QLabel *>(QStringLiteral("BurstProblem"))->isVisible());
+    clipped << clippedTexts(dialog);
+    for (QCheckBox *choice : dialog->findChildren<QCheckBox *>())
+        if (choice->sizeHint().width() > choice->width())
+            clipped << choice->text();
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
 }
 
