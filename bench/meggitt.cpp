@@ -5,7 +5,8 @@
 // t = 3 code (its 1,954 patterns, their syndromes and the table the detector
 // looks them up in), and the check of the tests that runs every received word
 // of every catalogue code with n <= 15 through the stepped engine and the
-// bounded-distance search of the tests, side by side with each half alone.
+// bounded-distance search of the tests, side by side with each half alone;
+// and a press of the error-trapping decoder, which shares the engine.
 //
 //   bench_meggitt [repeats]      (default 101)
 
@@ -18,6 +19,7 @@
 
 #include "bench/bench_timing.h"
 #include "circuits/meggitt_engine.h"
+#include "circuits/trapping_engine.h"
 #include "tests/oracle/bounded_distance.h"
 
 namespace {
@@ -148,5 +150,32 @@ int main(int argc, char **argv)
                 engine / presses * 1e9);
     std::printf("  %-44s %10.1f ms  (%ld words put right)\n", "the bounded-distance search alone",
                 oracle * 1e3, count.decoded);
+
+    // The error trap shares the Meggitt engine's run; a press is one
+    // half-step with its test on the register. Its window is still to come:
+    // this is the engine's part of the press.
+    std::printf("\nThe error-trapping decoder's press, median of %d runs of 4n presses "
+                "(target: with its repaint under 2 ms)\n",
+                repeats);
+    struct Trap
+    {
+        const char *name;
+        TrappingCircuit::Creation creation;
+    };
+    const Trap traps[] = {
+        { "m6 t3, weight up to 3", TrappingCircuit::forErrors("1111000001011001111", 63, 3) },
+        { "Fire (35, 27), bursts up to 3", TrappingCircuit::forBursts("101101011", 35, 3) },
+    };
+    for (const Trap &trap : traps) {
+        const int n = trap.creation.circuit->n();
+        TrappingEngine engine;
+        unsigned long seed = 1;
+        const double run = medianSeconds(repeats, [&] {
+            seed = seed * 6364136223846793005UL + 1442695040888963407UL;
+            engine.reset(trap.creation.circuit, textOf(seed >> (64 - n), n));
+            engine.runToEnd();
+        });
+        std::printf("  %-32s n = %2d %10.3f µs a press\n", trap.name, n, run / (4 * n) * 1e6);
+    }
     return disagreements == 0 ? 0 : 1;
 }
