@@ -141,3 +141,54 @@ build_targets() {
     exit 1
   }
 }
+
+# Starts an X server without a screen (Xvfb) and openbox on it, as on a lab's
+# desktop, and writes into the folder $1 its display (display, as ":N"), the
+# two processes (pids) and their logs. Returns once openbox manages windows:
+# it takes the screen (_NET_SUPPORTING_WM_CHECK on the root) before it has
+# finished starting, and a window mapped in between is never managed, so no
+# click gives it the activation. A small window is shown, and another every
+# second, until openbox frames one; then they are closed.
+# -noreset: an X server that resets once its last client leaves (xprop here)
+# turns away whoever connects during the reset.
+start_desktop() {
+  local dir="$1" display tries managed=0 probes=()
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
+    3>"$dir/xvfb-display" >"$dir/xvfb.log" 2>&1 &
+  echo $! >"$dir/pids"
+  for ((tries = 0; tries < 300; ++tries)); do
+    [ -s "$dir/xvfb-display" ] && break
+    sleep 0.1
+  done
+  [ -s "$dir/xvfb-display" ] || {
+    echo "Xvfb did not start: $(cat "$dir/xvfb.log")" >&2
+    return 1
+  }
+  display=":$(head -n 1 "$dir/xvfb-display")"
+  DISPLAY="$display" openbox --sm-disable >"$dir/openbox.log" 2>&1 &
+  echo $! >>"$dir/pids"
+  for ((tries = 0; tries < 600; ++tries)); do
+    if DISPLAY="$display" xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+      if DISPLAY="$display" xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q '0x'; then
+        managed=1
+        break
+      fi
+      if [ $((tries % 10)) = 0 ]; then
+        DISPLAY="$display" xmessage -geometry 1x1+0+0 probe >/dev/null 2>&1 &
+        probes+=($!)
+      fi
+    fi
+    sleep 0.1
+  done
+  [ ${#probes[@]} -gt 0 ] && kill "${probes[@]}" 2>/dev/null
+  [ ${#probes[@]} -gt 0 ] && wait "${probes[@]}" 2>/dev/null
+  [ "$managed" = 1 ] || {
+    echo "openbox did not start on $display: $(cat "$dir/openbox.log")" >&2
+    return 1
+  }
+  for ((tries = 0; tries < 300; ++tries)); do
+    DISPLAY="$display" xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q '0x' || break
+    sleep 0.1
+  done
+  echo "$display" >"$dir/display"
+}
