@@ -1181,8 +1181,21 @@ inline QString RandomWalk::lookAtOwnCode()
     }
     if (m_random.bounded(2) == 1 && gui::button(&properties, "CancelButton")->isEnabled())
         gui::click(gui::button(&properties, "CancelButton"));
-    if (!deliverUntil([&] { return !gui::button(&properties, "CancelButton")->isEnabled(); }))
+    // On a desktop the main window may take the activation a closed window
+    // left it while the properties count, later than the close: its reset
+    // withdraws the properties with the run, as it should.
+    const auto restarted = [&] { return w.session().exercise().received != received; };
+    if (!deliverUntil([&] {
+            return restarted() || !gui::button(&properties, "CancelButton")->isEnabled();
+        }))
         return QStringLiteral("the properties of the own code are never counted");
+    if (restarted()) {
+        if (properties.isVisible())
+            return QStringLiteral("the properties stay open after the run was reset");
+        ++m_counts["own codes' properties reset by the main window"];
+        w.session().leaveOwnCode();
+        return QString();
+    }
     gui::click(page);
     ++m_counts["own codes' properties shown"];
 
@@ -1196,7 +1209,6 @@ inline QString RandomWalk::lookAtOwnCode()
     properties.close();
     // The main window may take the activation all the same, on a busy desktop
     // later than this; its reset empties the correction, as it should.
-    const auto restarted = [&] { return w.session().exercise().received != received; };
     const bool table =
             degree <= CosetDecoder::kMaxCheckSymbols && n <= GeneratorEntry::kMaxCircuitLength;
     // A generator of the catalogue's keeps the Berlekamp–Massey view, which
@@ -1304,7 +1316,10 @@ inline QString RandomWalk::brokenState()
         return QStringLiteral("n is not 2^m - 1");
     const Exercise &e = w.session().exercise();
     const QWidget *setup = w.builtWindow(WindowRole::CodeSetup);
-    const bool setupActive = setup && QApplication::activeWindow() == setup;
+    // On xcb a window the program hid stays Qt's active one until the window
+    // manager's focus change arrives: the rules of the active setup window
+    // are for one the student sees.
+    const bool setupActive = setup && setup->isVisible() && QApplication::activeWindow() == setup;
     const bool isReset = s.m == 0 && s.n == 0 && s.t == 0 && s.dmin == 0 && s.g.empty()
             && e.info.empty() && e.sent.empty();
     // The session derives the code whenever the student changes it, whichever
