@@ -382,6 +382,10 @@ void activateAsStudent(QWidget *window)
             spot = corner;
             break;
         }
+    // A minimised window is brought back first, as from the task bar: it is
+    // never exposed, and no click reaches it.
+    if (window->isMinimized())
+        window->showNormal();
     // A window just shown takes a click only once the X server has mapped it.
     waitFor([window] { return window->windowHandle()->isExposed(); });
     const QString id = QString::number(window->winId());
