@@ -1168,27 +1168,28 @@ inline QString RandomWalk::lookAtOwnCode()
     exercise.sent = sent;
     exercise.received = received;
     w.session().takeUp(exercise);
+    // On a desktop the main window may take the activation a closed window
+    // left it at any moment from here, later than the close: its reset
+    // withdraws the properties and empties the correction with the run, as
+    // it should.
+    const auto restarted = [&] { return w.session().exercise().received != received; };
 
     Form &properties = w.window(WindowRole::CodeProperties);
     properties.open(nullptr);
     gui::settle();
     const QString codeLine = QStringLiteral("Код (%1, %2)").arg(n).arg(n - degree);
-    if (!gui::text(&properties, "CodeLine").startsWith(codeLine))
+    if (!restarted() && !gui::text(&properties, "CodeLine").startsWith(codeLine))
         return QStringLiteral("the properties show %1, not %2").arg(gui::text(&properties, "CodeLine"), codeLine);
     QPushButton *page = gui::button(&properties, "PageButton");
     gui::click(page);
     if (m_random.bounded(2) == 1) {
         gui::click(gui::button(&properties, "BurstButton"));
         auto *bursts = properties.findChild<QTableView *>(QStringLiteral("BurstTable"));
-        if (!bursts || !bursts->isVisible() || bursts->model()->rowCount() != n)
+        if (!restarted() && (!bursts || !bursts->isVisible() || bursts->model()->rowCount() != n))
             return QStringLiteral("the bursts of the own code are not shown at every length");
     }
     if (m_random.bounded(2) == 1 && gui::button(&properties, "CancelButton")->isEnabled())
         gui::click(gui::button(&properties, "CancelButton"));
-    // On a desktop the main window may take the activation a closed window
-    // left it while the properties count, later than the close: its reset
-    // withdraws the properties with the run, as it should.
-    const auto restarted = [&] { return w.session().exercise().received != received; };
     if (!deliverUntil([&] {
             return restarted() || !gui::button(&properties, "CancelButton")->isEnabled();
         }))
