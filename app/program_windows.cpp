@@ -11,6 +11,7 @@
 #include "analysis/code_properties_window.h"
 #include "app/later_parts.h"
 #include "correction/correction_window.h"
+#include "correction/meggitt_window.h"
 #include "decoder/decoder_window.h"
 #include "decoder/error_window.h"
 #include "decoder/result_window.h"
@@ -161,6 +162,8 @@ std::unique_ptr<Form> ProgramWindows::build(WindowRole role)
         return std::make_unique<CorrectionWindow>(*this);
     case WindowRole::OwnCode:
         return std::make_unique<OwnCodeDialog>(*this);
+    case WindowRole::Meggitt:
+        return std::make_unique<MeggittWindow>(*this);
     }
     return nullptr;
 }

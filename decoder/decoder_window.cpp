@@ -88,6 +88,10 @@ DecoderWindow::DecoderWindow(Windows &windows, Parity parity)
     offerWindow(windows, *this, WindowRole::Correction, QStringLiteral("CorrectionAction"),
                 tr("Исправление ошибок"), QKeySequence(Qt::CTRL | Qt::Key_D), row.second,
                 [&windows] { windows.session().beginCorrection(); });
+    // The circuit that corrects the same word, stepped as the others.
+    offerWindow(windows, *this, WindowRole::Meggitt, QStringLiteral("MeggittAction"),
+                tr("Декодер Меггитта"), QKeySequence(Qt::CTRL | Qt::Key_M), row.second,
+                [&windows] { windows.session().beginMeggitt(); });
     connect(&windows.session(), &ExerciseSession::decoderStepped, this, &DecoderWindow::showStep);
     addPractice({
             .kind = ExerciseSession::Run::Decoder,

@@ -75,6 +75,10 @@ ResultWindow::ResultWindow(Windows &windows)
     offerWindow(windows, *this, WindowRole::Correction, QStringLiteral("CorrectionAction"),
                 tr("Исправление ошибок"), QKeySequence(Qt::CTRL | Qt::Key_D), nullptr,
                 [&windows] { windows.session().beginCorrection(); });
+    // The circuit that corrects the same word, stepped as the others.
+    offerWindow(windows, *this, WindowRole::Meggitt, QStringLiteral("MeggittAction"),
+                tr("Декодер Меггитта"), QKeySequence(Qt::CTRL | Qt::Key_M), nullptr,
+                [&windows] { windows.session().beginMeggitt(); });
     // What the bare values mean, for assistive technology.
     setValueName(m_correctedValue, tr("Кратность исправляемой ошибки"));
     setValueName(m_channelValue, tr("Кратность ошибки в канале связи"));

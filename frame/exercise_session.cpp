@@ -11,6 +11,7 @@ ExerciseSession::ExerciseSession(QObject *parent) : QObject(parent)
 {
     followExerciseForCorrection();
     followRunsForDivisionPractice();
+    followExerciseForMeggitt();
 }
 
 void ExerciseSession::restart()
@@ -652,4 +653,70 @@ void ExerciseSession::takePredictedStep(Run run, StepKind kind)
         pushRemainder();
     else
         stepEncoder();
+}
+
+// --- The correcting circuit (the Meggitt decoder) ----------------------------------
+
+void ExerciseSession::followExerciseForMeggitt()
+{
+    for (auto changed : { &ExerciseSession::codeChanged, &ExerciseSession::wordSent,
+                          &ExerciseSession::decodingStarted, &ExerciseSession::errorsSet,
+                          &ExerciseSession::exerciseRestarted })
+        connect(this, changed, this, &ExerciseSession::endMeggitt);
+}
+
+void ExerciseSession::endMeggitt()
+{
+    if (!m_meggittBegun)
+        return;
+    m_meggittBegun = false;
+    m_meggitt = MeggittEngine{};
+    emit meggittChanged();
+}
+
+void ExerciseSession::beginMeggitt()
+{
+    if (m_meggittBegun)
+        return;
+    if (m_meggittCircuitOf != m_exercise.code) {
+        m_meggittCreation = MeggittCircuit::create(m_exercise.code);
+        m_meggittCircuitOf = m_exercise.code;
+    }
+    m_meggitt = MeggittEngine{};
+    if (m_meggittCreation.circuit && m_meggitt.reset(m_meggittCreation.circuit, m_exercise.received))
+        // A word the circuit cannot take (none received yet): no run.
+        m_meggitt = MeggittEngine{};
+    m_meggittBegun = true;
+    emit meggittChanged();
+}
+
+void ExerciseSession::stepMeggitt()
+{
+    if (!meggitt() || m_meggitt.phase() == MeggittEngine::Phase::Finished)
+        return;
+    m_meggitt.step();
+    emit meggittChanged();
+}
+
+void ExerciseSession::clockMeggitt()
+{
+    if (!meggitt() || m_meggitt.phase() == MeggittEngine::Phase::Finished)
+        return;
+    m_meggitt.stepClock();
+    emit meggittChanged();
+}
+
+void ExerciseSession::runMeggittToEnd()
+{
+    if (!meggitt() || m_meggitt.phase() == MeggittEngine::Phase::Finished)
+        return;
+    m_meggitt.runToEnd();
+    emit meggittChanged();
+}
+
+void ExerciseSession::stepMeggittBack()
+{
+    if (!meggitt() || !m_meggitt.stepBack())
+        return;
+    emit meggittChanged();
 }

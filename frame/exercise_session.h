@@ -16,6 +16,7 @@
 #include "circuits/decoder_engine.h"
 #include "circuits/encoder_engine.h"
 #include "circuits/register_prediction.h"
+#include "circuits/meggitt_engine.h"
 #include "model/code_catalogue.h"
 #include "model/correction_walk.h"
 #include "model/division_practice.h"
@@ -287,4 +288,43 @@ private:
     void takePredictedStep(Run run, StepKind kind);
     std::array<PredictionPractice, 2> m_predictions;
     bool m_decoderLoaded = false; // the decoder's last start took the word
+
+public:
+    // --- The correcting circuit (the Meggitt decoder) --------------------------
+    // Its run on this exercise's received word; none until the student opens
+    // the circuit, and none again as soon as the code or either word changes.
+    // Begun on a code without a circuit, there is no run and meggittRefusal()
+    // says why; meggittBegun() holds either way.
+    bool meggittBegun() const { return m_meggittBegun; }
+    const MeggittEngine *meggitt() const
+    {
+        return m_meggittBegun && m_meggitt.circuit() ? &m_meggitt : nullptr;
+    }
+    MeggittRefusal meggittRefusal() const
+    {
+        return m_meggittBegun ? m_meggittCreation.refusal : MeggittRefusal::None;
+    }
+    // The command that opens the circuit: a run of this exercise's received
+    // word from its start, or the one under way kept. The circuit of a code
+    // is built once and kept for the next run on it.
+    void beginMeggitt();
+    void stepMeggitt(); // "Шаг >>"
+    void clockMeggitt(); // "Такт"
+    void runMeggittToEnd(); // "До конца"
+    void stepMeggittBack(); // "Шаг назад"
+
+signals:
+    // The run of the correcting circuit began, stepped, stepped back, or ended
+    // with its exercise.
+    void meggittChanged();
+
+private:
+    // Ends the run with every change of the code or the words.
+    void followExerciseForMeggitt();
+    void endMeggitt();
+    bool m_meggittBegun = false;
+    MeggittEngine m_meggitt;
+    // The last circuit built, or why there is none, and the code it is of.
+    MeggittCircuit::Creation m_meggittCreation;
+    std::optional<CodeState> m_meggittCircuitOf;
 };

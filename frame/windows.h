@@ -54,8 +54,9 @@ enum class WindowRole {
     CodeProperties, // what the code can do: weights, P_ud, the channel experiment
     Correction, // the correction of the received word, step by step
     OwnCode, // a code of the student's own: any g(x) at any length
+    Meggitt, // the decoder that corrects, stepped half a clock
 };
-inline constexpr int kWindowRoleCount = 21;
+inline constexpr int kWindowRoleCount = 22;
 
 // What the student can do with the lab record of the exercise.
 enum class LabRecordAction { SaveCsv, SavePdf, Print };

@@ -1263,6 +1263,10 @@
         <source>Исправление ошибок</source>
         <translation>Error correction</translation>
     </message>
+    <message>
+        <source>Декодер Меггитта</source>
+        <translation>Meggitt decoder</translation>
+    </message>
 </context>
 <context>
     <name>EncoderWindow</name>
@@ -1694,6 +1698,230 @@
     <message>
         <source>Самопроверка</source>
         <translation>Practice</translation>
+    </message>
+</context>
+<context>
+    <name>MeggittView</name>
+    <message>
+        <source>Схема декодера Меггитта</source>
+        <translation>Circuit of the Meggitt decoder</translation>
+    </message>
+    <message>
+        <source>выход</source>
+        <translation>output</translation>
+    </message>
+    <message>
+        <source>пусто</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>Вход: %1</source>
+        <translation>Input: %1</translation>
+    </message>
+    <message>
+        <source>Буфер, n = %1: %2</source>
+        <translation>Buffer, n = %1: %2</translation>
+    </message>
+    <message>
+        <source>Умножитель на ρ(x)</source>
+        <translation>Multiplier by ρ(x)</translation>
+    </message>
+    <message>
+        <source>Ячейка регистра %1: %2</source>
+        <translation>Register stage %1: %2</translation>
+    </message>
+    <message>
+        <source>Детектор ошибок: %1</source>
+        <translation>Error detector: %1</translation>
+    </message>
+    <message>
+        <source>Сумматор на выходе: %1</source>
+        <translation>Output adder: %1</translation>
+    </message>
+    <message>
+        <source>вход</source>
+        <translation>input</translation>
+    </message>
+    <message>
+        <source>буфер, n = %1</source>
+        <translation>buffer, n = %1</translation>
+    </message>
+    <message>
+        <source>детектор
+ошибок</source>
+        <translation>error
+detector</translation>
+    </message>
+</context>
+<context>
+    <name>MeggittWindow</name>
+    <message>
+        <source>Декодер Меггитта</source>
+        <translation>Meggitt decoder</translation>
+    </message>
+    <message>
+        <source>Принятая последовательность</source>
+        <translation>Received sequence</translation>
+    </message>
+    <message>
+        <source>На выходе декодера</source>
+        <translation>Decoder output</translation>
+    </message>
+    <message>
+        <source>&amp;Шаг &gt;&gt;</source>
+        <translation>&amp;Step &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Полтакта: сначала символ на входе, затем такт</source>
+        <translation>Half a clock: first the symbol at the input, then the clock</translation>
+    </message>
+    <message>
+        <source>&amp;Такт</source>
+        <translation>&amp;Clock</translation>
+    </message>
+    <message>
+        <source>Весь такт сразу</source>
+        <translation>A whole clock at once</translation>
+    </message>
+    <message>
+        <source>До &amp;конца</source>
+        <translation>To the &amp;end</translation>
+    </message>
+    <message>
+        <source>Все оставшиеся такты</source>
+        <translation>All the clocks left</translation>
+    </message>
+    <message>
+        <source>Таблица &amp;детектора</source>
+        <translation>&amp;Detector table</translation>
+    </message>
+    <message>
+        <source>Все исправимые образцы ошибок и их синдромы</source>
+        <translation>Every correctable error pattern and its syndrome</translation>
+    </message>
+    <message>
+        <source>&amp;Закрыть</source>
+        <translation>C&amp;lose</translation>
+    </message>
+    <message>
+        <source>Закрыть окно</source>
+        <translation>Close the window</translation>
+    </message>
+    <message>
+        <source>Поиск: степень, синдром</source>
+        <translation>Search: power, syndrome</translation>
+    </message>
+    <message>
+        <source>Поиск в таблице детектора</source>
+        <translation>Search in the detector table</translation>
+    </message>
+    <message>
+        <source>Таблица детектора</source>
+        <translation>Detector table</translation>
+    </message>
+    <message>
+        <source>Образец ошибки e(x)</source>
+        <translation>Error pattern e(x)</translation>
+    </message>
+    <message>
+        <source>Вес</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>Синдром</source>
+        <translation>Syndrome</translation>
+    </message>
+    <message>
+        <source>Шаг назад</source>
+        <translation>Step back</translation>
+    </message>
+    <message>
+        <source>Код: n = %1, k = %2, t = %3, g(x) = %4</source>
+        <translation>Code: n = %1, k = %2, t = %3, g(x) = %4</translation>
+    </message>
+    <message>
+        <source>; укороченный, период g(x) p = %1, ρ(x) = %2</source>
+        <translation>; shortened, period of g(x) p = %1, ρ(x) = %2</translation>
+    </message>
+    <message>
+        <source>такт %1 из %2</source>
+        <translation>clock %1 of %2</translation>
+    </message>
+    <message>
+        <source>Слово ещё не вошло в буфер и в регистр</source>
+        <translation>The word has not yet entered the buffer and the register</translation>
+    </message>
+    <message>
+        <source>Все %1 тактов сделаны</source>
+        <translation>All %1 clocks done</translation>
+    </message>
+    <message>
+        <source>Загрузка, %1: символ %2 на входе</source>
+        <translation>Loading, %1: symbol %2 at the input</translation>
+    </message>
+    <message>
+        <source>Загрузка, %1: символ вошёл</source>
+        <translation>Loading, %1: the symbol is in</translation>
+    </message>
+    <message>
+        <source>Исправление, %1: из буфера выходит %2, детектор %3, на выходе %4</source>
+        <translation>Correcting, %1: %2 leaves the buffer, detector %3, output %4</translation>
+    </message>
+    <message>
+        <source>Исправление, %1: символ вышел</source>
+        <translation>Correcting, %1: the symbol is out</translation>
+    </message>
+    <message>
+        <source>Регистр пуст, детектор не срабатывал: ошибок нет</source>
+        <translation>The register is empty and the detector never fired: no errors</translation>
+    </message>
+    <message>
+        <source>Регистр пуст: слово исправлено</source>
+        <translation>The register is empty: the word is corrected</translation>
+    </message>
+    <message>
+        <source>Регистр не пуст: обнаружена ошибка, которую код исправить не может</source>
+        <translation>The register is not empty: an error the code cannot correct is detected</translation>
+    </message>
+    <message>
+        <source>Ошибок больше, чем t = %1: на выходе другое кодовое слово</source>
+        <translation>More errors than t = %1: the output is another code word</translation>
+    </message>
+    <message>
+        <source>Отличается от посланной в символах: %1</source>
+        <translation>Symbols differing from the sent word: %1</translation>
+    </message>
+    <message>
+        <source>Детектор сработал на образце ошибки, часть которого лежит за концом слова (такт %1): ошибок больше, чем код исправляет, и символ на выходе изменён напрасно</source>
+        <translation>The detector fired on an error pattern partly past the end of the word (clock %1): there are more errors than the code corrects, and the output symbol was changed in vain</translation>
+    </message>
+    <message>
+        <source>Этот код не исправляет ни одной ошибки (t = 0), поэтому схемы, которая исправляет, для него нет.</source>
+        <translation>This code corrects no error (t = 0), so it has no correcting circuit.</translation>
+    </message>
+    <message>
+        <source>Расстояние кода меньше, чем нужно для заданного t: схемы исправления нет.</source>
+        <translation>The code distance is too small for the given t: there is no correcting circuit.</translation>
+    </message>
+    <message>
+        <source>Принятой последовательности нет: сначала пропустите слово через декодер.</source>
+        <translation>There is no received sequence: run the word through the decoder first.</translation>
+    </message>
+    <message>
+        <source>Для этого кода схему исправления не построить.</source>
+        <translation>No correcting circuit can be built for this code.</translation>
+    </message>
+    <message>
+        <source>Код не задан</source>
+        <translation>No code set</translation>
+    </message>
+    <message>
+        <source>Код: n = %1, k = %2</source>
+        <translation>Code: n = %1, k = %2</translation>
+    </message>
+    <message>
+        <source>%1, сработал</source>
+        <translation>%1, fired</translation>
     </message>
 </context>
 <context>
@@ -2732,6 +2960,10 @@
     <message>
         <source>Это пакет ошибок длины n − k + 1 = %1, сам порождающий многочлен, сдвинутый на %2: e(x) = x^%2·g(x). Пакеты длины до n − k = %3 код обнаруживает всегда, а из пакетов длины n − k + 1 не замечает долю 2^−(n − k − 1).</source>
         <translation>It is a burst of length n − k + 1 = %1, the generator itself shifted by %2: e(x) = x^%2·g(x). The code always detects bursts of length up to n − k = %3, and of the bursts of length n − k + 1 it misses a fraction 2^−(n − k − 1).</translation>
+    </message>
+    <message>
+        <source>Декодер Меггитта</source>
+        <translation>Meggitt decoder</translation>
     </message>
 </context>
 <context>

@@ -306,6 +306,7 @@ private slots:
         QTest::newRow("even decoder protocol") << WindowRole::EvenDecoderProtocol << false << 3;
         QTest::newRow("code properties") << WindowRole::CodeProperties << false << 3;
         QTest::newRow("correction") << WindowRole::Correction << false << 3;
+        QTest::newRow("Meggitt decoder") << WindowRole::Meggitt << false << 3;
     }
 
     // F1 opens the help on the page of the window's work, modal over the

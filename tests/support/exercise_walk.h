@@ -203,6 +203,15 @@ private:
                 { correction } });
         press(correction, "FieldButton");
         press(correction, "CloseButton");
+        Form *meggitt = openMeggitt();
+        press(meggitt, "StepButton", 2 * n + 2 * 4 + 1);
+        press(meggitt, "DetectorTableButton");
+        visit({ QStringLiteral("meggitt"),
+                QStringLiteral("the Meggitt decoder of m = 6, t = 3 putting the 5th symbol right, "
+                               "its detector table open"),
+                { meggitt } });
+        press(meggitt, "DetectorTableButton");
+        press(meggitt, "CloseButton");
         press(&w.resultWindow(), ResultControls::finish);
     }
 
@@ -274,6 +283,13 @@ private:
                 QStringLiteral("the correction of four errors that make another code word"),
                 { correction } });
         press(correction, "CloseButton");
+        Form *meggitt = openMeggitt();
+        press(meggitt, "RunButton");
+        visit({ QStringLiteral("meggitt-another-word"),
+                QStringLiteral("the Meggitt decoder at the end of four errors that make another "
+                               "code word"),
+                { meggitt } });
+        press(meggitt, "CloseButton");
         // "Почему ошибка не обнаружена"
         command(&w.resultWindow(), QKeySequence(Qt::CTRL | Qt::Key_E));
         visit({ QStringLiteral("result-explained"),
@@ -585,6 +601,15 @@ private:
         if (!m_stopped && (!correction || !correction->isVisible()))
             m_problems << QStringLiteral("the correction window did not open");
         return correction ? correction : &w.resultWindow();
+    }
+
+    Form *openMeggitt()
+    {
+        command(&w.resultWindow(), QKeySequence(Qt::CTRL | Qt::Key_M));
+        Form *meggitt = w.builtWindow(WindowRole::Meggitt);
+        if (!m_stopped && (!meggitt || !meggitt->isVisible()))
+            m_problems << QStringLiteral("the Meggitt decoder did not open");
+        return meggitt ? meggitt : &w.resultWindow();
     }
 
     // "Начать опыт" in the code properties window at p, with the default

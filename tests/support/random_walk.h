@@ -921,7 +921,9 @@ inline std::vector<Action> RandomWalk::possibleActions()
                                                QStringLiteral("Свой код…"),
                                                QStringLiteral("Необнаруживаемая ошибка"),
                                                QStringLiteral("Почему ошибка не обнаружена"),
-                                               QStringLiteral("Исправление ошибок") };
+                                               QStringLiteral("Исправление ошибок"),
+                                               QStringLiteral("Декодер Меггитта"),
+                                               QStringLiteral("Шаг назад") };
         for (QAction *command : window->actions())
             if (command->isEnabled() && kCommands.contains(command->text()))
                 found.push_back({ Action::Kind::Key,
@@ -1765,6 +1767,15 @@ inline QString RandomWalk::step()
     if (const Form *correction = m_windows->builtWindow(WindowRole::Correction);
         correction && correction->isVisible())
         ++m_counts["actions with the correction shown"];
+    if (const Form *meggitt = m_windows->builtWindow(WindowRole::Meggitt); meggitt && meggitt->isVisible()) {
+        ++m_counts["actions with the Meggitt decoder shown"];
+        const ExerciseSession &session = m_windows->session();
+        if (!session.meggittBegun())
+            return failure(QStringLiteral("the Meggitt decoder is shown without a run"));
+        if (const MeggittEngine *run = session.meggitt();
+            run && run->receivedWord() != session.exercise().received)
+            return failure(QStringLiteral("the Meggitt decoder runs on a word other than the received one"));
+    }
     ++m_action;
     return QString();
 }

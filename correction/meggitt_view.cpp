@@ -1,0 +1,446 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "correction/meggitt_view.h"
+
+#include <algorithm>
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QWindow>
+
+#include "circuits/meggitt_engine.h"
+
+namespace {
+
+const QColor kMarkedCell(255, 236, 150);
+
+QString symbolText(int symbol)
+{
+    return symbol == kNoSymbol ? QString() : QString::number(symbol);
+}
+
+// One part of the drawing as assistive technology reads it: a picture with
+// its name. It stands for the place in the list, and is invalid while the
+// drawing has fewer parts.
+class PartInterface : public QAccessibleInterface
+{
+public:
+    PartInterface(MeggittView *view, int index) : m_view(view), m_index(index) { }
+
+    bool isValid() const override
+    {
+        return m_view && m_index < static_cast<int>(m_view->parts().size());
+    }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return m_view ? m_view->window()->windowHandle() : nullptr; }
+    QList<std::pair<QAccessibleInterface *, QAccessible::Relation>> relations(QAccessible::Relation) const override
+    {
+        return {};
+    }
+    QAccessibleInterface *focusChild() const override { return nullptr; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface *parent() const override
+    {
+        return m_view ? QAccessible::queryAccessibleInterface(m_view.data()) : nullptr;
+    }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QString text(QAccessible::Text kind) const override
+    {
+        if (!isValid() || kind != QAccessible::Name)
+            return QString();
+        return m_view->parts()[static_cast<std::size_t>(m_index)].name;
+    }
+    void setText(QAccessible::Text, const QString &) override { }
+    QRect rect() const override
+    {
+        if (!isValid())
+            return QRect();
+        const QRect part = m_view->parts()[static_cast<std::size_t>(m_index)].rect;
+        return QRect(m_view->mapToGlobal(part.topLeft()), part.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::Graphic; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        if (!isValid() || !m_view->isVisible()) {
+            state.invisible = true;
+            state.offscreen = true;
+        }
+        return state;
+    }
+
+private:
+    QPointer<MeggittView> m_view;
+    int m_index;
+};
+
+class MeggittViewInterface : public QAccessibleWidget
+{
+public:
+    explicit MeggittViewInterface(MeggittView *view) : QAccessibleWidget(view, QAccessible::Canvas)
+    {
+    }
+    ~MeggittViewInterface() override
+    {
+        for (const QAccessible::Id id : m_ids)
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    int childCount() const override { return static_cast<int>(view()->parts().size()); }
+    QAccessibleInterface *child(int index) const override
+    {
+        if (index < 0 || index >= childCount())
+            return nullptr;
+        while (static_cast<int>(m_ids.size()) <= index)
+            m_ids.push_back(QAccessible::registerAccessibleInterface(
+                    new PartInterface(view(), static_cast<int>(m_ids.size()))));
+        return QAccessible::accessibleInterface(m_ids[static_cast<std::size_t>(index)]);
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        for (std::size_t i = 0; i < m_ids.size(); ++i)
+            if (QAccessible::accessibleInterface(m_ids[i]) == child)
+                return static_cast<int>(i) < childCount() ? static_cast<int>(i) : -1;
+        return -1;
+    }
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        const QPoint at = view()->mapFromGlobal(QPoint(x, y));
+        for (int i = 0; i < childCount(); ++i)
+            if (view()->parts()[static_cast<std::size_t>(i)].rect.contains(at))
+                return child(i);
+        return nullptr;
+    }
+
+private:
+    MeggittView *view() const { return static_cast<MeggittView *>(widget()); }
+    mutable std::vector<QAccessible::Id> m_ids;
+};
+
+QAccessibleInterface *meggittViewAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("MeggittView") && object && object->isWidgetType())
+        return new MeggittViewInterface(static_cast<MeggittView *>(object));
+    return nullptr;
+}
+
+void line(QPainter &painter, QPoint from, QPoint to)
+{
+    painter.drawLine(from, to);
+}
+
+// A line ending in an arrowhead at `to`; lines run only across or up and down.
+void arrow(QPainter &painter, QPoint from, QPoint to, int size)
+{
+    painter.drawLine(from, to);
+    const QPoint back = from.x() == to.x() ? QPoint(0, from.y() < to.y() ? -size : size)
+                                           : QPoint(from.x() < to.x() ? -size : size, 0);
+    const QPoint side = back.x() == 0 ? QPoint(size / 2, 0) : QPoint(0, size / 2);
+    const QPolygon head({ to, to + back + side, to + back - side });
+    painter.setBrush(painter.pen().color());
+    painter.drawPolygon(head);
+    painter.setBrush(Qt::NoBrush);
+}
+
+void adder(QPainter &painter, QPoint centre, int radius)
+{
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.drawEllipse(centre, radius, radius);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.drawLine(centre - QPoint(radius, 0), centre + QPoint(radius, 0));
+    painter.drawLine(centre - QPoint(0, radius), centre + QPoint(0, radius));
+}
+
+void dot(QPainter &painter, QPoint at)
+{
+    painter.setBrush(painter.pen().color());
+    painter.drawRect(QRect(at - QPoint(1, 1), QSize(3, 3)));
+    painter.setBrush(Qt::NoBrush);
+}
+
+} // namespace
+
+MeggittView::MeggittView(QWidget *parent) : QWidget(parent)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(meggittViewAccessible);
+        return true;
+    }();
+    (void)installed;
+    setObjectName(QStringLiteral("MeggittCircuit"));
+    setAccessibleName(tr("Схема декодера Меггитта"));
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    layOut();
+}
+
+void MeggittView::show(const MeggittCircuit *circuit, const MeggittEngine *run)
+{
+    Picture picture;
+    if (circuit) {
+        picture.n = circuit->n();
+        picture.nk = circuit->nk();
+        picture.shortened = circuit->shortened();
+        picture.g = circuit->generator();
+        picture.rho = circuit->inputTaps();
+        picture.stages.assign(static_cast<std::size_t>(picture.nk), 0);
+        picture.buffer.assign(static_cast<std::size_t>(picture.n), kNoSymbol);
+    }
+    if (circuit && run) {
+        for (int j = 0; j < picture.nk; ++j)
+            picture.stages[static_cast<std::size_t>(j)] = run->stage(j);
+        for (int cell = 0; cell < picture.n; ++cell)
+            picture.buffer[static_cast<std::size_t>(cell)] = run->bufferCell(cell);
+        if (const MeggittEngine::HalfStep *half = run->current()) {
+            picture.input = run->pending() ? half->input : kNoSymbol;
+            picture.outgoing = run->pending() ? half->outgoing : kNoSymbol;
+            picture.detector = run->pending() ? half->detector : kNoSymbol;
+            picture.corrected = run->pending() ? half->corrected : kNoSymbol;
+        }
+        const MeggittEngine::Phase phase = run->phase();
+        const bool correcting =
+                run->clockCount() >= picture.n && phase != MeggittEngine::Phase::Finished;
+        picture.markedCell = phase == MeggittEngine::Phase::Finished ? -1
+                : correcting                                         ? picture.n - 1
+                                                                     : 0;
+    }
+    const bool reshaped = picture.n != m_picture.n || picture.nk != m_picture.nk
+            || picture.shortened != m_picture.shortened || picture.g != m_picture.g
+            || picture.rho != m_picture.rho;
+    m_picture = std::move(picture);
+    if (reshaped) {
+        layOut();
+        updateGeometry();
+    }
+    nameParts();
+    update();
+}
+
+void MeggittView::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        layOut();
+        nameParts();
+        updateGeometry();
+    }
+}
+
+QSize MeggittView::sizeHint() const
+{
+    return { m_width, m_height };
+}
+
+int MeggittView::stageLeft(int j) const
+{
+    return m_registerLeft + j * (m_stageWidth + 2 * m_unit) + 2 * m_unit;
+}
+
+int MeggittView::adderCentre(int j) const
+{
+    return m_registerLeft + j * (m_stageWidth + 2 * m_unit) + m_unit;
+}
+
+void MeggittView::layOut()
+{
+    const QFontMetrics metrics(font());
+    m_unit = std::max(8, metrics.height() / 2 + 1);
+    m_stageWidth = metrics.height() + 8;
+    m_cellWidth = metrics.horizontalAdvance(u'0') + 5;
+    const int rhoWidth = metrics.horizontalAdvance(QStringLiteral("× ρ(x)")) + 10;
+    m_registerLeft = m_picture.shortened ? 4 * m_unit + rhoWidth : 4 * m_unit;
+    m_bufferLeft = m_registerLeft;
+    m_highEndX = adderCentre(m_picture.nk);
+    const int bufferEnd = m_bufferLeft + m_picture.n * m_cellWidth;
+    m_outputX = std::max(bufferEnd, m_highEndX + 2 * m_unit) + 3 * m_unit;
+    m_width = m_outputX + m_unit + 8 + metrics.horizontalAdvance(tr("выход")) + 8;
+    const int text = metrics.height();
+    m_bufferY = text + 4;
+    m_inputBusY = m_bufferY + m_stageWidth + 2 * m_unit;
+    m_registerY = m_inputBusY + 2 * m_unit;
+    m_feedbackY = m_registerY + m_stageWidth + 2 * m_unit;
+    m_detectorY = m_feedbackY + 2 * m_unit;
+    m_height = m_detectorY + 2 * text + 8 + 4;
+    if (m_picture.nk == 0) {
+        m_width = 0;
+        m_height = 0;
+    }
+}
+
+void MeggittView::nameParts()
+{
+    m_parts.clear();
+    if (m_picture.nk == 0)
+        return;
+    const Picture &p = m_picture;
+    const int box = m_stageWidth;
+    const QString none = tr("пусто");
+    const auto value = [&none](int symbol) {
+        return symbol == kNoSymbol ? none : QString::number(symbol);
+    };
+    m_parts.push_back({ QRect(0, m_bufferY, m_bufferLeft, box), tr("Вход: %1").arg(value(p.input)) });
+    QString buffer;
+    for (int cell = 0; cell < p.n; ++cell)
+        buffer += p.buffer[static_cast<std::size_t>(cell)] == kNoSymbol
+                ? u'·'
+                : QChar(u'0' + p.buffer[static_cast<std::size_t>(cell)]);
+    m_parts.push_back({ QRect(m_bufferLeft, m_bufferY, p.n * m_cellWidth, box),
+                        tr("Буфер, n = %1: %2").arg(p.n).arg(buffer) });
+    if (p.shortened)
+        m_parts.push_back(
+                { QRect(2 * m_unit, m_inputBusY - m_unit, m_registerLeft - 3 * m_unit, 2 * m_unit),
+                  tr("Умножитель на ρ(x)") });
+    for (int j = 0; j < p.nk; ++j)
+        m_parts.push_back(
+                { QRect(stageLeft(j), m_registerY, box, box),
+                  tr("Ячейка регистра %1: %2").arg(j).arg(p.stages[static_cast<std::size_t>(j)]) });
+    m_parts.push_back({ QRect(stageLeft(0), m_detectorY, stageLeft(p.nk - 1) + box - stageLeft(0),
+                              2 * fontMetrics().height() + 8),
+                        tr("Детектор ошибок: %1").arg(value(p.detector)) });
+    const QString sum = p.outgoing == kNoSymbol
+            ? none
+            : QStringLiteral("%1 + %2 = %3").arg(p.outgoing).arg(p.detector).arg(p.corrected);
+    m_parts.push_back({ QRect(m_outputX - m_unit, m_bufferY + box / 2 - m_unit, 2 * m_unit, 2 * m_unit),
+                        tr("Сумматор на выходе: %1").arg(sum) });
+}
+
+void MeggittView::paintEvent(QPaintEvent *)
+{
+    if (m_picture.nk == 0)
+        return;
+    const Picture &p = m_picture;
+    QPainter painter(this);
+    const QColor ink = palette().color(QPalette::WindowText);
+    painter.setPen(QPen(ink, 1));
+    const QFontMetrics metrics(font());
+    const int box = m_stageWidth;
+    const int radius = m_unit - 3;
+    const int head = std::max(5, m_unit / 2 + 1);
+    const int bufferMid = m_bufferY + box / 2;
+    const int registerMid = m_registerY + box / 2;
+    const int detectorHeight = 2 * metrics.height() + 8;
+    const int detectorMid = m_detectorY + detectorHeight / 2;
+    const int splitX = m_unit;
+    const int turnX = m_highEndX + radius + m_unit;
+    const auto valueAt = [&](int symbol, QPoint at) {
+        if (symbol == kNoSymbol)
+            return;
+        QFont bold = painter.font();
+        bold.setBold(true);
+        painter.save();
+        painter.setFont(bold);
+        painter.drawText(at, QString::number(symbol));
+        painter.restore();
+    };
+
+    // The input, into the buffer and down to the register.
+    painter.drawText(QPoint(2, m_bufferY - 4), tr("вход"));
+    arrow(painter, QPoint(2, bufferMid), QPoint(m_bufferLeft - 1, bufferMid), head);
+    dot(painter, QPoint(splitX, bufferMid));
+    valueAt(p.input, QPoint(splitX + 4, bufferMid - 3));
+
+    // The buffer: a strip of cells, the marked one where the next symbol goes.
+    painter.drawText(QPoint(m_bufferLeft, m_bufferY - 4), tr("буфер, n = %1").arg(p.n));
+    for (int cell = 0; cell < p.n; ++cell) {
+        const QRect rect(m_bufferLeft + cell * m_cellWidth, m_bufferY, m_cellWidth, box);
+        if (cell == p.markedCell)
+            painter.fillRect(rect, kMarkedCell);
+        painter.drawRect(rect.adjusted(0, 0, cell + 1 == p.n ? -1 : 0, -1));
+        painter.drawText(rect, Qt::AlignCenter, symbolText(p.buffer[static_cast<std::size_t>(cell)]));
+    }
+    const int bufferEnd = m_bufferLeft + p.n * m_cellWidth;
+    arrow(painter, QPoint(bufferEnd, bufferMid), QPoint(m_outputX - radius - 1, bufferMid), head);
+    valueAt(p.outgoing, QPoint(bufferEnd + 4, bufferMid - 3));
+    adder(painter, QPoint(m_outputX, bufferMid), radius);
+    arrow(painter, QPoint(m_outputX + radius, bufferMid), QPoint(m_outputX + m_unit + 6, bufferMid),
+          head);
+    painter.drawText(QPoint(m_outputX + m_unit + 8, bufferMid + metrics.ascent() / 2 - 1), tr("выход"));
+    valueAt(p.corrected, QPoint(m_outputX + radius + 2, bufferMid - 4));
+
+    // The received word into the register: at its high end for a cyclic code,
+    // through ρ(x) into the stages of its taps for a shortened one.
+    line(painter, QPoint(splitX, bufferMid), QPoint(splitX, m_inputBusY));
+    int busFrom = splitX;
+    if (p.shortened) {
+        const QRect rho(2 * m_unit, m_inputBusY - m_unit, m_registerLeft - 3 * m_unit, 2 * m_unit);
+        line(painter, QPoint(splitX, m_inputBusY), QPoint(rho.left(), m_inputBusY));
+        painter.drawRect(rho);
+        painter.drawText(rho, Qt::AlignCenter, QStringLiteral("× ρ(x)"));
+        busFrom = rho.right() + 1;
+    }
+    int busTo = m_highEndX;
+    if (p.shortened) {
+        busTo = busFrom;
+        for (int j = 0; j < p.nk; ++j)
+            if ((p.rho >> j) & 1)
+                busTo = adderCentre(j);
+    }
+    line(painter, QPoint(busFrom, m_inputBusY), QPoint(busTo, m_inputBusY));
+
+    // The register: stage j takes stage j − 1, plus the feedback where g has
+    // its tap, plus ρ's tap of the input for a shortened code.
+    for (int j = 0; j < p.nk; ++j) {
+        const bool feedbackTap = j > 0 && ((p.g >> j) & 1);
+        const bool inputTap = p.shortened && ((p.rho >> j) & 1);
+        const int left = stageLeft(j);
+        const int from = j == 0 ? adderCentre(0) : stageLeft(j - 1) + box;
+        const QPoint centre(adderCentre(j), registerMid);
+        if (feedbackTap || inputTap) {
+            line(painter, QPoint(from, registerMid), centre - QPoint(radius, 0));
+            adder(painter, centre, radius);
+            arrow(painter, centre + QPoint(radius, 0), QPoint(left - 1, registerMid), head);
+            if (inputTap) {
+                arrow(painter, QPoint(centre.x(), m_inputBusY), centre - QPoint(0, radius + 1), head);
+                if (centre.x() < busTo)
+                    dot(painter, QPoint(centre.x(), m_inputBusY));
+            }
+            if (feedbackTap || j == 0)
+                arrow(painter, QPoint(centre.x(), m_feedbackY), centre + QPoint(0, radius + 1), head);
+        } else if (j == 0) {
+            line(painter, QPoint(centre.x(), m_feedbackY), QPoint(centre.x(), registerMid));
+            arrow(painter, QPoint(centre.x(), registerMid), QPoint(left - 1, registerMid), head);
+        } else {
+            arrow(painter, QPoint(from, registerMid), QPoint(left - 1, registerMid), head);
+        }
+        if (feedbackTap)
+            dot(painter, QPoint(centre.x(), m_feedbackY));
+        const QRect stage(left, m_registerY, box, box);
+        painter.drawRect(stage.adjusted(0, 0, -1, -1));
+        QFont bold = painter.font();
+        bold.setBold(true);
+        painter.save();
+        painter.setFont(bold);
+        painter.drawText(stage, Qt::AlignCenter,
+                         QString::number(p.stages[static_cast<std::size_t>(j)]));
+        painter.restore();
+        // Every stage is wired to the detector.
+        arrow(painter, QPoint(left + box / 2, m_registerY + box),
+              QPoint(left + box / 2, m_detectorY - 1), head - 2);
+    }
+
+    // The high end: the top stage, the input of a cyclic code and the
+    // detector's output are added and fed back.
+    const QPoint highEnd(m_highEndX, registerMid);
+    line(painter, QPoint(stageLeft(p.nk - 1) + box, registerMid), highEnd - QPoint(radius, 0));
+    adder(painter, highEnd, radius);
+    if (!p.shortened)
+        arrow(painter, QPoint(m_highEndX, m_inputBusY), highEnd - QPoint(0, radius + 1), head);
+    line(painter, highEnd + QPoint(radius, 0), QPoint(turnX, registerMid));
+    line(painter, QPoint(turnX, registerMid), QPoint(turnX, m_feedbackY));
+    line(painter, QPoint(turnX, m_feedbackY), QPoint(adderCentre(0), m_feedbackY));
+
+    // The detector, its output to the output adder and back to the high end.
+    const QRect detector(stageLeft(0), m_detectorY, stageLeft(p.nk - 1) + box - stageLeft(0),
+                         detectorHeight);
+    painter.drawRect(detector.adjusted(0, 0, -1, -1));
+    painter.drawText(detector, Qt::AlignCenter, tr("детектор\nошибок"));
+    line(painter, QPoint(detector.right() + 1, detectorMid), QPoint(m_outputX, detectorMid));
+    arrow(painter, QPoint(m_outputX, detectorMid), QPoint(m_outputX, bufferMid + radius + 1), head);
+    dot(painter, QPoint(m_highEndX, detectorMid));
+    arrow(painter, QPoint(m_highEndX, detectorMid), highEnd + QPoint(0, radius + 1), head);
+    valueAt(p.detector, QPoint(m_outputX + 4, detectorMid - 3));
+}

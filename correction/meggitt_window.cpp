@@ -1,0 +1,463 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "correction/meggitt_window.h"
+
+#include <algorithm>
+
+#include <QAction>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "circuits/meggitt_engine.h"
+#include "correction/meggitt_view.h"
+#include "correction/word_strip.h"
+#include "frame/windows.h"
+#include "model/generator_entry.h"
+#include "widgets/controls.h"
+#include "widgets/label.h"
+
+namespace {
+
+const QColor kRed(255, 0, 0);
+constexpr int kRowHeight = 20;
+constexpr int kTableRows = 16;
+
+Label *makeLine(QWidget *parent, const char *name, const QString &text = QString())
+{
+    Label *label = makeLabel(parent, QString::fromLatin1(name), {}, text);
+    // An empty line keeps its place, so the window stays still as it fills.
+    label->setMinimumHeight(label->fontMetrics().height());
+    return label;
+}
+
+WordStrip *makeStrip(QWidget *parent, const char *name, const QString &meaning)
+{
+    auto *strip = new WordStrip(parent, meaning);
+    strip->setObjectName(QString::fromLatin1(name));
+    strip->setMinimumWidth(
+            strip->fontMetrics().horizontalAdvance(QString(GeneratorEntry::kMaxCircuitLength, u'0')) + 8);
+    strip->setMinimumHeight(strip->fontMetrics().height());
+    return strip;
+}
+
+// A polynomial as the textbooks write it, the highest power first.
+QString polynomialText(std::uint64_t word)
+{
+    QStringList terms;
+    for (int power = 63; power >= 0; --power) {
+        if (!((word >> power) & 1))
+            continue;
+        terms << (power == 0           ? QStringLiteral("1")
+                          : power == 1 ? QStringLiteral("x")
+                                       : QStringLiteral("x^%1").arg(power));
+    }
+    return terms.isEmpty() ? QStringLiteral("0") : terms.join(QStringLiteral(" + "));
+}
+
+// The register's stages as the circuit shows them, stage 0 first.
+QString stagesText(std::uint64_t stages, int nk)
+{
+    QString text;
+    for (int j = 0; j < nk; ++j)
+        text += (stages >> j) & 1 ? u'1' : u'0';
+    return text;
+}
+
+QTableWidgetItem *cell(const QString &text)
+{
+    auto *item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    return item;
+}
+
+} // namespace
+
+MeggittWindow::MeggittWindow(Windows &windows)
+    : Form(tr("Декодер Меггитта"), QSize(700, 400), FormBorder::Single), m_windows(windows)
+{
+    setObjectName(QStringLiteral("MeggittWindow"));
+    auto *columns = new QHBoxLayout(this);
+    // As large as what it shows: wider with a long word or the detector's table.
+    columns->setSizeConstraint(QLayout::SetFixedSize);
+    auto *main = new QVBoxLayout;
+    columns->addLayout(main);
+
+    m_codeLine = makeLine(this, "CodeLine");
+    main->addWidget(m_codeLine);
+    m_refusal = makeLine(this, "Refusal");
+    m_refusal->setWordWrap(true);
+    main->addWidget(m_refusal);
+
+    m_circuitPart = new QWidget(this);
+    auto *circuit = new QVBoxLayout(m_circuitPart);
+    circuit->setContentsMargins(0, 0, 0, 0);
+    m_view = new MeggittView(m_circuitPart);
+    circuit->addWidget(m_view, 0, Qt::AlignLeft);
+    auto *words = new QFormLayout;
+    words->setLabelAlignment(Qt::AlignLeft);
+    words->setVerticalSpacing(3);
+    m_receivedWord = makeStrip(m_circuitPart, "ReceivedWord", tr("Принятая последовательность"));
+    words->addRow(makeLine(m_circuitPart, "ReceivedCaption", tr("Принятая последовательность")),
+                  m_receivedWord);
+    m_outputWord = makeStrip(m_circuitPart, "OutputWord", tr("На выходе декодера"));
+    words->addRow(makeLine(m_circuitPart, "OutputCaption", tr("На выходе декодера")), m_outputWord);
+    circuit->addLayout(words);
+    m_progress = makeLine(m_circuitPart, "Progress");
+    circuit->addWidget(m_progress);
+    m_verdict = makeLine(m_circuitPart, "Verdict");
+    setBold(m_verdict);
+    m_defaultColour = fontColour(m_verdict);
+    m_differences = makeLine(m_circuitPart, "Differences");
+    auto *verdict = new QHBoxLayout;
+    verdict->addWidget(m_verdict);
+    verdict->addSpacing(12);
+    verdict->addWidget(m_differences);
+    verdict->addStretch(1);
+    circuit->addLayout(verdict);
+    m_pastEnd = makeLine(m_circuitPart, "PastEnd");
+    m_pastEnd->setWordWrap(true);
+    circuit->addWidget(m_pastEnd);
+    main->addWidget(m_circuitPart);
+    main->addStretch(1);
+
+    auto *buttons = new QHBoxLayout;
+    m_stepButton = makeButton(this, QStringLiteral("StepButton"), {}, tr("&Шаг >>"),
+                              tr("Полтакта: сначала символ на входе, затем такт"));
+    m_clockButton =
+            makeButton(this, QStringLiteral("ClockButton"), {}, tr("&Такт"), tr("Весь такт сразу"));
+    m_runButton = makeButton(this, QStringLiteral("RunButton"), {}, tr("До &конца"),
+                             tr("Все оставшиеся такты"));
+    m_tableButton =
+            makeButton(this, QStringLiteral("DetectorTableButton"), {}, tr("Таблица &детектора"),
+                       tr("Все исправимые образцы ошибок и их синдромы"));
+    m_closeButton =
+            makeButton(this, QStringLiteral("CloseButton"), {}, tr("&Закрыть"), tr("Закрыть окно"));
+    for (QPushButton *button : { m_stepButton, m_clockButton, m_runButton, m_tableButton })
+        buttons->addWidget(button);
+    buttons->addStretch(1);
+    buttons->addWidget(m_closeButton);
+    main->addLayout(buttons);
+
+    m_tableColumn = new QWidget(this);
+    auto *table = new QVBoxLayout(m_tableColumn);
+    table->setContentsMargins(0, 0, 0, 0);
+    m_search = new QLineEdit(m_tableColumn);
+    m_search->setObjectName(QStringLiteral("DetectorSearch"));
+    m_search->setPlaceholderText(tr("Поиск: степень, синдром"));
+    m_search->setAccessibleName(tr("Поиск в таблице детектора"));
+    m_search->setClearButtonEnabled(true);
+    table->addWidget(m_search);
+    m_detectorTable = new QTableWidget(0, 3, m_tableColumn);
+    m_detectorTable->setObjectName(QStringLiteral("DetectorTable"));
+    m_detectorTable->setAccessibleName(tr("Таблица детектора"));
+    m_detectorTable->setHorizontalHeaderLabels({ tr("Образец ошибки e(x)"), tr("Вес"), tr("Синдром") });
+    m_detectorTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_detectorTable->verticalHeader()->setDefaultSectionSize(kRowHeight);
+    m_detectorTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_detectorTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_detectorTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_detectorTable->setTabKeyNavigation(false);
+    m_detectorTable->setWordWrap(false);
+    m_detectorTable->setMinimumHeight(m_detectorTable->horizontalHeader()->sizeHint().height()
+                                      + kTableRows * kRowHeight);
+    table->addWidget(m_detectorTable, 1);
+    columns->addWidget(m_tableColumn);
+    m_tableColumn->hide();
+
+    ExerciseSession &session = windows.session();
+    connect(m_stepButton, &QPushButton::clicked, this, [&session] { session.stepMeggitt(); });
+    connect(m_clockButton, &QPushButton::clicked, this, [&session] { session.clockMeggitt(); });
+    connect(m_runButton, &QPushButton::clicked, this, [&session] { session.runMeggittToEnd(); });
+    connect(m_tableButton, &QPushButton::clicked, this, &MeggittWindow::toggleDetectorTable);
+    connect(m_closeButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_search, &QLineEdit::textChanged, this, &MeggittWindow::filterDetectorTable);
+    bindKey(Qt::Key_Escape, m_closeButton);
+    m_backCommand = addCommand(tr("Шаг назад"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    m_backCommand->setObjectName(QStringLiteral("StepBackAction"));
+    m_backCommand->setShortcuts({ QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::Key_Backspace) });
+    connect(m_backCommand, &QAction::triggered, this, [&session] { session.stepMeggittBack(); });
+    setFirstFocus(m_stepButton);
+    connect(&session, &ExerciseSession::meggittChanged, this, &MeggittWindow::showRun);
+    showRun();
+}
+
+MeggittWindow::TableOf MeggittWindow::tableOf(const MeggittCircuit &circuit)
+{
+    return { circuit.generator(), circuit.n(), circuit.t() };
+}
+
+void MeggittWindow::showRun()
+{
+    const ExerciseSession &session = m_windows.session();
+    if (!session.meggittBegun()) {
+        // The exercise it showed is over.
+        if (isVisible())
+            hide();
+        m_view->show(nullptr, nullptr);
+        m_tableOf = {};
+        m_markedRows.clear();
+        m_detectorTable->setRowCount(0);
+        return;
+    }
+    const MeggittEngine *run = session.meggitt();
+    if (!run) {
+        showRefusal();
+        return;
+    }
+    m_refusal->hide();
+    m_circuitPart->show();
+    m_tableButton->show();
+    const MeggittCircuit &circuit = *run->circuit();
+    showCode(circuit);
+    m_view->show(&circuit, run);
+    showProgress(*run);
+    showVerdict(*run);
+    if (m_tableOf != tableOf(circuit) && m_tableColumn->isVisible())
+        fillDetectorTable(circuit);
+    if (m_tableOf == tableOf(circuit))
+        markFired(*run);
+    const bool over = run->phase() == MeggittEngine::Phase::Finished;
+    for (QPushButton *button : { m_stepButton, m_clockButton, m_runButton })
+        button->setEnabled(!over);
+    m_backCommand->setEnabled(run->stepCount() > 0);
+}
+
+void MeggittWindow::showCode(const MeggittCircuit &circuit)
+{
+    QString line = tr("Код: n = %1, k = %2, t = %3, g(x) = %4")
+                           .arg(circuit.n())
+                           .arg(circuit.k())
+                           .arg(circuit.t())
+                           .arg(polynomialText(circuit.generator()));
+    if (circuit.shortened())
+        line += tr("; укороченный, период g(x) p = %1, ρ(x) = %2")
+                        .arg(circuit.period())
+                        .arg(polynomialText(circuit.inputTaps()));
+    m_codeLine->setText(line);
+}
+
+void MeggittWindow::showProgress(const MeggittEngine &run)
+{
+    const int n = run.n();
+    const MeggittEngine::HalfStep *half = run.current();
+    const QString clock = half ? tr("такт %1 из %2").arg(half->clock).arg(2 * n) : QString();
+    QString text;
+    if (!half)
+        text = tr("Слово ещё не вошло в буфер и в регистр");
+    else if (run.phase() == MeggittEngine::Phase::Finished)
+        text = tr("Все %1 тактов сделаны").arg(2 * n);
+    else if (half->clock <= n)
+        text = run.pending() ? tr("Загрузка, %1: символ %2 на входе").arg(clock).arg(half->input)
+                             : tr("Загрузка, %1: символ вошёл").arg(clock);
+    else if (run.pending())
+        text = tr("Исправление, %1: из буфера выходит %2, детектор %3, на выходе %4")
+                       .arg(clock)
+                       .arg(half->outgoing)
+                       .arg(half->detector)
+                       .arg(half->corrected);
+    else
+        text = tr("Исправление, %1: символ вышел").arg(clock);
+    m_progress->setText(text);
+
+    m_receivedWord->setWord(QString::fromStdString(run.receivedWord()));
+    const BitString output = run.outputWord();
+    std::vector<int> changed;
+    for (std::size_t i = 0; i < output.size(); ++i)
+        if (output[i] != run.receivedWord()[i])
+            changed.push_back(static_cast<int>(i) + 1);
+    m_outputWord->setWord(QString::fromStdString(output), changed);
+}
+
+void MeggittWindow::showVerdict(const MeggittEngine &run)
+{
+    const Exercise &exercise = m_windows.session().exercise();
+    const std::optional<CorrectionComparison> comparison = run.compareWithSent(exercise.sent);
+    const MeggittEngine::Outcome outcome = run.outcome();
+    bool wrong = false;
+    QString verdict;
+    switch (outcome) {
+    case MeggittEngine::Outcome::Running:
+        break;
+    case MeggittEngine::Outcome::NoError:
+        verdict = tr("Регистр пуст, детектор не срабатывал: ошибок нет");
+        break;
+    case MeggittEngine::Outcome::Corrected:
+        verdict = tr("Регистр пуст: слово исправлено");
+        break;
+    case MeggittEngine::Outcome::Uncorrectable:
+        verdict = tr("Регистр не пуст: обнаружена ошибка, которую код исправить не может");
+        break;
+    }
+    if (comparison && comparison->verdict == CorrectionVerdict::WrongCodeWord) {
+        wrong = true;
+        verdict =
+                tr("Ошибок больше, чем t = %1: на выходе другое кодовое слово").arg(run.circuit()->t());
+    }
+    m_verdict->setText(verdict);
+    setFontColour(m_verdict, wrong ? kRed : m_defaultColour);
+    m_differences->setText(
+            comparison ? tr("Отличается от посланной в символах: %1").arg(comparison->differences)
+                       : QString());
+
+    QStringList wrapped;
+    for (const MeggittEngine::Firing &firing : run.firings())
+        if (firing.reachedPastEnd)
+            wrapped << QString::number(firing.clock);
+    m_pastEnd->setText(wrapped.isEmpty()
+                               ? QString()
+                               : tr("Детектор сработал на образце ошибки, часть которого лежит за "
+                                    "концом слова (такт %1): ошибок больше, чем код исправляет, "
+                                    "и символ на выходе изменён напрасно")
+                                         .arg(wrapped.join(QStringLiteral(", "))));
+    m_pastEnd->setVisible(!wrapped.isEmpty());
+}
+
+void MeggittWindow::showRefusal()
+{
+    const ExerciseSession &session = m_windows.session();
+    QString text;
+    switch (session.meggittRefusal()) {
+    case MeggittRefusal::CorrectsNothing:
+        text = tr("Этот код не исправляет ни одной ошибки (t = 0), поэтому схемы, которая "
+                  "исправляет, для него нет.");
+        break;
+    case MeggittRefusal::TooManyErrors:
+        text = tr("Расстояние кода меньше, чем нужно для заданного t: схемы исправления нет.");
+        break;
+    case MeggittRefusal::None:
+        text = tr("Принятой последовательности нет: сначала пропустите слово через декодер.");
+        break;
+    case MeggittRefusal::NotAGenerator:
+    case MeggittRefusal::TooManyCheckSymbols:
+    case MeggittRefusal::BadLength:
+        text = tr("Для этого кода схему исправления не построить.");
+        break;
+    }
+    m_codeLine->setText(session.code().g.empty()
+                                ? tr("Код не задан")
+                                : tr("Код: n = %1, k = %2").arg(session.code().n).arg(session.code().k));
+    m_refusal->setText(text);
+    m_refusal->show();
+    m_circuitPart->hide();
+    m_tableButton->hide();
+    m_tableColumn->hide();
+    for (QPushButton *button : { m_stepButton, m_clockButton, m_runButton })
+        button->setEnabled(false);
+    m_backCommand->setEnabled(false);
+    m_view->show(nullptr, nullptr);
+}
+
+void MeggittWindow::toggleDetectorTable()
+{
+    const MeggittEngine *run = m_windows.session().meggitt();
+    if (m_tableColumn->isVisible() || !run) {
+        m_tableColumn->hide();
+        return;
+    }
+    if (m_tableOf != tableOf(*run->circuit()))
+        fillDetectorTable(*run->circuit());
+    markFired(*run);
+    m_tableColumn->show();
+}
+
+void MeggittWindow::fillDetectorTable(const MeggittCircuit &circuit)
+{
+    const std::vector<MeggittCircuit::Pattern> &patterns = circuit.patterns();
+    m_detectorTable->setUpdatesEnabled(false);
+    m_detectorTable->clearContents();
+    m_detectorTable->setRowCount(static_cast<int>(patterns.size()));
+    for (std::size_t p = 0; p < patterns.size(); ++p) {
+        const int row = static_cast<int>(p);
+        m_detectorTable->setItem(row, 0, cell(polynomialText(patterns[p].error)));
+        m_detectorTable->setItem(row, 1, cell(QString::number(patterns[p].weight)));
+        m_detectorTable->setItem(row, 2, cell(stagesText(patterns[p].syndrome, circuit.nk())));
+    }
+    m_detectorTable->setUpdatesEnabled(true);
+    // Every column as wide as its widest text: the first pattern of weight t,
+    // whose powers are the highest, and a syndrome; measured once by the font
+    // rather than over 2,000 rows.
+    const QFontMetrics metrics(m_detectorTable->font());
+    const int margin = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 12;
+    QString widest;
+    for (const MeggittCircuit::Pattern &pattern : patterns)
+        if (pattern.weight == circuit.t()) {
+            widest = polynomialText(pattern.error);
+            break;
+        }
+    const int widths[] = { metrics.horizontalAdvance(widest),
+                           metrics.horizontalAdvance(QStringLiteral("9")),
+                           metrics.horizontalAdvance(QString(circuit.nk(), u'0')) };
+    QHeaderView *header = m_detectorTable->horizontalHeader();
+    const QFontMetrics headerMetrics(header->font());
+    for (int column = 0; column < 3; ++column)
+        m_detectorTable->setColumnWidth(
+                column,
+                std::max(widths[column],
+                         headerMetrics.horizontalAdvance(
+                                 m_detectorTable->horizontalHeaderItem(column)->text()))
+                        + margin);
+    // As wide as its columns, so that a syndrome of 19 stages is read whole.
+    m_detectorTable->setMinimumWidth(m_detectorTable->verticalHeader()->sizeHint().width()
+                                     + m_detectorTable->horizontalHeader()->length()
+                                     + style()->pixelMetric(QStyle::PM_ScrollBarExtent)
+                                     + 2 * m_detectorTable->frameWidth() + 4);
+    m_tableOf = tableOf(circuit);
+    m_markedRows.clear();
+    filterDetectorTable(m_search->text());
+}
+
+void MeggittWindow::markFired(const MeggittEngine &run)
+{
+    std::vector<int> fired;
+    for (const MeggittEngine::Firing &firing : run.firings())
+        fired.push_back(firing.pattern);
+    // While the detector's output is shown, before its clock, its pattern too.
+    if (const MeggittEngine::HalfStep *half = run.current(); half && run.pending() && half->pattern >= 0)
+        fired.push_back(half->pattern);
+    std::sort(fired.begin(), fired.end());
+    fired.erase(std::unique(fired.begin(), fired.end()), fired.end());
+    if (fired == m_markedRows)
+        return;
+    const auto setMarked = [this](int row, bool marked) {
+        for (int column = 0; column < m_detectorTable->columnCount(); ++column) {
+            QTableWidgetItem *item = m_detectorTable->item(row, column);
+            if (!item)
+                continue;
+            QFont font = item->font();
+            font.setBold(marked);
+            item->setFont(font);
+            item->setBackground(marked ? QBrush(QColor(255, 236, 150)) : QBrush());
+        }
+        m_detectorTable->item(row, 0)->setData(
+                Qt::AccessibleTextRole,
+                marked ? tr("%1, сработал").arg(m_detectorTable->item(row, 0)->text()) : QVariant());
+    };
+    for (int row : m_markedRows)
+        if (!std::binary_search(fired.begin(), fired.end(), row))
+            setMarked(row, false);
+    for (int row : fired)
+        if (!std::binary_search(m_markedRows.begin(), m_markedRows.end(), row))
+            setMarked(row, true);
+    m_markedRows = fired;
+    if (const MeggittEngine::HalfStep *half = run.current(); half && half->pattern >= 0) {
+        m_detectorTable->selectRow(half->pattern);
+        m_detectorTable->scrollToItem(m_detectorTable->item(half->pattern, 0));
+    }
+}
+
+void MeggittWindow::filterDetectorTable(const QString &text)
+{
+    const QString wanted = text.simplified();
+    for (int row = 0; row < m_detectorTable->rowCount(); ++row) {
+        bool shown = wanted.isEmpty();
+        for (int column = 0; !shown && column < m_detectorTable->columnCount(); ++column)
+            shown = m_detectorTable->item(row, column)->text().contains(wanted);
+        m_detectorTable->setRowHidden(row, !shown);
+    }
+}
