@@ -11,6 +11,7 @@
 #include "analysis/code_properties_window.h"
 #include "app/later_parts.h"
 #include "correction/correction_window.h"
+#include "correction/meggitt_protocol.h"
 #include "correction/meggitt_window.h"
 #include "decoder/decoder_window.h"
 #include "decoder/error_window.h"
@@ -164,6 +165,8 @@ std::unique_ptr<Form> ProgramWindows::build(WindowRole role)
         return std::make_unique<OwnCodeDialog>(*this);
     case WindowRole::Meggitt:
         return std::make_unique<MeggittWindow>(*this);
+    case WindowRole::MeggittProtocol:
+        return std::make_unique<MeggittProtocolWindow>(*this);
     }
     return nullptr;
 }

@@ -17,6 +17,7 @@
 #include "circuits/meggitt_engine.h"
 #include "correction/meggitt_view.h"
 #include "correction/word_strip.h"
+#include "frame/window_offers.h"
 #include "frame/windows.h"
 #include "model/generator_entry.h"
 #include "widgets/controls.h"
@@ -182,6 +183,9 @@ MeggittWindow::MeggittWindow(Windows &windows)
     m_backCommand->setObjectName(QStringLiteral("StepBackAction"));
     m_backCommand->setShortcuts({ QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::Key_Backspace) });
     connect(m_backCommand, &QAction::triggered, this, [&session] { session.stepMeggittBack(); });
+    // Beside the circuit: its clock table, as the other circuits have theirs.
+    offerWindow(windows, *this, WindowRole::MeggittProtocol, QStringLiteral("OpenProtocol"),
+                tr("Протокол: такты"), QKeySequence(Qt::Key_F7));
     setFirstFocus(m_stepButton);
     connect(&session, &ExerciseSession::meggittChanged, this, &MeggittWindow::showRun);
     showRun();

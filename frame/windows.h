@@ -55,8 +55,9 @@ enum class WindowRole {
     Correction, // the correction of the received word, step by step
     OwnCode, // a code of the student's own: any g(x) at any length
     Meggitt, // the decoder that corrects, stepped half a clock
+    MeggittProtocol, // its clock table
 };
-inline constexpr int kWindowRoleCount = 22;
+inline constexpr int kWindowRoleCount = 23;
 
 // What the student can do with the lab record of the exercise.
 enum class LabRecordAction { SaveCsv, SavePdf, Print };

@@ -1701,6 +1701,62 @@
     </message>
 </context>
 <context>
+    <name>MeggittClockModel</name>
+    <message>
+        <source>Образец ошибки выходит за конец слова</source>
+        <translation>The error pattern reaches past the end of the word</translation>
+    </message>
+    <message>
+        <source>Такт</source>
+        <translation>Clock</translation>
+    </message>
+    <message>
+        <source>Вход</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>Из буфера</source>
+        <translation>From buffer</translation>
+    </message>
+    <message>
+        <source>Детектор</source>
+        <translation>Detector</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Output</translation>
+    </message>
+</context>
+<context>
+    <name>MeggittProtocolWindow</name>
+    <message>
+        <source>Протокол декодера Меггитта</source>
+        <translation>Protocol of the Meggitt decoder</translation>
+    </message>
+    <message>
+        <source>Таблица тактов декодера Меггитта</source>
+        <translation>Clock table of the Meggitt decoder</translation>
+    </message>
+    <message>
+        <source>&amp;Закрыть</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Закрыть протокол</source>
+        <translation>Close the protocol</translation>
+    </message>
+    <message>
+        <source>Ячейки s — после такта</source>
+        <translation>Stages s: after the clock</translation>
+    </message>
+    <message>
+        <source>* образец ошибки выходит
+за конец слова</source>
+        <translation>* the error pattern reaches
+past the end of the word</translation>
+    </message>
+</context>
+<context>
     <name>MeggittView</name>
     <message>
         <source>Схема декодера Меггитта</source>
@@ -1922,6 +1978,10 @@ detector</translation>
     <message>
         <source>%1, сработал</source>
         <translation>%1, fired</translation>
+    </message>
+    <message>
+        <source>Протокол: такты</source>
+        <translation>Protocol: clocks</translation>
     </message>
 </context>
 <context>

@@ -12,10 +12,12 @@
 #include <QAccessible>
 #include <QAction>
 #include <QLineEdit>
+#include <QTableView>
 #include <QTableWidget>
 #include <QtTest>
 
 #include "circuits/meggitt_engine.h"
+#include "correction/meggitt_protocol.h"
 #include "correction/meggitt_view.h"
 #include "correction/meggitt_window.h"
 #include "correction/word_strip.h"
@@ -125,6 +127,27 @@ QStringList shownState(MeggittWindow *window)
 QAction *stepBackAction(QWidget *window)
 {
     return window->findChild<QAction *>(QStringLiteral("StepBackAction"));
+}
+
+// The protocol opened by F7 in the window, and its clock table; the circuit's
+// window active again.
+QAbstractItemModel *openProtocol(ProgramWindows &windows, MeggittWindow *window)
+{
+    QTest::keyClick(window, Qt::Key_F7);
+    gui::settle();
+    Form *protocol = windows.builtWindow(WindowRole::MeggittProtocol);
+    if (!protocol || !protocol->isVisible())
+        return nullptr;
+    // The student goes back to the circuit, whose keys step it.
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window))
+        return nullptr;
+    return gui::control<QTableView>(protocol, "ClockTable")->model();
+}
+
+QString cellOf(QAbstractItemModel *table, int row, int column)
+{
+    return table->data(table->index(row, column)).toString();
 }
 
 enum class Expected { NoError, Corrected, Detected, WrongCodeWord };
@@ -285,13 +308,46 @@ void TestMeggittWindow::catalogueRuns()
              QStringLiteral("Отличается от посланной в символах: %1")
                      .arg(differencesOf(output, exercise.sent)));
 
-    // Backspace takes the last clock back: the verdict goes, and comes again.
+    // The protocol: a row a clock; the received word at the input while
+    // loading, then the word leaving the buffer, the detector firing where
+    // the output differs from the input, and the corrected word put out.
+    QAbstractItemModel *table = openProtocol(windows, window);
+    QVERIFY(table);
+    QCOMPARE(table->rowCount(), 2 * n);
+    QCOMPARE(table->columnCount(), MeggittClockModel::FirstStage + catalogue.nk());
+    QString input, outgoing, detector, corrected;
+    for (int row = 0; row < n; ++row) {
+        QCOMPARE(cellOf(table, row, MeggittClockModel::Clock), QString::number(row + 1));
+        input += cellOf(table, row, MeggittClockModel::Input);
+        QVERIFY(cellOf(table, row, MeggittClockModel::Detector).isEmpty());
+        outgoing += cellOf(table, n + row, MeggittClockModel::Outgoing);
+        detector += cellOf(table, n + row, MeggittClockModel::Detector);
+        corrected += cellOf(table, n + row, MeggittClockModel::Corrected);
+    }
+    QCOMPARE(input, QString::fromStdString(exercise.received));
+    QCOMPARE(outgoing, QString::fromStdString(exercise.received));
+    QCOMPARE(corrected, QString::fromStdString(output));
+    for (int i = 0; i < n; ++i)
+        QCOMPARE(detector[i] == u'1', output[i] != exercise.received[i]);
+    // The register after the last clock: zero exactly when it is a code word.
+    QString last;
+    for (int j = 0; j < catalogue.nk(); ++j)
+        last += cellOf(table, 2 * n - 1, MeggittClockModel::FirstStage + j);
+    QCOMPARE(last == QString(catalogue.nk(), u'0'), expected != Expected::Detected);
+
+    // Backspace takes the last clock back: the verdict goes, the protocol's
+    // last row waits for its clock, and both come again.
     const QStringList atEnd = shownState(window);
     QTest::keyClick(window, Qt::Key_Backspace);
     QVERIFY(gui::text(window, "Verdict").isEmpty());
     QVERIFY(step->isEnabled());
-    gui::click(step);
+    QCOMPARE(table->rowCount(), 2 * n);
+    QVERIFY(cellOf(table, 2 * n - 1, MeggittClockModel::FirstStage).isEmpty());
+    QTest::keyClick(window, Qt::Key_Backspace);
+    QCOMPARE(table->rowCount(), 2 * n - 1);
+    gui::click(window, "ClockButton");
     QCOMPARE(shownState(window), atEnd);
+    QCOMPARE(table->rowCount(), 2 * n);
 }
 
 void TestMeggittWindow::ownCodeRuns_data()
@@ -349,6 +405,20 @@ void TestMeggittWindow::ownCodeRuns()
     QCOMPARE(gui::control<Label>(window, "PastEnd")->isVisible(), wrapped);
     if (wraps)
         QVERIFY(wrapped);
+    // The protocol marks the clock where the pattern reached past the end.
+    QAbstractItemModel *table = openProtocol(windows, window);
+    QVERIFY(table);
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const bool marked =
+                cellOf(table, row, MeggittClockModel::Detector).endsWith(QStringLiteral("*"));
+        const bool past =
+                std::any_of(firings.begin(), firings.end(), [row](const MeggittEngine::Firing &f) {
+                    return f.clock == row + 1 && f.reachedPastEnd;
+                });
+        QCOMPARE(marked, past);
+    }
+    QCOMPARE(gui::control<Label>(windows.builtWindow(WindowRole::MeggittProtocol), "PastEndNote")->isVisible(),
+             wrapped);
 
     // Ctrl+Z takes back the half-steps one by one.
     const int steps = run->stepCount();
@@ -521,6 +591,7 @@ void TestMeggittWindow::closesWithItsExercise()
     gui::settle();
     QVERIFY(meggittShown(windows));
     gui::click(meggittWindow(windows), "StepButton");
+    QVERIFY(openProtocol(windows, meggittWindow(windows)));
     QSignalSpy changed(&windows.session(), &ExerciseSession::meggittChanged);
     if (change == 0)
         windows.session().restart();
@@ -532,6 +603,7 @@ void TestMeggittWindow::closesWithItsExercise()
     QCOMPARE(changed.count(), 1);
     QVERIFY(!windows.session().meggittBegun());
     QVERIFY(!meggittShown(windows));
+    QVERIFY(!windows.builtWindow(WindowRole::MeggittProtocol)->isVisible());
 }
 
 // The window shown again, hidden and activated: the run stays as it was.

@@ -211,6 +211,16 @@ private:
                                "its detector table open"),
                 { meggitt } });
         press(meggitt, "DetectorTableButton");
+        command(meggitt, QKeySequence(Qt::Key_F7));
+        Form *clocks = w.builtWindow(WindowRole::MeggittProtocol);
+        if (!m_stopped && (!clocks || !clocks->isVisible()))
+            m_problems << QStringLiteral("the Meggitt decoder's protocol did not open");
+        if (clocks) {
+            visit({ QStringLiteral("meggitt-protocol"),
+                    QStringLiteral("the Meggitt decoder of m = 6, t = 3 beside its clock table"),
+                    { meggitt, clocks } });
+            press(clocks, "Close");
+        }
         press(meggitt, "CloseButton");
         press(&w.resultWindow(), ResultControls::finish);
     }

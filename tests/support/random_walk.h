@@ -923,6 +923,7 @@ inline std::vector<Action> RandomWalk::possibleActions()
                                                QStringLiteral("Почему ошибка не обнаружена"),
                                                QStringLiteral("Исправление ошибок"),
                                                QStringLiteral("Декодер Меггитта"),
+                                               QStringLiteral("Протокол: такты"),
                                                QStringLiteral("Шаг назад") };
         for (QAction *command : window->actions())
             if (command->isEnabled() && kCommands.contains(command->text()))
