@@ -5,7 +5,8 @@
 // showing the even decoder window for the longest generator (nk = 19), showing
 // the error injection window for a 63-symbol word, one press of the encoder's
 // buttons for nk = 18, and showing the correction window for n = 63, t = 3 and
-// its "Все шаги"; in practice, the check of a prediction at n = 63, wrong in
+// its "Все шаги", a press of the Meggitt decoder's "Шаг >>" for n = 63,
+// t = 3 with its table and protocol open; in practice, the check of a prediction at n = 63, wrong in
 // every cell (all of them marked) and right (the circuit clocks), a wrong step
 // of the division typed in the decoder's protocol (n = 63) and a wrong
 // corrected word of 63 symbols, each checked with its marks repainted; the page
@@ -255,6 +256,27 @@ int main(int argc, char *argv[])
                 [&] { bench::press(correction, "PracticeCheck"); });
     w.session().setPracticeMode(false);
     correction->hide();
+
+    // The Meggitt decoder for m = 6, t = 3 (n = 63) on the last word received,
+    // its detector table and its protocol open: each press of "Шаг >>", the
+    // run taken back to its start (not timed) once it is over.
+    w.session().beginMeggitt();
+    Form *meggitt = &w.window(WindowRole::Meggitt);
+    meggitt->open(result);
+    bench::press(meggitt, "DetectorTableButton");
+    w.window(WindowRole::MeggittProtocol).open(meggitt);
+    Timing meggittStep;
+    for (int i = 0; i < repetitions; ++i)
+        timeOnce(
+                meggittStep,
+                [&] {
+                    if (w.session().meggitt()->phase() == MeggittEngine::Phase::Finished)
+                        while (w.session().meggitt()->stepCount() > 0)
+                            w.session().stepMeggittBack();
+                },
+                [&] { bench::press(meggitt, "StepButton"); });
+    w.window(WindowRole::MeggittProtocol).hide();
+    meggitt->hide();
     result->hide();
 
     // Practice in the odd encoder for m = 6, t = 3 (n = 63, nk = 18): each
@@ -311,6 +333,7 @@ int main(int argc, char *argv[])
     report("decoder press \"Шаг >>\", n = 63, protocol open", protocolDecoderStep);
     report("show the correction window, n = 63, t = 3", showCorrection);
     report("correction \"Все шаги\", n = 63, t = 3", correctAll);
+    report("Meggitt press \"Шаг >>\", n = 63, t = 3, all open", meggittStep);
     report("practice: a wrong division step, n = 63", divisionCheck);
     if (!wordCheck.call.empty())
         report("practice: a wrong corrected word, n = 63", wordCheck);

@@ -108,6 +108,9 @@ private slots:
     void anOwnCodeRunsLikeACatalogueCode();
     void aPickOfMLeavesTheOwnCode();
     void theScoreIsTheExercises();
+    void theMeggittRunEndsWithItsExercise_data();
+    void theMeggittRunEndsWithItsExercise();
+    void aCodeWithoutACircuitIsRefusedAtEveryBegin();
 };
 
 void TestExerciseSession::settingUpTheCode_data()
@@ -353,6 +356,98 @@ void TestExerciseSession::theScoreIsTheExercises()
     session.restart();
     QCOMPARE(session.score().total(), StepTally{});
     QVERIFY(session.practiceMode());
+}
+
+void TestExerciseSession::theMeggittRunEndsWithItsExercise_data()
+{
+    QTest::addColumn<QString>("ending");
+    QTest::newRow("a restart") << "restart";
+    QTest::newRow("the decoder again") << "decode";
+    QTest::newRow("errors set") << "errors";
+    QTest::newRow("the word sent again") << "send";
+    QTest::newRow("another m") << "pick";
+}
+
+// Begun by its command on the word received, stepped and taken back in the
+// session, kept by the command again, and ended by whatever ends the words it
+// runs on.
+void TestExerciseSession::theMeggittRunEndsWithItsExercise()
+{
+    QFETCH(QString, ending);
+    ExerciseSession session;
+    act(session, QStringLiteral("m3 t1 closeT info:1001"));
+    QVERIFY(!session.startEncoding());
+    for (int press = 0; press < 8; ++press)
+        session.stepEncoder();
+    for (int push = 0; push < 3; ++push)
+        session.pushRemainder();
+    session.sendWord();
+    QVERIFY(session.startDecoding());
+    BitString flipped = session.exercise().sent;
+    flipped[5] = flipped[5] == '1' ? '0' : '1';
+    session.setErrors(flipped);
+    for (int press = 0; press < 14; ++press)
+        session.stepDecoder();
+
+    QSignalSpy changed(&session, &ExerciseSession::meggittChanged);
+    QVERIFY(!session.meggittBegun());
+    QVERIFY(!session.meggitt());
+    session.beginMeggitt();
+    QVERIFY(session.meggitt());
+    QCOMPARE(session.meggitt()->receivedWord(), flipped);
+    session.stepMeggitt();
+    session.clockMeggitt();
+    session.stepMeggittBack();
+    QCOMPARE(session.meggitt()->stepCount(), 1);
+    const MeggittCircuit *circuit = session.meggitt()->circuit();
+    session.beginMeggitt();
+    QCOMPARE(session.meggitt()->stepCount(), 1);
+    session.runMeggittToEnd();
+    QCOMPARE(session.meggitt()->outputWord(), session.exercise().sent);
+    // Nothing happens past the end, and nothing is announced for it.
+    session.stepMeggitt();
+    session.clockMeggitt();
+    QCOMPARE(changed.count(), 5);
+
+    if (ending == QLatin1String("restart"))
+        session.restart();
+    else if (ending == QLatin1String("decode"))
+        QVERIFY(session.startDecoding());
+    else if (ending == QLatin1String("errors")) {
+        QVERIFY(session.startDecoding());
+        changed.clear();
+        session.beginMeggitt();
+        session.setErrors(flipped);
+    } else if (ending == QLatin1String("send"))
+        session.sendWord();
+    else
+        act(session, QStringLiteral("m4"));
+    QVERIFY(!session.meggittBegun());
+    QVERIFY(!session.meggitt());
+    QCOMPARE(changed.count(), ending == QLatin1String("errors") ? 2 : 6);
+    // The same code's circuit is built once.
+    if (ending == QLatin1String("decode")) {
+        session.beginMeggitt();
+        QCOMPARE(session.meggitt()->circuit(), circuit);
+    }
+}
+
+// x + 1 corrects nothing: every begin says so, also when the refusal is the
+// one kept from the first.
+void TestExerciseSession::aCodeWithoutACircuitIsRefusedAtEveryBegin()
+{
+    ExerciseSession session;
+    QVERIFY(session.chooseOwnCode(OwnCode{ 0b11, 9, {} }));
+    for (int begin = 0; begin < 2; ++begin) {
+        Exercise exercise = session.exercise();
+        exercise.sent = "000000011";
+        exercise.received = "000000111";
+        session.takeUp(exercise);
+        session.beginMeggitt();
+        QVERIFY(session.meggittBegun());
+        QVERIFY(!session.meggitt());
+        QCOMPARE(session.meggittRefusal(), MeggittRefusal::CorrectsNothing);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestExerciseSession)
