@@ -215,7 +215,7 @@ void TestMeggittWindow::opensFromTheResultWindow()
 {
     ProgramWindows windows;
     DecoderWindow *decoder = decodedWithFlips(windows, catalogueCode("m4 t2"), { 3, 9 });
-    gui::click(gui::button(decoder, "Button2"));
+    gui::click(gui::button(decoder, DecoderControls::result));
     ResultWindow *result = &windows.resultWindow();
     QVERIFY(result->isVisible());
     auto *action = result->findChild<QAction *>(QStringLiteral("MeggittAction"));
@@ -243,7 +243,7 @@ void TestMeggittWindow::opensFromTheDecoderOnceItsRunIsOver()
     auto *action = decoder->findChild<QAction *>(QStringLiteral("MeggittAction"));
     QVERIFY(action);
     injectErrors(decoder, windows, { 2, 11 });
-    gui::click(gui::button(decoder, "Button1"));
+    gui::click(gui::button(decoder, DecoderControls::step));
     QVERIFY(!action->isEnabled());
     QTest::keyClick(decoder, Qt::Key_M, Qt::ControlModifier);
     gui::settle();
