@@ -195,6 +195,8 @@ void ProgramWindows::useLabRecord(LabRecordAction action, QWidget *parent)
     // The score goes in only where the student practised in this exercise.
     if (run.score().total() != StepTally{})
         record.practice = run.score();
+    if (const CorrectionWalk *correction = run.correction())
+        record.correction = labCorrectionOf(*correction);
     if (run.variant())
         record.variant = run.variant()->number;
     record.student = run.student()->name;

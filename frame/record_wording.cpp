@@ -20,6 +20,10 @@ const char *russian(LabText text)
         return QT_TRANSLATE_NOOP("RecordWording", "Декодер");
     case LabText::ScoreTitle:
         return QT_TRANSLATE_NOOP("RecordWording", "Итоги самопроверки");
+    case LabText::CorrectionTitle:
+        return QT_TRANSLATE_NOOP("RecordWording", "Исправление ошибок");
+    case LabText::BerlekampMasseyTable:
+        return QT_TRANSLATE_NOOP("RecordWording", "Таблица Берлекэмпа–Месси");
     case LabText::Parameter:
         return QT_TRANSLATE_NOOP("RecordWording", "Параметр");
     case LabText::Value:
@@ -70,6 +74,12 @@ const char *russian(LabText text)
         return QT_TRANSLATE_NOOP("RecordWording", "Исправленная последовательность");
     case LabText::Correction:
         return QT_TRANSLATE_NOOP("RecordWording", "Исправление");
+    case LabText::ErrorPositions:
+        return QT_TRANSLATE_NOOP("RecordWording", "Ошибки в позициях (степенях x)");
+    case LabText::CosetSyndrome:
+        return QT_TRANSLATE_NOOP("RecordWording", "Синдром s(x)");
+    case LabText::CosetLeader:
+        return QT_TRANSLATE_NOOP("RecordWording", "Лидер смежного класса e(x)");
     case LabText::OwnCode:
         return QT_TRANSLATE_NOOP("RecordWording", "свой код");
     case LabText::Added:

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "model/answer_key.h"
 #include "model/long_division.h"
 
 namespace {
@@ -65,7 +66,86 @@ std::string stageHeading(int stage, const LabWording &words)
     return heading;
 }
 
+// With the minus sign the correction window writes.
+std::string signedNumber(int value)
+{
+    return value < 0 ? "−" + std::to_string(-value) : std::to_string(value);
+}
+
+std::string joined(const std::vector<std::string> &texts)
+{
+    std::string text;
+    for (const std::string &piece : texts) {
+        if (!text.empty())
+            text += ", ";
+        text += piece;
+    }
+    return text;
+}
+
+// How the corrected word compares with the word sent; none where the word
+// sent is not known.
+std::optional<CorrectionVerdict> cosetVerdict(const CorrectionWalk &walk, const BitString &corrected)
+{
+    if (!walk.sentKnown())
+        return std::nullopt;
+    if (walk.received() == walk.sent())
+        return corrected == walk.sent() ? CorrectionVerdict::NoErrors : CorrectionVerdict::WrongCodeWord;
+    return corrected == walk.sent() ? CorrectionVerdict::CorrectedExactly
+                                    : CorrectionVerdict::WrongCodeWord;
+}
+
 } // namespace
+
+LabCorrection labCorrectionOf(const CorrectionWalk &walk)
+{
+    LabCorrection correction;
+    if (walk.method() == CorrectionWalk::Method::CosetLeaders) {
+        correction.cosetLeaders = true;
+        if (const auto &coset = walk.cosetCorrection()) {
+            correction.cosetSyndrome = coset->syndrome;
+            correction.cosetLeader = coset->leader;
+            correction.corrected = coset->corrected;
+            correction.verdict = cosetVerdict(walk, coset->corrected);
+        }
+        return correction;
+    }
+    const CorrectionRun *run = walk.run();
+    if (!run)
+        return correction;
+    const GaloisField &field = walk.decoder()->field();
+    if (walk.syndromesShown())
+        for (GfElement syndrome : run->syndromes)
+            correction.syndromes.push_back(formatElement(field, syndrome));
+    for (int i = 0; i < walk.rowsShown(); ++i) {
+        const BerlekampMasseyRow &row = run->table[static_cast<std::size_t>(i)];
+        correction.rows.push_back(
+                { formatMu(row.twiceMu), formatPolynomial(field, row.sigma),
+                  row.discrepancy ? formatElement(field, *row.discrepancy) : std::string(),
+                  std::to_string(row.length), signedNumber(row.twiceMuMinusLength()) });
+    }
+    if (!walk.tableComplete())
+        return correction;
+    correction.locator = formatPolynomial(field, run->locator);
+    if (!walk.rootsShown())
+        return correction;
+    std::vector<std::string> roots;
+    for (int power : run->roots)
+        roots.push_back(formatElement(field, field.alphaPower(power)));
+    correction.roots = std::move(roots);
+    correction.errors = run->errors;
+    correction.outcome = run->outcome;
+    if (!walk.correctedWordShown())
+        return correction;
+    correction.corrected = run->corrected;
+    if (const CorrectionComparison *comparison = walk.comparison())
+        correction.verdict = comparison->verdict;
+    else
+        correction.verdict = run->outcome == CorrectionOutcome::Uncorrectable
+                ? CorrectionVerdict::Detected
+                : CorrectionVerdict::NoErrors;
+    return correction;
+}
 
 LabRecord labRecordOf(const Exercise &exercise, const std::vector<HalfStepRecord> *encoderHistory,
                       const std::vector<HalfStepRecord> *decoderHistory, const OwnCode *ownCode)
@@ -186,6 +266,54 @@ std::vector<LabField> labRecordFields(const LabRecord &record, const LabWording 
     return fields;
 }
 
+std::vector<LabField> labCorrectionFields(const LabCorrection &correction, const LabWording &words)
+{
+    const LabWording &w = words;
+    std::vector<LabField> fields;
+    if (correction.cosetLeaders) {
+        if (!correction.cosetSyndrome.empty())
+            fields.push_back({ w(LabText::CosetSyndrome), correction.cosetSyndrome, true });
+        if (!correction.cosetLeader.empty())
+            fields.push_back({ w(LabText::CosetLeader), correction.cosetLeader, true });
+    }
+    for (std::size_t j = 0; j < correction.syndromes.size(); ++j)
+        fields.push_back({ "S" + std::to_string(j + 1), correction.syndromes[j] });
+    if (correction.locator)
+        fields.push_back({ w(LabText::Locator), *correction.locator });
+    if (correction.roots)
+        fields.push_back({ w(LabText::LocatorRoots),
+                           correction.roots->empty() ? w(LabText::None) : joined(*correction.roots) });
+    if (correction.errors && correction.outcome) {
+        std::string places;
+        if (*correction.outcome == CorrectionOutcome::Corrected) {
+            std::vector<std::string> each;
+            for (const ErrorLocation &error : *correction.errors)
+                each.push_back(std::to_string(error.position) + " (x^" + std::to_string(error.power)
+                               + ")");
+            places = joined(each);
+        } else if (*correction.outcome == CorrectionOutcome::NoError) {
+            places = w(LabText::None);
+        } else {
+            places = w(LabText::NotCorrectable);
+        }
+        fields.push_back({ w(LabText::ErrorPositions), places });
+    }
+    if (correction.corrected) {
+        if (correction.corrected->empty())
+            fields.push_back({ w(LabText::Corrected), w(LabText::NotCorrectable) });
+        else
+            fields.push_back({ w(LabText::Corrected), *correction.corrected, true });
+    }
+    if (correction.verdict)
+        fields.push_back({ w(LabText::Correction), w(labText(*correction.verdict)) });
+    return fields;
+}
+
+std::vector<std::string> berlekampMasseyHeadings()
+{
+    return { "μ", "σ(x)", "d_μ", "l_μ", "2μ − l_μ" };
+}
+
 std::vector<std::string> clockTableHeadings(bool encoder, int stages, const LabWording &words)
 {
     std::vector<std::string> headings{ words(LabText::Clock), words(LabText::Input),
@@ -219,6 +347,21 @@ std::string labRecordCsv(const LabRecord &record, const LabWording &words)
         appendLine(csv, { field.name, field.digits ? spacedDigits(field.value) : field.value });
     appendClockTable(csv, LabText::EncoderTable, record.encoderClocks, true, record.nk(), words);
     appendClockTable(csv, LabText::DecoderTable, record.decoderClocks, false, record.nk(), words);
+    if (record.correction) {
+        csv += kCsvLineEnd;
+        appendLine(csv, { words(LabText::CorrectionTitle) });
+        appendLine(csv, { words(LabText::Parameter), words(LabText::Value) });
+        for (const LabField &field : labCorrectionFields(*record.correction, words))
+            appendLine(csv, { field.name, field.digits ? spacedDigits(field.value) : field.value });
+        if (!record.correction->rows.empty()) {
+            csv += kCsvLineEnd;
+            appendLine(csv, { words(LabText::BerlekampMasseyTable) });
+            appendLine(csv, berlekampMasseyHeadings());
+            for (const LabCorrectionRow &row : record.correction->rows)
+                appendLine(csv,
+                           { row.mu, row.sigma, row.discrepancy, row.length, row.twiceMuMinusLength });
+        }
+    }
     if (record.practice)
         csv += practiceScoreCsv(*record.practice, words);
     return csv;

@@ -7,12 +7,50 @@
 #include <string_view>
 #include <vector>
 
+#include "model/bch_correction.h"
 #include "model/bit_string.h"
+#include "model/correction_walk.h"
 #include "model/exercise.h"
 #include "model/own_code.h"
 #include "model/lab_wording.h"
 #include "model/practice_score.h"
 #include "model/register_history.h"
+
+// One row of the Berlekamp–Massey table as the record writes it: μ, σ(x),
+// d_μ (empty in the last row), l_μ and 2μ − l_μ.
+struct LabCorrectionRow
+{
+    std::string mu;
+    std::string sigma;
+    std::string discrepancy;
+    std::string length;
+    std::string twiceMuMinusLength;
+};
+
+// The correction as the student worked it: only what the walk had reached
+// when the record was made, so that a teacher sees where the student stopped.
+// Field elements are written as the correction window writes them.
+struct LabCorrection
+{
+    bool cosetLeaders = false;
+    std::vector<std::string> syndromes; // S_1 .. S_2t; empty when not reached
+    std::vector<LabCorrectionRow> rows;
+    std::optional<std::string> locator; // once the table is complete
+    std::optional<std::vector<std::string>> roots;
+    // From 1 in the order of the word, and the power of x each stands for.
+    std::optional<std::vector<ErrorLocation>> errors;
+    std::optional<CorrectionOutcome> outcome;
+    // The coset leaders' syndrome s(x) and leader e(x).
+    BitString cosetSyndrome;
+    BitString cosetLeader;
+    // Once the word is reached: the corrected word ("" where none can be had)
+    // and how it compares with the word sent (none where that is unknown).
+    std::optional<BitString> corrected;
+    std::optional<CorrectionVerdict> verdict;
+};
+
+// What of the walk the student has reached.
+LabCorrection labCorrectionOf(const CorrectionWalk &walk);
 
 // Everything a student hands in of one exercise: the code, the words on both
 // sides of the channel, the decoder's remainder and verdict, and the clock
@@ -51,6 +89,9 @@ struct LabRecord
     // The score of practice, where the student practised in the exercise; its
     // table follows the clock tables.
     std::optional<PracticeScore> practice;
+    // The correction, where the student opened it in this exercise; its
+    // section follows the clock tables.
+    std::optional<LabCorrection> correction;
     int variant = 0; // the teacher's variant the exercise is, 0 for none
 
     int nk() const { return n - k; }
@@ -102,6 +143,14 @@ struct LabCodeSizes
 // student's record and the teacher's key read the same line for line.
 std::vector<LabField> codeSizeFields(const LabCodeSizes &code, const LabWording &words);
 
+// The correction's lines besides its table: the syndromes, the locator, its
+// roots and the error positions, or the coset leader; the corrected word and
+// the outcome. Only those reached.
+std::vector<LabField> labCorrectionFields(const LabCorrection &correction, const LabWording &words);
+
+// The headings of the Berlekamp–Massey table, as the textbooks write them.
+std::vector<std::string> berlekampMasseyHeadings();
+
 // The column headings of a clock table with `stages` stages: the clock, the
 // input, the feedback, the switch (the encoder only), each stage by the name
 // the circuit drawing gives it, and the output.
@@ -118,8 +167,9 @@ constexpr int clockTableFirstStage(bool encoder)
 std::vector<std::string> clockTableCells(const ClockRow &row, bool encoder, const LabWording &words);
 
 // The whole record as CSV (RFC 4180): UTF-8 with a byte-order mark, lines
-// ended by CR LF, three tables (the code and exercise, the encoder's clocks,
-// the decoder's clocks), each a line with its title, its heading line and its
+// ended by CR LF, its tables (the code and exercise, the encoder's clocks,
+// the decoder's clocks) and, where the correction was opened, its lines and
+// its Berlekamp–Massey table, each a line with its title, its heading line and its
 // rows, separated by an empty line.
 std::string labRecordCsv(const LabRecord &record, const LabWording &words);
 

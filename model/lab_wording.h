@@ -16,6 +16,8 @@ enum class LabText {
     EncoderTable,
     DecoderTable,
     ScoreTitle,
+    CorrectionTitle,
+    BerlekampMasseyTable,
     // The first table's heading line.
     Parameter,
     Value,
@@ -44,6 +46,9 @@ enum class LabText {
     LocatorRoots,
     Corrected,
     Correction,
+    ErrorPositions,
+    CosetSyndrome,
+    CosetLeader,
     // Words of the values.
     OwnCode,
     Added,

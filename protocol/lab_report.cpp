@@ -150,6 +150,43 @@ void insertPracticeScore(QTextCursor &cursor, const PracticeScore &score)
     cursor.movePosition(QTextCursor::End);
 }
 
+// The correction as far as it was worked: its lines, then the rows of its
+// Berlekamp–Massey table that were reached.
+void insertCorrection(QTextCursor &cursor, const LabCorrection &correction)
+{
+    QString html = QStringLiteral("<h3>%1</h3>"
+                                  "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" "
+                                  "width=\"100%\">")
+                           .arg(recordText(LabText::CorrectionTitle).toHtmlEscaped());
+    for (const LabField &field : labCorrectionFields(correction, recordWording()))
+        html += QStringLiteral("<tr>") + cell(qtText(field.name)) + cell(qtText(field.value))
+                + QStringLiteral("</tr>");
+    html += QStringLiteral("</table>");
+    cursor.insertBlock();
+    insertHeading(cursor, html);
+    cursor.movePosition(QTextCursor::End);
+    if (correction.rows.empty())
+        return;
+    html = QStringLiteral("<h3>%1</h3>"
+                          "<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\" "
+                          "width=\"100%\"><tr>")
+                   .arg(recordText(LabText::BerlekampMasseyTable).toHtmlEscaped());
+    for (const std::string &heading : berlekampMasseyHeadings())
+        html += QStringLiteral("<th>%1</th>").arg(qtText(heading).toHtmlEscaped());
+    html += QStringLiteral("</tr>");
+    for (const LabCorrectionRow &row : correction.rows) {
+        html += QStringLiteral("<tr>");
+        for (const std::string *value :
+             { &row.mu, &row.sigma, &row.discrepancy, &row.length, &row.twiceMuMinusLength })
+            html += cell(qtText(*value));
+        html += QStringLiteral("</tr>");
+    }
+    html += QStringLiteral("</table>");
+    cursor.insertBlock();
+    insertHeading(cursor, html);
+    cursor.movePosition(QTextCursor::End);
+}
+
 // Why a save failed, in the student's words, with the system's own reason:
 // `sentence` says what was not saved, and where its %1, %2 and %3 go.
 QString failureText(const QString &sentence, const QString &path, QFileDevice::FileError error,
@@ -285,6 +322,8 @@ std::unique_ptr<QTextDocument> labReportDocument(const LabRecord &record,
                      record.encoderClocks, true, record.nk());
     insertClockTable(cursor, QCoreApplication::translate("LabReport", "Такты декодера"),
                      record.decoderClocks, false, record.nk());
+    if (record.correction)
+        insertCorrection(cursor, *record.correction);
     if (record.practice)
         insertPracticeScore(cursor, *record.practice);
     keepHeadingsWithTheirContent(*document);

@@ -2835,6 +2835,26 @@ detector</translation>
         <source>Дата и время работы</source>
         <translation>Date and time of the work</translation>
     </message>
+    <message>
+        <source>Исправление ошибок</source>
+        <translation>Error correction</translation>
+    </message>
+    <message>
+        <source>Таблица Берлекэмпа–Месси</source>
+        <translation>Berlekamp–Massey table</translation>
+    </message>
+    <message>
+        <source>Ошибки в позициях (степенях x)</source>
+        <translation>Errors at the positions (powers of x)</translation>
+    </message>
+    <message>
+        <source>Синдром s(x)</source>
+        <translation>Syndrome s(x)</translation>
+    </message>
+    <message>
+        <source>Лидер смежного класса e(x)</source>
+        <translation>Coset leader e(x)</translation>
+    </message>
 </context>
 <context>
     <name>RegisterPractice</name>

@@ -17,6 +17,7 @@
 #include "support/bit_words.h"
 #include "support/catalogue_codes.h"
 #include "support/csv_reader.h"
+#include "support/lab_correction.h"
 #include "support/lab_exercise.h"
 #include "support/marked_wording.h"
 
@@ -131,6 +132,8 @@ private slots:
     void csvReadsBack_data();
     void csvReadsBack();
     void anOwnCodeIsNamed();
+    void correctionReadsBack_data();
+    void correctionReadsBack();
 };
 
 // Three information words a code, seeded: every history row, the clock table
@@ -606,6 +609,76 @@ void TestLabRecord::anOwnCodeIsNamed()
     typed.name.clear();
     QCOMPARE(labRecordFields(labRecordOf(exercise, nullptr, nullptr, &typed), kMarked)[3].value,
              marked(LabText::OwnCode));
+}
+
+void TestLabRecord::correctionReadsBack_data()
+{
+    QTest::addColumn<CorrectionCase>("correction");
+
+    using Stage = CorrectionWalk::Stage;
+    const auto walked = [](const char *name, std::vector<int> flips, bool practice, Stage stopAt,
+                           int steps) {
+        const CatalogueCode &code = catalogueCode(name);
+        std::string info;
+        for (int i = 0; i < code.k(); ++i)
+            info += i % 3 == 1 ? '0' : '1';
+        return CorrectionCase{ &code, info, std::move(flips), practice, stopAt, steps };
+    };
+    QTest::newRow("m4 t2, all steps") << walked("m4 t2", { 2, 11 }, false, Stage::Done, -1);
+    QTest::newRow("m4 t2, one step of two") << walked("m4 t2", { 2, 11 }, false, Stage::Done, 1);
+    QTest::newRow("m5 t3 +1, three flips")
+            << walked("m5 t3 +1", { 1, 17, 31 }, false, Stage::Done, -1);
+    QTest::newRow("m6 t3, no error") << walked("m6 t3", {}, false, Stage::Done, -1);
+    QTest::newRow("practice, at the syndromes") << walked("m4 t2", { 5 }, true, Stage::Syndromes, 0);
+    QTest::newRow("practice, in the table") << walked("m5 t2", { 5, 9 }, true, Stage::Table, 0);
+    QTest::newRow("practice, at the roots") << walked("m5 t2", { 5, 9 }, true, Stage::Roots, 0);
+    QTest::newRow("practice, at the word") << walked("m6 t2 +1", { 63 }, true, Stage::Word, 0);
+    QTest::newRow("practice, done") << walked("m6 t2 +1", { 1, 63 }, true, Stage::Done, 0);
+}
+
+// The correction's section of the CSV, line by line against the oracle: only
+// what the student reached, the table's rows as far as they were shown.
+void TestLabRecord::correctionReadsBack()
+{
+    QFETCH(CorrectionCase, correction);
+    LabRecord record = LabExercise{ correction.code, correction.info, correction.flips }.run();
+    record.correction = correction.record();
+    const std::vector<std::vector<std::string>> lines =
+            readCsv(labRecordCsv(record, kMarked).substr(3));
+    std::vector<std::vector<std::vector<std::string>>> tables(1);
+    for (const std::vector<std::string> &line : lines) {
+        if (line == std::vector<std::string>{ "" })
+            tables.emplace_back();
+        else
+            tables.back().push_back(line);
+    }
+    const auto tableTitled = [&tables](LabText title) {
+        const auto found = std::find_if(tables.begin(), tables.end(), [&](const auto &table) {
+            return table[0] == std::vector<std::string>{ marked(title) };
+        });
+        return found == tables.end() ? std::vector<std::vector<std::string>>() : *found;
+    };
+
+    const std::vector<std::vector<std::string>> section = tableTitled(LabText::CorrectionTitle);
+    QVERIFY(!section.empty());
+    QCOMPARE(section[1],
+             (std::vector<std::string>{ marked(LabText::Parameter), marked(LabText::Value) }));
+    std::vector<std::pair<std::string, std::string>> read;
+    for (std::size_t i = 2; i < section.size(); ++i) {
+        QCOMPARE(section[i].size(), std::size_t(2));
+        const bool word = section[i][0] == marked(LabText::Corrected);
+        read.emplace_back(section[i][0], word ? withoutSpaces(section[i][1]) : section[i][1]);
+    }
+    QCOMPARE(read, correction.expectedLines(kMarked));
+
+    const std::vector<std::vector<std::string>> expectedRows = correction.expectedRows();
+    const std::vector<std::vector<std::string>> table = tableTitled(LabText::BerlekampMasseyTable);
+    if (expectedRows.empty()) {
+        QVERIFY(table.empty());
+        return;
+    }
+    QCOMPARE(table[1], (std::vector<std::string>{ "μ", "σ(x)", "d_μ", "l_μ", "2μ − l_μ" }));
+    QCOMPARE(std::vector(table.begin() + 2, table.end()), expectedRows);
 }
 
 QTEST_APPLESS_MAIN(TestLabRecord)

@@ -26,6 +26,7 @@
 #include "support/bit_words.h"
 #include "support/csv_reader.h"
 #include "support/gui_support.h"
+#include "support/lab_correction.h"
 #include "support/lab_exercise.h"
 #include "widgets/translation.h"
 
@@ -110,6 +111,7 @@ private slots:
 
     void pdfHoldsTheRecord_data();
     void pdfHoldsTheRecord();
+    void pdfHoldsTheCorrection();
     void pdfPagesKeepThingsWhole_data();
     void pdfPagesKeepThingsWhole();
     void csvFileIsTheRecord();
@@ -174,6 +176,42 @@ void TestLabReport::pdfHoldsTheRecord()
     const QStringList images = run(QStringLiteral("pdfimages"), { QStringLiteral("-list"), path })
                                        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(images.size() - 2, pictures.size());
+}
+
+// The correction's section read back in the order a person reads it: its
+// lines, then the table row by row, as the oracle works them out.
+void TestLabReport::pdfHoldsTheCorrection()
+{
+    const CatalogueCode &code = catalogueCode("m5 t3 +1");
+    const CorrectionCase correction{ &code, std::string(code.k() - 3, '1') + "010", { 3, 17, 30 } };
+    LabRecord record = LabExercise{ correction.code, correction.info, correction.flips }.run();
+    record.correction = correction.record();
+    const QString path = m_folder.filePath(QStringLiteral("correction.pdf"));
+    QCOMPARE(saveLabRecordPdf(path, record, {}), QString());
+#ifdef Q_OS_WIN
+    QSKIP("reading the PDF back takes pdftotext, a Linux program");
+#endif
+    const QString words = squeezed(run(QStringLiteral("pdftotext"), { path, QStringLiteral("-") }));
+    const QString title = recordText(LabText::CorrectionTitle);
+    QVERIFY(words.contains(squeezed(title)));
+    qsizetype at = words.indexOf(squeezed(title));
+    for (const auto &[name, value] : correction.expectedLines(recordWording())) {
+        const qsizetype next = words.indexOf(squeezed(QString::fromStdString(name + value)), at);
+        QVERIFY2(next > at, name.c_str());
+        at = next;
+    }
+    at = words.indexOf(squeezed(recordText(LabText::BerlekampMasseyTable)), at);
+    QVERIFY(at > 0);
+    const std::vector<std::vector<std::string>> rows = correction.expectedRows();
+    QCOMPARE(int(rows.size()), code.t + 2);
+    for (const std::vector<std::string> &row : rows) {
+        std::string cells;
+        for (const std::string &value : row)
+            cells += value;
+        const qsizetype next = words.indexOf(squeezed(QString::fromStdString(cells)), at);
+        QVERIFY2(next > at, cells.c_str());
+        at = next;
+    }
 }
 
 void TestLabReport::pdfPagesKeepThingsWhole_data()
