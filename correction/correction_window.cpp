@@ -519,6 +519,10 @@ void CorrectionWindow::showConclusion(const CorrectionWalk &walk)
                              .arg(n - 1)
                              .arg(roots.isEmpty() ? tr("нет") : roots.join(QStringLiteral(", "))));
 
+    if (!walk.positionsShown()) {
+        m_positions->setText(tr("Позиции ошибок: введите их ниже"));
+        return;
+    }
     std::vector<int> found;
     QStringList places;
     for (const ErrorLocation &error : run.errors) {
@@ -649,6 +653,12 @@ void CorrectionWindow::askStage(const CorrectionWalk &walk)
                 tr("Корни σ(x) среди α^0 … α^%1 через запятую (пусто, если их нет):").arg(n - 1),
                 { { QStringLiteral("PracticeRoots"), tr("Корни:"), tr("Корни σ(x) через запятую"), 0 } });
         break;
+    case CorrectionWalk::Stage::Positions:
+        m_practice->ask(
+                tr("Позиции ошибок через запятую: номера 1 … %1 или степени x (x^%2):").arg(n).arg(n - 1),
+                { { QStringLiteral("PracticePositions"), tr("Позиции:"),
+                    tr("Позиции ошибок через запятую, номерами или степенями x"), 0 } });
+        break;
     case CorrectionWalk::Stage::Word:
         m_practice->ask(tr("Исправленная последовательность (символов: %1):").arg(n),
                         { { QStringLiteral("PracticeWord"), QString(),
@@ -724,6 +734,9 @@ void CorrectionWindow::showMalformed(const CorrectionWalk &walk, const CheckResu
     }
     case CorrectionWalk::Stage::Roots:
         what = tr("корень %1").arg(part + 1);
+        break;
+    case CorrectionWalk::Stage::Positions:
+        what = tr("позиция %1").arg(part + 1);
         break;
     case CorrectionWalk::Stage::Word:
     case CorrectionWalk::Stage::Done:
@@ -804,6 +817,23 @@ void CorrectionWindow::showWrong(const CorrectionWalk &walk, const CheckResult &
         marked = echoed.join(QStringLiteral(", "));
         break;
     }
+    case CorrectionWalk::Stage::Positions: {
+        QStringList echoed;
+        QStringList notErrors;
+        for (const PracticeBox::Piece &piece : PracticeBox::markPieces(m_practice->text(0), result)) {
+            echoed << piece.echoed;
+            if (piece.wrong)
+                notErrors << piece.typed;
+        }
+        if (!notErrors.isEmpty())
+            spoken << tr("там нет ошибки или повторены: %1").arg(notErrors.join(QStringLiteral(", ")));
+        if (result.missing > 0) {
+            spoken << tr("не хватает позиций: %1").arg(result.missing);
+            echoed << PracticeBox::markWrong(tr("не хватает: %1").arg(result.missing));
+        }
+        marked = echoed.join(QStringLiteral(", "));
+        break;
+    }
     case CorrectionWalk::Stage::Word: {
         // The word as typed, its wrong symbols marked there and in the strip.
         const QString word = m_practice->text(0).remove(QLatin1Char(' '));
@@ -853,6 +883,12 @@ QString CorrectionWindow::answerOf(const CorrectionWalk &walk) const
         for (int power : run.roots)
             roots << qtText(formatElement(field, field.alphaPower(power)));
         return roots.isEmpty() ? tr("корней нет") : roots.join(QStringLiteral(", "));
+    }
+    case CorrectionWalk::Stage::Positions: {
+        QStringList places;
+        for (const ErrorLocation &error : run.errors)
+            places << QStringLiteral("%1 (x^%2)").arg(error.position).arg(error.power);
+        return places.join(QStringLiteral(", "));
     }
     case CorrectionWalk::Stage::Word:
         return qtText(run.corrected);

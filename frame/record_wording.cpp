@@ -152,6 +152,8 @@ const char *russian(LabText text)
         return QT_TRANSLATE_NOOP("RecordWording", "Строки Берлекэмпа–Месси");
     case LabText::LocatorRootSteps:
         return QT_TRANSLATE_NOOP("RecordWording", "Корни локатора");
+    case LabText::ErrorPositionSteps:
+        return QT_TRANSLATE_NOOP("RecordWording", "Позиции ошибок");
     case LabText::CorrectedWordSteps:
         return QT_TRANSLATE_NOOP("RecordWording", "Исправленное слово");
     }

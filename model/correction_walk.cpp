@@ -89,6 +89,8 @@ StepKind CorrectionWalk::stageKind() const
         return StepKind::BerlekampMassey;
     case Stage::Roots:
         return StepKind::Roots;
+    case Stage::Positions:
+        return StepKind::ErrorPositions;
     case Stage::Word:
     case Stage::Done:
         break;
@@ -118,8 +120,15 @@ void CorrectionWalk::stepDone()
             m_stage = Stage::Roots;
         break;
     case Stage::Roots:
-        // An uncorrectable word has no corrected word to enter.
-        m_stage = m_run->corrected.empty() ? Stage::Done : Stage::Word;
+        // Positions only where the roots give errors; an uncorrectable word
+        // has no corrected word to enter.
+        if (!m_run->errors.empty())
+            m_stage = Stage::Positions;
+        else
+            m_stage = m_run->corrected.empty() ? Stage::Done : Stage::Word;
+        break;
+    case Stage::Positions:
+        m_stage = Stage::Word;
         break;
     case Stage::Word:
     case Stage::Done:
@@ -175,6 +184,13 @@ CheckResult CorrectionWalk::check(const std::vector<std::string> &fields)
         for (int power : m_run->roots)
             expected.push_back(gf.alphaPower(power));
         result = checkRoots(field(0), expected, gf);
+        break;
+    }
+    case Stage::Positions: {
+        std::vector<int> expected;
+        for (const ErrorLocation &error : m_run->errors)
+            expected.push_back(error.position);
+        result = checkErrorPositions(field(0), expected, m_decoder->length());
         break;
     }
     case Stage::Word:

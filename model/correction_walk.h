@@ -26,8 +26,9 @@ public:
     enum class Method { BerlekampMassey, CosetLeaders };
     // In practice the student enters each step before it is shown: the
     // syndromes, the rows of the table after the first two, the roots of the
-    // locator and the corrected word. Outside practice the stage is Done.
-    enum class Stage { Syndromes, Table, Roots, Word, Done };
+    // locator, the positions of the errors they give (where there are any)
+    // and the corrected word. Outside practice the stage is Done.
+    enum class Stage { Syndromes, Table, Roots, Positions, Word, Done };
     // Where the table of coset leaders of an own code stands.
     enum class CosetTable {
         Ready, // built, or found impossible to build
@@ -84,12 +85,20 @@ public:
     // What is still to be entered stays hidden.
     bool syndromesShown() const { return !(practising() && m_stage == Stage::Syndromes); }
     bool rootsShown() const { return !(practising() && m_stage == Stage::Roots); }
-    bool correctedWordShown() const { return !(practising() && m_stage == Stage::Word); }
+    bool positionsShown() const
+    {
+        return rootsShown() && !(practising() && m_stage == Stage::Positions);
+    }
+    bool correctedWordShown() const
+    {
+        return positionsShown() && !(practising() && m_stage == Stage::Word);
+    }
     // The row the table stage asks for; none at another stage.
     const BerlekampMasseyRow *askedRow() const;
     // The entry of the stage asked, one text per field: the syndromes in one
     // text separated by commas; σ(x), d (where the row has one) and l; the
-    // roots in one text; the corrected word. Parts as the checks of
+    // roots in one text; the positions in one text, as powers of x or as the
+    // window counts them; the corrected word. Parts as the checks of
     // practice_check.h number them. More syndromes than there are is
     // malformed, its part the count of syndromes. Right, the walk goes on to
     // the next stage; otherwise nothing changes. Outside practice, or once

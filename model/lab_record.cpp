@@ -133,6 +133,8 @@ LabCorrection labCorrectionOf(const CorrectionWalk &walk)
     for (int power : run->roots)
         roots.push_back(formatElement(field, field.alphaPower(power)));
     correction.roots = std::move(roots);
+    if (!walk.positionsShown())
+        return correction;
     correction.errors = run->errors;
     correction.outcome = run->outcome;
     if (!walk.correctedWordShown())

@@ -91,6 +91,7 @@ enum class LabText {
     Syndromes,
     BerlekampMasseyRows,
     LocatorRootSteps,
+    ErrorPositionSteps,
     CorrectedWordSteps,
 };
 

@@ -44,6 +44,35 @@ GfElement coefficient(const GfPolynomial &polynomial, std::size_t power)
     return power < polynomial.size() ? polynomial[power] : 0;
 }
 
+// Several values in one text, in any order, each read by `parse`: a part
+// is wrong when it is not among `expected` or was entered before.
+template<typename T, typename Parse>
+CheckResult checkSetEntry(std::string_view text, const std::vector<T> &expected, Parse parse)
+{
+    const std::vector<EntryPiece> pieces = splitEntries(text);
+    std::vector<T> given;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        Entry<T> entry = parse(pieces[i].text);
+        if (!entry.ok()) {
+            entry.problem.position += pieces[i].offset;
+            return malformed(static_cast<int>(i), entry.problem);
+        }
+        given.push_back(*entry.value);
+    }
+    CheckResult result;
+    std::vector<T> found;
+    for (std::size_t i = 0; i < given.size(); ++i) {
+        const bool right = std::find(expected.begin(), expected.end(), given[i]) != expected.end();
+        const bool repeated = std::find(found.begin(), found.end(), given[i]) != found.end();
+        if (!right || repeated)
+            result.wrongParts.push_back(static_cast<int>(i));
+        else
+            found.push_back(given[i]);
+    }
+    result.missing = static_cast<int>(expected.size() - found.size());
+    return decided(std::move(result));
+}
+
 } // namespace
 
 CheckResult checkRegister(const RegisterState &predicted, const RegisterState &expected)
@@ -157,28 +186,15 @@ CheckResult checkBerlekampMasseyRow(std::string_view sigmaText, std::string_view
 CheckResult checkRoots(std::string_view text, const std::vector<GfElement> &expected,
                        const GaloisField &field)
 {
-    const std::vector<EntryPiece> pieces = splitEntries(text);
-    std::vector<GfElement> given;
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-        Entry<GfElement> entry = parseFieldElement(pieces[i].text, field);
-        if (!entry.ok()) {
-            entry.problem.position += pieces[i].offset;
-            return malformed(static_cast<int>(i), entry.problem);
-        }
-        given.push_back(*entry.value);
-    }
-    CheckResult result;
-    std::vector<GfElement> found;
-    for (std::size_t i = 0; i < given.size(); ++i) {
-        const bool root = std::find(expected.begin(), expected.end(), given[i]) != expected.end();
-        const bool repeated = std::find(found.begin(), found.end(), given[i]) != found.end();
-        if (!root || repeated)
-            result.wrongParts.push_back(static_cast<int>(i));
-        else
-            found.push_back(given[i]);
-    }
-    result.missing = static_cast<int>(expected.size() - found.size());
-    return decided(std::move(result));
+    return checkSetEntry(text, expected, [&field](std::string_view piece) {
+        return parseFieldElement(piece, field);
+    });
+}
+
+CheckResult checkErrorPositions(std::string_view text, const std::vector<int> &expected, int n)
+{
+    return checkSetEntry(text, expected,
+                         [n](std::string_view piece) { return parseErrorPosition(piece, n); });
 }
 
 CheckResult checkCorrectedWord(std::string_view text, const BitString &expected)

@@ -118,6 +118,13 @@ CheckResult checkBerlekampMasseyRow(std::string_view sigmaText, std::string_view
 CheckResult checkRoots(std::string_view text, const std::vector<GfElement> &expected,
                        const GaloisField &field);
 
+// The positions of the errors in a word of n symbols, after the roots, in one
+// text separated by commas or semicolons, in any order, each in either
+// numbering parseErrorPosition reads. Part i is the i-th place entered: wrong
+// when no error is there, or when it was entered before. `missing` counts
+// the errors not entered. `expected` are positions, 1 .. n.
+CheckResult checkErrorPositions(std::string_view text, const std::vector<int> &expected, int n);
+
 // The corrected word, n symbols. Part i is symbol i (from 0, the first
 // symbol).
 CheckResult checkCorrectedWord(std::string_view text, const BitString &expected);

@@ -455,6 +455,45 @@ Entry<int> parseInteger(std::string_view text, int min, int max)
     return succeeded(static_cast<int>(signedValue));
 }
 
+Entry<int> parseErrorPosition(std::string_view text, int n)
+{
+    const std::u32string points = decodeUtf8(text);
+    const int end = static_cast<int>(points.size());
+    if (blank(points))
+        return failed<int>(EntryError::Empty, end);
+    const std::vector<Token> tokens = tokenize(points);
+    const auto number = [](const Token &token) -> std::optional<int> {
+        if (token.digits.size() > 4 || std::stoi(token.digits) > kMaxEntryNumber)
+            return std::nullopt;
+        return std::stoi(token.digits);
+    };
+    std::size_t i = 0;
+    const bool power = tokens[i].kind == Token::Kind::X;
+    int value = 1;
+    if (power) {
+        ++i;
+        if (tokens[i].kind == Token::Kind::Caret) {
+            ++i;
+            if (tokens[i].kind != Token::Kind::Digits)
+                return failed<int>(EntryError::MissingExponent, tokens[i].position);
+        }
+    }
+    if (tokens[i].kind == Token::Kind::Digits || (power && tokens[i].kind == Token::Kind::Superscript)) {
+        const std::optional<int> read = number(tokens[i]);
+        if (!read)
+            return failed<int>(EntryError::NumberTooLarge, tokens[i].position);
+        value = *read;
+        ++i;
+    } else if (!power) {
+        return failed<int>(EntryError::UnexpectedCharacter, tokens[i].position);
+    }
+    if (tokens[i].kind != Token::Kind::End)
+        return failed<int>(EntryError::UnexpectedCharacter, tokens[i].position);
+    if (power ? value >= n : value < 1 || value > n)
+        return failed<int>(EntryError::OutOfRange, end);
+    return succeeded(power ? positionOfPower(n, value) : value);
+}
+
 std::vector<EntryPiece> splitEntries(std::string_view text)
 {
     std::vector<EntryPiece> pieces;

@@ -77,6 +77,12 @@ Entry<BitString> parseBinaryWord(std::string_view text, int length = -1);
 // A decimal integer with an optional sign, in min..max.
 Entry<int> parseInteger(std::string_view text, int min, int max);
 
+// The place of an error in a word of n symbols, in either numbering: the
+// position as the program counts the symbols, 1 .. n, first sent first (5),
+// or the power of x its symbol is the coefficient of, 0 .. n-1 (x^58, x⁵⁸, x
+// for x^1). The position either way.
+Entry<int> parseErrorPosition(std::string_view text, int n);
+
 // One of several entries in one text, and where it starts in that text, in
 // characters, to add to the position of a problem found in it.
 struct EntryPiece

@@ -10,9 +10,9 @@
 namespace {
 
 constexpr std::array<StepKind, kStepKinds> kKinds{
-    StepKind::Register,      StepKind::RemainderPush,   StepKind::Division,
-    StepKind::Syndromes,     StepKind::BerlekampMassey, StepKind::Roots,
-    StepKind::CorrectedWord,
+    StepKind::Register,       StepKind::RemainderPush,   StepKind::Division,
+    StepKind::Syndromes,      StepKind::BerlekampMassey, StepKind::Roots,
+    StepKind::ErrorPositions, StepKind::CorrectedWord,
 };
 
 std::vector<std::string> tallyCells(const std::string &name, const StepTally &tally)
@@ -82,6 +82,8 @@ LabText labText(StepKind kind)
         return LabText::BerlekampMasseyRows;
     case StepKind::Roots:
         return LabText::LocatorRootSteps;
+    case StepKind::ErrorPositions:
+        return LabText::ErrorPositionSteps;
     case StepKind::CorrectedWord:
         return LabText::CorrectedWordSteps;
     }

@@ -18,9 +18,10 @@ enum class StepKind {
     Syndromes,
     BerlekampMassey, // a row of the table
     Roots,
+    ErrorPositions,
     CorrectedWord,
 };
-inline constexpr int kStepKinds = 7;
+inline constexpr int kStepKinds = 8;
 
 // How the predictions of one kind went. Every step ends either right (at the
 // first try, or after wrong tries) or with its answer revealed; each wrong

@@ -1200,6 +1200,34 @@
         <source>Ошибок больше, чем код исправляет: получено другое кодовое слово, отличий от посланного: %1</source>
         <translation>More errors than the code corrects: another code word came out, differing from the sent one in %1 symbols</translation>
     </message>
+    <message>
+        <source>Позиции ошибок: введите их ниже</source>
+        <translation>Error positions: enter them below</translation>
+    </message>
+    <message>
+        <source>Позиции ошибок через запятую: номера 1 … %1 или степени x (x^%2):</source>
+        <translation>Error positions, separated by commas: numbers 1 … %1 or powers of x (x^%2):</translation>
+    </message>
+    <message>
+        <source>Позиции:</source>
+        <translation>Positions:</translation>
+    </message>
+    <message>
+        <source>Позиции ошибок через запятую, номерами или степенями x</source>
+        <translation>Error positions separated by commas, as numbers or powers of x</translation>
+    </message>
+    <message>
+        <source>позиция %1</source>
+        <translation>position %1</translation>
+    </message>
+    <message>
+        <source>там нет ошибки или повторены: %1</source>
+        <translation>no error there, or repeated: %1</translation>
+    </message>
+    <message>
+        <source>не хватает позиций: %1</source>
+        <translation>positions missing: %1</translation>
+    </message>
 </context>
 <context>
     <name>DecoderWindow</name>
@@ -2854,6 +2882,10 @@ detector</translation>
     <message>
         <source>Лидер смежного класса e(x)</source>
         <translation>Coset leader e(x)</translation>
+    </message>
+    <message>
+        <source>Позиции ошибок</source>
+        <translation>Error positions</translation>
     </message>
 </context>
 <context>

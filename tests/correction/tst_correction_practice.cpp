@@ -41,11 +41,16 @@ struct Answers
     std::vector<gf2::BmRow> rows;
     std::vector<int> roots;
     std::string sent;
+    // The positions where the received word differs from the one sent, from 1.
+    std::vector<int> errors;
 };
 
 Answers answersFor(const CatalogueCode &code, const std::string &received, const std::string &sent)
 {
-    Answers answers{ gf2::SmallField(code.m1), {}, {}, {}, sent };
+    Answers answers{ gf2::SmallField(code.m1), {}, {}, {}, sent, {} };
+    for (std::size_t i = 0; i < sent.size(); ++i)
+        if (sent[i] != received[i])
+            answers.errors.push_back(static_cast<int>(i) + 1);
     answers.syndromes = gf2::syndromes(answers.field, received, 2 * code.t);
     answers.rows = gf2::berlekampMasseyRows(answers.field, answers.syndromes, code.t);
     answers.roots = gf2::roots(answers.field, answers.rows.back().sigma);
@@ -144,6 +149,15 @@ QStringList rightEntry(const Opened &opened, const Answers &answers, bool binary
     }
     case Stage::Roots:
         return { elementsText(answers.field, answers.roots, binary) };
+    case Stage::Positions: {
+        // Either numbering: the first as a power of x, the rest as positions.
+        const int n = static_cast<int>(answers.sent.size());
+        QStringList places;
+        for (int position : answers.errors)
+            places << (places.isEmpty() ? QStringLiteral("x^%1").arg(n - position)
+                                        : QString::number(position));
+        return { places.join(QStringLiteral(", ")) };
+    }
     case Stage::Word:
         return { QString::fromStdString(answers.sent) };
     case Stage::Done:
@@ -161,6 +175,8 @@ Stage stageOf(StepKind kind)
         return Stage::Table;
     case StepKind::Roots:
         return Stage::Roots;
+    case StepKind::ErrorPositions:
+        return Stage::Positions;
     default:
         return Stage::Word;
     }
@@ -227,6 +243,29 @@ void TestCorrectionPractice::eachEntry_data()
     QTest::newRow("roots malformed")
             << StepKind::Roots << "text a^3; 2"
             << "malformed" << QList<int>{} << "корень 2: на месте 6 цифра, отличная от 0 и 1";
+    QTest::newRow("positions right") << StepKind::ErrorPositions << ""
+                                     << "right" << QList<int>{} << "✓";
+    QTest::newRow("positions as numbers") << StepKind::ErrorPositions << "text 9, 2"
+                                          << "right" << QList<int>{} << "✓";
+    QTest::newRow("positions as powers") << StepKind::ErrorPositions << "text x^6; x^13"
+                                         << "right" << QList<int>{} << "✓";
+    QTest::newRow("a position missing") << StepKind::ErrorPositions << "first root"
+                                        << "wrong" << QList<int>{ 0 } << "не хватает позиций: 1";
+    QTest::newRow("no error there") << StepKind::ErrorPositions << "add 1"
+                                    << "wrong" << QList<int>{ 0 } << "там нет ошибки или повторены: 1";
+    QTest::newRow("a position twice")
+            << StepKind::ErrorPositions << "text 2, x^13, 9"
+            << "wrong" << QList<int>{ 0 } << "там нет ошибки или повторены: x^13";
+    QTest::newRow("position past the word")
+            << StepKind::ErrorPositions << "text 2, 16"
+            << "malformed" << QList<int>{} << "позиция 2: число вне допустимых пределов";
+    QTest::newRow("power past the word")
+            << StepKind::ErrorPositions << "text x^15"
+            << "malformed" << QList<int>{} << "позиция 1: число вне допустимых пределов";
+    QTest::newRow("positions malformed") << StepKind::ErrorPositions << "text 2, x^"
+                                         << "malformed" << QList<int>{} << "позиция 2: после «^»";
+    QTest::newRow("positions revealed") << StepKind::ErrorPositions << ""
+                                        << "reveal" << QList<int>{} << "Ответ: 2 (x^13), 9 (x^6)";
     QTest::newRow("word right") << StepKind::CorrectedWord << ""
                                 << "right" << QList<int>{} << "✓";
     QTest::newRow("word wrong") << StepKind::CorrectedWord << "symbol 4"
@@ -348,7 +387,7 @@ void TestCorrectionPractice::wholeCorrectionByEntries()
     const Answers answers = answersFor(catalogue, exercise.received, exercise.sent);
     int entries = 0;
     while (stageNow(opened) != Stage::Done) {
-        QVERIFY(entries++ < 10);
+        QVERIFY(entries++ < 12);
         QStringList right = rightEntry(opened, answers, binary);
         QStringList wrong = right;
         wrong.last() = stageNow(opened) == Stage::Table ? QString::number(right.last().toInt() + 1)
@@ -375,20 +414,23 @@ void TestCorrectionPractice::wholeCorrectionByEntries()
     QCOMPARE(score.tally(StepKind::Syndromes).steps, 1);
     QCOMPARE(score.tally(StepKind::BerlekampMassey).steps, rows);
     QCOMPARE(score.tally(StepKind::Roots).steps, 1);
+    // No positions are asked where the roots give no error.
+    const int positions = flips.isEmpty() ? 0 : 1;
+    QCOMPARE(score.tally(StepKind::ErrorPositions).steps, positions);
     QCOMPARE(score.tally(StepKind::CorrectedWord).steps, 1);
     // The circuit's clocks before were predicted right; the correction's
     // entries each had one wrong try.
     StepTally correction;
     for (StepKind kind : { StepKind::Syndromes, StepKind::BerlekampMassey, StepKind::Roots,
-                           StepKind::CorrectedWord }) {
+                           StepKind::ErrorPositions, StepKind::CorrectedWord }) {
         const StepTally &tally = score.tally(kind);
         correction.steps += tally.steps;
         correction.firstTry += tally.firstTry;
         correction.retries += tally.retries;
         correction.reveals += tally.reveals;
     }
-    QCOMPARE(correction,
-             (StepTally{ .steps = rows + 3, .firstTry = 0, .retries = rows + 3, .reveals = 0 }));
+    const int steps = rows + 3 + positions;
+    QCOMPARE(correction, (StepTally{ .steps = steps, .firstTry = 0, .retries = steps, .reveals = 0 }));
     QCOMPARE(gui::text(opened.window, "Outcome"), outcome);
     QCOMPARE(gui::control<WordStrip>(opened.window, "CorrectedWord")->text(),
              QString::fromStdString(exercise.sent));

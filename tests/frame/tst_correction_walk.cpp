@@ -79,6 +79,15 @@ std::vector<std::string> rightEntry(const ExerciseSession &session)
     }
     case CorrectionWalk::Stage::Roots:
         return { elements(gf2::roots(field, rows.back().sigma)) };
+    case CorrectionWalk::Stage::Positions: {
+        // Where the word received differs from the one sent, as powers of x.
+        std::string places;
+        const int n = static_cast<int>(walk.sent().size());
+        for (int i = 0; i < n; ++i)
+            if (walk.sent()[i] != walk.received()[i])
+                places += (places.empty() ? "x^" : ", x^") + std::to_string(n - 1 - i);
+        return { places };
+    }
     case CorrectionWalk::Stage::Word:
         return { walk.sent() };
     case CorrectionWalk::Stage::Done:
@@ -122,6 +131,9 @@ void act(ExerciseSession &session, const QString &actions)
                 case CorrectionWalk::Stage::Roots:
                     last += ", 1";
                     break;
+                case CorrectionWalk::Stage::Positions:
+                    last += ", " + last;
+                    break;
                 default:
                     last[0] = last[0] == '1' ? '0' : '1';
                     break;
@@ -159,7 +171,7 @@ QString describe(const CorrectionWalk *walk)
         return QStringLiteral("none");
     if (!walk->run())
         return QStringLiteral("no word");
-    static const char *const stages[] = { "Syndromes", "Table", "Roots", "Word", "Done" };
+    static const char *const stages[] = { "Syndromes", "Table", "Roots", "Positions", "Word", "Done" };
     return QStringLiteral("rows %1 %2")
             .arg(walk->rowsShown())
             .arg(QLatin1String(stages[static_cast<int>(walk->stage())]));
@@ -170,7 +182,7 @@ QString scoreOf(const PracticeScore &score)
 {
     StepTally sum;
     for (StepKind kind : { StepKind::Syndromes, StepKind::BerlekampMassey, StepKind::Roots,
-                           StepKind::CorrectedWord }) {
+                           StepKind::ErrorPositions, StepKind::CorrectedWord }) {
         const StepTally &tally = score.tally(kind);
         sum.steps += tally.steps;
         sum.firstTry += tally.firstTry;
@@ -237,12 +249,24 @@ void TestCorrectionWalk::actions_data()
                                                    << "rows 3 Table" << 3 << "2 1 1 0";
     QTest::newRow("the last row: on to the roots") << "practice begin right right right"
                                                    << "rows 4 Roots" << 4 << "3 3 0 0";
+    QTest::newRow("the roots right: on to the positions")
+            << "practice begin right right right right"
+            << "rows 4 Positions" << 5 << "4 4 0 0";
+    QTest::newRow("positions wrong: nothing moves")
+            << "practice begin right right right right wrong"
+            << "rows 4 Positions" << 5 << "4 4 1 0";
+    QTest::newRow("positions malformed: not counted")
+            << "practice begin right right right right malformed"
+            << "rows 4 Positions" << 5 << "4 4 0 0";
+    QTest::newRow("positions right: on to the word")
+            << "practice begin right right right right right"
+            << "rows 4 Word" << 6 << "5 5 0 0";
     QTest::newRow("to the end, the syndromes shown")
-            << "practice begin reveal right right right right"
-            << "rows 4 Done" << 6 << "5 4 0 1";
+            << "practice begin reveal right right right right right"
+            << "rows 4 Done" << 7 << "6 5 0 1";
     QTest::newRow("nothing asked after the end")
-            << "practice begin right right right right right right reveal wrong"
-            << "rows 4 Done" << 6 << "5 5 0 0";
+            << "practice begin right right right right right right right reveal wrong"
+            << "rows 4 Done" << 7 << "6 6 0 0";
     QTest::newRow("no step by the buttons in practice") << "practice begin step all"
                                                         << "rows 0 Syndromes" << 1 << none;
     QTest::newRow("again: the syndromes again") << "practice begin right right again"

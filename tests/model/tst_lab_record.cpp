@@ -632,6 +632,8 @@ void TestLabRecord::correctionReadsBack_data()
     QTest::newRow("practice, at the syndromes") << walked("m4 t2", { 5 }, true, Stage::Syndromes, 0);
     QTest::newRow("practice, in the table") << walked("m5 t2", { 5, 9 }, true, Stage::Table, 0);
     QTest::newRow("practice, at the roots") << walked("m5 t2", { 5, 9 }, true, Stage::Roots, 0);
+    QTest::newRow("practice, at the positions")
+            << walked("m6 t2 +1", { 40, 63 }, true, Stage::Positions, 0);
     QTest::newRow("practice, at the word") << walked("m6 t2 +1", { 63 }, true, Stage::Word, 0);
     QTest::newRow("practice, done") << walked("m6 t2 +1", { 1, 63 }, true, Stage::Done, 0);
 }

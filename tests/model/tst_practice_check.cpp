@@ -151,6 +151,8 @@ private slots:
     void lastRowAsksNoDiscrepancy();
     void roots_data() { addRows(); }
     void roots();
+    void errorPositions_data() { addRows(); }
+    void errorPositions();
     void correctedWord_data() { addRows(); }
     void correctedWord();
 };
@@ -396,6 +398,48 @@ void TestPracticeCheck::roots()
         QCOMPARE(result.malformedPart, code.t);
         // Counted in the whole text: the b after the last comma.
         QCOMPARE(result.problem->position, static_cast<int>(QString::fromStdString(text).size()) - 1);
+    }
+}
+
+// The places of t errors, in both numberings mixed, in an order of their
+// own: every other one as the power of x its symbol stands for.
+void TestPracticeCheck::errorPositions()
+{
+    const auto [code, kase] = fetched();
+    std::mt19937 random(code.n() + code.t);
+    const int n = code.n();
+    std::vector<int> all = upTo(n);
+    std::shuffle(all.begin(), all.end(), random);
+    std::vector<int> expected;
+    for (int i = 0; i < code.t; ++i)
+        expected.push_back(all[static_cast<std::size_t>(i)] + 1);
+
+    std::vector<int> entered(expected.rbegin(), expected.rend());
+    std::vector<int> wrong;
+    int missing = 0;
+    if (kase == Case::OneWrong) {
+        entered.push_back(entered.front()); // the same place twice
+        wrong = { static_cast<int>(entered.size()) - 1 };
+    } else if (kase == Case::AllWrong) {
+        entered.clear();
+        for (int i = code.t; static_cast<int>(entered.size()) < code.t; ++i)
+            entered.push_back(all[static_cast<std::size_t>(i)] + 1);
+        wrong = upTo(code.t);
+        missing = code.t;
+    }
+    std::string text;
+    for (std::size_t i = 0; i < entered.size(); ++i)
+        text += (text.empty() ? "" : ", ")
+                + (i % 2 == 1 ? "x^" + std::to_string(n - entered[i]) : std::to_string(entered[i]));
+    if (kase == Case::Malformed)
+        text += ", x^";
+    const CheckResult result = checkErrorPositions(text, expected, n);
+    verifyVerdict(result, kase, wrong);
+    QCOMPARE(result.missing, missing);
+    if (kase == Case::Malformed) {
+        QCOMPARE(result.malformedPart, code.t);
+        QCOMPARE(result.problem->error, EntryError::MissingExponent);
+        QCOMPARE(result.problem->position, static_cast<int>(text.size()));
     }
 }
 

@@ -76,6 +76,8 @@ private slots:
     void binaryWords();
     void integers_data();
     void integers();
+    void errorPositions_data();
+    void errorPositions();
     void pieces();
     void noTextBreaksTheParsers();
 };
@@ -286,6 +288,51 @@ void TestPracticeEntry::integers()
     QCOMPARE(*entry.value, value);
 }
 
+// A word of 15 symbols: position p is the coefficient of x^(15 - p).
+void TestPracticeEntry::errorPositions_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<int>("position");
+
+    const int outOfRange = static_cast<int>(EntryError::OutOfRange);
+    QTest::newRow("a position") << "5" << 5 << kNoError << 0;
+    QTest::newRow("the first symbol") << " 1 " << 1 << kNoError << 0;
+    QTest::newRow("the last symbol") << "15" << 15 << kNoError << 0;
+    QTest::newRow("a power") << "x^10" << 5 << kNoError << 0;
+    QTest::newRow("Cyrillic х, spaces") << "х ^ 14" << 1 << kNoError << 0;
+    QTest::newRow("superscript power") << "x¹⁴" << 1 << kNoError << 0;
+    QTest::newRow("x alone") << "x" << 14 << kNoError << 0;
+    QTest::newRow("x^0 is the last") << "X^0" << 15 << kNoError << 0;
+    QTest::newRow("position 0") << "0" << 0 << outOfRange << 1;
+    QTest::newRow("past the word") << "16" << 0 << outOfRange << 2;
+    QTest::newRow("power past the word") << "x^15" << 0 << outOfRange << 4;
+    QTest::newRow("no exponent") << "x^" << 0 << static_cast<int>(EntryError::MissingExponent) << 2;
+    QTest::newRow("a root instead")
+            << "a^3" << 0 << static_cast<int>(EntryError::UnexpectedCharacter) << 0;
+    QTest::newRow("window form") << "5 (x^10)" << 0
+                                 << static_cast<int>(EntryError::UnexpectedCharacter) << 2;
+    QTest::newRow("sign") << "-5" << 0 << static_cast<int>(EntryError::UnexpectedCharacter) << 0;
+    QTest::newRow("huge") << "99999999999" << 0 << static_cast<int>(EntryError::NumberTooLarge) << 0;
+    QTest::newRow("huge power") << "x^99999" << 0 << static_cast<int>(EntryError::NumberTooLarge) << 2;
+    QTest::newRow("empty") << "  " << 0 << static_cast<int>(EntryError::Empty) << 2;
+}
+
+void TestPracticeEntry::errorPositions()
+{
+    QFETCH(QString, text);
+    QFETCH(int, value);
+    QFETCH(int, error);
+    QFETCH(int, position);
+
+    const Entry<int> entry = parseErrorPosition(text.toStdString(), 15);
+    if (error != kNoError)
+        return verifyProblem(entry, error, position);
+    QVERIFY(entry.ok());
+    QCOMPARE(*entry.value, value);
+}
+
 void TestPracticeEntry::pieces()
 {
     const std::vector<EntryPiece> pieces = splitEntries("α^3, a^10 ;; 1,");
@@ -317,8 +364,11 @@ void TestPracticeEntry::noTextBreaksTheParsers()
             text += pieces[random() % pieces.size()];
         for (const auto &entry :
              { parseFieldElement(text, field).problem, parseFieldPolynomial(text, field).problem,
-               parseBinaryWord(text, 5).problem, parseInteger(text, 1, 999).problem })
+               parseBinaryWord(text, 5).problem, parseInteger(text, 1, 999).problem,
+               parseErrorPosition(text, 63).problem })
             QVERIFY(entry.position >= 0 && entry.position <= static_cast<int>(text.size()));
+        const Entry<int> place = parseErrorPosition(text, 63);
+        QVERIFY(!place.ok() || (*place.value >= 1 && *place.value <= 63));
     }
     const std::string deep = std::string(100000, '(') + "1" + std::string(100000, ')');
     QVERIFY(!parseFieldElement(deep, field).ok());

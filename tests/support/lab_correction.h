@@ -86,6 +86,8 @@ struct CorrectionCase
         for (int root : roots)
             rootsText += (rootsText.empty() ? "" : ", ") + formatElement(field, root);
         lines.emplace_back(w(LabText::LocatorRoots), roots.empty() ? w(LabText::None) : rootsText);
+        if (practice && stopAt == CorrectionWalk::Stage::Positions)
+            return lines;
         std::vector<int> positions = flips;
         std::sort(positions.begin(), positions.end());
         std::string places;

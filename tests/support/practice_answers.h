@@ -104,6 +104,17 @@ inline QStringList correctionEntry(ProgramWindows &windows, CorrectionWindow &wi
             roots << (roots.isEmpty() ? QStringLiteral("1") : roots.front());
         return { roots.join(QStringLiteral(", ")) };
     }
+    case Stage::Positions: {
+        // Either numbering: the first as a power of x, the rest as positions;
+        // wrong, the first again.
+        QStringList places;
+        for (const ErrorLocation &error : run->errors)
+            places << (places.isEmpty() ? QStringLiteral("x^%1").arg(error.power)
+                                        : QString::number(error.position));
+        if (wrong)
+            places << places.front();
+        return { places.join(QStringLiteral(", ")) };
+    }
     case Stage::Word:
         return { wrong ? flippedFirst(qtText(run->corrected)) : qtText(run->corrected) };
     case Stage::Done:
