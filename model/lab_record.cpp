@@ -278,8 +278,12 @@ std::vector<LabField> labCorrectionFields(const LabCorrection &correction, const
         if (!correction.cosetLeader.empty())
             fields.push_back({ w(LabText::CosetLeader), correction.cosetLeader, true });
     }
-    for (std::size_t j = 0; j < correction.syndromes.size(); ++j)
-        fields.push_back({ "S" + std::to_string(j + 1), correction.syndromes[j] });
+    for (std::size_t j = 0; j < correction.syndromes.size(); ++j) {
+        // Appended rather than "S" + …: GCC 12 warns falsely (-Wrestrict) on that form.
+        std::string name = "S";
+        name += std::to_string(j + 1);
+        fields.push_back({ std::move(name), correction.syndromes[j] });
+    }
     if (correction.locator)
         fields.push_back({ w(LabText::Locator), *correction.locator });
     if (correction.roots)
