@@ -62,9 +62,9 @@ public:
     }
     int rowsShown() const { return m_rowsShown; }
     bool tableComplete() const;
-    // "Шаг" and "Все шаги": more rows to show, outside practice.
+    // The next step or all of them: more rows to show, outside practice.
     bool canStep() const;
-    // "Сначала": something to begin again.
+    // Whether the walk has moved, so that it can begin again.
     bool canRestart() const;
     void step();
     void showAllSteps();

@@ -119,9 +119,9 @@ void finishDecoding(Exercise &exercise, BitString stages);
 
 // What the result window says.
 enum class Verdict {
-    NoError, // "Ошибки не было"
-    AllDetected, // "Все ошибки обнаружены"
-    NotAllDetected, // "НЕ ВСЕ ОШИБКИ ОБНАРУЖЕНЫ !": the errors made another code word
+    NoError, // nothing was flipped
+    AllDetected, // the remainder is not zero: the errors were seen
+    NotAllDetected, // a zero remainder although symbols were flipped: another code word
 };
 
 struct DecodingResult

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-// What one press of "Шаг >>" or "Остаток >>" did to a circuit, as the engines
+// What one press of the step or the remainder button did to a circuit, as the engines
 // record it for the clock table and the long division. A symbol is 0 or 1;
 // kNoSymbol stands for an empty box or a wire that carries nothing.
 inline constexpr int kNoSymbol = -1;
