@@ -57,7 +57,11 @@ void choosePlatform(int argc, char **argv)
     session.waylandDisplay = environment("WAYLAND_DISPLAY");
     session.sessionType = environment("XDG_SESSION_TYPE");
     session.x11Display = environment("DISPLAY");
-    session.xcbPluginInstalled = xcbPluginInstalled();
+    // Looking on disk for the plugin costs every start-up: it is looked for
+    // only where the answer decides, on a Wayland session with XWayland.
+    session.xcbPluginInstalled = true;
+    if (platformToUse(session))
+        session.xcbPluginInstalled = xcbPluginInstalled();
     if (const auto platform = platformToUse(session))
         qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(*platform));
 }

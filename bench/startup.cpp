@@ -230,11 +230,17 @@ int main(int argc, char *argv[])
                         median(program.wall) / median(label.wall),
                         median(program.cpu) / median(label.cpu),
                         median(program.peak) / median(label.peak),
-                        first ? "   (targets: wall 1.15x, CPU 1.10x, memory 1.08x)" : "");
+                        first ? "   (targets: wall 1.15x, memory 1.08x)" : "");
             first = false;
         }
         const Subject &program = platform.subjects[1];
         const Subject &lazy = platform.subjects[3];
+        // What the program's own code costs beyond the same window of Qt's widgets.
+        const Subject &replica = platform.subjects[4];
+        std::printf("  %-44s %9s %10.2fx   (%+.1f ms; target: no more)\n",
+                    "CPU against the same in Qt's widgets", "",
+                    median(program.cpu) / median(replica.cpu),
+                    median(program.cpu) - median(replica.cpu));
         std::printf("  %-44s %9.2fx %10.2fx   (%+.1f ms, %+.1f ms)\n", "bind-now against lazy binding",
                     median(program.wall) / median(lazy.wall), median(program.cpu) / median(lazy.cpu),
                     median(program.wall) - median(lazy.wall), median(program.cpu) - median(lazy.cpu));
