@@ -10,19 +10,16 @@
 #include <QVBoxLayout>
 
 #include "frame/exercise_session.h"
+#include "widgets/dialog_parts.h"
 
 StudentDialog::StudentDialog(ExerciseSession &session, QWidget *parent)
     : QDialog(parent), m_session(session)
 {
-    setObjectName(QStringLiteral("StudentDialog"));
-    setWindowTitle(tr("Студент и группа"));
-    setModal(true);
-
-    auto *explanation = new QLabel(tr("Протокол начинается с имени студента, группы, даты и "
-                                      "времени работы. Они хранятся до выхода из программы."),
-                                   this);
-    explanation->setObjectName(QStringLiteral("explanation"));
-    explanation->setWordWrap(true);
+    QLabel *explanation =
+            setUpExplainedDialog(*this, "StudentDialog", tr("Студент и группа"),
+                                 tr("Протокол начинается с имени студента, группы, даты и "
+                                    "времени работы. Они хранятся до выхода из программы."),
+                                 360);
     m_name = new QLineEdit(this);
     m_name->setObjectName(QStringLiteral("name"));
     m_name->setAccessibleName(tr("Студент"));
@@ -58,7 +55,6 @@ StudentDialog::StudentDialog(ExerciseSession &session, QWidget *parent)
     layout->addWidget(m_problem);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    explanation->setFixedWidth(360);
     m_problem->setFixedWidth(360);
     m_name->setFocus();
 }

@@ -20,6 +20,7 @@
 
 #include "frame/windows.h"
 #include "model/variant.h"
+#include "widgets/dialog_parts.h"
 #include "widgets/message_boxes.h"
 
 namespace {
@@ -85,16 +86,12 @@ QString answerKeyCsvPath(const QString &pdfPath)
 VariantDialog::VariantDialog(Windows &windows, QWidget *parent)
     : QDialog(parent), m_windows(windows)
 {
-    setObjectName(QStringLiteral("VariantDialog"));
-    setWindowTitle(tr("Вариант задания"));
-    setModal(true);
-
-    auto *explanation = new QLabel(tr("Вариант задаёт код, информационные символы и ошибку. "
-                                      "Один и тот же номер даёт одно и то же задание на любом "
-                                      "компьютере."),
-                                   this);
-    explanation->setObjectName(QStringLiteral("explanation"));
-    explanation->setWordWrap(true);
+    QLabel *explanation =
+            setUpExplainedDialog(*this, "VariantDialog", tr("Вариант задания"),
+                                 tr("Вариант задаёт код, информационные символы и ошибку. "
+                                    "Один и тот же номер даёт одно и то же задание на любом "
+                                    "компьютере."),
+                                 360);
     auto *prompt = new QLabel(
             tr("&Номер варианта (от %1 до %2):").arg(Variant::kFirst).arg(Variant::kLast), this);
     prompt->setObjectName(QStringLiteral("prompt"));
@@ -131,7 +128,6 @@ VariantDialog::VariantDialog(Windows &windows, QWidget *parent)
     layout->addWidget(m_problem);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    explanation->setFixedWidth(360);
     m_problem->setFixedWidth(360);
     offerHelp(*this, windows);
 }
@@ -170,17 +166,12 @@ void VariantDialog::leaveVariant()
 AnswerKeyDialog::AnswerKeyDialog(Windows &windows, QWidget *parent)
     : QDialog(parent), m_windows(windows)
 {
-    setObjectName(QStringLiteral("AnswerKeyDialog"));
-    setWindowTitle(tr("Ключ к вариантам"));
-    setModal(true);
-
-    auto *explanation = new QLabel(tr("Для каждого варианта: код, g(x), слова, ошибка, остаток, "
-                                      "результат, синдромы, таблица Берлекэмпа — Месси, локатор и "
-                                      "исправленное слово. Рядом с PDF записывается CSV того же."),
-                                   this);
-    explanation->setObjectName(QStringLiteral("explanation"));
-    explanation->setWordWrap(true);
-    explanation->setFixedWidth(380);
+    QLabel *explanation =
+            setUpExplainedDialog(*this, "AnswerKeyDialog", tr("Ключ к вариантам"),
+                                 tr("Для каждого варианта: код, g(x), слова, ошибка, остаток, "
+                                    "результат, синдромы, таблица Берлекэмпа — Месси, локатор и "
+                                    "исправленное слово. Рядом с PDF записывается CSV того же."),
+                                 380);
     m_first = new QSpinBox(this);
     m_first->setObjectName(QStringLiteral("first"));
     m_last = new QSpinBox(this);
