@@ -51,6 +51,34 @@ std::optional<RegisterPrediction> nextDecoderPrediction(const DecoderEngine &eng
     return predictionOf(engine, StepKind::Register, [](DecoderEngine &e) { e.step(); });
 }
 
+std::optional<RegisterPrediction> nextCorrectingPrediction(const CorrectingEngine &engine)
+{
+    using Phase = CorrectingEngine::Phase;
+    if (!engine.circuit() || engine.phase() == Phase::Finished)
+        return std::nullopt;
+    const int halfSteps = engine.stepCount();
+    const bool clockNext = engine.pending();
+    const bool correctingNext = halfSteps / 2 + 1 > engine.n();
+    if (!clockNext && !correctingNext)
+        return std::nullopt;
+    CorrectingEngine after = engine;
+    after.step();
+    const CorrectingEngine::HalfStep &half = after.history().back();
+    RegisterPrediction prediction;
+    prediction.halfSteps = halfSteps;
+    if (clockNext) {
+        prediction.kind = StepKind::CorrectingClock;
+        for (int j = 0; j < engine.nk(); ++j) {
+            prediction.before.stages.push_back(engine.stage(j));
+            prediction.expected.stages.push_back(static_cast<int>((half.stages >> j) & 1));
+        }
+    } else {
+        prediction.kind = StepKind::Detector;
+        prediction.expected.output = half.detector;
+    }
+    return prediction;
+}
+
 void PredictionPractice::follow(std::optional<RegisterPrediction> next)
 {
     if (!next) {

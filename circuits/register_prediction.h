@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "circuits/correcting_run.h"
 #include "circuits/decoder_engine.h"
 #include "circuits/encoder_engine.h"
 #include "model/practice_check.h"
@@ -28,6 +29,12 @@ std::optional<RegisterPrediction> nextEncoderPrediction(const EncoderEngine &eng
 // The same for the decoder, whose output is the symbol fed back from the last
 // stage.
 std::optional<RegisterPrediction> nextDecoderPrediction(const DecoderEngine &engine);
+// The same for a correcting circuit, whichever test it has: the register
+// after every clock, which sends nothing to a line (its corrected symbol was
+// shown with the clock's inputs); and, before the first half of a correcting
+// clock, the test's output that half shows, asked as the output of a
+// register of no stages.
+std::optional<RegisterPrediction> nextCorrectingPrediction(const CorrectingEngine &engine);
 
 // The student's prediction of the next half-step of a circuit that changes
 // its register, and how the tries at it went: what is asked, what the student

@@ -572,6 +572,7 @@ void ExerciseSession::followPredictions()
 {
     followPrediction(Run::Encoder);
     followPrediction(Run::Decoder);
+    followPrediction(Run::Correcting);
 }
 
 void ExerciseSession::followPrediction(Run run)
@@ -583,17 +584,37 @@ void ExerciseSession::followPrediction(Run run)
         next = nextEncoderPrediction(m_encoder);
     else if (m_practiceMode && run == Run::Decoder && m_decoderLoaded)
         next = nextDecoderPrediction(m_decoder);
+    else if (m_practiceMode && run == Run::Correcting && meggitt())
+        next = nextCorrectingPrediction(m_meggitt);
     predictionOf(run).follow(std::move(next));
 }
 
 const PredictionPractice &ExerciseSession::prediction(Run run) const
 {
-    return m_predictions[index(run)];
+    return m_predictions[static_cast<std::size_t>(run)];
 }
 
 PredictionPractice &ExerciseSession::predictionOf(Run run)
 {
-    return m_predictions[index(run)];
+    return m_predictions[static_cast<std::size_t>(run)];
+}
+
+bool ExerciseSession::scoresPrediction(Run run) const
+{
+    if (run != Run::Correcting)
+        return true;
+    const auto step = static_cast<std::size_t>(prediction(run).step()->halfSteps);
+    return step >= m_correctingPredictionsEnded.size() || !m_correctingPredictionsEnded[step];
+}
+
+void ExerciseSession::notePredictionEnded(Run run)
+{
+    if (run != Run::Correcting)
+        return;
+    const auto step = static_cast<std::size_t>(prediction(run).step()->halfSteps);
+    if (step >= m_correctingPredictionsEnded.size())
+        m_correctingPredictionsEnded.resize(step + 1, false);
+    m_correctingPredictionsEnded[step] = true;
 }
 
 void ExerciseSession::predictStage(Run run, int stage, int value)
@@ -626,12 +647,16 @@ void ExerciseSession::checkPrediction(Run run)
     if (!prediction.asking())
         return;
     const StepKind kind = prediction.step()->kind;
+    const bool scored = scoresPrediction(run);
     const std::optional<CheckResult> result = prediction.check();
-    recordCheck(kind, result->verdict);
-    if (result->right())
+    if (scored)
+        recordCheck(kind, result->verdict);
+    if (result->right()) {
+        notePredictionEnded(run);
         takePredictedStep(run, kind);
-    else
+    } else {
         emit predictionChanged(run);
+    }
 }
 
 void ExerciseSession::revealPrediction(Run run)
@@ -640,14 +665,18 @@ void ExerciseSession::revealPrediction(Run run)
     if (!prediction.asking())
         return;
     const StepKind kind = prediction.step()->kind;
+    if (scoresPrediction(run))
+        recordReveal(kind);
+    notePredictionEnded(run);
     prediction.reveal();
-    recordReveal(kind);
     takePredictedStep(run, kind);
 }
 
 void ExerciseSession::takePredictedStep(Run run, StepKind kind)
 {
-    if (run == Run::Decoder)
+    if (run == Run::Correcting)
+        stepMeggitt();
+    else if (run == Run::Decoder)
         stepDecoder();
     else if (kind == StepKind::RemainderPush)
         pushRemainder();
@@ -671,6 +700,7 @@ void ExerciseSession::endMeggitt()
         return;
     m_meggittBegun = false;
     m_meggitt = MeggittEngine{};
+    followPrediction(Run::Correcting);
     emit meggittChanged();
 }
 
@@ -687,6 +717,8 @@ void ExerciseSession::beginMeggitt()
         // A word the circuit cannot take (none received yet): no run.
         m_meggitt = MeggittEngine{};
     m_meggittBegun = true;
+    m_correctingPredictionsEnded.clear();
+    followPrediction(Run::Correcting);
     emit meggittChanged();
 }
 
@@ -695,6 +727,7 @@ void ExerciseSession::stepMeggitt()
     if (!meggitt() || m_meggitt.phase() == MeggittEngine::Phase::Finished)
         return;
     m_meggitt.step();
+    followPrediction(Run::Correcting);
     emit meggittChanged();
 }
 
@@ -703,6 +736,7 @@ void ExerciseSession::clockMeggitt()
     if (!meggitt() || m_meggitt.phase() == MeggittEngine::Phase::Finished)
         return;
     m_meggitt.stepClock();
+    followPrediction(Run::Correcting);
     emit meggittChanged();
 }
 
@@ -711,6 +745,7 @@ void ExerciseSession::runMeggittToEnd()
     if (!meggitt() || m_meggitt.phase() == MeggittEngine::Phase::Finished)
         return;
     m_meggitt.runToEnd();
+    followPrediction(Run::Correcting);
     emit meggittChanged();
 }
 
@@ -718,5 +753,6 @@ void ExerciseSession::stepMeggittBack()
 {
     if (!meggitt() || !m_meggitt.stepBack())
         return;
+    followPrediction(Run::Correcting);
     emit meggittChanged();
 }

@@ -231,8 +231,9 @@ public:
     // Each circuit's run performs a long division, kept here with the run. In
     // practice the step of the run's next clock is asked before the circuit
     // makes it; the student answers it in a protocol, whether or not one is
-    // open as the circuit goes on.
-    enum class Run { Encoder, Decoder };
+    // open as the circuit goes on. The correcting circuit divides too, but its
+    // practice asks only its register and its test (prediction(Run::Correcting)).
+    enum class Run { Encoder, Decoder, Correcting };
     Q_ENUM(Run)
     const LongDivision &division(Run run) const { return m_divisions[index(run)]; }
     const DivisionPractice &divisionPractice(Run run) const
@@ -249,6 +250,7 @@ signals:
     void divisionPracticeChanged(ExerciseSession::Run run);
 
 private:
+    // The divisions' index: the encoder's and the decoder's.
     static std::size_t index(Run run) { return run == Run::Encoder ? 0 : 1; }
     void followRunsForDivisionPractice();
     void followDivision(Run run, bool runStarted);
@@ -286,7 +288,14 @@ private:
     PredictionPractice &predictionOf(Run run);
     // Takes the half-step the prediction was about.
     void takePredictedStep(Run run, StepKind kind);
-    std::array<PredictionPractice, 2> m_predictions;
+    // Whether a check or an answer of the step asked goes into the score: a
+    // step counts once, however often a step back asks it again.
+    bool scoresPrediction(Run run) const;
+    void notePredictionEnded(Run run);
+    std::array<PredictionPractice, 3> m_predictions;
+    // The correcting run's half-steps whose prediction ended, by the run's
+    // half-steps before them.
+    std::vector<bool> m_correctingPredictionsEnded;
     bool m_decoderLoaded = false; // the decoder's last start took the word
 
 public:
@@ -306,7 +315,9 @@ public:
     }
     // The command that opens the circuit: a run of this exercise's received
     // word from its start, or the one under way kept. The circuit of a code
-    // is built once and kept for the next run on it.
+    // is built once and kept for the next run on it. In practice each press
+    // is predicted as prediction(Run::Correcting) asks, and a step taken back
+    // is asked again but counted once.
     void beginMeggitt();
     void stepMeggitt(); // "Шаг >>"
     void clockMeggitt(); // "Такт"

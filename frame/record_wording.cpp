@@ -156,6 +156,10 @@ const char *russian(LabText text)
         return QT_TRANSLATE_NOOP("RecordWording", "Позиции ошибок");
     case LabText::CorrectedWordSteps:
         return QT_TRANSLATE_NOOP("RecordWording", "Исправленное слово");
+    case LabText::CorrectingClockSteps:
+        return QT_TRANSLATE_NOOP("RecordWording", "Такты регистра синдрома");
+    case LabText::DetectorSteps:
+        return QT_TRANSLATE_NOOP("RecordWording", "Выход детектора");
     }
     return "";
 }

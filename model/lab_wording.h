@@ -93,6 +93,8 @@ enum class LabText {
     LocatorRootSteps,
     ErrorPositionSteps,
     CorrectedWordSteps,
+    CorrectingClockSteps,
+    DetectorSteps,
 };
 
 // Puts one of those texts into the language the student reads.

@@ -12,7 +12,8 @@ namespace {
 constexpr std::array<StepKind, kStepKinds> kKinds{
     StepKind::Register,       StepKind::RemainderPush,   StepKind::Division,
     StepKind::Syndromes,      StepKind::BerlekampMassey, StepKind::Roots,
-    StepKind::ErrorPositions, StepKind::CorrectedWord,
+    StepKind::ErrorPositions, StepKind::CorrectedWord,   StepKind::CorrectingClock,
+    StepKind::Detector,
 };
 
 std::vector<std::string> tallyCells(const std::string &name, const StepTally &tally)
@@ -86,6 +87,10 @@ LabText labText(StepKind kind)
         return LabText::ErrorPositionSteps;
     case StepKind::CorrectedWord:
         return LabText::CorrectedWordSteps;
+    case StepKind::CorrectingClock:
+        return LabText::CorrectingClockSteps;
+    case StepKind::Detector:
+        return LabText::DetectorSteps;
     }
     return LabText::RegisterSteps;
 }

@@ -20,8 +20,10 @@ enum class StepKind {
     Roots,
     ErrorPositions,
     CorrectedWord,
+    CorrectingClock, // a clock of a correcting circuit's syndrome register
+    Detector, // the output of a correcting circuit's test as a symbol leaves
 };
-inline constexpr int kStepKinds = 8;
+inline constexpr int kStepKinds = 10;
 
 // How the predictions of one kind went. Every step ends either right (at the
 // first try, or after wrong tries) or with its answer revealed; each wrong

@@ -9,9 +9,13 @@
 #include <QTest>
 
 #include "frame/exercise_session.h"
+#include "oracle/bounded_distance.h"
 #include "oracle/gf2.h"
+#include "support/catalogue_codes.h"
 #include "support/session_setup.h"
 #include "support/session_signals.h"
+
+Q_DECLARE_METATYPE(StepTally)
 
 namespace {
 
@@ -51,6 +55,51 @@ RegisterState encoderAfter(int clocks)
     return state;
 }
 
+constexpr auto kCorrecting = ExerciseSession::Run::Correcting;
+
+// A catalogue code's exercise with the word sent and the flips (from 1) made
+// in it, and the correcting circuit begun on it.
+void beginCorrecting(ExerciseSession &session, const CatalogueCode &code, const QList<int> &flips)
+{
+    prepareExercise(session, [&](Exercise &exercise) {
+        exercise.code = codeStateOf(code);
+        exercise.info = std::string(static_cast<std::size_t>(code.k()), '0');
+        exercise.info[0] = '1';
+        exercise.sent = gf2::encode(exercise.info, code.g);
+        exercise.received = exercise.sent;
+        for (int flip : flips)
+            exercise.received[static_cast<std::size_t>(flip - 1)] ^= 1;
+    });
+    session.beginMeggitt();
+}
+
+std::vector<int> stagesOf(const std::string &stages)
+{
+    std::vector<int> values;
+    for (char stage : stages)
+        values.push_back(stage == '1' ? 1 : 0);
+    return values;
+}
+
+// The Meggitt decoder's register of a cyclic code after `clocks` clocks, for
+// a received word within t of the code word `decoded`. Loading, it holds
+// x^(n-k) times the symbols in so far, mod g. Correcting, the detector adds
+// x^(n-k) as it puts a symbol right, and x^n = 1 mod g: after j clocks it
+// holds x^(n-k+j) times the received word with the first j corrections made.
+std::vector<int> correctingRegisterAfter(int clocks, const std::string &g,
+                                         const std::string &received, const std::string &decoded)
+{
+    const int n = static_cast<int>(received.size());
+    const std::string checks(g.size() - 1, '0');
+    if (clocks <= n)
+        return stagesOf(gf2::remainderStages(received.substr(0, clocks) + checks, g));
+    const int j = clocks - n;
+    std::string word = received;
+    for (int q = 0; q < j; ++q)
+        word[static_cast<std::size_t>(q)] = decoded[static_cast<std::size_t>(q)];
+    return stagesOf(gf2::remainderStages(word + checks + std::string(j, '0'), g));
+}
+
 } // namespace
 
 class TestSessionPrediction : public QObject
@@ -61,6 +110,10 @@ private slots:
     void encoderActions_data();
     void encoderActions();
     void decoderClockChecked();
+    void correctingRunAsksEveryClock_data();
+    void correctingRunAsksEveryClock();
+    void correctingStepCountsOnce_data();
+    void correctingStepCountsOnce();
 };
 
 void TestSessionPrediction::encoderActions_data()
@@ -216,6 +269,132 @@ void TestSessionPrediction::decoderClockChecked()
     QCOMPARE(session.decoder().history().size(), std::size_t(2));
     QCOMPARE(session.score().total().firstTry, 1);
     QVERIFY(!session.prediction(ExerciseSession::Run::Encoder).asking());
+}
+
+// A whole run of the correcting circuit predicted right: the input half of a
+// loading clock asks nothing; each clock asks the register after it, and the
+// first half of each correcting clock the detector's output. The answers are
+// the oracle's: the register from the tests' own division, the detector from
+// their bounded-distance decoder.
+void TestSessionPrediction::correctingRunAsksEveryClock_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QList<int>>("flips");
+    QTest::newRow("(7, 4), one error") << "m3 t1" << QList<int>{ 6 };
+    QTest::newRow("(15, 7), two errors") << "m4 t2" << QList<int>{ 1, 12 };
+    QTest::newRow("(15, 5), three errors") << "m4 t3" << QList<int>{ 2, 3, 15 };
+    QTest::newRow("(15, 11), no error") << "m4 t1" << QList<int>{};
+}
+
+void TestSessionPrediction::correctingRunAsksEveryClock()
+{
+    QFETCH(QString, code);
+    QFETCH(QList<int>, flips);
+    const CatalogueCode &catalogue = catalogueCode(code.toStdString());
+    ExerciseSession session;
+    session.setPracticeMode(true);
+    beginCorrecting(session, catalogue, flips);
+    const std::string received = session.exercise().received;
+    const std::string decoded =
+            *gf2::BoundedDistanceDecoder(catalogue.g, catalogue.n(), catalogue.t).decode(received);
+    const int n = catalogue.n();
+    const PredictionPractice &prediction = session.prediction(kCorrecting);
+    std::string detectorSaid;
+    while (session.meggitt()->phase() != MeggittEngine::Phase::Finished) {
+        const int halfSteps = session.meggitt()->stepCount();
+        const int clock = halfSteps / 2 + 1;
+        if (halfSteps % 2 == 0 && clock <= n) {
+            QVERIFY2(!prediction.asking(), qPrintable(QStringLiteral("half-step %1").arg(halfSteps)));
+            session.stepMeggitt();
+            continue;
+        }
+        QVERIFY(prediction.asking());
+        const RegisterPrediction &step = *prediction.step();
+        QCOMPARE(step.halfSteps, halfSteps);
+        if (halfSteps % 2 == 0) {
+            const int position = clock - n - 1;
+            QCOMPARE(step.kind, StepKind::Detector);
+            QVERIFY(step.expected.stages.empty());
+            QCOMPARE(step.expected.output, decoded[position] != received[position] ? 1 : 0);
+            session.predictOutput(kCorrecting, step.expected.output);
+            detectorSaid += static_cast<char>('0' + step.expected.output);
+        } else {
+            QCOMPARE(step.kind, StepKind::CorrectingClock);
+            QCOMPARE(step.expected.output, kNoSymbol);
+            QCOMPARE(step.expected.stages,
+                     correctingRegisterAfter(clock, catalogue.g, received, decoded));
+            QCOMPARE(prediction.predicted().stages, step.before.stages);
+            for (int j = 0; j < catalogue.nk(); ++j)
+                session.predictStage(kCorrecting, j, step.expected.stages[static_cast<std::size_t>(j)]);
+        }
+        session.checkPrediction(kCorrecting);
+        QCOMPARE(session.meggitt()->stepCount(), halfSteps + 1);
+    }
+    QVERIFY(!prediction.asking());
+    QCOMPARE(session.meggitt()->outputWord(), decoded);
+    QCOMPARE(session.score().tally(StepKind::CorrectingClock), (StepTally{ 2 * n, 2 * n, 0, 0 }));
+    QCOMPARE(session.score().tally(StepKind::Detector), (StepTally{ n, n, 0, 0 }));
+}
+
+// A step taken back is asked again from the register as it stands, but its
+// score is what its first asking made of it. Steps: "in" an unasked input
+// half, "right", "wrong" and "reveal" at the step asked, "back" a half-step
+// taken back; the run starts with one symbol in.
+void TestSessionPrediction::correctingStepCountsOnce_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<StepTally>("clocks");
+    QTest::addColumn<int>("halfSteps");
+    QTest::newRow("right, taken back, right again")
+            << "right back right" << StepTally{ 1, 1, 0, 0 } << 2;
+    QTest::newRow("right, taken back, wrong then right")
+            << "right back wrong right" << StepTally{ 1, 1, 0, 0 } << 2;
+    QTest::newRow("wrong then right, taken back, right")
+            << "wrong right back right" << StepTally{ 1, 0, 1, 0 } << 2;
+    QTest::newRow("revealed, taken back, right")
+            << "reveal back reveal" << StepTally{ 1, 0, 0, 1 } << 2;
+    QTest::newRow("two clocks back, both again")
+            << "right in right back back back right in right" << StepTally{ 2, 2, 0, 0 } << 4;
+    QTest::newRow("a later step still counts")
+            << "right back right in wrong right" << StepTally{ 2, 1, 1, 0 } << 4;
+}
+
+void TestSessionPrediction::correctingStepCountsOnce()
+{
+    QFETCH(QString, script);
+    QFETCH(StepTally, clocks);
+    QFETCH(int, halfSteps);
+    ExerciseSession session;
+    session.setPracticeMode(true);
+    beginCorrecting(session, catalogueCode("m3 t1"), { 3 });
+    session.stepMeggitt();
+    const PredictionPractice &prediction = session.prediction(kCorrecting);
+    for (const QString &action : script.split(QLatin1Char(' '))) {
+        if (action == QLatin1String("in")) {
+            QVERIFY(!prediction.asking());
+            session.stepMeggitt();
+        } else if (action == QLatin1String("back")) {
+            session.stepMeggittBack();
+        } else if (action == QLatin1String("reveal")) {
+            session.revealPrediction(kCorrecting);
+        } else {
+            QVERIFY(prediction.asking());
+            const std::vector<int> expected = prediction.step()->expected.stages;
+            for (int j = 0; j < 3; ++j) {
+                const int value = expected[static_cast<std::size_t>(j)];
+                session.predictStage(kCorrecting, j,
+                                     action == QLatin1String("wrong") && j == 1 ? 1 - value : value);
+            }
+            session.checkPrediction(kCorrecting);
+        }
+    }
+    QCOMPARE(session.score().tally(StepKind::CorrectingClock), clocks);
+    QCOMPARE(session.meggitt()->stepCount(), halfSteps);
+    // A new run counts its steps afresh.
+    beginCorrecting(session, catalogueCode("m3 t1"), { 3 });
+    session.stepMeggitt();
+    session.revealPrediction(kCorrecting);
+    QCOMPARE(session.score().tally(StepKind::CorrectingClock), (StepTally{ 1, 0, 0, 1 }));
 }
 
 QTEST_GUILESS_MAIN(TestSessionPrediction)
