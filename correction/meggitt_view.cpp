@@ -16,6 +16,9 @@
 namespace {
 
 const QColor kMarkedCell(255, 236, 150);
+// A stage that a check of the student's prediction found wrong.
+const QColor kWrongCell(255, 210, 210);
+const QColor kWrongText(200, 0, 0);
 
 QString symbolText(int symbol)
 {
@@ -220,6 +223,47 @@ void MeggittView::show(const MeggittCircuit *circuit, const MeggittEngine *run)
     update();
 }
 
+void MeggittView::showPrediction(Prediction prediction)
+{
+    if (prediction == m_prediction)
+        return;
+    m_prediction = std::move(prediction);
+    nameParts();
+    update();
+}
+
+int MeggittView::stageAt(QPoint at) const
+{
+    for (int j = 0; j < m_picture.nk; ++j)
+        if (QRect(stageLeft(j), m_registerY, m_stageWidth, m_stageWidth).contains(at))
+            return j;
+    return -1;
+}
+
+int MeggittView::shownStage(int j) const
+{
+    const auto stage = static_cast<std::size_t>(j);
+    return stage < m_prediction.stages.size() ? m_prediction.stages[stage] : m_picture.stages[stage];
+}
+
+bool MeggittView::stageWrong(int j) const
+{
+    const auto stage = static_cast<std::size_t>(j);
+    return stage < m_prediction.wrong.size() && m_prediction.wrong[stage];
+}
+
+void MeggittView::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void MeggittView::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    update();
+}
+
 void MeggittView::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
@@ -294,13 +338,18 @@ void MeggittView::nameParts()
         m_parts.push_back(
                 { QRect(2 * m_unit, m_inputBusY - m_unit, m_registerLeft - 3 * m_unit, 2 * m_unit),
                   tr("Умножитель на ρ(x)") });
-    for (int j = 0; j < p.nk; ++j)
-        m_parts.push_back(
-                { QRect(stageLeft(j), m_registerY, box, box),
-                  tr("Ячейка регистра %1: %2").arg(j).arg(p.stages[static_cast<std::size_t>(j)]) });
+    for (int j = 0; j < p.nk; ++j) {
+        QString name = tr("Ячейка регистра %1: %2").arg(j).arg(shownStage(j));
+        if (stageWrong(j))
+            name += tr(", неверно");
+        m_parts.push_back({ QRect(stageLeft(j), m_registerY, box, box), name });
+    }
+    QString detector = tr("Детектор ошибок: %1").arg(value(p.detector));
+    if (m_prediction.detectorAsked)
+        detector += m_prediction.detectorWrong ? tr(", предсказан неверно") : tr(", предсказывается");
     m_parts.push_back({ QRect(stageLeft(0), m_detectorY, stageLeft(p.nk - 1) + box - stageLeft(0),
                               2 * fontMetrics().height() + 8),
-                        tr("Детектор ошибок: %1").arg(value(p.detector)) });
+                        detector });
     const QString sum = p.outgoing == kNoSymbol
             ? none
             : QStringLiteral("%1 + %2 = %3").arg(p.outgoing).arg(p.detector).arg(p.corrected);
@@ -409,13 +458,21 @@ void MeggittView::paintEvent(QPaintEvent *)
         if (feedbackTap)
             dot(painter, QPoint(centre.x(), m_feedbackY));
         const QRect stage(left, m_registerY, box, box);
+        const bool wrong = stageWrong(j);
+        if (wrong)
+            painter.fillRect(stage, kWrongCell);
         painter.drawRect(stage.adjusted(0, 0, -1, -1));
         QFont bold = painter.font();
         bold.setBold(true);
         painter.save();
         painter.setFont(bold);
-        painter.drawText(stage, Qt::AlignCenter,
-                         QString::number(p.stages[static_cast<std::size_t>(j)]));
+        if (wrong)
+            painter.setPen(kWrongText);
+        painter.drawText(stage, Qt::AlignCenter, QString::number(shownStage(j)));
+        if (j == m_prediction.cursor && hasFocus()) {
+            painter.setPen(QPen(ink, 1, Qt::DotLine));
+            painter.drawRect(stage.adjusted(2, 2, -3, -3));
+        }
         painter.restore();
         // Every stage is wired to the detector.
         arrow(painter, QPoint(left + box / 2, m_registerY + box),
@@ -436,6 +493,8 @@ void MeggittView::paintEvent(QPaintEvent *)
     // The detector, its output to the output adder and back to the high end.
     const QRect detector(stageLeft(0), m_detectorY, stageLeft(p.nk - 1) + box - stageLeft(0),
                          detectorHeight);
+    if (m_prediction.detectorAsked)
+        painter.fillRect(detector, m_prediction.detectorWrong ? kWrongCell : kMarkedCell);
     painter.drawRect(detector.adjusted(0, 0, -1, -1));
     painter.drawText(detector, Qt::AlignCenter, tr("детектор\nошибок"));
     line(painter, QPoint(detector.right() + 1, detectorMid), QPoint(m_outputX, detectorMid));

@@ -30,6 +30,24 @@ public:
     // again at each call and nothing of them is kept beyond the drawing.
     void show(const MeggittCircuit *circuit, const MeggittEngine *run);
 
+    // The register as the student predicts it in practice, drawn over the
+    // run's: its stages (none: the run's own), those the last check found
+    // wrong, and the stage under the keyboard's frame (-1 for none); and
+    // whether the detector's output is what is asked, and found wrong.
+    struct Prediction
+    {
+        std::vector<int> stages;
+        std::vector<bool> wrong;
+        int cursor = -1;
+        bool detectorAsked = false;
+        bool detectorWrong = false;
+
+        bool operator==(const Prediction &) const = default;
+    };
+    void showPrediction(Prediction prediction);
+    // The stage whose cell holds the point, or -1.
+    int stageAt(QPoint at) const;
+
     struct Part
     {
         QRect rect; // in the view's coordinates
@@ -44,6 +62,8 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     // What the drawing needs, read from the circuit and the run at show().
@@ -67,8 +87,12 @@ private:
     void nameParts();
     int stageLeft(int j) const;
     int adderCentre(int j) const;
+    // The stage's value as drawn: the prediction's where there is one.
+    int shownStage(int j) const;
+    bool stageWrong(int j) const;
 
     Picture m_picture;
+    Prediction m_prediction;
     std::vector<Part> m_parts;
     // Measures from the font, so that the digits fit at any text scale.
     int m_unit = 10;

@@ -15,8 +15,10 @@
 #include <QVBoxLayout>
 
 #include "circuits/meggitt_engine.h"
+#include "correction/correcting_practice.h"
 #include "correction/meggitt_view.h"
 #include "correction/word_strip.h"
+#include "frame/practice_toggle.h"
 #include "frame/window_offers.h"
 #include "frame/windows.h"
 #include "model/generator_entry.h"
@@ -125,6 +127,9 @@ MeggittWindow::MeggittWindow(Windows &windows)
     m_pastEnd->setWordWrap(true);
     circuit->addWidget(m_pastEnd);
     main->addWidget(m_circuitPart);
+    ExerciseSession &session = windows.session();
+    m_practice = new CorrectingPractice(session, *m_view, this);
+    main->addWidget(m_practice);
     main->addStretch(1);
 
     auto *buttons = new QHBoxLayout;
@@ -171,8 +176,13 @@ MeggittWindow::MeggittWindow(Windows &windows)
     columns->addWidget(m_tableColumn);
     m_tableColumn->hide();
 
-    ExerciseSession &session = windows.session();
-    connect(m_stepButton, &QPushButton::clicked, this, [&session] { session.stepMeggitt(); });
+    // In practice "Шаг >>" first checks what the student predicted of it.
+    connect(m_stepButton, &QPushButton::clicked, this, [this, &session] {
+        if (m_practice->asking())
+            m_practice->check();
+        else
+            session.stepMeggitt();
+    });
     connect(m_clockButton, &QPushButton::clicked, this, [&session] { session.clockMeggitt(); });
     connect(m_runButton, &QPushButton::clicked, this, [&session] { session.runMeggittToEnd(); });
     connect(m_tableButton, &QPushButton::clicked, this, &MeggittWindow::toggleDetectorTable);
@@ -183,11 +193,13 @@ MeggittWindow::MeggittWindow(Windows &windows)
     m_backCommand->setObjectName(QStringLiteral("StepBackAction"));
     m_backCommand->setShortcuts({ QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::Key_Backspace) });
     connect(m_backCommand, &QAction::triggered, this, [&session] { session.stepMeggittBack(); });
+    makePracticeToggle(session, addCommand(tr("Самопроверка"), practiceKey()));
     // Beside the circuit: its clock table, as the other circuits have theirs.
     offerWindow(windows, *this, WindowRole::MeggittProtocol, QStringLiteral("OpenProtocol"),
                 tr("Протокол: такты"), QKeySequence(Qt::Key_F7));
     setFirstFocus(m_stepButton);
     connect(&session, &ExerciseSession::meggittChanged, this, &MeggittWindow::showRun);
+    connect(&session, &ExerciseSession::practiceModeChanged, this, &MeggittWindow::showRun);
     showRun();
 }
 
@@ -226,9 +238,12 @@ void MeggittWindow::showRun()
         fillDetectorTable(circuit);
     if (m_tableOf == tableOf(circuit))
         markFired(*run);
+    // In practice every half-step is predicted, so whole clocks are not taken.
     const bool over = run->phase() == MeggittEngine::Phase::Finished;
-    for (QPushButton *button : { m_stepButton, m_clockButton, m_runButton })
-        button->setEnabled(!over);
+    const bool practice = session.practiceMode();
+    m_stepButton->setEnabled(!over);
+    m_clockButton->setEnabled(!over && !practice);
+    m_runButton->setEnabled(!over && !practice);
     m_backCommand->setEnabled(run->stepCount() > 0);
 }
 

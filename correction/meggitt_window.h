@@ -9,6 +9,7 @@
 
 #include "widgets/form.h"
 
+class CorrectingPractice;
 class Label;
 class MeggittCircuit;
 class MeggittEngine;
@@ -78,6 +79,7 @@ private:
     QPushButton *m_tableButton = nullptr;
     QPushButton *m_closeButton = nullptr;
     QAction *m_backCommand = nullptr;
+    CorrectingPractice *m_practice = nullptr;
     QWidget *m_tableColumn = nullptr;
     QLineEdit *m_search = nullptr;
     QTableWidget *m_detectorTable = nullptr;

@@ -855,6 +855,93 @@
     </message>
 </context>
 <context>
+    <name>CorrectingPractice</name>
+    <message>
+        <source>Выход детектора на этом такте: 0 или 1 (клавиша D)</source>
+        <translation>The detector&apos;s output at this clock: 0 or 1 (key D)</translation>
+    </message>
+    <message>
+        <source>Проверить</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Сравнить предсказание с тем, что даст шаг (Enter)</source>
+        <translation>Compare the prediction with what the step gives (Enter)</translation>
+    </message>
+    <message>
+        <source>Показать ответ</source>
+        <translation>Show the answer</translation>
+    </message>
+    <message>
+        <source>Выполнить шаг и показать, что получилось</source>
+        <translation>Take the step and show what it gives</translation>
+    </message>
+    <message>
+        <source>Верно. </source>
+        <translation>Right. </translation>
+    </message>
+    <message>
+        <source>Ответ показан. </source>
+        <translation>Answer shown. </translation>
+    </message>
+    <message>
+        <source>Все такты сделаны: предсказывать больше нечего</source>
+        <translation>All clocks are done: nothing more to predict</translation>
+    </message>
+    <message>
+        <source>Следующее нажатие подаёт символ на вход: предсказывать нечего</source>
+        <translation>The next press puts a symbol at the input: nothing to predict</translation>
+    </message>
+    <message>
+        <source>Задайте выход детектора: кнопка «Детектор» или клавиша D</source>
+        <translation>Set the detector&apos;s output: the “Detector” button or the D key</translation>
+    </message>
+    <message>
+        <source>ячейки %1</source>
+        <translation>cells %1</translation>
+    </message>
+    <message>
+        <source>ячеек: %1</source>
+        <translation>%1 cells</translation>
+    </message>
+    <message>
+        <source>выход детектора</source>
+        <translation>the detector&apos;s output</translation>
+    </message>
+    <message>
+        <source>Неверно: %1. Исправьте и проверьте снова или покажите ответ</source>
+        <translation>Wrong: %1. Correct it and check again, or show the answer</translation>
+    </message>
+    <message>
+        <source>Что покажет детектор, когда символ выйдет из буфера: 0 или 1?</source>
+        <translation>What will the detector show as the symbol leaves the buffer: 0 or 1?</translation>
+    </message>
+    <message>
+        <source>Задайте ячейки регистра после такта</source>
+        <translation>Set the register&apos;s cells after the clock</translation>
+    </message>
+    <message>
+        <source>Детектор: %1 ✗</source>
+        <translation>Detector: %1 ✗</translation>
+    </message>
+    <message>
+        <source>Детектор: %1</source>
+        <translation>Detector: %1</translation>
+    </message>
+    <message>
+        <source>Выход детектора: %1, неверно</source>
+        <translation>Detector output: %1, wrong</translation>
+    </message>
+    <message>
+        <source>Выход детектора: %1</source>
+        <translation>Detector output: %1</translation>
+    </message>
+    <message>
+        <source>Сразу верно: %1 из %2</source>
+        <translation>Right at once: %1 of %2</translation>
+    </message>
+</context>
+<context>
     <name>CorrectionWindow</name>
     <message>
         <source>Степень σ(x) равна %1, больше t = %2: ошибок больше, чем код исправляет</source>
@@ -1836,6 +1923,18 @@ past the end of the word</translation>
         <translation>error
 detector</translation>
     </message>
+    <message>
+        <source>, неверно</source>
+        <translation>, wrong</translation>
+    </message>
+    <message>
+        <source>, предсказан неверно</source>
+        <translation>, predicted wrong</translation>
+    </message>
+    <message>
+        <source>, предсказывается</source>
+        <translation>, being predicted</translation>
+    </message>
 </context>
 <context>
     <name>MeggittWindow</name>
@@ -2010,6 +2109,10 @@ detector</translation>
     <message>
         <source>Протокол: такты</source>
         <translation>Protocol: clocks</translation>
+    </message>
+    <message>
+        <source>Самопроверка</source>
+        <translation>Practice</translation>
     </message>
 </context>
 <context>
@@ -2886,6 +2989,14 @@ detector</translation>
     <message>
         <source>Позиции ошибок</source>
         <translation>Error positions</translation>
+    </message>
+    <message>
+        <source>Такты регистра синдрома</source>
+        <translation>Syndrome register clocks</translation>
+    </message>
+    <message>
+        <source>Выход детектора</source>
+        <translation>Detector output</translation>
     </message>
 </context>
 <context>

@@ -17,12 +17,14 @@
 #include <QtTest>
 
 #include "circuits/meggitt_engine.h"
+#include "correction/correcting_practice.h"
 #include "correction/meggitt_protocol.h"
 #include "correction/meggitt_view.h"
 #include "correction/meggitt_window.h"
 #include "correction/word_strip.h"
 #include "decoder/decoder_test_support.h"
 #include "oracle/bounded_distance.h"
+#include "oracle/gf2.h"
 #include "support/catalogue_codes.h"
 #include "support/session_setup.h"
 #include "widgets/controls.h"
@@ -187,6 +189,52 @@ int differencesOf(const std::string &a, const std::string &b)
     return count;
 }
 
+// The part of the drawing assistive technology reads whose name begins so.
+const MeggittView::Part *partNamed(MeggittWindow *window, const QString &start)
+{
+    for (const MeggittView::Part &part : window->findChild<MeggittView *>()->parts())
+        if (part.name.startsWith(start))
+            return &part;
+    return nullptr;
+}
+
+// The register's cells as the drawing names them, stage 0 first: "0", "1",
+// with a "!" after a cell marked wrong.
+QString cellsShown(MeggittWindow *window, int nk)
+{
+    QString cells;
+    for (int j = 0; j < nk; ++j) {
+        const MeggittView::Part *part =
+                partNamed(window, QStringLiteral("Ячейка регистра %1:").arg(j));
+        if (!part)
+            return QStringLiteral("no stage %1").arg(j);
+        cells += part->name.section(QStringLiteral(": "), 1).left(1);
+        if (part->name.endsWith(QStringLiteral(", неверно")))
+            cells += u'!';
+    }
+    return cells;
+}
+
+void clickStage(MeggittWindow *window, int stage)
+{
+    auto *view = window->findChild<MeggittView *>();
+    const MeggittView::Part *part =
+            partNamed(window, QStringLiteral("Ячейка регистра %1:").arg(stage));
+    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, part->rect.center());
+}
+
+// The prediction typed on the drawing: the stages from stage 0, or the
+// detector's output, then Enter.
+void typeOnDrawing(MeggittWindow *window, const QString &digits)
+{
+    auto *view = window->findChild<MeggittView *>();
+    view->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(view, Qt::Key_Home);
+    for (QChar digit : digits)
+        QTest::keyClick(view, digit == u'1' ? Qt::Key_1 : Qt::Key_0);
+    QTest::keyClick(view, Qt::Key_Return);
+}
+
 } // namespace
 
 class TestMeggittWindow : public QObject
@@ -205,6 +253,7 @@ private slots:
     void halfStepsAndClocks();
     void stepBackRestoresEveryPress();
     void detectorTable();
+    void practiceByClicksAndKeys();
     void codeThatCorrectsNothing();
     void closesWithItsExercise_data();
     void closesWithItsExercise();
@@ -558,6 +607,118 @@ void TestMeggittWindow::detectorTable()
     // Taken back, the pattern is no longer marked.
     QTest::keyClick(window, Qt::Key_Backspace);
     QVERIFY(!table->item(half->pattern, 0)->font().bold());
+}
+
+// Practice, as a student works it: F6 turns it on, and "Такт" and "До конца"
+// wait while every half-step is asked. A wrong register is marked cell by
+// cell and put right by clicks; the detector's output is set by keys, and its
+// answer shown takes the half-step. Taken back, a step is asked again and
+// counted once. The answers are the oracle's.
+void TestMeggittWindow::practiceByClicksAndKeys()
+{
+    ProgramWindows windows;
+    const CatalogueCode &code = catalogueCode("m3 t1");
+    DecoderWindow *decoder = decodedWithFlips(windows, code, { 2 });
+    QTest::keyClick(decoder, Qt::Key_M, Qt::ControlModifier);
+    gui::settle();
+    MeggittWindow *window = meggittWindow(windows);
+    auto *strip = window->findChild<CorrectingPractice *>();
+    QVERIFY(strip && !strip->isVisible());
+    const std::string received = windows.session().exercise().received;
+    const std::string decoded = *gf2::BoundedDistanceDecoder(code.g, 7, 1).decode(received);
+    const auto registerAfter = [&](int clocks) {
+        return QString::fromStdString(gf2::remainderStages(received.substr(0, clocks) + "000", code.g));
+    };
+    const auto status = [window] { return gui::text(window, "PracticeStatus"); };
+
+    QTest::keyClick(window, Qt::Key_F6);
+    QVERIFY(windows.session().practiceMode());
+    QVERIFY(strip->isVisible());
+    QVERIFY(!gui::button(window, "ClockButton")->isEnabled());
+    QVERIFY(!gui::button(window, "RunButton")->isEnabled());
+    QCOMPARE(status(), QStringLiteral("Следующее нажатие подаёт символ на вход: предсказывать нечего"));
+    QVERIFY(!gui::button(window, "PracticeCheck")->isEnabled());
+
+    // The first clock: checked as the register stands, then mended cell by cell.
+    QPushButton *step = gui::button(window, "StepButton");
+    gui::click(step);
+    QCOMPARE(status(), QStringLiteral("Задайте ячейки регистра после такта"));
+    QVERIFY(!gui::button(window, "PracticeOutput")->isEnabled());
+    const QString first = registerAfter(1);
+    QCOMPARE(first, QStringLiteral("110")); // x^3 mod g, the fixture's first symbol a 1
+    gui::click(step);
+    QCOMPARE(windows.session().meggitt()->stepCount(), 1);
+    QCOMPARE(
+            status(),
+            QStringLiteral("Неверно: ячейки 0, 1. Исправьте и проверьте снова или покажите ответ"));
+    QCOMPARE(cellsShown(window, 3), QStringLiteral("0!0!0"));
+    clickStage(window, 0);
+    QCOMPARE(cellsShown(window, 3), QStringLiteral("10!0"));
+    gui::click(window, "PracticeCheck");
+    QCOMPARE(status(),
+             QStringLiteral("Неверно: ячейки 1. Исправьте и проверьте снова или покажите ответ"));
+    clickStage(window, 1);
+    gui::click(step);
+    QCOMPARE(windows.session().meggitt()->stepCount(), 2);
+    QCOMPARE(
+            status(),
+            QStringLiteral("Верно. Следующее нажатие подаёт символ на вход: предсказывать нечего"));
+    QCOMPARE(cellsShown(window, 3), first);
+
+    // The other six clocks of the loading typed right.
+    for (int clock = 2; clock <= 7; ++clock) {
+        gui::click(step);
+        typeOnDrawing(window, registerAfter(clock));
+        QCOMPARE(windows.session().meggitt()->clockCount(), clock);
+    }
+    // The first correcting clock asks the detector before its first half:
+    // unset, then wrong by a key, then its answer shown.
+    QCOMPARE(
+            status(),
+            QStringLiteral("Верно. Что покажет детектор, когда символ выйдет из буфера: 0 или 1?"));
+    QVERIFY(partNamed(window, QStringLiteral("Детектор ошибок"))
+                    ->name.endsWith(QStringLiteral("предсказывается")));
+    QCOMPARE(gui::button(window, "PracticeOutput")->text(), QStringLiteral("Детектор: ?"));
+    gui::click(step);
+    QCOMPARE(status(), QStringLiteral("Задайте выход детектора: кнопка «Детектор» или клавиша D"));
+    QCOMPARE(windows.session().meggitt()->stepCount(), 14);
+    const int fires = decoded[0] != received[0] ? 1 : 0;
+    typeOnDrawing(window, QString::number(1 - fires));
+    QCOMPARE(status(),
+             QStringLiteral(
+                     "Неверно: выход детектора. Исправьте и проверьте снова или покажите ответ"));
+    QCOMPARE(gui::button(window, "PracticeOutput")->text(),
+             QStringLiteral("Детектор: %1 ✗").arg(1 - fires));
+    gui::click(window, "PracticeReveal");
+    QCOMPARE(windows.session().meggitt()->current()->detector, fires);
+    QVERIFY(status().startsWith(
+            QStringLiteral("Ответ показан. Задайте ячейки регистра после такта")));
+    QCOMPARE(gui::text(window, "PracticeScore"), QStringLiteral("Сразу верно: 6 из 8"));
+
+    // Taken back, the detector is asked again; set by its button, it is
+    // right but counts no more.
+    QTest::keyClick(window, Qt::Key_Backspace);
+    QCOMPARE(windows.session().meggitt()->stepCount(), 14);
+    QCOMPARE(gui::button(window, "PracticeOutput")->text(), QStringLiteral("Детектор: ?"));
+    // Unset, then 1, 0, 1, ...
+    for (int press = 0; press < 2 - fires; ++press)
+        gui::click(window, "PracticeOutput");
+    QCOMPARE(gui::button(window, "PracticeOutput")->text(), QStringLiteral("Детектор: %1").arg(fires));
+    gui::click(step);
+    QCOMPARE(windows.session().meggitt()->stepCount(), 15);
+    QCOMPARE(gui::text(window, "PracticeScore"), QStringLiteral("Сразу верно: 6 из 8"));
+    const StepTally detector = windows.session().score().tally(StepKind::Detector);
+    QCOMPARE(detector.steps, 1);
+    QCOMPARE(detector.reveals, 1);
+    QCOMPARE(detector.retries, 1);
+
+    // Off, the run goes on by whole clocks and shows the run's own register.
+    QTest::keyClick(window, Qt::Key_F6);
+    QVERIFY(!strip->isVisible());
+    QVERIFY(gui::button(window, "RunButton")->isEnabled());
+    gui::click(window, "RunButton");
+    QCOMPARE(windows.session().meggitt()->outputWord(), decoded);
+    QCOMPARE(cellsShown(window, 3), QStringLiteral("000"));
 }
 
 // x + 1 at length 9 detects one error and corrects none.

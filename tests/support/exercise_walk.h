@@ -211,6 +211,12 @@ private:
                                "its detector table open"),
                 { meggitt } });
         press(meggitt, "DetectorTableButton");
+        command(meggitt, QKeySequence(Qt::Key_F6));
+        visit({ QStringLiteral("meggitt-practice"),
+                QStringLiteral("the Meggitt decoder of m = 6, t = 3 in practice, the register "
+                               "after the clock asked"),
+                { meggitt } });
+        command(meggitt, QKeySequence(Qt::Key_F6));
         command(meggitt, QKeySequence(Qt::Key_F7));
         Form *clocks = w.builtWindow(WindowRole::MeggittProtocol);
         if (!m_stopped && (!clocks || !clocks->isVisible()))

@@ -40,6 +40,9 @@
 #include "decoder/error_window.h"
 #include "decoder/result_window.h"
 #include "circuits/circuit_layout.h"
+#include "correction/correcting_practice.h"
+#include "correction/meggitt_view.h"
+#include "correction/meggitt_window.h"
 #include "encoder/encoder_window.h"
 #include "model/coset_decoder.h"
 #include "model/known_generators.h"
@@ -495,6 +498,7 @@ private:
     QString brokenDecoderWindow(DecoderWindow *window);
     QString lookAtOwnCode();
     QString typePrediction(QWidget *window, int wrongStage);
+    QString typeCorrectingPrediction(QWidget *window, bool wrong);
     QString checkpoint(const QString &what);
     std::vector<std::pair<QString, std::function<void()>>> heldWork() const;
     QString deliverSome();
@@ -852,6 +856,19 @@ inline std::vector<Action> RandomWalk::possibleActions()
                               QStringLiteral("OpenProtocol"),
                               prefix + "menu OpenProtocol",
                               10 });
+        }
+        // The correcting circuit's practice: its switch by key and, while a
+        // prediction is asked for, the prediction typed on the drawing, right
+        // or wrong in its first part.
+        if (qobject_cast<MeggittWindow *>(window)) {
+            found.push_back(
+                    { Action::Kind::Key, window, nullptr, QKeyCombination(Qt::Key_F6), {}, prefix + "F6", 4 });
+            if (const auto *practice = window->findChild<CorrectingPractice *>(); practice && practice->asking()) {
+                found.push_back(
+                        { Action::Kind::Predict, window, nullptr, {}, {}, prefix + "prediction right", 120, 0 });
+                found.push_back(
+                        { Action::Kind::Predict, window, nullptr, {}, {}, prefix + "prediction wrong", 40, 1 });
+            }
         }
         // The teacher's dialogs: a number typed, right or wrong; a small key
         // written, or stopped as soon as it starts.
@@ -1571,6 +1588,8 @@ inline QString RandomWalk::brokenDecoderWindow(DecoderWindow *window)
 // half-step; a wrong one does not, and marks that stage alone.
 inline QString RandomWalk::typePrediction(QWidget *window, int wrongStage)
 {
+    if (qobject_cast<MeggittWindow *>(window))
+        return typeCorrectingPrediction(window, wrongStage == 0);
     auto *practice = window->findChild<RegisterPractice *>();
     auto *view = window->findChild<CircuitView *>();
     const ExerciseSession &session = m_windows->session();
@@ -1610,6 +1629,37 @@ inline QString RandomWalk::typePrediction(QWidget *window, int wrongStage)
         }
     }
     ++m_counts[wrongStage < 0 ? "practice: predictions right" : "practice: predictions wrong"];
+    return QString();
+}
+
+// The correcting circuit's prediction typed on its drawing: the register's
+// stages from stage 0, or the detector's output, then Enter; wrong, the first
+// of them flipped.
+inline QString RandomWalk::typeCorrectingPrediction(QWidget *window, bool wrong)
+{
+    const ExerciseSession &session = m_windows->session();
+    const MeggittEngine *run = session.meggitt();
+    const std::optional<RegisterPrediction> step = run ? nextCorrectingPrediction(*run) : std::nullopt;
+    if (!step)
+        return QStringLiteral("no prediction asked for");
+    std::vector<int> digits = step->expected.stages;
+    if (digits.empty())
+        digits.push_back(step->expected.output);
+    if (wrong)
+        digits[0] = 1 - digits[0];
+    auto *view = window->findChild<MeggittView *>();
+    view->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(view, Qt::Key_Home);
+    for (int value : digits)
+        QTest::keyClick(view, value == 1 ? Qt::Key_1 : Qt::Key_0);
+    const int before = run->stepCount();
+    QTest::keyClick(view, Qt::Key_Return);
+    gui::settle();
+    if ((session.meggitt()->stepCount() == before + 1) == wrong)
+        return QStringLiteral("a prediction %1 of the Meggitt decoder took %2 half-steps")
+                .arg(wrong ? "wrong" : "right")
+                .arg(session.meggitt()->stepCount() - before);
+    ++m_counts[wrong ? "practice: Meggitt predictions wrong" : "practice: Meggitt predictions right"];
     return QString();
 }
 
@@ -1776,6 +1826,13 @@ inline QString RandomWalk::step()
         if (const MeggittEngine *run = session.meggitt();
             run && run->receivedWord() != session.exercise().received)
             return failure(QStringLiteral("the Meggitt decoder runs on a word other than the received one"));
+        const MeggittEngine *run = session.meggitt();
+        const bool asked = session.practiceMode() && run && nextCorrectingPrediction(*run);
+        if (const auto *practice = meggitt->findChild<CorrectingPractice *>();
+            practice->asking() != asked || practice->isVisible() != (session.practiceMode() && run))
+            return failure(QStringLiteral("the Meggitt decoder's practice asks %1, the run says %2")
+                                   .arg(practice->asking())
+                                   .arg(asked));
     }
     ++m_action;
     return QString();

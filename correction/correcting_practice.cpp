@@ -1,0 +1,270 @@
+// SPDX-FileCopyrightText: 2026 Tarvelin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "correction/correcting_practice.h"
+
+#include <algorithm>
+
+#include <QBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStringList>
+
+#include "correction/meggitt_view.h"
+#include "frame/exercise_session.h"
+#include "widgets/controls.h"
+#include "widgets/label.h"
+
+namespace {
+
+constexpr auto kRun = ExerciseSession::Run::Correcting;
+// Beyond this many wrong cells the text gives their number, not the list.
+constexpr int kListedCells = 6;
+const QColor kWrongText(200, 0, 0);
+
+} // namespace
+
+CorrectingPractice::CorrectingPractice(ExerciseSession &session, MeggittView &view, QWidget *parent)
+    : QWidget(parent), m_session(session), m_view(view)
+{
+    setObjectName(QStringLiteral("PracticeStrip"));
+    auto *rows = new QVBoxLayout(this);
+    rows->setContentsMargins(0, 0, 0, 0);
+    m_status = makeLabel(this, QStringLiteral("PracticeStatus"), {});
+    m_status->setTextFormat(Qt::PlainText);
+    m_status->setWordWrap(true);
+    m_status->setMinimumHeight(m_status->fontMetrics().height());
+    rows->addWidget(m_status);
+    auto *buttons = new QHBoxLayout;
+    rows->addLayout(buttons);
+    m_detectorButton = makeButton(this, QStringLiteral("PracticeOutput"), {}, QString(),
+                                  tr("Выход детектора на этом такте: 0 или 1 (клавиша D)"));
+    m_checkButton = makeButton(this, QStringLiteral("PracticeCheck"), {}, tr("Проверить"),
+                               tr("Сравнить предсказание с тем, что даст шаг (Enter)"));
+    m_revealButton = makeButton(this, QStringLiteral("PracticeReveal"), {}, tr("Показать ответ"),
+                                tr("Выполнить шаг и показать, что получилось"));
+    for (QPushButton *button : { m_detectorButton, m_checkButton, m_revealButton })
+        buttons->addWidget(button);
+    m_scoreText = makeLabel(this, QStringLiteral("PracticeScore"), {});
+    m_scoreText->setTextFormat(Qt::PlainText);
+    buttons->addWidget(m_scoreText, 1);
+    hide();
+
+    connect(m_detectorButton, &QPushButton::clicked, this, &CorrectingPractice::flipDetector);
+    connect(m_checkButton, &QPushButton::clicked, this, &CorrectingPractice::check);
+    connect(m_revealButton, &QPushButton::clicked, this, &CorrectingPractice::reveal);
+    m_view.installEventFilter(this);
+    connect(&session, &ExerciseSession::practiceModeChanged, this, &CorrectingPractice::refresh);
+    connect(&session, &ExerciseSession::meggittChanged, this, &CorrectingPractice::refresh);
+    connect(&session, &ExerciseSession::scoreChanged, this, &CorrectingPractice::showScore);
+    connect(&session, &ExerciseSession::predictionChanged, this, [this](ExerciseSession::Run run) {
+        if (run == kRun)
+            refresh();
+    });
+    refresh();
+}
+
+const PredictionPractice &CorrectingPractice::prediction() const
+{
+    return m_session.prediction(kRun);
+}
+
+bool CorrectingPractice::asking() const
+{
+    return m_session.practiceMode() && prediction().asking();
+}
+
+bool CorrectingPractice::detectorAsked() const
+{
+    return asking() && prediction().step()->kind == StepKind::Detector;
+}
+
+int CorrectingPractice::stages() const
+{
+    return static_cast<int>(prediction().predicted().stages.size());
+}
+
+void CorrectingPractice::refresh()
+{
+    const bool on = m_session.practiceMode() && m_session.meggitt();
+    setVisible(on);
+    m_view.setFocusPolicy(on ? Qt::StrongFocus : Qt::NoFocus);
+    const bool ask = asking();
+    m_checkButton->setEnabled(ask);
+    m_revealButton->setEnabled(ask);
+    m_detectorButton->setEnabled(detectorAsked());
+    if (!ask)
+        m_cursor = 0;
+    showPrediction();
+    showScore();
+    m_status->setText(on ? message() : QString());
+}
+
+// What the prediction's state says, led by what the last check or answer
+// shown did.
+QString CorrectingPractice::message() const
+{
+    const PredictionPractice &state = prediction();
+    QString lead;
+    if (state.lead() == PredictionPractice::Lead::Right)
+        lead = tr("Верно. ");
+    else if (state.lead() == PredictionPractice::Lead::Revealed)
+        lead = tr("Ответ показан. ");
+    if (!state.asking()) {
+        const MeggittEngine *run = m_session.meggitt();
+        if (run && run->phase() == MeggittEngine::Phase::Finished)
+            return lead + tr("Все такты сделаны: предсказывать больше нечего");
+        return lead + tr("Следующее нажатие подаёт символ на вход: предсказывать нечего");
+    }
+    switch (state.message()) {
+    case PredictionPractice::Message::OutputMissing:
+        return tr("Задайте выход детектора: кнопка «Детектор» или клавиша D");
+    case PredictionPractice::Message::Wrong: {
+        QStringList cells;
+        for (int stage : state.wrongStages())
+            cells << QString::number(stage);
+        QString what;
+        if (!cells.isEmpty())
+            what = cells.size() <= kListedCells
+                    ? tr("ячейки %1").arg(cells.join(QStringLiteral(", ")))
+                    : tr("ячеек: %1").arg(cells.size());
+        if (state.wrongOutput())
+            what = tr("выход детектора");
+        return tr("Неверно: %1. Исправьте и проверьте снова или покажите ответ").arg(what);
+    }
+    case PredictionPractice::Message::Predict:
+    case PredictionPractice::Message::NothingToPredict:
+        break;
+    }
+    return lead
+            + (state.step()->kind == StepKind::Detector
+                       ? tr("Что покажет детектор, когда символ выйдет из буфера: 0 или 1?")
+                       : tr("Задайте ячейки регистра после такта"));
+}
+
+void CorrectingPractice::showPrediction()
+{
+    MeggittView::Prediction shown;
+    const PredictionPractice &state = prediction();
+    if (asking()) {
+        shown.stages = state.predicted().stages;
+        for (int j = 0; j < stages(); ++j)
+            shown.wrong.push_back(state.stageMarked(j));
+        shown.cursor = stages() > 0 ? m_cursor : -1;
+        shown.detectorAsked = detectorAsked();
+        shown.detectorWrong = state.outputMarked();
+    }
+    m_view.showPrediction(std::move(shown));
+
+    const bool asked = detectorAsked();
+    const int output = state.predicted().output;
+    const QString value = !asked  ? QStringLiteral("—")
+            : output == kNoSymbol ? QStringLiteral("?")
+                                  : QString::number(output);
+    const bool wrong = asked && state.outputMarked();
+    m_detectorButton->setText(wrong ? tr("Детектор: %1 ✗").arg(value) : tr("Детектор: %1").arg(value));
+    m_detectorButton->setAccessibleName(wrong ? tr("Выход детектора: %1, неверно").arg(value)
+                                              : tr("Выход детектора: %1").arg(value));
+    QPalette palette = this->palette();
+    if (wrong)
+        palette.setColor(QPalette::ButtonText, kWrongText);
+    m_detectorButton->setPalette(palette);
+}
+
+void CorrectingPractice::showScore()
+{
+    const StepTally total = m_session.score().total();
+    m_scoreText->setText(tr("Сразу верно: %1 из %2").arg(total.firstTry).arg(total.steps));
+}
+
+void CorrectingPractice::check()
+{
+    if (asking())
+        m_session.checkPrediction(kRun);
+}
+
+void CorrectingPractice::reveal()
+{
+    if (asking())
+        m_session.revealPrediction(kRun);
+}
+
+void CorrectingPractice::flipDetector()
+{
+    if (detectorAsked())
+        m_session.flipPredictedOutput(kRun);
+}
+
+void CorrectingPractice::moveCursor(int stage)
+{
+    if (stages() == 0)
+        return;
+    m_cursor = std::clamp(stage, 0, stages() - 1);
+    showPrediction();
+}
+
+bool CorrectingPractice::takeKey(int key)
+{
+    switch (key) {
+    case Qt::Key_0:
+    case Qt::Key_1:
+        if (detectorAsked()) {
+            m_session.predictOutput(kRun, key == Qt::Key_1 ? 1 : 0);
+        } else {
+            const int stage = m_cursor;
+            m_session.predictStage(kRun, stage, key == Qt::Key_1 ? 1 : 0);
+            moveCursor(stage + 1);
+        }
+        return true;
+    case Qt::Key_Space:
+        if (detectorAsked())
+            flipDetector();
+        else
+            m_session.flipPredictedStage(kRun, m_cursor);
+        return true;
+    case Qt::Key_Left:
+        moveCursor(m_cursor - 1);
+        return true;
+    case Qt::Key_Right:
+        moveCursor(m_cursor + 1);
+        return true;
+    case Qt::Key_Home:
+        moveCursor(0);
+        return true;
+    case Qt::Key_End:
+        moveCursor(stages() - 1);
+        return true;
+    case Qt::Key_D:
+        flipDetector();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        check();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CorrectingPractice::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != &m_view || !asking())
+        return false;
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier)
+            return takeKey(key->key());
+    }
+    if (event->type() == QEvent::MouseButtonPress) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        const int stage = m_view.stageAt(mouse->position().toPoint());
+        if (mouse->button() != Qt::LeftButton || stage < 0 || detectorAsked())
+            return false;
+        m_cursor = stage;
+        m_view.setFocus(Qt::MouseFocusReason);
+        m_session.flipPredictedStage(kRun, stage);
+        return true;
+    }
+    return false;
+}
