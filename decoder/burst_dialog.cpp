@@ -12,8 +12,9 @@
 #include <QRandomGenerator>
 #include <QVBoxLayout>
 
-#include "model/burst_entry.h"
+#include "frame/chance.h"
 #include "frame/practice_box.h"
+#include "model/burst_entry.h"
 
 namespace {
 
@@ -115,8 +116,8 @@ void BurstDialog::take()
         field->setCursorPosition(reading.problem.position);
         return;
     }
-    const std::vector<int> places = BurstEntry::places(m_n, *reading.burst, m_allBetween->isChecked(),
-                                                       QRandomGenerator::global()->generate64());
+    const std::vector<int> places =
+            BurstEntry::places(m_n, *reading.burst, m_allBetween->isChecked(), chance().generate64());
     accept();
     emit chosen(places);
 }

@@ -11,6 +11,7 @@
 
 #include "model/undetectable_error.h"
 #include "decoder/burst_dialog.h"
+#include "frame/chance.h"
 #include "frame/windows.h"
 #include "widgets/accessibility.h"
 #include "widgets/app_look.h"
@@ -124,7 +125,7 @@ void ErrorWindow::makeUndetectableError()
     if (n == 0 || static_cast<int>(m_word.size()) != n)
         return;
     // A random cyclic shift, so that the word lands anywhere in the received one.
-    const int shift = static_cast<int>(QRandomGenerator::global()->bounded(n));
+    const int shift = static_cast<int>(chance().bounded(n));
     const std::vector<int> flips = UndetectableError::minimumWeightFlips(n, exercise.code.g, shift);
     if (!flips.empty())
         flipOnly(flips);
