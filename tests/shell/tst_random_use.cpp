@@ -3,13 +3,15 @@
 
 // Random use of the whole program: a seeded walk of thousands of actions, each
 // one a student could take at that moment in a window that takes input (only
-// the modal one while a modal window is open): a click on an enabled button or
+// the modal one while a modal window is open, only keys to a combo box's list
+// while it is open): a click on an enabled button or
 // a clickable panel or label, a close box, restoring a minimised window, Tab,
 // Enter, Space and Escape to the focused control, Ctrl+G and F10, a main-menu
 // item, an "&" accelerator, the key of a window's command (Ctrl+K opens the
 // code properties, whose experiments of 10^6 words take a moment; Ctrl+Shift+G in
 // the setup window the own code, where generators and lengths good and bad are
-// typed and the known ones picked). Message
+// typed and the known ones picked; Ctrl+B in the error window a burst of
+// errors, its length and first symbol typed in and out of range). Message
 // boxes are answered by the recorder, the
 // exit question with a random yes or no; when the program ends, it starts
 // again. After every action (and after every change of the
@@ -106,6 +108,7 @@ void TestRandomUse::walk()
         QVERIFY(counts["encoder runs handed to the decoder"] > 0);
         QVERIFY(counts["decoder runs to the result"] > 0);
         QVERIFY(counts["received symbols flipped"] > 0);
+        QVERIFY(counts["bursts taken"] > 0);
         QVERIFY(counts["program ended and started again"] > 0);
         QVERIFY(counts["actions with the code properties shown"] > 0);
         QVERIFY(counts["protocols opened"] > 0);

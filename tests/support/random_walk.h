@@ -16,6 +16,7 @@
 #include <QTableWidget>
 #include <QTableView>
 #include <QMenuBar>
+#include <QPointer>
 #include <QProcess>
 #include <QLineEdit>
 #include <QRandomGenerator>
@@ -35,7 +36,9 @@
 #include "shell/code_state_invariants.h"
 #include "analysis/experiment_runner.h"
 #include "frame/background_task.h"
+#include "frame/chance.h"
 #include "frame/circuit_tiles.h"
+#include "decoder/burst_dialog.h"
 #include "decoder/decoder_window.h"
 #include "decoder/error_window.h"
 #include "decoder/result_window.h"
@@ -497,6 +500,7 @@ private:
     QString brokenEncoderWindow(EncoderWindow *window);
     QString brokenDecoderWindow(DecoderWindow *window);
     QString lookAtOwnCode();
+    QString brokenBurst(const std::vector<int> &places);
     QString typePrediction(QWidget *window, int wrongStage);
     QString typeCorrectingPrediction(QWidget *window, bool wrong);
     QString checkpoint(const QString &what);
@@ -517,6 +521,8 @@ private:
     int m_starts = 0;
     std::deque<QString> m_log; // the last actions, newest last
     QTemporaryDir m_keyFolder; // where the answer keys go
+    QPointer<BurstDialog> m_watchedBurst;
+    std::optional<std::vector<int>> m_burstTaken; // the places of the burst just taken
 
     std::map<QString, int> m_counts;
     std::function<void()> m_betweenPrograms;
@@ -556,6 +562,8 @@ inline void RandomWalk::start()
             m_betweenPrograms();
     }
     m_windows = std::make_unique<ProgramWindows>();
+    // What the program draws at random comes from the seed too.
+    chance().seed(m_random.generate());
     m_shows = std::make_unique<ShowRecorder>(m_windows->session().exercise());
     connect(&m_windows->mainWindow(), &Form::closed, this, [this] { m_ended = true; });
     m_ended = false;
@@ -634,6 +642,8 @@ inline quint32 RandomWalk::weightOf(QWidget *window, QWidget *control) const
         return is("choose") ? 120 : 10; // "Задать", or leaving
     if (qobject_cast<AnswerKeyDialog *>(window))
         return is("close") ? 20 : 5; // "Закрыть", "Прервать"
+    if (qobject_cast<BurstDialog *>(window))
+        return is("BurstTake") ? 60 : 10; // "Исказить", "Отмена" or the box for all between
     return 80; // the one button that closes the author dialog, the table or the help
 }
 
@@ -725,6 +735,29 @@ inline std::vector<Action> RandomWalk::possibleActions()
         }
         if (protocol)
             clickable = { QStringLiteral("DigitsChoice"), QStringLiteral("TermsChoice") };
+        // A burst: lengths and first places in and out of the word, and text
+        // that is no number.
+        if (qobject_cast<BurstDialog *>(window)) {
+            clickable = { QStringLiteral("BurstAllBetween") };
+            const int n = static_cast<int>(m_windows->session().exercise().received.size());
+            for (const char *field : { "BurstLength", "BurstFirst" }) {
+                const QString typed[] = { QString::number(m_random.bounded(1, std::max(n, 1) + 1)),
+                                          QString::number(m_random.bounded(1, std::max(n, 1) + 1)),
+                                          QString::number(n + 1),
+                                          QStringLiteral("0"),
+                                          QStringLiteral("3x"),
+                                          QString() };
+                const QString &text = typed[m_random.bounded(static_cast<int>(std::size(typed)))];
+                if (auto *entry = window->findChild<QLineEdit *>(QLatin1String(field)))
+                    found.push_back({ Action::Kind::Type,
+                                      window,
+                                      entry,
+                                      {},
+                                      text,
+                                      prefix + QLatin1String(field) + " \"" + text + '"',
+                                      30 });
+            }
+        }
         // "Свой код…": generators good and bad, lengths in and out of range,
         // and the known ones one after another.
         if (window == w.builtWindow(WindowRole::OwnCode)) {
@@ -863,7 +896,8 @@ inline std::vector<Action> RandomWalk::possibleActions()
         if (qobject_cast<MeggittWindow *>(window)) {
             found.push_back(
                     { Action::Kind::Key, window, nullptr, QKeyCombination(Qt::Key_F6), {}, prefix + "F6", 4 });
-            if (const auto *practice = window->findChild<CorrectingPractice *>(); practice && practice->asking()) {
+            if (const auto *practice = window->findChild<CorrectingPractice *>();
+                practice && practice->asking()) {
                 found.push_back(
                         { Action::Kind::Predict, window, nullptr, {}, {}, prefix + "prediction right", 120, 0 });
                 found.push_back(
@@ -937,6 +971,7 @@ inline std::vector<Action> RandomWalk::possibleActions()
         static const QStringList kCommands = { QStringLiteral("Свойства кода…"),
                                                QStringLiteral("Свой код…"),
                                                QStringLiteral("Необнаруживаемая ошибка"),
+                                               QStringLiteral("Пакет ошибок…"),
                                                QStringLiteral("Почему ошибка не обнаружена"),
                                                QStringLiteral("Исправление ошибок"),
                                                QStringLiteral("Декодер Меггитта"),
@@ -970,6 +1005,11 @@ inline QString RandomWalk::perform(const Action &action)
         if (const QString rule = checkpoint(QStringLiteral("activate ") + nameOf(window));
             !rule.isEmpty())
             return rule;
+    }
+    if (auto *dialog = qobject_cast<BurstDialog *>(window); dialog && dialog != m_watchedBurst) {
+        m_watchedBurst = dialog;
+        connect(dialog, &BurstDialog::chosen, this,
+                [this](const std::vector<int> &places) { m_burstTaken = places; });
     }
     m_boxes->setAnswer(m_random.bounded(2) == 1);
     switch (action.kind) {
@@ -1127,6 +1167,12 @@ inline QString RandomWalk::perform(const Action &action)
         break;
     }
     }
+    if (m_burstTaken) {
+        const std::vector<int> places = *std::exchange(m_burstTaken, std::nullopt);
+        if (const QString rule = brokenBurst(places); !rule.isEmpty())
+            return rule;
+        ++m_counts["bursts taken"];
+    }
     if (m_ended) {
         ++m_counts["program ended and started again"];
         note(QStringLiteral("the program ends; it starts again"));
@@ -1265,6 +1311,34 @@ inline QString RandomWalk::lookAtOwnCode()
     w.session().leaveOwnCode();
     w.mainWindow().activateWindow();
     gui::settle();
+    return QString();
+}
+
+// A burst taken replaces the flips made before it: the error window shows
+// the word sent with the burst's places flipped and no other, and counts them.
+inline QString RandomWalk::brokenBurst(const std::vector<int> &places)
+{
+    Form *errors = m_windows->builtWindow(WindowRole::Errors);
+    const std::string &sent = m_windows->session().exercise().sent;
+    const int n = static_cast<int>(m_windows->session().exercise().received.size());
+    std::string expected = sent.substr(0, static_cast<std::size_t>(n));
+    for (int place : places) {
+        if (place < 0 || place >= n)
+            return QStringLiteral("a burst flips place %1 of a word of %2").arg(place).arg(n);
+        char &symbol = expected[static_cast<std::size_t>(place)];
+        symbol = symbol == '0' ? '1' : '0';
+    }
+    QString shown;
+    for (int i = 1; i <= n; ++i)
+        shown += textOf(errors, QStringLiteral("Label%1").arg(i).toLatin1().constData());
+    if (shown != QString::fromStdString(expected))
+        return QStringLiteral("after a burst of %1 the error window shows %2, not %3")
+                .arg(places.size())
+                .arg(shown, QString::fromStdString(expected));
+    if (gui::text(errors, "StaticText1") != QString::number(places.size()))
+        return QStringLiteral("a burst of %1 errors counted %2")
+                .arg(places.size())
+                .arg(gui::text(errors, "StaticText1"));
     return QString();
 }
 
@@ -1818,14 +1892,16 @@ inline QString RandomWalk::step()
     if (const Form *correction = m_windows->builtWindow(WindowRole::Correction);
         correction && correction->isVisible())
         ++m_counts["actions with the correction shown"];
-    if (const Form *meggitt = m_windows->builtWindow(WindowRole::Meggitt); meggitt && meggitt->isVisible()) {
+    if (const Form *meggitt = m_windows->builtWindow(WindowRole::Meggitt);
+        meggitt && meggitt->isVisible()) {
         ++m_counts["actions with the Meggitt decoder shown"];
         const ExerciseSession &session = m_windows->session();
         if (!session.meggittBegun())
             return failure(QStringLiteral("the Meggitt decoder is shown without a run"));
         if (const MeggittEngine *run = session.meggitt();
             run && run->receivedWord() != session.exercise().received)
-            return failure(QStringLiteral("the Meggitt decoder runs on a word other than the received one"));
+            return failure(QStringLiteral(
+                    "the Meggitt decoder runs on a word other than the received one"));
         const MeggittEngine *run = session.meggitt();
         const bool asked = session.practiceMode() && run && nextCorrectingPrediction(*run);
         if (const auto *practice = meggitt->findChild<CorrectingPractice *>();
