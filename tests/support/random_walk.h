@@ -656,6 +656,25 @@ inline std::vector<Action> RandomWalk::possibleActions()
             all.push_back(window);
     std::vector<QWidget *> taking;
     std::vector<Action> found;
+    // A combo box's list, opened by Space or Alt+Down, takes every key until
+    // it closes, and on a desktop it holds the pointer too: a click anywhere
+    // closes it before anything else. The student answers it by a key.
+    if (QWidget *popup = QApplication::activePopupWidget()) {
+        const QString name =
+                (popup->parentWidget() ? popup->parentWidget()->objectName() : popup->objectName())
+                + QStringLiteral(" list ");
+        for (const auto &[key, text] :
+             { std::pair{ Qt::Key_Escape, "Escape" }, std::pair{ Qt::Key_Return, "Enter" },
+               std::pair{ Qt::Key_Down, "Down" }, std::pair{ Qt::Key_Up, "Up" } })
+            found.push_back({ Action::Kind::Key,
+                              popup,
+                              nullptr,
+                              QKeyCombination(key),
+                              {},
+                              name + QLatin1String(text),
+                              10 });
+        return found;
+    }
     if (QWidget *modal = QApplication::activeModalWidget()) {
         taking.push_back(modal);
     } else {
@@ -995,7 +1014,9 @@ inline std::vector<Action> RandomWalk::possibleActions()
 inline QString RandomWalk::perform(const Action &action)
 {
     QWidget *window = action.window;
-    if (action.kind != Action::Kind::Restore && QApplication::activeWindow() != window) {
+    // A popup list is never the active window; its combo box's window is.
+    if (action.kind != Action::Kind::Restore && window->windowType() != Qt::Popup
+        && QApplication::activeWindow() != window) {
         window->activateWindow();
         gui::settle();
         if (QApplication::activeWindow() != window)
@@ -1851,6 +1872,8 @@ inline QString RandomWalk::step()
         ++m_counts["accelerators"];
     if (action.kind == Action::Kind::Key)
         ++m_counts["keys"];
+    if (action.window->windowType() == Qt::Popup)
+        ++m_counts["combo box lists answered"];
     if (action.kind == Action::Kind::ContextMenu || action.name.endsWith(QStringLiteral(" F7")))
         ++m_counts["protocols opened"];
     if (qobject_cast<ProtocolWindow *>(action.window))
