@@ -10,6 +10,7 @@
 
 #include "analysis/code_properties_window.h"
 #include "app/later_parts.h"
+#include "circuits/correcting_record.h"
 #include "correction/correction_window.h"
 #include "correction/meggitt_protocol.h"
 #include "correction/meggitt_window.h"
@@ -197,6 +198,9 @@ void ProgramWindows::useLabRecord(LabRecordAction action, QWidget *parent)
         record.practice = run.score();
     if (const CorrectionWalk *correction = run.correction())
         record.correction = labCorrectionOf(*correction);
+    if (const MeggittEngine *meggitt = run.meggitt())
+        record.meggitt =
+                labCorrectingRunOf(*meggitt, meggitt->circuit()->t(), exercise.sent, &run.score());
     if (run.variant())
         record.variant = run.variant()->number;
     record.student = run.student()->name;

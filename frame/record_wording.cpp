@@ -22,6 +22,20 @@ const char *russian(LabText text)
         return QT_TRANSLATE_NOOP("RecordWording", "Итоги самопроверки");
     case LabText::CorrectionTitle:
         return QT_TRANSLATE_NOOP("RecordWording", "Исправление ошибок");
+    case LabText::MeggittTitle:
+        return QT_TRANSLATE_NOOP("RecordWording", "Декодер Меггитта");
+    case LabText::CorrectingPracticeTable:
+        return QT_TRANSLATE_NOOP("RecordWording", "Самопроверка на схеме");
+    case LabText::ClocksMade:
+        return QT_TRANSLATE_NOOP("RecordWording", "Сделано тактов");
+    case LabText::DetectorFired:
+        return QT_TRANSLATE_NOOP("RecordWording", "Детектор сработал на тактах");
+    case LabText::FiredPastEnd:
+        return QT_TRANSLATE_NOOP("RecordWording", "Образец ошибки за концом слова на тактах");
+    case LabText::DecoderOutput:
+        return QT_TRANSLATE_NOOP("RecordWording", "На выходе декодера");
+    case LabText::DiffersFromSent:
+        return QT_TRANSLATE_NOOP("RecordWording", "Отличается от посланной в символах");
     case LabText::BerlekampMasseyTable:
         return QT_TRANSLATE_NOOP("RecordWording", "Таблица Берлекэмпа–Месси");
     case LabText::Parameter:

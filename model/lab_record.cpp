@@ -315,6 +315,44 @@ std::vector<LabField> labCorrectionFields(const LabCorrection &correction, const
     return fields;
 }
 
+std::vector<LabField> labCorrectingRunFields(const LabCorrectingRun &run, const LabWording &words)
+{
+    const LabWording &w = words;
+    const auto clocks = [&w](const std::vector<int> &list) {
+        std::vector<std::string> each;
+        for (int clock : list)
+            each.push_back(std::to_string(clock));
+        return each.empty() ? w(LabText::None) : joined(each);
+    };
+    std::vector<LabField> fields;
+    // Appended rather than "(" + …: GCC 12 warns falsely (-Wrestrict) on that form.
+    std::string code = "(";
+    code += std::to_string(run.n);
+    code += ", ";
+    code += std::to_string(run.k);
+    code += "), t = ";
+    code += std::to_string(run.t);
+    fields.push_back({ w(LabText::Code), std::move(code) });
+    fields.push_back({ w(LabText::Received), run.received, true });
+    std::string made = std::to_string(run.clocks);
+    made += " / ";
+    made += std::to_string(2 * run.n);
+    fields.push_back({ w(LabText::ClocksMade), std::move(made) });
+    fields.push_back({ w(LabText::DetectorFired), clocks(run.firedClocks) });
+    if (!run.pastEndClocks.empty())
+        fields.push_back({ w(LabText::FiredPastEnd), clocks(run.pastEndClocks) });
+    if (!run.comparison) {
+        if (!run.output.empty())
+            fields.push_back({ w(LabText::DecoderOutput), run.output, true });
+        fields.push_back({ w(LabText::Correction), w(LabText::DecodingUnfinished) });
+        return fields;
+    }
+    fields.push_back({ w(LabText::Corrected), run.output, true });
+    fields.push_back({ w(LabText::Correction), w(labText(run.comparison->verdict)) });
+    fields.push_back({ w(LabText::DiffersFromSent), std::to_string(run.comparison->differences) });
+    return fields;
+}
+
 std::vector<std::string> berlekampMasseyHeadings()
 {
     return { "μ", "σ(x)", "d_μ", "l_μ", "2μ − l_μ" };
@@ -366,6 +404,20 @@ std::string labRecordCsv(const LabRecord &record, const LabWording &words)
             for (const LabCorrectionRow &row : record.correction->rows)
                 appendLine(csv,
                            { row.mu, row.sigma, row.discrepancy, row.length, row.twiceMuMinusLength });
+        }
+    }
+    if (record.meggitt) {
+        csv += kCsvLineEnd;
+        appendLine(csv, { words(LabText::MeggittTitle) });
+        appendLine(csv, { words(LabText::Parameter), words(LabText::Value) });
+        for (const LabField &field : labCorrectingRunFields(*record.meggitt, words))
+            appendLine(csv, { field.name, field.digits ? spacedDigits(field.value) : field.value });
+        if (!record.meggitt->practice.empty()) {
+            csv += kCsvLineEnd;
+            appendLine(csv, { words(LabText::CorrectingPracticeTable) });
+            appendLine(csv, practiceScoreHeadings(words));
+            for (const auto &[kind, tally] : record.meggitt->practice)
+                appendLine(csv, practiceTallyCells(words(labText(kind)), tally));
         }
     }
     if (record.practice)

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "model/bch_correction.h"
@@ -52,6 +53,25 @@ struct LabCorrection
 // What of the walk the student has reached.
 LabCorrection labCorrectionOf(const CorrectionWalk &walk);
 
+// The run of the correcting circuit as far as the student took it.
+struct LabCorrectingRun
+{
+    int n = 0;
+    int k = 0;
+    int t = 0;
+    BitString received;
+    int clocks = 0; // clocks made, of 2n
+    std::vector<int> firedClocks; // where the detector's output was 1
+    // Those of them whose pattern reached past the end of a shortened word.
+    std::vector<int> pastEndClocks;
+    BitString output; // the corrected symbols put out so far
+    // At the end, the output beside the word sent.
+    std::optional<CorrectionComparison> comparison;
+    // The tallies of the steps practised at the circuit, by kind; empty where
+    // none was.
+    std::vector<std::pair<StepKind, StepTally>> practice;
+};
+
 // Everything a student hands in of one exercise: the code, the words on both
 // sides of the channel, the decoder's remainder and verdict, and the clock
 // tables of both circuits.
@@ -92,6 +112,9 @@ struct LabRecord
     // The correction, where the student opened it in this exercise; its
     // section follows the clock tables.
     std::optional<LabCorrection> correction;
+    // The Meggitt decoder's run, where the student began it in this exercise;
+    // its section follows the correction's.
+    std::optional<LabCorrectingRun> meggitt;
     int variant = 0; // the teacher's variant the exercise is, 0 for none
 
     int nk() const { return n - k; }
@@ -147,6 +170,11 @@ std::vector<LabField> codeSizeFields(const LabCodeSizes &code, const LabWording 
 // roots and the error positions, or the coset leader; the corrected word and
 // the outcome. Only those reached.
 std::vector<LabField> labCorrectionFields(const LabCorrection &correction, const LabWording &words);
+
+// The correcting circuit's lines: the code, the received word, the clocks
+// made and where the detector fired; the output, and at the end the verdict
+// and the symbols in which the output differs from the word sent.
+std::vector<LabField> labCorrectingRunFields(const LabCorrectingRun &run, const LabWording &words);
 
 // The headings of the Berlekamp–Massey table, as the textbooks write them.
 std::vector<std::string> berlekampMasseyHeadings();

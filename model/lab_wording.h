@@ -18,6 +18,8 @@ enum class LabText {
     ScoreTitle,
     CorrectionTitle,
     BerlekampMasseyTable,
+    MeggittTitle,
+    CorrectingPracticeTable,
     // The first table's heading line.
     Parameter,
     Value,
@@ -49,6 +51,12 @@ enum class LabText {
     ErrorPositions,
     CosetSyndrome,
     CosetLeader,
+    // The correcting circuit's lines.
+    ClocksMade,
+    DetectorFired,
+    FiredPastEnd,
+    DecoderOutput,
+    DiffersFromSent,
     // Words of the values.
     OwnCode,
     Added,

@@ -16,16 +16,6 @@ constexpr std::array<StepKind, kStepKinds> kKinds{
     StepKind::Detector,
 };
 
-std::vector<std::string> tallyCells(const std::string &name, const StepTally &tally)
-{
-    return { name,
-             std::to_string(tally.steps),
-             std::to_string(tally.firstTry),
-             std::to_string(tally.rightAfterRetries()),
-             std::to_string(tally.retries),
-             std::to_string(tally.reveals) };
-}
-
 } // namespace
 
 void PracticeScore::record(StepKind kind, CheckVerdict verdict)
@@ -107,6 +97,16 @@ std::string elapsedText(std::chrono::milliseconds elapsed)
     return text;
 }
 
+std::vector<std::string> practiceTallyCells(const std::string &name, const StepTally &tally)
+{
+    return { name,
+             std::to_string(tally.steps),
+             std::to_string(tally.firstTry),
+             std::to_string(tally.rightAfterRetries()),
+             std::to_string(tally.retries),
+             std::to_string(tally.reveals) };
+}
+
 std::vector<std::string> practiceScoreHeadings(const LabWording &words)
 {
     return { words(LabText::StepColumn),   words(LabText::Steps),   words(LabText::FirstTry),
@@ -119,8 +119,8 @@ std::vector<std::vector<std::string>> practiceScoreRows(const PracticeScore &sco
     std::vector<std::vector<std::string>> rows;
     for (StepKind kind : kKinds)
         if (score.tally(kind).steps > 0 || score.tally(kind).retries > 0)
-            rows.push_back(tallyCells(words(labText(kind)), score.tally(kind)));
-    rows.push_back(tallyCells(words(LabText::Total), score.total()));
+            rows.push_back(practiceTallyCells(words(labText(kind)), score.tally(kind)));
+    rows.push_back(practiceTallyCells(words(LabText::Total), score.total()));
     return rows;
 }
 

@@ -76,6 +76,9 @@ std::string elapsedText(std::chrono::milliseconds elapsed);
 // the first try, right after retries, retries, reveals.
 std::vector<std::string> practiceScoreHeadings(const LabWording &words);
 
+// One row of that table: the name of the kind of step, then the tally's cells.
+std::vector<std::string> practiceTallyCells(const std::string &name, const StepTally &tally);
+
 // Its rows: the kinds that had steps, in the order of StepKind, then the
 // total.
 std::vector<std::vector<std::string>> practiceScoreRows(const PracticeScore &score,

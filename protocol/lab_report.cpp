@@ -187,6 +187,42 @@ void insertCorrection(QTextCursor &cursor, const LabCorrection &correction)
     cursor.movePosition(QTextCursor::End);
 }
 
+// The correcting circuit's run: its lines, then the steps practised at it.
+void insertCorrectingRun(QTextCursor &cursor, const LabCorrectingRun &run)
+{
+    QString html = QStringLiteral("<h3>%1</h3>"
+                                  "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" "
+                                  "width=\"100%\">")
+                           .arg(recordText(LabText::MeggittTitle).toHtmlEscaped());
+    for (const LabField &field : labCorrectingRunFields(run, recordWording()))
+        html += QStringLiteral("<tr>") + cell(qtText(field.name)) + cell(qtText(field.value))
+                + QStringLiteral("</tr>");
+    html += QStringLiteral("</table>");
+    cursor.insertBlock();
+    insertHeading(cursor, html);
+    cursor.movePosition(QTextCursor::End);
+    if (run.practice.empty())
+        return;
+    html = QStringLiteral("<h3>%1</h3>"
+                          "<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\" "
+                          "width=\"100%\"><tr>")
+                   .arg(recordText(LabText::CorrectingPracticeTable).toHtmlEscaped());
+    for (const std::string &heading : practiceScoreHeadings(recordWording()))
+        html += QStringLiteral("<th>%1</th>").arg(qtText(heading).toHtmlEscaped());
+    html += QStringLiteral("</tr>");
+    for (const auto &[kind, tally] : run.practice) {
+        html += QStringLiteral("<tr>");
+        for (const std::string &value :
+             practiceTallyCells(recordText(labText(kind)).toStdString(), tally))
+            html += cell(qtText(value));
+        html += QStringLiteral("</tr>");
+    }
+    html += QStringLiteral("</table>");
+    cursor.insertBlock();
+    insertHeading(cursor, html);
+    cursor.movePosition(QTextCursor::End);
+}
+
 // Why a save failed, in the student's words, with the system's own reason:
 // `sentence` says what was not saved, and where its %1, %2 and %3 go.
 QString failureText(const QString &sentence, const QString &path, QFileDevice::FileError error,
@@ -324,6 +360,8 @@ std::unique_ptr<QTextDocument> labReportDocument(const LabRecord &record,
                      record.decoderClocks, false, record.nk());
     if (record.correction)
         insertCorrection(cursor, *record.correction);
+    if (record.meggitt)
+        insertCorrectingRun(cursor, *record.meggitt);
     if (record.practice)
         insertPracticeScore(cursor, *record.practice);
     keepHeadingsWithTheirContent(*document);

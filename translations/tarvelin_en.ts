@@ -2998,6 +2998,34 @@ detector</translation>
         <source>Выход детектора</source>
         <translation>Detector output</translation>
     </message>
+    <message>
+        <source>Декодер Меггитта</source>
+        <translation>Meggitt decoder</translation>
+    </message>
+    <message>
+        <source>Самопроверка на схеме</source>
+        <translation>Practice at the circuit</translation>
+    </message>
+    <message>
+        <source>Сделано тактов</source>
+        <translation>Clocks made</translation>
+    </message>
+    <message>
+        <source>Детектор сработал на тактах</source>
+        <translation>Detector fired at clocks</translation>
+    </message>
+    <message>
+        <source>Образец ошибки за концом слова на тактах</source>
+        <translation>Error pattern past the word&apos;s end at clocks</translation>
+    </message>
+    <message>
+        <source>На выходе декодера</source>
+        <translation>Decoder output</translation>
+    </message>
+    <message>
+        <source>Отличается от посланной в символах</source>
+        <translation>Symbols that differ from the sent word</translation>
+    </message>
 </context>
 <context>
     <name>RegisterPractice</name>

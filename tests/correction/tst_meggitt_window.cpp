@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "circuits/meggitt_engine.h"
@@ -26,6 +27,8 @@
 #include "oracle/bounded_distance.h"
 #include "oracle/gf2.h"
 #include "support/catalogue_codes.h"
+#include "support/csv_reader.h"
+#include "support/file_dialog_answer.h"
 #include "support/session_setup.h"
 #include "widgets/controls.h"
 #include "widgets/label.h"
@@ -254,6 +257,7 @@ private slots:
     void stepBackRestoresEveryPress();
     void detectorTable();
     void practiceByClicksAndKeys();
+    void recordHoldsTheRun();
     void codeThatCorrectsNothing();
     void closesWithItsExercise_data();
     void closesWithItsExercise();
@@ -719,6 +723,48 @@ void TestMeggittWindow::practiceByClicksAndKeys()
     gui::click(window, "RunButton");
     QCOMPARE(windows.session().meggitt()->outputWord(), decoded);
     QCOMPARE(cellsShown(window, 3), QStringLiteral("000"));
+}
+
+// The record saved from the result window beside the circuit holds the run
+// as it stands, and drops it with its exercise.
+void TestMeggittWindow::recordHoldsTheRun()
+{
+    ProgramWindows windows;
+    const CatalogueCode &code = catalogueCode("m4 t2");
+    DecoderWindow *decoder = decodedWithFlips(windows, code, { 3, 9 });
+    gui::click(gui::button(decoder, DecoderControls::result));
+    QTest::keyClick(&windows.resultWindow(), Qt::Key_M, Qt::ControlModifier);
+    gui::settle();
+    MeggittWindow *window = meggittWindow(windows);
+    gui::click(window, "RunButton");
+    windows.session().nameStudent({ "Студент", "Группа" });
+    QTemporaryDir folder;
+    const auto saved = [&](const QString &name) {
+        const QString path = folder.filePath(name);
+        gui::answerFileDialog(path);
+        windows.useLabRecord(LabRecordAction::SaveCsv, &windows.resultWindow());
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString().substr(3) : std::string();
+    };
+    const std::vector<std::vector<std::string>> lines = readCsv(saved(QStringLiteral("a.csv")));
+    const auto title =
+            std::find(lines.begin(), lines.end(), std::vector<std::string>{ "Декодер Меггитта" });
+    QVERIFY(title != lines.end());
+    const std::string received = windows.session().exercise().received;
+    const auto value = [&](const char *name) {
+        for (auto line = title; line != lines.end() && !line->empty() && line->front() != ""; ++line)
+            if (line->size() == 2 && line->front() == name)
+                return line->back();
+        return std::string("no line");
+    };
+    QCOMPARE(value("Детектор сработал на тактах"), std::string("18, 24"));
+    QCOMPARE(value("Исправление"), std::string("Исправлено: принята посланная последовательность"));
+    QCOMPARE(value("Отличается от посланной в символах"), std::string("0"));
+
+    windows.session().restart();
+    const std::string after = saved(QStringLiteral("b.csv"));
+    QVERIFY(!after.empty());
+    QVERIFY(after.find("Декодер Меггитта") == std::string::npos);
 }
 
 // x + 1 at length 9 detects one error and corrects none.

@@ -19,6 +19,7 @@
 #include "support/csv_reader.h"
 #include "support/lab_correction.h"
 #include "support/lab_exercise.h"
+#include "support/lab_meggitt.h"
 #include "support/marked_wording.h"
 
 namespace {
@@ -134,6 +135,8 @@ private slots:
     void anOwnCodeIsNamed();
     void correctionReadsBack_data();
     void correctionReadsBack();
+    void meggittRunReadsBack_data();
+    void meggittRunReadsBack();
 };
 
 // Three information words a code, seeded: every history row, the clock table
@@ -681,6 +684,73 @@ void TestLabRecord::correctionReadsBack()
     }
     QCOMPARE(table[1], (std::vector<std::string>{ "μ", "σ(x)", "d_μ", "l_μ", "2μ − l_μ" }));
     QCOMPARE(std::vector(table.begin() + 2, table.end()), expectedRows);
+}
+
+void TestLabRecord::meggittRunReadsBack_data()
+{
+    QTest::addColumn<MeggittCase>("run");
+    const auto run = [](const char *name, std::vector<int> flips, int presses, int clocksRight = 0,
+                        int detectorsRevealed = 0) {
+        const CatalogueCode &code = catalogueCode(name);
+        std::string info;
+        for (int i = 0; i < code.k(); ++i)
+            info += i % 3 == 1 ? '0' : '1';
+        return MeggittCase{ &code, info, std::move(flips), presses, clocksRight, detectorsRevealed };
+    };
+    QTest::newRow("(7, 4), one error") << run("m3 t1", { 5 }, -1);
+    QTest::newRow("(15, 7), two errors, practised") << run("m4 t2", { 2, 11 }, -1, 30, 2);
+    QTest::newRow("(31, 16), no error") << run("m5 t3", {}, -1);
+    QTest::newRow("(15, 7), three errors detected") << run("m4 t2", { 1, 2, 3 }, -1);
+    QTest::newRow("(7, 4), two errors: another code word") << run("m3 t1", { 1, 2 }, -1);
+    QTest::newRow("(15, 7), stopped while loading") << run("m4 t2", { 2, 11 }, 9);
+    QTest::newRow("(15, 7), stopped after the first error left") << run("m4 t2", { 2, 11 }, 2 * 15 + 5);
+}
+
+// The Meggitt decoder's section of the CSV, line by line against the oracle,
+// then the steps practised at it; the score's own table keeps every kind.
+void TestLabRecord::meggittRunReadsBack()
+{
+    QFETCH(MeggittCase, run);
+    LabRecord record = LabExercise{ run.code, run.info, run.flips }.run();
+    record.meggitt = run.record();
+    const std::vector<std::vector<std::string>> lines =
+            readCsv(labRecordCsv(record, kMarked).substr(3));
+    std::vector<std::vector<std::vector<std::string>>> tables(1);
+    for (const std::vector<std::string> &line : lines) {
+        if (line == std::vector<std::string>{ "" })
+            tables.emplace_back();
+        else
+            tables.back().push_back(line);
+    }
+    const auto tableTitled = [&tables](LabText title) {
+        const auto found = std::find_if(tables.begin(), tables.end(), [&](const auto &table) {
+            return table[0] == std::vector<std::string>{ marked(title) };
+        });
+        return found == tables.end() ? std::vector<std::vector<std::string>>() : *found;
+    };
+    const std::vector<std::vector<std::string>> section = tableTitled(LabText::MeggittTitle);
+    QVERIFY(!section.empty());
+    QCOMPARE(section[1],
+             (std::vector<std::string>{ marked(LabText::Parameter), marked(LabText::Value) }));
+    std::vector<std::pair<std::string, std::string>> read;
+    for (std::size_t i = 2; i < section.size(); ++i) {
+        QCOMPARE(section[i].size(), std::size_t(2));
+        const bool word = section[i][0] == marked(LabText::Corrected)
+                || section[i][0] == marked(LabText::Received)
+                || section[i][0] == marked(LabText::DecoderOutput);
+        read.emplace_back(section[i][0], word ? withoutSpaces(section[i][1]) : section[i][1]);
+    }
+    QCOMPARE(read, run.expectedLines(kMarked));
+
+    const std::vector<std::vector<std::string>> practice =
+            tableTitled(LabText::CorrectingPracticeTable);
+    const std::vector<std::vector<std::string>> expected = run.expectedPractice(kMarked);
+    if (expected.empty()) {
+        QVERIFY(practice.empty());
+        return;
+    }
+    QCOMPARE(practice[1], practiceScoreHeadings(kMarked));
+    QCOMPARE(std::vector(practice.begin() + 2, practice.end()), expected);
 }
 
 QTEST_APPLESS_MAIN(TestLabRecord)

@@ -28,6 +28,7 @@
 #include "support/gui_support.h"
 #include "support/lab_correction.h"
 #include "support/lab_exercise.h"
+#include "support/lab_meggitt.h"
 #include "widgets/translation.h"
 
 Q_DECLARE_METATYPE(Language)
@@ -112,6 +113,7 @@ private slots:
     void pdfHoldsTheRecord_data();
     void pdfHoldsTheRecord();
     void pdfHoldsTheCorrection();
+    void pdfHoldsTheMeggittRun();
     void pdfPagesKeepThingsWhole_data();
     void pdfPagesKeepThingsWhole();
     void csvFileIsTheRecord();
@@ -204,6 +206,42 @@ void TestLabReport::pdfHoldsTheCorrection()
     QVERIFY(at > 0);
     const std::vector<std::vector<std::string>> rows = correction.expectedRows();
     QCOMPARE(int(rows.size()), code.t + 2);
+    for (const std::vector<std::string> &row : rows) {
+        std::string cells;
+        for (const std::string &value : row)
+            cells += value;
+        const qsizetype next = words.indexOf(squeezed(QString::fromStdString(cells)), at);
+        QVERIFY2(next > at, cells.c_str());
+        at = next;
+    }
+}
+
+// The Meggitt decoder's section read back in reading order: its lines, then
+// the steps practised at it, as the oracle works them out.
+void TestLabReport::pdfHoldsTheMeggittRun()
+{
+    const CatalogueCode &code = catalogueCode("m5 t3");
+    const MeggittCase meggitt{ &code, std::string(code.k() - 3, '1') + "010", { 4, 20, 31 }, -1, 62,
+                               1 };
+    LabRecord record = LabExercise{ meggitt.code, meggitt.info, meggitt.flips }.run();
+    record.meggitt = meggitt.record();
+    const QString path = m_folder.filePath(QStringLiteral("meggitt.pdf"));
+    QCOMPARE(saveLabRecordPdf(path, record, {}), QString());
+#ifdef Q_OS_WIN
+    QSKIP("reading the PDF back takes pdftotext, a Linux program");
+#endif
+    const QString words = squeezed(run(QStringLiteral("pdftotext"), { path, QStringLiteral("-") }));
+    qsizetype at = words.indexOf(squeezed(recordText(LabText::MeggittTitle)));
+    QVERIFY(at > 0);
+    for (const auto &[name, value] : meggitt.expectedLines(recordWording())) {
+        const qsizetype next = words.indexOf(squeezed(QString::fromStdString(name + value)), at);
+        QVERIFY2(next > at, name.c_str());
+        at = next;
+    }
+    at = words.indexOf(squeezed(recordText(LabText::CorrectingPracticeTable)), at);
+    QVERIFY(at > 0);
+    const std::vector<std::vector<std::string>> rows = meggitt.expectedPractice(recordWording());
+    QCOMPARE(int(rows.size()), 2);
     for (const std::vector<std::string> &row : rows) {
         std::string cells;
         for (const std::string &value : row)
