@@ -203,6 +203,13 @@ MeggittWindow::MeggittWindow(Windows &windows)
     showRun();
 }
 
+void MeggittWindow::resizeEvent(QResizeEvent *event)
+{
+    Form::resizeEvent(event);
+    if (isVisible())
+        keepOnScreen();
+}
+
 MeggittWindow::TableOf MeggittWindow::tableOf(const MeggittCircuit &circuit)
 {
     return { circuit.generator(), circuit.n(), circuit.t() };

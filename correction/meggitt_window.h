@@ -36,6 +36,10 @@ class MeggittWindow : public Form
 public:
     explicit MeggittWindow(Windows &windows);
 
+protected:
+    // Grown by the detector's table or practice's strip, it stays on the screen.
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void showRun();
     void showCode(const MeggittCircuit &circuit);

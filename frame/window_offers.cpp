@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
 
 #include "widgets/form.h"
@@ -51,8 +52,14 @@ QAction *offerWindow(Windows &windows, Form &window, WindowRole role, const QStr
         Form &offered = windows.window(role);
         // Beside the window it is opened from, covering none of the buttons
         // the exercise goes on with; a window already open stays where it is.
-        if (!offered.isVisible())
+        // A window laid out by a layout of fixed size takes its size from
+        // what it shows only when the layout next runs: it runs now, so that
+        // the place is found for the size the window shows at.
+        if (!offered.isVisible()) {
+            if (QLayout *layout = offered.layout())
+                layout->activate();
             offered.move(placeBesideOwner(windows, offered, window).topLeft());
+        }
         offered.open(&window);
     });
     return action;

@@ -61,6 +61,9 @@ public:
 
     // Places the window centred on the screen it will appear on.
     void centreOnScreen();
+    // Moves the window, frame and all, back within its screen's available
+    // area where it has grown past an edge, as far as its size allows.
+    void keepOnScreen();
 
     // The client area as designed; a window may widen it at run time.
     void setClientSize(QSize size);

@@ -3,9 +3,11 @@
 //
 // On the screens of a lab's machines (1280 × 1024, 1366 × 768) the windows
 // beyond the original ones, the protocols, the code properties and the
-// correction, open where they cover no button of a circuit, error or result
-// window, so that the student never has to move a window by hand. CTest runs
+// correction, open on the screen where they cover no button of a circuit,
+// error or result window, so that the student never has to move a window by hand. CTest runs
 // this test on offscreen screens of those sizes.
+
+#include <algorithm>
 
 #include <QAbstractButton>
 #include <QAction>
@@ -23,11 +25,18 @@
 
 namespace {
 
-const WindowRole kOpenedBeside[] = {
-    WindowRole::OddEncoderProtocol, WindowRole::EvenEncoderProtocol,
-    WindowRole::OddDecoderProtocol, WindowRole::EvenDecoderProtocol,
-    WindowRole::CodeProperties,     WindowRole::Correction
-};
+const WindowRole kOpenedBeside[] = { WindowRole::OddEncoderProtocol,
+                                     WindowRole::EvenEncoderProtocol,
+                                     WindowRole::OddDecoderProtocol,
+                                     WindowRole::EvenDecoderProtocol,
+                                     WindowRole::CodeProperties,
+                                     WindowRole::Correction,
+                                     WindowRole::Meggitt,
+                                     WindowRole::MeggittProtocol };
+// At n = 63 the Meggitt decoder beside its detector's table, and its protocol
+// of 19 stages, are wider than the room the decoder and the result window
+// leave on these screens: they stay on the screen, but may cover those windows.
+const WindowRole kOnScreenOnly[] = { WindowRole::Meggitt, WindowRole::MeggittProtocol };
 const WindowRole kKeptInSight[] = { WindowRole::OddEncoder, WindowRole::EvenEncoder,
                                     WindowRole::OddDecoder, WindowRole::EvenDecoder,
                                     WindowRole::Errors,     WindowRole::Result };
@@ -68,6 +77,9 @@ void TestLabScreens::noButtonCovered()
             const QRect frame = window->frameGeometry();
             if (!area.contains(frame))
                 faults << QStringLiteral("%1: %2 off the screen").arg(moment.name, window->objectName());
+            if (std::find(std::begin(kOnScreenOnly), std::end(kOnScreenOnly), above)
+                != std::end(kOnScreenOnly))
+                continue;
             for (WindowRole below : kKeptInSight) {
                 const Form *under = windows.builtWindow(below);
                 if (!under || !under->isVisible() || under->isMinimized())
@@ -83,8 +95,9 @@ void TestLabScreens::noButtonCovered()
     });
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
     // Both protocols, the code properties and both corrections; the own
-    // codes' properties seven times and their correction twice.
-    QCOMPARE(looked, 14);
+    // codes' properties seven times and their correction twice; the Meggitt
+    // decoder four times, once beside its protocol.
+    QCOMPARE(looked, 19);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
