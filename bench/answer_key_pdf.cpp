@@ -13,13 +13,14 @@
 #include <ctime>
 #include <cstdio>
 #include <cstdlib>
-#include <thread>
+#include <memory>
 #include <vector>
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include "bench/bench_timing.h"
 #include "protocol/answer_key_report.h"
@@ -39,8 +40,10 @@ int main(int argc, char **argv)
         const std::clock_t cpuStart = std::clock();
         std::atomic<bool> cancel{ false };
         QString failure;
-        std::thread worker([&] { failure = writeAnswerKey(job, {}, cancel); });
-        worker.join();
+        const std::unique_ptr<QThread> worker(
+                QThread::create([&] { failure = writeAnswerKey(job, {}, cancel); }));
+        worker->start();
+        worker->wait();
         cpuTimes.push_back(1000.0 * static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC);
         times.push_back(
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());

@@ -234,8 +234,8 @@ AnswerKeyDialog::~AnswerKeyDialog()
 
 void AnswerKeyDialog::stopWorker()
 {
-    if (m_worker && m_worker->joinable())
-        m_worker->join();
+    if (m_worker)
+        m_worker->wait();
     m_worker.reset();
 }
 
@@ -299,8 +299,8 @@ void AnswerKeyDialog::writeTo(const QString &pdfPath)
     m_cancel->setEnabled(true);
     m_cancel->setFocus();
     // The thread reports back through queued calls, which Qt drops once the
-    // dialog is gone; the dialog joins the thread before it goes.
-    m_worker = std::make_unique<std::thread>([this, writer, job] {
+    // dialog is gone; the dialog waits for the thread before it goes.
+    m_worker.reset(QThread::create([this, writer, job] {
         const QString failure = writer(
                 job,
                 [this](int done) {
@@ -316,7 +316,8 @@ void AnswerKeyDialog::writeTo(const QString &pdfPath)
                         finish(failure);
                 },
                 Qt::QueuedConnection);
-    });
+    }));
+    m_worker->start();
 }
 
 void AnswerKeyDialog::showStatus(const QString &text)

@@ -4,9 +4,9 @@
 
 #include <atomic>
 #include <memory>
-#include <thread>
 
 #include <QDialog>
+#include <QThread>
 
 class QLabel;
 class QLineEdit;
@@ -80,7 +80,10 @@ private:
     QPushButton *m_write;
     QPushButton *m_cancel;
     QString m_pdfPath; // of the key being written
-    std::unique_ptr<std::thread> m_worker;
+    // A QThread, not a plain thread: the writer draws text, and Qt on Windows
+    // frees a plain thread's fonts from another thread once it has ended,
+    // which the FreeType engine does not survive.
+    std::unique_ptr<QThread> m_worker;
     std::atomic<bool> m_cancelled{ false };
 };
 
