@@ -5,6 +5,8 @@
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
 #include <QTest>
 
 #include "shell/main_window.h"
@@ -21,6 +23,26 @@ QSize clientSizeOf(const QWidget *window)
     if (const QWidget *area = window->findChild<QWidget *>(QStringLiteral("clientArea")))
         return area->size();
     return window->size();
+}
+
+// How much ink the text takes, black on white: the darkness of its pixels
+// summed.
+int inkOf(const QFont &font, const QString &text)
+{
+    const QFontMetrics metrics(font);
+    QImage image(metrics.horizontalAdvance(text) + 4, metrics.height() + 4, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(2, 2 + metrics.ascent(), text);
+    }
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ink += 255 - qGray(image.pixel(x, y));
+    return ink;
 }
 
 } // namespace
@@ -57,6 +79,28 @@ private slots:
         QFont font = QApplication::font();
         font.setBold(bold);
         QCOMPARE(QFontMetrics(font).horizontalAdvance(digit), 6);
+    }
+
+    // The main window's captions are bold, and bold takes about half as much
+    // ink again as regular. Windows' own renderer hints the bold face at the
+    // window font's size to stems hardly wider than the regular ones (a
+    // fifth more ink), and the captions read as regular.
+    void boldTakesMoreInk_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Cyrillic") << QStringLiteral("ГРЕН ОВЛС");
+        QTest::newRow("Latin") << QStringLiteral("GREN OVLS");
+    }
+
+    void boldTakesMoreInk()
+    {
+        QFETCH(QString, text);
+        QFont bold = QApplication::font();
+        bold.setBold(true);
+        const int regularInk = inkOf(QApplication::font(), text);
+        const int boldInk = inkOf(bold, text);
+        QVERIFY2(boldInk * 10 > regularInk * 13,
+                 qPrintable(QStringLiteral("bold %1, regular %2").arg(boldInk).arg(regularInk)));
     }
 
     // At start only the main window is built; every other window is built the
