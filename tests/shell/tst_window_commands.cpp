@@ -194,7 +194,13 @@ void TestWindowCommands::commandStartsTheRun()
 
 // At every moment of the walk, each window but the main one is shown (when it
 // is hidden) and activated, then left as it was: the session sends nothing
-// and the exercise stays as it stood.
+// and the exercise stays as it stood. What is counted is what came once the
+// window has the activation: under Wine, several tests at a time, it arrives
+// late. Putting things back is not counted: the main window's activation
+// restarts the exercise, and a window shown here and then hidden would hand
+// the activation to whichever window opened it last (often the main one),
+// so it is withdrawn as the program withdraws a window, and the count waits
+// until the activation is back where it was.
 void TestWindowCommands::showingChangesNothing()
 {
     ProgramWindows windows;
@@ -216,16 +222,31 @@ void TestWindowCommands::showingChangesNothing()
                 window.show();
             window.activateWindow();
             gui::settle();
+            // Windows hands the activation of a window that a modal one
+            // blocks to the modal one instead.
+            const QWidget *modal = QApplication::activeModalWidget();
+            const bool blocked = modal && modal != &window;
+            const bool activated = blocked || gui::becomesActive(&window);
             ++visits;
             const QString sent = signalsOf.taken();
             const QString difference = SessionState(session).differenceFrom(before);
-            if (!sent.isEmpty() || !difference.isEmpty())
-                changed << QStringLiteral("%1, %2: %3 %4").arg(moment.name, window.objectName(), sent, difference);
+            if (!activated || !sent.isEmpty() || !difference.isEmpty())
+                changed << QStringLiteral("%1, %2: %3%4 %5")
+                                   .arg(moment.name, window.objectName(),
+                                        activated ? QString() : QStringLiteral("never active; "),
+                                        sent, difference);
+            // Asked for once the window is gone: a window the modal one
+            // blocked takes the activation only when it is unblocked.
             if (!wasShown)
-                window.hide();
-            if (active && active != &window)
+                window.withdraw();
+            gui::settle();
+            const bool putBack = active && active != &window;
+            if (putBack)
                 active->activateWindow();
             gui::settle();
+            if (putBack && !gui::becomesActive(active))
+                changed << QStringLiteral("%1, %2: the activation never went back to %3")
+                                   .arg(moment.name, window.objectName(), active->objectName());
         }
     });
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
