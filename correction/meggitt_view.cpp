@@ -8,10 +8,9 @@
 #include <QAccessibleWidget>
 #include <QEvent>
 #include <QPainter>
-#include <QPointer>
-#include <QWindow>
 
 #include "circuits/meggitt_engine.h"
+#include "widgets/painted_part.h"
 
 namespace {
 
@@ -25,60 +24,34 @@ QString symbolText(int symbol)
     return symbol == kNoSymbol ? QString() : QString::number(symbol);
 }
 
-// One part of the drawing as assistive technology reads it: a picture with
-// its name. It stands for the place in the list, and is invalid while the
-// drawing has fewer parts.
-class PartInterface : public QAccessibleInterface
+// One part of the drawing as assistive technology reads it. It stands for the
+// place in the list, and is invalid while the drawing has fewer parts.
+class PartInterface : public PaintedPartInterface
 {
 public:
-    PartInterface(MeggittView *view, int index) : m_view(view), m_index(index) { }
+    PartInterface(MeggittView *view, int index) : PaintedPartInterface(view), m_index(index) { }
 
     bool isValid() const override
     {
-        return m_view && m_index < static_cast<int>(m_view->parts().size());
+        return meggittView() && m_index < static_cast<int>(meggittView()->parts().size());
     }
-    QObject *object() const override { return nullptr; }
-    QWindow *window() const override { return m_view ? m_view->window()->windowHandle() : nullptr; }
-    QList<std::pair<QAccessibleInterface *, QAccessible::Relation>> relations(QAccessible::Relation) const override
-    {
-        return {};
-    }
-    QAccessibleInterface *focusChild() const override { return nullptr; }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface *parent() const override
-    {
-        return m_view ? QAccessible::queryAccessibleInterface(m_view.data()) : nullptr;
-    }
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
-    QString text(QAccessible::Text kind) const override
-    {
-        if (!isValid() || kind != QAccessible::Name)
-            return QString();
-        return m_view->parts()[static_cast<std::size_t>(m_index)].name;
-    }
-    void setText(QAccessible::Text, const QString &) override { }
-    QRect rect() const override
+
+protected:
+    QString partName() const override { return isValid() ? part().name : QString(); }
+    QRect globalRect() const override
     {
         if (!isValid())
             return QRect();
-        const QRect part = m_view->parts()[static_cast<std::size_t>(m_index)].rect;
-        return QRect(m_view->mapToGlobal(part.topLeft()), part.size());
-    }
-    QAccessible::Role role() const override { return QAccessible::Graphic; }
-    QAccessible::State state() const override
-    {
-        QAccessible::State state;
-        if (!isValid() || !m_view->isVisible()) {
-            state.invisible = true;
-            state.offscreen = true;
-        }
-        return state;
+        return QRect(meggittView()->mapToGlobal(part().rect.topLeft()), part().rect.size());
     }
 
 private:
-    QPointer<MeggittView> m_view;
+    MeggittView *meggittView() const { return static_cast<MeggittView *>(view()); }
+    const MeggittView::Part &part() const
+    {
+        return meggittView()->parts()[static_cast<std::size_t>(m_index)];
+    }
+
     int m_index;
 };
 

@@ -9,11 +9,10 @@
 #include <QPaintEvent>
 #include <QPen>
 #include <QPainter>
-#include <QPointer>
 #include <QToolTip>
-#include <QWindow>
 
 #include "widgets/circuit_painting.h"
+#include "widgets/painted_part.h"
 
 namespace {
 
@@ -31,64 +30,29 @@ std::vector<int> placesInUse(const CircuitView &view)
 }
 
 // One place of the view as assistive technology reads it: a picture with the
-// name of its tile. It stands for a place, not for what the place shows, so it
-// lives as long as the view and is invalid while its place is empty.
-class TilePlaceInterface : public QAccessibleInterface
+// name of its tile, invalid while its place is empty.
+class TilePlaceInterface : public PaintedPartInterface
 {
 public:
-    TilePlaceInterface(CircuitView *view, int place) : m_view(view), m_place(place) { }
+    TilePlaceInterface(CircuitView *view, int place)
+        : PaintedPartInterface(view), m_place(place) { }
 
     int place() const { return m_place; }
 
-    bool isValid() const override { return m_view && m_view->tile(m_place) >= 0; }
-    QObject *object() const override { return nullptr; }
-    QWindow *window() const override { return m_view ? m_view->window()->windowHandle() : nullptr; }
-    QList<std::pair<QAccessibleInterface *, QAccessible::Relation>> relations(QAccessible::Relation) const override
-    {
-        return {};
-    }
-    QAccessibleInterface *focusChild() const override { return nullptr; }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface *parent() const override
-    {
-        return m_view ? QAccessible::queryAccessibleInterface(m_view.data()) : nullptr;
-    }
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    bool isValid() const override { return circuitView() && circuitView()->tile(m_place) >= 0; }
 
-    QString text(QAccessible::Text kind) const override
+protected:
+    QString partName() const override { return circuitView()->tileName(m_place); }
+    QString partDescription() const override { return CircuitView::placeName(m_place); }
+    QRect globalRect() const override
     {
-        if (!m_view)
-            return QString();
-        if (kind == QAccessible::Name)
-            return m_view->tileName(m_place);
-        if (kind == QAccessible::DebugDescription)
-            return CircuitView::placeName(m_place);
-        return QString();
-    }
-    void setText(QAccessible::Text, const QString &) override { }
-
-    QRect rect() const override
-    {
-        if (!m_view)
-            return QRect();
-        const QRect place = m_view->placeRect(m_place);
-        return QRect(m_view->parentWidget()->mapToGlobal(place.topLeft()), place.size());
-    }
-    QAccessible::Role role() const override { return QAccessible::Graphic; }
-    QAccessible::State state() const override
-    {
-        QAccessible::State state;
-        if (!isValid() || !m_view->isVisible()) {
-            state.invisible = true;
-            state.offscreen = true;
-        }
-        return state;
+        const QRect place = circuitView()->placeRect(m_place);
+        return QRect(circuitView()->parentWidget()->mapToGlobal(place.topLeft()), place.size());
     }
 
 private:
-    QPointer<CircuitView> m_view;
+    CircuitView *circuitView() const { return static_cast<CircuitView *>(view()); }
+
     int m_place;
 };
 
