@@ -167,7 +167,9 @@ std::unique_ptr<Form> ProgramWindows::build(WindowRole role)
     case WindowRole::Meggitt:
         return std::make_unique<MeggittWindow>(*this);
     case WindowRole::MeggittProtocol:
-        return std::make_unique<MeggittProtocolWindow>(*this);
+        return std::make_unique<MeggittProtocolWindow>(*this, false);
+    case WindowRole::TrappingProtocol:
+        return std::make_unique<MeggittProtocolWindow>(*this, true);
     }
     return nullptr;
 }

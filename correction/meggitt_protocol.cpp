@@ -23,23 +23,30 @@ constexpr int kRowsShown = 18;
 
 } // namespace
 
-MeggittClockModel::MeggittClockModel(const ExerciseSession &session, QObject *parent)
-    : QAbstractTableModel(parent), m_session(session)
+MeggittClockModel::MeggittClockModel(const ExerciseSession &session, bool trapping, QObject *parent)
+    : QAbstractTableModel(parent), m_session(session), m_trapping(trapping)
 {
     m_rows = rowsOfRun();
     m_nk = nkOfRun();
 }
 
+const CorrectingEngine *MeggittClockModel::run() const
+{
+    if (m_trapping)
+        return m_session.trapping();
+    return m_session.meggitt();
+}
+
 int MeggittClockModel::rowsOfRun() const
 {
-    const MeggittEngine *run = m_session.meggitt();
-    return run ? (run->stepCount() + 1) / 2 : 0;
+    const CorrectingEngine *shown = run();
+    return shown ? (shown->stepCount() + 1) / 2 : 0;
 }
 
 int MeggittClockModel::nkOfRun() const
 {
-    const MeggittEngine *run = m_session.meggitt();
-    return run ? run->nk() : 0;
+    const CorrectingEngine *shown = run();
+    return shown ? shown->nk() : 0;
 }
 
 int MeggittClockModel::rowCount(const QModelIndex &parent) const
@@ -49,20 +56,21 @@ int MeggittClockModel::rowCount(const QModelIndex &parent) const
 
 int MeggittClockModel::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : FirstStage + m_nk;
+    return parent.isValid() ? 0 : firstStage() + m_nk;
 }
 
 QVariant MeggittClockModel::data(const QModelIndex &index, int role) const
 {
-    const MeggittEngine *run = m_session.meggitt();
-    if (!run || !index.isValid() || index.row() >= m_rows)
+    const CorrectingEngine *shown = run();
+    if (!shown || !index.isValid() || index.row() >= m_rows)
         return {};
-    const std::vector<MeggittEngine::HalfStep> &history = run->history();
+    const std::vector<CorrectingEngine::HalfStep> &history = shown->history();
     const std::size_t first = 2 * static_cast<std::size_t>(index.row());
     if (first >= history.size())
         return {};
-    const MeggittEngine::HalfStep &inputs = history[first];
-    const MeggittEngine::HalfStep *clocked = first + 1 < history.size() ? &history[first + 1] : nullptr;
+    const CorrectingEngine::HalfStep &inputs = history[first];
+    const CorrectingEngine::HalfStep *clocked =
+            first + 1 < history.size() ? &history[first + 1] : nullptr;
     if (role == Qt::BackgroundRole && index.column() == Detector && inputs.reachedPastEnd)
         return QBrush(kPastEnd);
     if (role == Qt::ToolTipRole && index.column() == Detector && inputs.reachedPastEnd)
@@ -74,6 +82,26 @@ QVariant MeggittClockModel::data(const QModelIndex &index, int role) const
     const auto symbol = [](int value) {
         return value == kNoSymbol ? QString() : QString::number(value);
     };
+    if (m_trapping) {
+        switch (index.column()) {
+        case TrapClock:
+            return inputs.clock;
+        case TrapInput:
+            return symbol(inputs.input);
+        case TrapOutgoing:
+            return symbol(inputs.outgoing);
+        case TrapTest:
+            return inputs.outgoing == kNoSymbol ? QString() : QString::number(inputs.trapped ? 1 : 0);
+        case TrapGate:
+            return symbol(inputs.detector);
+        case TrapCorrected:
+            return symbol(inputs.corrected);
+        default:
+            return clocked
+                    ? QString::number((clocked->stages >> (index.column() - TrapFirstStage)) & 1)
+                    : QString();
+        }
+    }
     switch (index.column()) {
     case Clock:
         return inputs.clock;
@@ -98,6 +126,24 @@ QVariant MeggittClockModel::headerData(int section, Qt::Orientation orientation,
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
+    if (m_trapping) {
+        switch (section) {
+        case TrapClock:
+            return tr("Такт");
+        case TrapInput:
+            return tr("Вход");
+        case TrapOutgoing:
+            return tr("Из буфера");
+        case TrapTest:
+            return tr("Проверка");
+        case TrapGate:
+            return tr("Вентиль");
+        case TrapCorrected:
+            return tr("Выход");
+        default:
+            return QStringLiteral("s%1").arg(section - TrapFirstStage);
+        }
+    }
     switch (section) {
     case Clock:
         return tr("Такт");
@@ -139,18 +185,23 @@ void MeggittClockModel::follow()
         emit dataChanged(index(m_rows - 1, 0), index(m_rows - 1, columnCount() - 1));
 }
 
-MeggittProtocolWindow::MeggittProtocolWindow(Windows &windows)
-    : Form(tr("Протокол декодера Меггитта"), QSize(400, 500), FormBorder::Single), m_windows(windows)
+MeggittProtocolWindow::MeggittProtocolWindow(Windows &windows, bool trapping)
+    : Form(trapping ? tr("Протокол декодера с вылавливанием ошибок") : tr("Протокол декодера Меггитта"),
+           QSize(400, 500), FormBorder::Single),
+      m_windows(windows),
+      m_trapping(trapping)
 {
-    setObjectName(QStringLiteral("MeggittProtocolWindow"));
+    setObjectName(trapping ? QStringLiteral("TrappingProtocolWindow")
+                           : QStringLiteral("MeggittProtocolWindow"));
     auto *main = new QVBoxLayout(this);
     main->setSizeConstraint(QLayout::SetFixedSize);
     m_caption = makeLabel(this, QStringLiteral("Caption"), {}, tr("Ячейки s — после такта"));
     main->addWidget(m_caption);
-    m_model = new MeggittClockModel(windows.session(), this);
+    m_model = new MeggittClockModel(windows.session(), trapping, this);
     m_table = new QTableView(this);
     m_table->setObjectName(QStringLiteral("ClockTable"));
-    m_table->setAccessibleName(tr("Таблица тактов декодера Меггитта"));
+    m_table->setAccessibleName(trapping ? tr("Таблица тактов декодера с вылавливанием ошибок")
+                                        : tr("Таблица тактов декодера Меггитта"));
     m_table->setModel(m_model);
     m_table->verticalHeader()->hide();
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -173,7 +224,9 @@ MeggittProtocolWindow::MeggittProtocolWindow(Windows &windows)
     main->addLayout(closing);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     bindKey(Qt::Key_Escape, close);
-    connect(&windows.session(), &ExerciseSession::meggittChanged, this, &MeggittProtocolWindow::showRun);
+    connect(&windows.session(),
+            trapping ? &ExerciseSession::trappingChanged : &ExerciseSession::meggittChanged, this,
+            &MeggittProtocolWindow::showRun);
     showRun();
 }
 
@@ -205,10 +258,11 @@ void MeggittProtocolWindow::showRun()
                               m_table->horizontalHeader()->sizeHint().height()
                                       + kRowsShown * kRowHeight + 2 * m_table->frameWidth());
     }
-    const MeggittEngine *run = session.meggitt();
+    const CorrectingEngine *run =
+            m_trapping ? static_cast<const CorrectingEngine *>(session.trapping()) : session.meggitt();
     bool wrapped = false;
     if (run)
-        for (const MeggittEngine::HalfStep &half : run->history())
+        for (const CorrectingEngine::HalfStep &half : run->history())
             wrapped = wrapped || half.reachedPastEnd;
     m_note->setVisible(wrapped);
     if (m_model->rowCount() > 0)

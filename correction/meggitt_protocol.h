@@ -6,15 +6,17 @@
 
 #include "widgets/form.h"
 
+class CorrectingEngine;
 class ExerciseSession;
 class Label;
 class QTableView;
 class Windows;
 
-// The clock table of the session's Meggitt run, read from the engine's kept
-// half-steps each time it is asked: one row a clock with the received symbol
-// at the input, the symbol leaving the buffer, the detector's output, the
-// symbol the adder puts out and every stage after the clock. It remembers only
+// The clock table of the session's Meggitt run, or of its error trap's, read
+// from the engine's kept half-steps each time it is asked: one row a clock
+// with the received symbol at the input, the symbol leaving the buffer, the
+// detector's output (the trap's test and its gate), the symbol the adder puts
+// out and every stage after the clock. It remembers only
 // how many rows it announced, so that a step adds, changes or drops rows and
 // the view repaints no more than those.
 class MeggittClockModel : public QAbstractTableModel
@@ -22,8 +24,18 @@ class MeggittClockModel : public QAbstractTableModel
     Q_OBJECT
 public:
     enum Column { Clock, Input, Outgoing, Detector, Corrected, FirstStage };
+    // The trap's columns: its test's output, then what the gate passes on.
+    enum TrapColumn {
+        TrapClock,
+        TrapInput,
+        TrapOutgoing,
+        TrapTest,
+        TrapGate,
+        TrapCorrected,
+        TrapFirstStage
+    };
 
-    explicit MeggittClockModel(const ExerciseSession &session, QObject *parent = nullptr);
+    MeggittClockModel(const ExerciseSession &session, bool trapping, QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -34,27 +46,32 @@ public:
     void follow();
 
 private:
+    const CorrectingEngine *run() const;
     int rowsOfRun() const;
     int nkOfRun() const;
+    int firstStage() const { return m_trapping ? int{ TrapFirstStage } : int{ FirstStage }; }
 
     const ExerciseSession &m_session;
+    bool m_trapping = false;
     int m_rows = 0;
     int m_nk = 0;
 };
 
 // The protocol of the Meggitt decoder, beside its window (F7 there): the
 // clock table, where a pattern that reached past a shortened word's end is
-// marked at its clock. It closes when its run ends with the exercise.
+// marked at its clock; or of the error trap beside it. It closes when its
+// run ends with the exercise.
 class MeggittProtocolWindow : public Form
 {
     Q_OBJECT
 public:
-    explicit MeggittProtocolWindow(Windows &windows);
+    MeggittProtocolWindow(Windows &windows, bool trapping);
 
 private:
     void showRun();
 
     Windows &m_windows;
+    bool m_trapping = false;
     MeggittClockModel *m_model = nullptr;
     // The columns the table's widths were measured for.
     int m_sizedColumns = -1;

@@ -9,7 +9,8 @@
 #include <QEvent>
 #include <QPainter>
 
-#include "circuits/meggitt_engine.h"
+#include "circuits/correcting_run.h"
+#include "circuits/trapping_engine.h"
 #include "widgets/painted_part.h"
 
 namespace {
@@ -154,7 +155,7 @@ MeggittView::MeggittView(QWidget *parent) : QWidget(parent)
     layOut();
 }
 
-void MeggittView::show(const MeggittCircuit *circuit, const MeggittEngine *run)
+void MeggittView::show(const CorrectingRegister *circuit, const CorrectingEngine *run)
 {
     Picture picture;
     if (circuit) {
@@ -165,28 +166,37 @@ void MeggittView::show(const MeggittCircuit *circuit, const MeggittEngine *run)
         picture.rho = circuit->inputTaps();
         picture.stages.assign(static_cast<std::size_t>(picture.nk), 0);
         picture.buffer.assign(static_cast<std::size_t>(picture.n), kNoSymbol);
+        if (const auto *trap = dynamic_cast<const TrappingCircuit *>(circuit)) {
+            picture.trap = true;
+            picture.weightTest = trap->test() == TrappingCircuit::Test::Weight;
+            picture.strength = trap->strength();
+            picture.tested = picture.weightTest ? picture.nk : picture.nk - picture.strength;
+        }
     }
     if (circuit && run) {
         for (int j = 0; j < picture.nk; ++j)
             picture.stages[static_cast<std::size_t>(j)] = run->stage(j);
         for (int cell = 0; cell < picture.n; ++cell)
             picture.buffer[static_cast<std::size_t>(cell)] = run->bufferCell(cell);
-        if (const MeggittEngine::HalfStep *half = run->current()) {
+        if (const CorrectingEngine::HalfStep *half = run->current()) {
             picture.input = run->pending() ? half->input : kNoSymbol;
             picture.outgoing = run->pending() ? half->outgoing : kNoSymbol;
             picture.detector = run->pending() ? half->detector : kNoSymbol;
             picture.corrected = run->pending() ? half->corrected : kNoSymbol;
+            if (picture.detector != kNoSymbol)
+                picture.testOutput = half->trapped ? 1 : 0;
         }
-        const MeggittEngine::Phase phase = run->phase();
+        const CorrectingEngine::Phase phase = run->phase();
         const bool correcting =
-                run->clockCount() >= picture.n && phase != MeggittEngine::Phase::Finished;
-        picture.markedCell = phase == MeggittEngine::Phase::Finished ? -1
-                : correcting                                         ? picture.n - 1
-                                                                     : 0;
+                run->clockCount() >= picture.n && phase != CorrectingEngine::Phase::Finished;
+        picture.markedCell = phase == CorrectingEngine::Phase::Finished ? -1
+                : correcting                                            ? picture.n - 1
+                                                                        : 0;
     }
     const bool reshaped = picture.n != m_picture.n || picture.nk != m_picture.nk
             || picture.shortened != m_picture.shortened || picture.g != m_picture.g
-            || picture.rho != m_picture.rho;
+            || picture.rho != m_picture.rho || picture.trap != m_picture.trap
+            || picture.weightTest != m_picture.weightTest || picture.strength != m_picture.strength;
     m_picture = std::move(picture);
     if (reshaped) {
         layOut();
@@ -272,6 +282,11 @@ void MeggittView::layOut()
     m_registerLeft = m_picture.shortened ? 4 * m_unit + rhoWidth : 4 * m_unit;
     m_bufferLeft = m_registerLeft;
     m_highEndX = adderCentre(m_picture.nk);
+    m_gateWidth = metrics.horizontalAdvance(u'&') + 2 * m_unit;
+    // The trap's gate stands right of the register, under the wire from its
+    // top stage, before the high end where its output goes back.
+    if (m_picture.trap && m_picture.nk > 0)
+        m_highEndX = std::max(m_highEndX, gateRect().right() + 1 + 2 * m_unit);
     const int bufferEnd = m_bufferLeft + m_picture.n * m_cellWidth;
     m_outputX = std::max(bufferEnd, m_highEndX + 2 * m_unit) + 3 * m_unit;
     m_width = m_outputX + m_unit + 8 + metrics.horizontalAdvance(tr("выход")) + 8;
@@ -286,6 +301,33 @@ void MeggittView::layOut()
         m_width = 0;
         m_height = 0;
     }
+}
+
+QString MeggittView::testText() const
+{
+    if (m_picture.weightTest)
+        return tr("вес ≤ %1").arg(m_picture.strength);
+    return m_picture.tested == 1 ? QStringLiteral("s0 = 0")
+                                 : QStringLiteral("s0…s%1 = 0").arg(m_picture.tested - 1);
+}
+
+// The detector's box under the register; for the trap its test's, under the
+// stages it reads and wide enough for what it tests.
+QRect MeggittView::detectorRect() const
+{
+    const int height = 2 * fontMetrics().height() + 8;
+    const int last = m_picture.trap ? m_picture.tested - 1 : m_picture.nk - 1;
+    int width = stageLeft(last) + m_stageWidth - stageLeft(0);
+    if (m_picture.trap)
+        width = std::max(width, fontMetrics().horizontalAdvance(testText()) + 12);
+    return QRect(stageLeft(0), m_detectorY, width, height);
+}
+
+QRect MeggittView::gateRect() const
+{
+    const QRect test = detectorRect();
+    const int left = std::max(stageLeft(m_picture.nk - 1) + m_stageWidth, test.right() + 1) + m_unit;
+    return QRect(left, test.top(), m_gateWidth, test.height());
 }
 
 void MeggittView::nameParts()
@@ -317,12 +359,25 @@ void MeggittView::nameParts()
             name += tr(", неверно");
         m_parts.push_back({ QRect(stageLeft(j), m_registerY, box, box), name });
     }
-    QString detector = tr("Детектор ошибок: %1").arg(value(p.detector));
+    // What practice asks of the output that goes to the adder: the
+    // detector's, or the trap's gate's.
+    QString asked;
     if (m_prediction.detectorAsked)
-        detector += m_prediction.detectorWrong ? tr(", предсказан неверно") : tr(", предсказывается");
-    m_parts.push_back({ QRect(stageLeft(0), m_detectorY, stageLeft(p.nk - 1) + box - stageLeft(0),
-                              2 * fontMetrics().height() + 8),
-                        detector });
+        asked = m_prediction.detectorWrong ? tr(", предсказан неверно") : tr(", предсказывается");
+    if (p.trap) {
+        m_parts.push_back({ detectorRect(),
+                            tr("Проверка ловушки, %1: %2").arg(testText(), value(p.testOutput)) });
+        const QString gate = p.testOutput == kNoSymbol
+                ? none
+                : tr("s%1 = %2, проверка %3, на выходе %4")
+                          .arg(p.nk - 1)
+                          .arg(p.stages[static_cast<std::size_t>(p.nk - 1)])
+                          .arg(p.testOutput)
+                          .arg(p.detector);
+        m_parts.push_back({ gateRect(), tr("Вентиль: %1").arg(gate) + asked });
+    } else {
+        m_parts.push_back({ detectorRect(), tr("Детектор ошибок: %1").arg(value(p.detector)) + asked });
+    }
     const QString sum = p.outgoing == kNoSymbol
             ? none
             : QStringLiteral("%1 + %2 = %3").arg(p.outgoing).arg(p.detector).arg(p.corrected);
@@ -447,9 +502,10 @@ void MeggittView::paintEvent(QPaintEvent *)
             painter.drawRect(stage.adjusted(2, 2, -3, -3));
         }
         painter.restore();
-        // Every stage is wired to the detector.
-        arrow(painter, QPoint(left + box / 2, m_registerY + box),
-              QPoint(left + box / 2, m_detectorY - 1), head - 2);
+        // Every stage is wired to the detector, or those it reads to the trap's test.
+        if (!p.trap || j < p.tested)
+            arrow(painter, QPoint(left + box / 2, m_registerY + box),
+                  QPoint(left + box / 2, m_detectorY - 1), head - 2);
     }
 
     // The high end: the top stage, the input of a cyclic code and the
@@ -463,6 +519,10 @@ void MeggittView::paintEvent(QPaintEvent *)
     line(painter, QPoint(turnX, registerMid), QPoint(turnX, m_feedbackY));
     line(painter, QPoint(turnX, m_feedbackY), QPoint(adderCentre(0), m_feedbackY));
 
+    if (p.trap) {
+        paintTrap(painter, head);
+        return;
+    }
     // The detector, its output to the output adder and back to the high end.
     const QRect detector(stageLeft(0), m_detectorY, stageLeft(p.nk - 1) + box - stageLeft(0),
                          detectorHeight);
@@ -475,4 +535,48 @@ void MeggittView::paintEvent(QPaintEvent *)
     dot(painter, QPoint(m_highEndX, detectorMid));
     arrow(painter, QPoint(m_highEndX, detectorMid), highEnd + QPoint(0, radius + 1), head);
     valueAt(p.detector, QPoint(m_outputX + 4, detectorMid - 3));
+}
+
+// The trap's test under the stages it reads, and the gate that passes the top
+// stage on while the test holds: its output goes to the output adder and back
+// to the high end, as the detector's does.
+void MeggittView::paintTrap(QPainter &painter, int head)
+{
+    const Picture &p = m_picture;
+    const int box = m_stageWidth;
+    const int radius = m_unit - 3;
+    const int bufferMid = m_bufferY + box / 2;
+    const int registerMid = m_registerY + box / 2;
+    const QRect test = detectorRect();
+    const QRect gate = gateRect();
+    const int mid = test.center().y();
+    const auto valueAt = [&painter](int symbol, QPoint at) {
+        if (symbol == kNoSymbol)
+            return;
+        QFont bold = painter.font();
+        bold.setBold(true);
+        painter.save();
+        painter.setFont(bold);
+        painter.drawText(at, QString::number(symbol));
+        painter.restore();
+    };
+
+    painter.drawRect(test.adjusted(0, 0, -1, -1));
+    painter.drawText(test, Qt::AlignCenter, tr("проверка\n%1").arg(testText()));
+    arrow(painter, QPoint(test.right() + 1, mid), QPoint(gate.left() - 1, mid), head);
+    valueAt(p.testOutput, QPoint(test.right() + 3, mid - 3));
+
+    const int topWire = gate.center().x();
+    dot(painter, QPoint(topWire, registerMid));
+    arrow(painter, QPoint(topWire, registerMid), QPoint(topWire, gate.top() - 1), head);
+    if (m_prediction.detectorAsked)
+        painter.fillRect(gate, m_prediction.detectorWrong ? kWrongCell : kMarkedCell);
+    painter.drawRect(gate.adjusted(0, 0, -1, -1));
+    painter.drawText(gate, Qt::AlignCenter, QStringLiteral("&"));
+
+    line(painter, QPoint(gate.right() + 1, mid), QPoint(m_outputX, mid));
+    arrow(painter, QPoint(m_outputX, mid), QPoint(m_outputX, bufferMid + radius + 1), head);
+    dot(painter, QPoint(m_highEndX, mid));
+    arrow(painter, QPoint(m_highEndX, mid), QPoint(m_highEndX, registerMid + radius + 1), head);
+    valueAt(p.detector, QPoint(m_outputX + 4, mid - 3));
 }

@@ -8,8 +8,10 @@
 #include <QString>
 #include <QWidget>
 
-class MeggittCircuit;
-class MeggittEngine;
+class QPainter;
+
+class CorrectingEngine;
+class CorrectingRegister;
 
 // The correcting circuit as the textbooks draw it, painted: the buffer of n
 // cells as a strip of symbols with the place the next symbol goes marked, the
@@ -17,9 +19,12 @@ class MeggittEngine;
 // g(x), the received word entering at its high end (or through the multiplier
 // ρ(x) for a shortened code), the error-pattern detector under the register,
 // and its output going to the adder and back into the register's high end.
+// For the error trap the detector is the trap's test on the stages it reads,
+// and a gate passes the top stage on while the test holds.
 //
-// Assistive technology reads each stage, the buffer, the detector, the
-// adders and the input as parts of their own, with what they hold.
+// Assistive technology reads each stage, the buffer, the detector (or the
+// test and the gate), the adders and the input as parts of their own, with
+// what they hold.
 class MeggittView : public QWidget
 {
     Q_OBJECT
@@ -28,7 +33,8 @@ public:
 
     // The circuit drawn, empty for none, and the run on it; both are read
     // again at each call and nothing of them is kept beyond the drawing.
-    void show(const MeggittCircuit *circuit, const MeggittEngine *run);
+    // A TrappingCircuit is drawn with its test and gate.
+    void show(const CorrectingRegister *circuit, const CorrectingEngine *run);
 
     // The register as the student predicts it in practice, drawn over the
     // run's: its stages (none: the run's own), those the last check found
@@ -81,6 +87,13 @@ private:
         int outgoing = -1;
         int detector = -1;
         int corrected = -1;
+        // The error trap: its test reads stages 0 .. tested - 1, all zero
+        // for bursts or of weight up to `strength`; its output is shown.
+        bool trap = false;
+        bool weightTest = false;
+        int strength = 0;
+        int tested = 0;
+        int testOutput = -1;
     };
 
     void layOut();
@@ -90,6 +103,10 @@ private:
     // The stage's value as drawn: the prediction's where there is one.
     int shownStage(int j) const;
     bool stageWrong(int j) const;
+    QString testText() const;
+    QRect detectorRect() const;
+    QRect gateRect() const;
+    void paintTrap(QPainter &painter, int head);
 
     Picture m_picture;
     Prediction m_prediction;
@@ -109,4 +126,5 @@ private:
     int m_detectorY = 0;
     int m_outputX = 0;
     int m_highEndX = 0;
+    int m_gateWidth = 0;
 };

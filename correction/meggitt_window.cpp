@@ -11,10 +11,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "circuits/meggitt_engine.h"
+#include "circuits/trapping_engine.h"
 #include "correction/correcting_practice.h"
 #include "correction/meggitt_view.h"
 #include "correction/word_strip.h"
@@ -91,6 +93,15 @@ MeggittWindow::MeggittWindow(Windows &windows)
     auto *main = new QVBoxLayout;
     columns->addLayout(main);
 
+    m_circuitSwitch = new QTabBar(this);
+    m_circuitSwitch->setObjectName(QStringLiteral("CircuitSwitch"));
+    m_circuitSwitch->setAccessibleName(tr("Схема"));
+    m_circuitSwitch->addTab(tr("Декодер &Меггитта"));
+    m_circuitSwitch->addTab(tr("&Вылавливание ошибок"));
+    m_circuitSwitch->setTabToolTip(Meggitt, tr("Детектор узнаёт синдромы исправимых ошибок"));
+    m_circuitSwitch->setTabToolTip(
+            Trapping, tr("Ошибка, лежащая в n − k соседних символах, ловится в регистре"));
+    main->addWidget(m_circuitSwitch, 0, Qt::AlignLeft);
     m_codeLine = makeLine(this, "CodeLine");
     main->addWidget(m_codeLine);
     m_refusal = makeLine(this, "Refusal");
@@ -100,8 +111,16 @@ MeggittWindow::MeggittWindow(Windows &windows)
     m_circuitPart = new QWidget(this);
     auto *circuit = new QVBoxLayout(m_circuitPart);
     circuit->setContentsMargins(0, 0, 0, 0);
+    m_trapPatterns = makeLine(m_circuitPart, "TrapPatterns");
+    m_trapPatterns->setWordWrap(true);
+    circuit->addWidget(m_trapPatterns);
     m_view = new MeggittView(m_circuitPart);
     circuit->addWidget(m_view, 0, Qt::AlignLeft);
+    m_trapView = new MeggittView(m_circuitPart);
+    m_trapView->setObjectName(QStringLiteral("TrappingCircuit"));
+    m_trapView->setAccessibleName(tr("Схема декодера с вылавливанием ошибок"));
+    circuit->addWidget(m_trapView, 0, Qt::AlignLeft);
+    m_trapView->hide();
     auto *words = new QFormLayout;
     words->setLabelAlignment(Qt::AlignLeft);
     words->setVerticalSpacing(3);
@@ -176,15 +195,9 @@ MeggittWindow::MeggittWindow(Windows &windows)
     columns->addWidget(m_tableColumn);
     m_tableColumn->hide();
 
-    // In practice "Шаг >>" first checks what the student predicted of it.
-    connect(m_stepButton, &QPushButton::clicked, this, [this, &session] {
-        if (m_practice->asking())
-            m_practice->check();
-        else
-            session.stepMeggitt();
-    });
-    connect(m_clockButton, &QPushButton::clicked, this, [&session] { session.clockMeggitt(); });
-    connect(m_runButton, &QPushButton::clicked, this, [&session] { session.runMeggittToEnd(); });
+    connect(m_stepButton, &QPushButton::clicked, this, &MeggittWindow::step);
+    connect(m_clockButton, &QPushButton::clicked, this, &MeggittWindow::clock);
+    connect(m_runButton, &QPushButton::clicked, this, &MeggittWindow::runToEnd);
     connect(m_tableButton, &QPushButton::clicked, this, &MeggittWindow::toggleDetectorTable);
     connect(m_closeButton, &QPushButton::clicked, this, &QWidget::close);
     connect(m_search, &QLineEdit::textChanged, this, &MeggittWindow::filterDetectorTable);
@@ -192,14 +205,27 @@ MeggittWindow::MeggittWindow(Windows &windows)
     m_backCommand = addCommand(tr("Шаг назад"), QKeySequence(Qt::CTRL | Qt::Key_Z));
     m_backCommand->setObjectName(QStringLiteral("StepBackAction"));
     m_backCommand->setShortcuts({ QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::Key_Backspace) });
-    connect(m_backCommand, &QAction::triggered, this, [&session] { session.stepMeggittBack(); });
+    connect(m_backCommand, &QAction::triggered, this, &MeggittWindow::stepBack);
     makePracticeToggle(session, addCommand(tr("Самопроверка"), practiceKey()));
+    QAction *other = addCommand(tr("Другая схема"), QKeySequence(Qt::CTRL | Qt::Key_Tab));
+    other->setObjectName(QStringLiteral("SwitchCircuitAction"));
+    connect(other, &QAction::triggered, this, [this] {
+        m_circuitSwitch->setCurrentIndex(shownCircuit() == Meggitt ? Trapping : Meggitt);
+    });
+    connect(m_circuitSwitch, &QTabBar::currentChanged, this, &MeggittWindow::showRun);
     // Beside the circuit: its clock table, as the other circuits have theirs.
-    offerWindow(windows, *this, WindowRole::MeggittProtocol, QStringLiteral("OpenProtocol"),
-                tr("Протокол: такты"), QKeySequence(Qt::Key_F7));
+    m_meggittProtocol =
+            offerWindow(windows, *this, WindowRole::MeggittProtocol, QStringLiteral("OpenProtocol"),
+                        tr("Протокол: такты"), QKeySequence(Qt::Key_F7));
+    // The same key opens the shown circuit's: only one of the two is offered.
+    m_trappingProtocol = offerWindow(windows, *this, WindowRole::TrappingProtocol,
+                                     QStringLiteral("OpenTrappingProtocol"), tr("Протокол: такты"),
+                                     QKeySequence(Qt::Key_F7));
+    m_trappingProtocol->setVisible(false);
     setFirstFocus(m_stepButton);
     connect(&session, &ExerciseSession::meggittChanged, this, &MeggittWindow::showRun);
     connect(&session, &ExerciseSession::practiceModeChanged, this, &MeggittWindow::showRun);
+    connect(&session, &ExerciseSession::trappingChanged, this, &MeggittWindow::showRun);
     showRun();
 }
 
@@ -215,6 +241,46 @@ MeggittWindow::TableOf MeggittWindow::tableOf(const MeggittCircuit &circuit)
     return { circuit.generator(), circuit.n(), circuit.t() };
 }
 
+MeggittWindow::Circuit MeggittWindow::shownCircuit() const
+{
+    return m_circuitSwitch->currentIndex() == Trapping ? Trapping : Meggitt;
+}
+
+void MeggittWindow::step()
+{
+    // In practice "Шаг >>" first checks what the student predicted of it.
+    if (shownCircuit() == Trapping)
+        m_windows.session().stepTrapping();
+    else if (m_practice->asking())
+        m_practice->check();
+    else
+        m_windows.session().stepMeggitt();
+}
+
+void MeggittWindow::clock()
+{
+    if (shownCircuit() == Trapping)
+        m_windows.session().clockTrapping();
+    else
+        m_windows.session().clockMeggitt();
+}
+
+void MeggittWindow::runToEnd()
+{
+    if (shownCircuit() == Trapping)
+        m_windows.session().runTrappingToEnd();
+    else
+        m_windows.session().runMeggittToEnd();
+}
+
+void MeggittWindow::stepBack()
+{
+    if (shownCircuit() == Trapping)
+        m_windows.session().stepTrappingBack();
+    else
+        m_windows.session().stepMeggittBack();
+}
+
 void MeggittWindow::showRun()
 {
     const ExerciseSession &session = m_windows.session();
@@ -223,44 +289,69 @@ void MeggittWindow::showRun()
         if (isVisible())
             hide();
         m_view->show(nullptr, nullptr);
+        m_trapView->show(nullptr, nullptr);
         m_tableOf = {};
         m_markedRows.clear();
         m_detectorTable->setRowCount(0);
         return;
     }
-    const MeggittEngine *run = session.meggitt();
+    const bool trapping = shownCircuit() == Trapping;
+    m_meggittProtocol->setVisible(!trapping);
+    m_trappingProtocol->setVisible(trapping);
+    const CorrectingEngine *run =
+            trapping ? static_cast<const CorrectingEngine *>(session.trapping()) : session.meggitt();
     if (!run) {
         showRefusal();
         return;
     }
     m_refusal->hide();
     m_circuitPart->show();
-    m_tableButton->show();
-    const MeggittCircuit &circuit = *run->circuit();
-    showCode(circuit);
-    m_view->show(&circuit, run);
+    m_tableButton->setVisible(!trapping);
+    m_trapPatterns->setVisible(trapping);
+    showCode(*run->circuit());
     showProgress(*run);
     showVerdict(*run);
-    if (m_tableOf != tableOf(circuit) && m_tableColumn->isVisible())
-        fillDetectorTable(circuit);
-    if (m_tableOf == tableOf(circuit))
-        markFired(*run);
+    if (trapping) {
+        m_practice->hide();
+        m_tableColumn->hide();
+        m_view->hide();
+        m_trapView->show(run->circuit(), run);
+        m_trapView->setVisible(true);
+        showTrapPatterns(*session.trapping()->circuit());
+    } else {
+        m_trapView->hide();
+        m_view->setVisible(true);
+        m_practice->refresh();
+        const MeggittEngine &meggitt = *session.meggitt();
+        const MeggittCircuit &circuit = *meggitt.circuit();
+        m_view->show(&circuit, &meggitt);
+        if (m_tableOf != tableOf(circuit) && m_tableColumn->isVisible())
+            fillDetectorTable(circuit);
+        if (m_tableOf == tableOf(circuit))
+            markFired(meggitt);
+    }
     // In practice every half-step is predicted, so whole clocks are not taken.
-    const bool over = run->phase() == MeggittEngine::Phase::Finished;
-    const bool practice = session.practiceMode();
+    const bool over = run->phase() == CorrectingEngine::Phase::Finished;
+    const bool practice = session.practiceMode() && !trapping;
     m_stepButton->setEnabled(!over);
     m_clockButton->setEnabled(!over && !practice);
     m_runButton->setEnabled(!over && !practice);
     m_backCommand->setEnabled(run->stepCount() > 0);
 }
 
-void MeggittWindow::showCode(const MeggittCircuit &circuit)
+void MeggittWindow::showCode(const CorrectingRegister &circuit)
 {
-    QString line = tr("Код: n = %1, k = %2, t = %3, g(x) = %4")
+    QString strength;
+    if (const auto *trap = dynamic_cast<const TrappingCircuit *>(&circuit))
+        strength = trap->test() == TrappingCircuit::Test::Burst
+                ? QStringLiteral("b = %1").arg(trap->strength())
+                : QStringLiteral("t = %1").arg(trap->strength());
+    else
+        strength = QStringLiteral("t = %1").arg(static_cast<const MeggittCircuit &>(circuit).t());
+    QString line = tr("Код: n = %1, k = %2, %3, g(x) = %4")
                            .arg(circuit.n())
                            .arg(circuit.k())
-                           .arg(circuit.t())
-                           .arg(polynomialText(circuit.generator()));
+                           .arg(strength, polynomialText(circuit.generator()));
     if (circuit.shortened())
         line += tr("; укороченный, период g(x) p = %1, ρ(x) = %2")
                         .arg(circuit.period())
@@ -268,19 +359,47 @@ void MeggittWindow::showCode(const MeggittCircuit &circuit)
     m_codeLine->setText(line);
 }
 
-void MeggittWindow::showProgress(const MeggittEngine &run)
+void MeggittWindow::showTrapPatterns(const TrappingCircuit &circuit)
+{
+    const TrappingCircuit::Coverage coverage = circuit.coverage();
+    m_trapPatterns->setText(
+            circuit.test() == TrappingCircuit::Test::Burst
+                    ? tr("Схема исправляет любой пакет ошибок длиной до b = %1, лежащий внутри "
+                         "слова: это %2 из %3 пакетов длиной до %1, считая циклические. "
+                         "Циклический пакет, переходящий через конец слова, обнаруживается, но "
+                         "не исправляется.")
+                              .arg(circuit.strength())
+                              .arg(coverage.corrected)
+                              .arg(coverage.among)
+                    : tr("Схема исправляет до t = %1 ошибок, если все они лежат в n − k = %2 "
+                         "соседних символах слова: это %3 из %4 образцов ошибок веса до %1. "
+                         "Остальные обнаруживаются, но не исправляются.")
+                              .arg(circuit.strength())
+                              .arg(circuit.nk())
+                              .arg(coverage.corrected)
+                              .arg(coverage.among));
+}
+
+void MeggittWindow::showProgress(const CorrectingEngine &run)
 {
     const int n = run.n();
-    const MeggittEngine::HalfStep *half = run.current();
+    const CorrectingEngine::HalfStep *half = run.current();
     const QString clock = half ? tr("такт %1 из %2").arg(half->clock).arg(2 * n) : QString();
     QString text;
     if (!half)
         text = tr("Слово ещё не вошло в буфер и в регистр");
-    else if (run.phase() == MeggittEngine::Phase::Finished)
+    else if (run.phase() == CorrectingEngine::Phase::Finished)
         text = tr("Все %1 тактов сделаны").arg(2 * n);
     else if (half->clock <= n)
         text = run.pending() ? tr("Загрузка, %1: символ %2 на входе").arg(clock).arg(half->input)
                              : tr("Загрузка, %1: символ вошёл").arg(clock);
+    else if (run.pending() && shownCircuit() == Trapping)
+        text = tr("Исправление, %1: из буфера выходит %2, проверка %3, вентиль %4, на выходе %5")
+                       .arg(clock)
+                       .arg(half->outgoing)
+                       .arg(half->trapped ? 1 : 0)
+                       .arg(half->detector)
+                       .arg(half->corrected);
     else if (run.pending())
         text = tr("Исправление, %1: из буфера выходит %2, детектор %3, на выходе %4")
                        .arg(clock)
@@ -300,30 +419,35 @@ void MeggittWindow::showProgress(const MeggittEngine &run)
     m_outputWord->setWord(QString::fromStdString(output), changed);
 }
 
-void MeggittWindow::showVerdict(const MeggittEngine &run)
+void MeggittWindow::showVerdict(const CorrectingEngine &run)
 {
     const Exercise &exercise = m_windows.session().exercise();
     const std::optional<CorrectionComparison> comparison = run.compareWithSent(exercise.sent);
-    const MeggittEngine::Outcome outcome = run.outcome();
+    const bool trapping = shownCircuit() == Trapping;
     bool wrong = false;
     QString verdict;
-    switch (outcome) {
-    case MeggittEngine::Outcome::Running:
+    switch (run.outcome()) {
+    case CorrectingEngine::Outcome::Running:
         break;
-    case MeggittEngine::Outcome::NoError:
-        verdict = tr("Регистр пуст, детектор не срабатывал: ошибок нет");
+    case CorrectingEngine::Outcome::NoError:
+        verdict = trapping ? tr("Регистр пуст, ловушка не срабатывала: ошибок нет")
+                           : tr("Регистр пуст, детектор не срабатывал: ошибок нет");
         break;
-    case MeggittEngine::Outcome::Corrected:
+    case CorrectingEngine::Outcome::Corrected:
         verdict = tr("Регистр пуст: слово исправлено");
         break;
-    case MeggittEngine::Outcome::Uncorrectable:
-        verdict = tr("Регистр не пуст: обнаружена ошибка, которую код исправить не может");
+    case CorrectingEngine::Outcome::Uncorrectable:
+        verdict = trapping
+                ? tr("Регистр не пуст: обнаружена ошибка, которую схема вылавливания не исправляет")
+                : tr("Регистр не пуст: обнаружена ошибка, которую код исправить не может");
         break;
     }
     if (comparison && comparison->verdict == CorrectionVerdict::WrongCodeWord) {
         wrong = true;
-        verdict =
-                tr("Ошибок больше, чем t = %1: на выходе другое кодовое слово").arg(run.circuit()->t());
+        verdict = trapping
+                ? tr("Ошибка не из тех, что схема исправляет: на выходе другое кодовое слово")
+                : tr("Ошибок больше, чем t = %1: на выходе другое кодовое слово")
+                          .arg(static_cast<const MeggittCircuit *>(run.circuit())->t());
     }
     m_verdict->setText(verdict);
     setFontColour(m_verdict, wrong ? kRed : m_defaultColour);
@@ -332,7 +456,7 @@ void MeggittWindow::showVerdict(const MeggittEngine &run)
                        : QString());
 
     QStringList wrapped;
-    for (const MeggittEngine::Firing &firing : run.firings())
+    for (const CorrectingEngine::Firing &firing : run.firings())
         if (firing.reachedPastEnd)
             wrapped << QString::number(firing.clock);
     m_pastEnd->setText(wrapped.isEmpty()
@@ -347,11 +471,14 @@ void MeggittWindow::showVerdict(const MeggittEngine &run)
 void MeggittWindow::showRefusal()
 {
     const ExerciseSession &session = m_windows.session();
+    const bool trapping = shownCircuit() == Trapping;
     QString text;
-    switch (session.meggittRefusal()) {
+    switch (trapping ? session.trappingRefusal() : session.meggittRefusal()) {
     case MeggittRefusal::CorrectsNothing:
-        text = tr("Этот код не исправляет ни одной ошибки (t = 0), поэтому схемы, которая "
-                  "исправляет, для него нет.");
+        text = trapping ? tr("Этот код не исправляет ни одной ошибки (t = 0), поэтому схемы "
+                             "вылавливания ошибок для него нет.")
+                        : tr("Этот код не исправляет ни одной ошибки (t = 0), поэтому схемы, "
+                             "которая исправляет, для него нет.");
         break;
     case MeggittRefusal::TooManyErrors:
         text = tr("Расстояние кода меньше, чем нужно для заданного t: схемы исправления нет.");
@@ -359,9 +486,18 @@ void MeggittWindow::showRefusal()
     case MeggittRefusal::None:
         text = tr("Принятой последовательности нет: сначала пропустите слово через декодер.");
         break;
+    case MeggittRefusal::BadLength:
+        // The trap refuses a shortened code that the Meggitt decoder serves.
+        if (trapping && session.meggitt() && session.meggitt()->circuit()->shortened()) {
+            text = tr("Код укороченный: ловушка видит ошибку, только когда та вся в регистре, и "
+                      "ошибку, уходящую за конец укороченного слова, приняла бы за лежащую в "
+                      "нём. Схемы вылавливания ошибок для укороченного кода нет; его исправляет "
+                      "декодер Меггитта.");
+            break;
+        }
+        [[fallthrough]];
     case MeggittRefusal::NotAGenerator:
     case MeggittRefusal::TooManyCheckSymbols:
-    case MeggittRefusal::BadLength:
         text = tr("Для этого кода схему исправления не построить.");
         break;
     }
@@ -377,6 +513,7 @@ void MeggittWindow::showRefusal()
         button->setEnabled(false);
     m_backCommand->setEnabled(false);
     m_view->show(nullptr, nullptr);
+    m_trapView->show(nullptr, nullptr);
 }
 
 void MeggittWindow::toggleDetectorTable()

@@ -10,6 +10,8 @@
 #include "widgets/form.h"
 
 class CorrectingPractice;
+class CorrectingEngine;
+class CorrectingRegister;
 class Label;
 class MeggittCircuit;
 class MeggittEngine;
@@ -17,7 +19,9 @@ class MeggittView;
 class QAction;
 class QLineEdit;
 class QPushButton;
+class QTabBar;
 class QTableWidget;
+class TrappingCircuit;
 class QWidget;
 class Windows;
 class WordStrip;
@@ -26,7 +30,9 @@ class WordStrip;
 // circuits are: the received word of the exercise goes into the buffer and the
 // syndrome register, then leaves the buffer through the output adder, where the
 // error-pattern detector puts each wrong symbol right as it leaves. The
-// detector's table folds out at the side. Opened from the result window and
+// detector's table folds out at the side. A switch above the circuit shows
+// the error-trapping decoder instead, with its own run on the same word.
+// Opened from the result window and
 // from a decoder window whose run has finished, by the command that begins the
 // run in the session; the window shows that run whenever the session says it
 // changed, and closes when it ends with its exercise.
@@ -41,11 +47,18 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    enum Circuit { Meggitt, Trapping };
+    Circuit shownCircuit() const;
     void showRun();
-    void showCode(const MeggittCircuit &circuit);
-    void showProgress(const MeggittEngine &run);
-    void showVerdict(const MeggittEngine &run);
+    void showCode(const CorrectingRegister &circuit);
+    void showTrapPatterns(const TrappingCircuit &circuit);
+    void showProgress(const CorrectingEngine &run);
+    void showVerdict(const CorrectingEngine &run);
     void showRefusal();
+    void step();
+    void clock();
+    void runToEnd();
+    void stepBack();
     void toggleDetectorTable();
     void fillDetectorTable(const MeggittCircuit &circuit);
     void markFired(const MeggittEngine &run);
@@ -67,10 +80,13 @@ private:
     TableOf m_tableOf;
     std::vector<int> m_markedRows;
 
+    QTabBar *m_circuitSwitch = nullptr;
     Label *m_codeLine = nullptr;
     Label *m_refusal = nullptr;
     QWidget *m_circuitPart = nullptr;
+    Label *m_trapPatterns = nullptr;
     MeggittView *m_view = nullptr;
+    MeggittView *m_trapView = nullptr;
     WordStrip *m_receivedWord = nullptr;
     WordStrip *m_outputWord = nullptr;
     Label *m_progress = nullptr;
@@ -84,6 +100,8 @@ private:
     QPushButton *m_closeButton = nullptr;
     QAction *m_backCommand = nullptr;
     CorrectingPractice *m_practice = nullptr;
+    QAction *m_meggittProtocol = nullptr;
+    QAction *m_trappingProtocol = nullptr;
     QWidget *m_tableColumn = nullptr;
     QLineEdit *m_search = nullptr;
     QTableWidget *m_detectorTable = nullptr;

@@ -701,7 +701,9 @@ void ExerciseSession::endMeggitt()
     m_meggittBegun = false;
     m_meggitt = MeggittEngine{};
     followPrediction(Run::Correcting);
+    m_trapping = TrappingEngine{};
     emit meggittChanged();
+    emit trappingChanged();
 }
 
 void ExerciseSession::beginMeggitt()
@@ -716,10 +718,12 @@ void ExerciseSession::beginMeggitt()
     if (m_meggittCreation.circuit && m_meggitt.reset(m_meggittCreation.circuit, m_exercise.received))
         // A word the circuit cannot take (none received yet): no run.
         m_meggitt = MeggittEngine{};
+    beginTrapping();
     m_meggittBegun = true;
     m_correctingPredictionsEnded.clear();
     followPrediction(Run::Correcting);
     emit meggittChanged();
+    emit trappingChanged();
 }
 
 void ExerciseSession::stepMeggitt()
@@ -755,4 +759,48 @@ void ExerciseSession::stepMeggittBack()
         return;
     followPrediction(Run::Correcting);
     emit meggittChanged();
+}
+
+// --- The error trap ----------------------------------------------------------------
+
+void ExerciseSession::beginTrapping()
+{
+    if (m_trappingCircuitOf != m_exercise.code) {
+        m_trappingCreation = TrappingCircuit::create(m_exercise.code);
+        m_trappingCircuitOf = m_exercise.code;
+    }
+    m_trapping = TrappingEngine{};
+    if (m_trappingCreation.circuit && m_trapping.reset(m_trappingCreation.circuit, m_exercise.received))
+        m_trapping = TrappingEngine{};
+}
+
+void ExerciseSession::stepTrapping()
+{
+    if (!trapping() || m_trapping.phase() == TrappingEngine::Phase::Finished)
+        return;
+    m_trapping.step();
+    emit trappingChanged();
+}
+
+void ExerciseSession::clockTrapping()
+{
+    if (!trapping() || m_trapping.phase() == TrappingEngine::Phase::Finished)
+        return;
+    m_trapping.stepClock();
+    emit trappingChanged();
+}
+
+void ExerciseSession::runTrappingToEnd()
+{
+    if (!trapping() || m_trapping.phase() == TrappingEngine::Phase::Finished)
+        return;
+    m_trapping.runToEnd();
+    emit trappingChanged();
+}
+
+void ExerciseSession::stepTrappingBack()
+{
+    if (!trapping() || !m_trapping.stepBack())
+        return;
+    emit trappingChanged();
 }

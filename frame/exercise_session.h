@@ -17,6 +17,7 @@
 #include "circuits/encoder_engine.h"
 #include "circuits/register_prediction.h"
 #include "circuits/meggitt_engine.h"
+#include "circuits/trapping_engine.h"
 #include "model/code_catalogue.h"
 #include "model/correction_walk.h"
 #include "model/division_practice.h"
@@ -338,4 +339,33 @@ private:
     // The last circuit built, or why there is none, and the code it is of.
     MeggittCircuit::Creation m_meggittCreation;
     std::optional<CodeState> m_meggittCircuitOf;
+
+public:
+    // --- The second correcting circuit: the error trap ---------------------------
+    // Its run on the same received word, begun and ended with the Meggitt run
+    // (meggittBegun()); each keeps its own place, so the student can step one,
+    // look at the other and come back. Begun on a code the trap does not
+    // serve, there is no run and trappingRefusal() says why.
+    const TrappingEngine *trapping() const
+    {
+        return m_meggittBegun && m_trapping.circuit() ? &m_trapping : nullptr;
+    }
+    CorrectingRefusal trappingRefusal() const
+    {
+        return m_meggittBegun ? m_trappingCreation.refusal : CorrectingRefusal::None;
+    }
+    void stepTrapping(); // "Шаг >>"
+    void clockTrapping(); // "Такт"
+    void runTrappingToEnd(); // "До конца"
+    void stepTrappingBack(); // "Шаг назад"
+
+signals:
+    // The trap's run began, stepped, stepped back, or ended with its exercise.
+    void trappingChanged();
+
+private:
+    void beginTrapping();
+    TrappingEngine m_trapping;
+    TrappingCircuit::Creation m_trappingCreation;
+    std::optional<CodeState> m_trappingCircuitOf;
 };

@@ -122,6 +122,7 @@ std::optional<HelpPage> helpPageOf(WindowRole role)
     case WindowRole::Correction:
     case WindowRole::Meggitt:
     case WindowRole::MeggittProtocol:
+    case WindowRole::TrappingProtocol:
     // What the decoder detects (the weights, P_ud and the distance by message
     // length) and the codes of one's own are told on the decoder's page, after
     // the circuits: the code page is kept as it reads in the help window.

@@ -56,8 +56,9 @@ enum class WindowRole {
     OwnCode, // a code of the student's own: any g(x) at any length
     Meggitt, // the decoder that corrects, stepped half a clock
     MeggittProtocol, // its clock table
+    TrappingProtocol, // the clock table of the error trap beside it
 };
-inline constexpr int kWindowRoleCount = 23;
+inline constexpr int kWindowRoleCount = 24;
 
 // What the student can do with the lab record of the exercise.
 enum class LabRecordAction { SaveCsv, SavePdf, Print };

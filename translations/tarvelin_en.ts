@@ -1841,6 +1841,14 @@
         <source>Выход</source>
         <translation>Output</translation>
     </message>
+    <message>
+        <source>Проверка</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Вентиль</source>
+        <translation>Gate</translation>
+    </message>
 </context>
 <context>
     <name>MeggittProtocolWindow</name>
@@ -1869,6 +1877,14 @@
 за конец слова</source>
         <translation>* the error pattern reaches
 past the end of the word</translation>
+    </message>
+    <message>
+        <source>Протокол декодера с вылавливанием ошибок</source>
+        <translation>Error-trapping decoder protocol</translation>
+    </message>
+    <message>
+        <source>Таблица тактов декодера с вылавливанием ошибок</source>
+        <translation>Clock table of the error-trapping decoder</translation>
     </message>
 </context>
 <context>
@@ -1934,6 +1950,28 @@ detector</translation>
     <message>
         <source>, предсказывается</source>
         <translation>, being predicted</translation>
+    </message>
+    <message>
+        <source>вес ≤ %1</source>
+        <translation>weight ≤ %1</translation>
+    </message>
+    <message>
+        <source>Проверка ловушки, %1: %2</source>
+        <translation>Trap test, %1: %2</translation>
+    </message>
+    <message>
+        <source>s%1 = %2, проверка %3, на выходе %4</source>
+        <translation>s%1 = %2, test %3, output %4</translation>
+    </message>
+    <message>
+        <source>Вентиль: %1</source>
+        <translation>Gate: %1</translation>
+    </message>
+    <message>
+        <source>проверка
+%1</source>
+        <translation>test
+%1</translation>
     </message>
 </context>
 <context>
@@ -2017,10 +2055,6 @@ detector</translation>
     <message>
         <source>Шаг назад</source>
         <translation>Step back</translation>
-    </message>
-    <message>
-        <source>Код: n = %1, k = %2, t = %3, g(x) = %4</source>
-        <translation>Code: n = %1, k = %2, t = %3, g(x) = %4</translation>
     </message>
     <message>
         <source>; укороченный, период g(x) p = %1, ρ(x) = %2</source>
@@ -2113,6 +2147,70 @@ detector</translation>
     <message>
         <source>Самопроверка</source>
         <translation>Practice</translation>
+    </message>
+    <message>
+        <source>Схема</source>
+        <translation>Circuit</translation>
+    </message>
+    <message>
+        <source>Декодер &amp;Меггитта</source>
+        <translation>&amp;Meggitt decoder</translation>
+    </message>
+    <message>
+        <source>&amp;Вылавливание ошибок</source>
+        <translation>Error &amp;trapping</translation>
+    </message>
+    <message>
+        <source>Детектор узнаёт синдромы исправимых ошибок</source>
+        <translation>The detector recognises the syndromes of correctable errors</translation>
+    </message>
+    <message>
+        <source>Ошибка, лежащая в n − k соседних символах, ловится в регистре</source>
+        <translation>An error within n − k adjacent symbols is trapped in the register</translation>
+    </message>
+    <message>
+        <source>Схема декодера с вылавливанием ошибок</source>
+        <translation>Error-trapping decoder circuit</translation>
+    </message>
+    <message>
+        <source>Другая схема</source>
+        <translation>Other circuit</translation>
+    </message>
+    <message>
+        <source>Код: n = %1, k = %2, %3, g(x) = %4</source>
+        <translation>Code: n = %1, k = %2, %3, g(x) = %4</translation>
+    </message>
+    <message>
+        <source>Схема исправляет любой пакет ошибок длиной до b = %1, лежащий внутри слова: это %2 из %3 пакетов длиной до %1, считая циклические. Циклический пакет, переходящий через конец слова, обнаруживается, но не исправляется.</source>
+        <translation>The circuit corrects every burst of length up to b = %1 that lies within the word: %2 of the %3 bursts of length up to %1, end-around ones counted. An end-around burst that runs past the end of the word is detected, not corrected.</translation>
+    </message>
+    <message>
+        <source>Схема исправляет до t = %1 ошибок, если все они лежат в n − k = %2 соседних символах слова: это %3 из %4 образцов ошибок веса до %1. Остальные обнаруживаются, но не исправляются.</source>
+        <translation>The circuit corrects up to t = %1 errors if they all lie within n − k = %2 adjacent symbols of the word: %3 of the %4 error patterns of weight up to %1. The others are detected, not corrected.</translation>
+    </message>
+    <message>
+        <source>Исправление, %1: из буфера выходит %2, проверка %3, вентиль %4, на выходе %5</source>
+        <translation>Correcting, %1: %2 leaves the buffer, test %3, gate %4, output %5</translation>
+    </message>
+    <message>
+        <source>Регистр пуст, ловушка не срабатывала: ошибок нет</source>
+        <translation>Register empty, the trap never fired: no errors</translation>
+    </message>
+    <message>
+        <source>Регистр не пуст: обнаружена ошибка, которую схема вылавливания не исправляет</source>
+        <translation>Register not empty: an error the trapping circuit does not correct was detected</translation>
+    </message>
+    <message>
+        <source>Ошибка не из тех, что схема исправляет: на выходе другое кодовое слово</source>
+        <translation>An error the circuit does not correct: the output is another code word</translation>
+    </message>
+    <message>
+        <source>Этот код не исправляет ни одной ошибки (t = 0), поэтому схемы вылавливания ошибок для него нет.</source>
+        <translation>This code corrects no errors (t = 0), so it has no error-trapping circuit.</translation>
+    </message>
+    <message>
+        <source>Код укороченный: ловушка видит ошибку, только когда та вся в регистре, и ошибку, уходящую за конец укороченного слова, приняла бы за лежащую в нём. Схемы вылавливания ошибок для укороченного кода нет; его исправляет декодер Меггитта.</source>
+        <translation>The code is shortened: the trap sees an error only once all of it is in the register, and would take an error running past the end of the shortened word for one within it. A shortened code has no error-trapping circuit; the Meggitt decoder corrects it.</translation>
     </message>
 </context>
 <context>
