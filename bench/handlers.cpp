@@ -5,20 +5,22 @@
 // showing the even decoder window for the longest generator (nk = 19), showing
 // the error injection window for a 63-symbol word, one press of the encoder's
 // buttons for nk = 18, and showing the correction window for n = 63, t = 3 and
-// its "Все шаги", a press of the Meggitt decoder's "Шаг >>" for n = 63,
-// t = 3 with its table and protocol open; in practice, the check of a prediction at n = 63, wrong in
-// every cell (all of them marked) and right (the circuit clocks), a wrong step
-// of the division typed in the decoder's protocol (n = 63) and a wrong
-// corrected word of 63 symbols, each checked with its marks repainted; the page
-// of the bursts of errors told a code of 63 and of 4,128 symbols. Prints
-// the median and the 99th percentile per call, each with and without the
-// events the call leaves behind (repaints).
+// its "Все шаги", a press of the Meggitt decoder's "Шаг >>" for n = 63, t = 3
+// with its table and protocol open, and of the error trap beside it; in
+// practice, the check of a prediction at n = 63, wrong in every cell (all of
+// them marked) and right (the circuit clocks), a wrong step of the division
+// typed in the decoder's protocol (n = 63) and a wrong corrected word of 63
+// symbols, each checked with its marks repainted; the page of the bursts of
+// errors told a code of 63 and of 4,128 symbols. Prints the median and the 99th
+// percentile per call, each with and without the events the call leaves behind
+// (repaints).
 //
 //   bench_handlers [repetitions]      (default 2000)
 
 #include <QAction>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QTabBar>
 
 #include <cstdio>
 #include <functional>
@@ -276,6 +278,22 @@ int main(int argc, char *argv[])
                 },
                 [&] { bench::press(meggitt, "StepButton"); });
     w.window(WindowRole::MeggittProtocol).hide();
+    // The error trap of the same code and word beside it, by the switch, with
+    // its own protocol open: the register's weight at most 3.
+    meggitt->findChild<QTabBar *>(QStringLiteral("CircuitSwitch"))->setCurrentIndex(1);
+    w.window(WindowRole::TrappingProtocol).open(meggitt);
+    Timing trapStep;
+    for (int i = 0; i < repetitions; ++i)
+        timeOnce(
+                trapStep,
+                [&] {
+                    if (w.session().trapping()->phase() == TrappingEngine::Phase::Finished)
+                        while (w.session().trapping()->stepCount() > 0)
+                            w.session().stepTrappingBack();
+                },
+                [&] { bench::press(meggitt, "StepButton"); });
+    w.window(WindowRole::TrappingProtocol).hide();
+    meggitt->findChild<QTabBar *>(QStringLiteral("CircuitSwitch"))->setCurrentIndex(0);
     meggitt->hide();
     result->hide();
 
@@ -334,6 +352,7 @@ int main(int argc, char *argv[])
     report("show the correction window, n = 63, t = 3", showCorrection);
     report("correction \"Все шаги\", n = 63, t = 3", correctAll);
     report("Meggitt press \"Шаг >>\", n = 63, t = 3, all open", meggittStep);
+    report("error trap press \"Шаг >>\", n = 63, t = 3, protocol open", trapStep);
     report("practice: a wrong division step, n = 63", divisionCheck);
     if (!wordCheck.call.empty())
         report("practice: a wrong corrected word, n = 63", wordCheck);

@@ -74,6 +74,8 @@ const Covered kCovered[] = {
     { "practice of the even encoder", partOf(WindowRole::EvenEncoder, "PracticeStrip") },
     { "practice of the odd decoder", partOf(WindowRole::OddDecoder, "PracticeStrip") },
     { "practice of the even decoder", partOf(WindowRole::EvenDecoder, "PracticeStrip") },
+    { "Meggitt decoder and error trap", window(WindowRole::Meggitt) },
+    { "protocol of the error trap", window(WindowRole::TrappingProtocol) },
 };
 
 // A control the student sees as one thing, whose own parts (a spin box's

@@ -227,6 +227,22 @@ private:
                     { meggitt, clocks } });
             press(clocks, "Close");
         }
+        command(meggitt, QKeySequence(Qt::CTRL | Qt::Key_Tab));
+        press(meggitt, "ClockButton", n + 5);
+        visit({ QStringLiteral("meggitt-trapping"),
+                QStringLiteral("the error trap of m = 6, t = 3, five clocks into the correction"),
+                { meggitt } });
+        command(meggitt, QKeySequence(Qt::Key_F7));
+        Form *trapClocks = w.builtWindow(WindowRole::TrappingProtocol);
+        if (!m_stopped && (!trapClocks || !trapClocks->isVisible()))
+            m_problems << QStringLiteral("the error trap's protocol did not open");
+        if (trapClocks) {
+            visit({ QStringLiteral("meggitt-trapping-protocol"),
+                    QStringLiteral("the error trap of m = 6, t = 3 beside its clock table"),
+                    { meggitt, trapClocks } });
+            press(trapClocks, "Close");
+        }
+        command(meggitt, QKeySequence(Qt::CTRL | Qt::Key_Tab));
         press(meggitt, "CloseButton");
         press(&w.resultWindow(), ResultControls::finish);
     }

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QTableView>
 #include <QMenuBar>
@@ -995,9 +996,10 @@ inline std::vector<Action> RandomWalk::possibleActions()
                                                QStringLiteral("Исправление ошибок"),
                                                QStringLiteral("Декодер Меггитта"),
                                                QStringLiteral("Протокол: такты"),
-                                               QStringLiteral("Шаг назад") };
+                                               QStringLiteral("Шаг назад"),
+                                               QStringLiteral("Другая схема") };
         for (QAction *command : window->actions())
-            if (command->isEnabled() && kCommands.contains(command->text()))
+            if (command->isEnabled() && command->isVisible() && kCommands.contains(command->text()))
                 found.push_back({ Action::Kind::Key,
                                   window,
                                   nullptr,
@@ -1925,13 +1927,25 @@ inline QString RandomWalk::step()
             run && run->receivedWord() != session.exercise().received)
             return failure(QStringLiteral(
                     "the Meggitt decoder runs on a word other than the received one"));
+        const auto *circuits = meggitt->findChild<QTabBar *>(QStringLiteral("CircuitSwitch"));
+        const bool trapShown = circuits && circuits->currentIndex() == 1;
         const MeggittEngine *run = session.meggitt();
         const bool asked = session.practiceMode() && run && nextCorrectingPrediction(*run);
-        if (const auto *practice = meggitt->findChild<CorrectingPractice *>();
-            practice->asking() != asked || practice->isVisible() != (session.practiceMode() && run))
+        if (const auto *practice = meggitt->findChild<CorrectingPractice *>(); !trapShown
+            && (practice->asking() != asked || practice->isVisible() != (session.practiceMode() && run)))
             return failure(QStringLiteral("the Meggitt decoder's practice asks %1, the run says %2")
                                    .arg(practice->asking())
                                    .arg(asked));
+        if (trapShown) {
+            ++m_counts["actions with the error trap shown"];
+            if (const TrappingEngine *trap = session.trapping()) {
+                if (trap->receivedWord() != session.exercise().received)
+                    return failure(QStringLiteral(
+                            "the error trap runs on a word other than the received one"));
+                if (trap->stepCount() > 0)
+                    ++m_counts["actions with the error trap stepped"];
+            }
+        }
     }
     ++m_action;
     return QString();
