@@ -18,17 +18,18 @@
 
 namespace {
 
-constexpr auto kRun = ExerciseSession::Run::Correcting;
 // Beyond this many wrong cells the text gives their number, not the list.
 constexpr int kListedCells = 6;
 const QColor kWrongText(200, 0, 0);
 
 } // namespace
 
-CorrectingPractice::CorrectingPractice(ExerciseSession &session, MeggittView &view, QWidget *parent)
-    : QWidget(parent), m_session(session), m_view(view)
+CorrectingPractice::CorrectingPractice(ExerciseSession &session, ExerciseSession::Run run,
+                                       MeggittView &view, QWidget *parent)
+    : QWidget(parent), m_session(session), m_run(run), m_view(view)
 {
-    setObjectName(QStringLiteral("PracticeStrip"));
+    setObjectName(trapping() ? QStringLiteral("TrappingPracticeStrip")
+                             : QStringLiteral("PracticeStrip"));
     auto *rows = new QVBoxLayout(this);
     rows->setContentsMargins(0, 0, 0, 0);
     m_status = makeLabel(this, QStringLiteral("PracticeStatus"), {});
@@ -38,8 +39,10 @@ CorrectingPractice::CorrectingPractice(ExerciseSession &session, MeggittView &vi
     rows->addWidget(m_status);
     auto *buttons = new QHBoxLayout;
     rows->addLayout(buttons);
-    m_detectorButton = makeButton(this, QStringLiteral("PracticeOutput"), {}, QString(),
-                                  tr("Выход детектора на этом такте: 0 или 1 (клавиша D)"));
+    m_detectorButton =
+            makeButton(this, QStringLiteral("PracticeOutput"), {}, QString(),
+                       trapping() ? tr("Выход вентиля на этом такте: 0 или 1 (клавиша D)")
+                                  : tr("Выход детектора на этом такте: 0 или 1 (клавиша D)"));
     m_checkButton = makeButton(this, QStringLiteral("PracticeCheck"), {}, tr("Проверить"),
                                tr("Сравнить предсказание с тем, что даст шаг (Enter)"));
     m_revealButton = makeButton(this, QStringLiteral("PracticeReveal"), {}, tr("Показать ответ"),
@@ -56,18 +59,34 @@ CorrectingPractice::CorrectingPractice(ExerciseSession &session, MeggittView &vi
     connect(m_revealButton, &QPushButton::clicked, this, &CorrectingPractice::reveal);
     m_view.installEventFilter(this);
     connect(&session, &ExerciseSession::practiceModeChanged, this, &CorrectingPractice::refresh);
-    connect(&session, &ExerciseSession::meggittChanged, this, &CorrectingPractice::refresh);
+    connect(&session, trapping() ? &ExerciseSession::trappingChanged : &ExerciseSession::meggittChanged,
+            this, &CorrectingPractice::refresh);
     connect(&session, &ExerciseSession::scoreChanged, this, &CorrectingPractice::showScore);
     connect(&session, &ExerciseSession::predictionChanged, this, [this](ExerciseSession::Run run) {
-        if (run == kRun)
+        if (run == m_run)
             refresh();
     });
     refresh();
 }
 
+const CorrectingEngine *CorrectingPractice::run() const
+{
+    if (trapping())
+        return m_session.trapping();
+    return m_session.meggitt();
+}
+
+void CorrectingPractice::setActive(bool active)
+{
+    if (active == m_active)
+        return;
+    m_active = active;
+    refresh();
+}
+
 const PredictionPractice &CorrectingPractice::prediction() const
 {
-    return m_session.prediction(kRun);
+    return m_session.prediction(m_run);
 }
 
 bool CorrectingPractice::asking() const
@@ -87,7 +106,7 @@ int CorrectingPractice::stages() const
 
 void CorrectingPractice::refresh()
 {
-    const bool on = m_session.practiceMode() && m_session.meggitt();
+    const bool on = m_active && m_session.practiceMode() && run();
     setVisible(on);
     m_view.setFocusPolicy(on ? Qt::StrongFocus : Qt::NoFocus);
     const bool ask = asking();
@@ -112,14 +131,15 @@ QString CorrectingPractice::message() const
     else if (state.lead() == PredictionPractice::Lead::Revealed)
         lead = tr("Ответ показан. ");
     if (!state.asking()) {
-        const MeggittEngine *run = m_session.meggitt();
-        if (run && run->phase() == MeggittEngine::Phase::Finished)
+        if (const CorrectingEngine *shown = run();
+            shown && shown->phase() == CorrectingEngine::Phase::Finished)
             return lead + tr("Все такты сделаны: предсказывать больше нечего");
         return lead + tr("Следующее нажатие подаёт символ на вход: предсказывать нечего");
     }
     switch (state.message()) {
     case PredictionPractice::Message::OutputMissing:
-        return tr("Задайте выход детектора: кнопка «Детектор» или клавиша D");
+        return trapping() ? tr("Задайте выход вентиля: кнопка «Вентиль» или клавиша D")
+                          : tr("Задайте выход детектора: кнопка «Детектор» или клавиша D");
     case PredictionPractice::Message::Wrong: {
         QStringList cells;
         for (int stage : state.wrongStages())
@@ -130,7 +150,7 @@ QString CorrectingPractice::message() const
                     ? tr("ячейки %1").arg(cells.join(QStringLiteral(", ")))
                     : tr("ячеек: %1").arg(cells.size());
         if (state.wrongOutput())
-            what = tr("выход детектора");
+            what = trapping() ? tr("выход вентиля") : tr("выход детектора");
         return tr("Неверно: %1. Исправьте и проверьте снова или покажите ответ").arg(what);
     }
     case PredictionPractice::Message::Predict:
@@ -138,9 +158,10 @@ QString CorrectingPractice::message() const
         break;
     }
     return lead
-            + (state.step()->kind == StepKind::Detector
-                       ? tr("Что покажет детектор, когда символ выйдет из буфера: 0 или 1?")
-                       : tr("Задайте ячейки регистра после такта"));
+            + (state.step()->kind != StepKind::Detector ? tr("Задайте ячейки регистра после такта")
+                       : trapping()
+                       ? tr("Что пропустит вентиль, когда символ выйдет из буфера: 0 или 1?")
+                       : tr("Что покажет детектор, когда символ выйдет из буфера: 0 или 1?"));
 }
 
 void CorrectingPractice::showPrediction()
@@ -163,9 +184,16 @@ void CorrectingPractice::showPrediction()
             : output == kNoSymbol ? QStringLiteral("?")
                                   : QString::number(output);
     const bool wrong = asked && state.outputMarked();
-    m_detectorButton->setText(wrong ? tr("Детектор: %1 ✗").arg(value) : tr("Детектор: %1").arg(value));
-    m_detectorButton->setAccessibleName(wrong ? tr("Выход детектора: %1, неверно").arg(value)
-                                              : tr("Выход детектора: %1").arg(value));
+    if (trapping()) {
+        m_detectorButton->setText(wrong ? tr("Вентиль: %1 ✗").arg(value) : tr("Вентиль: %1").arg(value));
+        m_detectorButton->setAccessibleName(wrong ? tr("Выход вентиля: %1, неверно").arg(value)
+                                                  : tr("Выход вентиля: %1").arg(value));
+    } else {
+        m_detectorButton->setText(wrong ? tr("Детектор: %1 ✗").arg(value)
+                                        : tr("Детектор: %1").arg(value));
+        m_detectorButton->setAccessibleName(wrong ? tr("Выход детектора: %1, неверно").arg(value)
+                                                  : tr("Выход детектора: %1").arg(value));
+    }
     QPalette palette = this->palette();
     if (wrong)
         palette.setColor(QPalette::ButtonText, kWrongText);
@@ -181,19 +209,19 @@ void CorrectingPractice::showScore()
 void CorrectingPractice::check()
 {
     if (asking())
-        m_session.checkPrediction(kRun);
+        m_session.checkPrediction(m_run);
 }
 
 void CorrectingPractice::reveal()
 {
     if (asking())
-        m_session.revealPrediction(kRun);
+        m_session.revealPrediction(m_run);
 }
 
 void CorrectingPractice::flipDetector()
 {
     if (detectorAsked())
-        m_session.flipPredictedOutput(kRun);
+        m_session.flipPredictedOutput(m_run);
 }
 
 void CorrectingPractice::moveCursor(int stage)
@@ -210,10 +238,10 @@ bool CorrectingPractice::takeKey(int key)
     case Qt::Key_0:
     case Qt::Key_1:
         if (detectorAsked()) {
-            m_session.predictOutput(kRun, key == Qt::Key_1 ? 1 : 0);
+            m_session.predictOutput(m_run, key == Qt::Key_1 ? 1 : 0);
         } else {
             const int stage = m_cursor;
-            m_session.predictStage(kRun, stage, key == Qt::Key_1 ? 1 : 0);
+            m_session.predictStage(m_run, stage, key == Qt::Key_1 ? 1 : 0);
             moveCursor(stage + 1);
         }
         return true;
@@ -221,7 +249,7 @@ bool CorrectingPractice::takeKey(int key)
         if (detectorAsked())
             flipDetector();
         else
-            m_session.flipPredictedStage(kRun, m_cursor);
+            m_session.flipPredictedStage(m_run, m_cursor);
         return true;
     case Qt::Key_Left:
         moveCursor(m_cursor - 1);
@@ -263,7 +291,7 @@ bool CorrectingPractice::eventFilter(QObject *watched, QEvent *event)
             return false;
         m_cursor = stage;
         m_view.setFocus(Qt::MouseFocusReason);
-        m_session.flipPredictedStage(kRun, stage);
+        m_session.flipPredictedStage(m_run, stage);
         return true;
     }
     return false;

@@ -5,8 +5,9 @@
 #include <QWidget>
 
 #include "circuits/register_prediction.h"
+#include "frame/exercise_session.h"
 
-class ExerciseSession;
+class CorrectingEngine;
 class MeggittView;
 class QLabel;
 class QPushButton;
@@ -21,14 +22,21 @@ class QPushButton;
 // prediction takes the half-step; a wrong one marks what is wrong and lets
 // the student try again or have the answer shown, which takes it too.
 //
-// This strip of its controls shows while practice is on. The prediction and
-// its tries are the session's (prediction(Run::Correcting)); the strip shows
-// them and passes the student's settings on.
+// This strip of its controls shows while practice is on and its circuit is
+// the one shown. The prediction and its tries are the session's
+// (prediction(Run::Correcting), or prediction(Run::Trapping) for the error
+// trap, whose gate's output takes the detector's place); the strip shows them
+// and passes the student's settings on.
 class CorrectingPractice : public QWidget
 {
     Q_OBJECT
 public:
-    CorrectingPractice(ExerciseSession &session, MeggittView &view, QWidget *parent);
+    // `run`: Run::Correcting or Run::Trapping.
+    CorrectingPractice(ExerciseSession &session, ExerciseSession::Run run, MeggittView &view,
+                       QWidget *parent);
+
+    // Whether its circuit is the one the window shows.
+    void setActive(bool active);
 
     // Practice is on and the next press asks for a prediction: "Шаг >>" then
     // checks it.
@@ -44,6 +52,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    const CorrectingEngine *run() const;
+    bool trapping() const { return m_run == ExerciseSession::Run::Trapping; }
     const PredictionPractice &prediction() const;
     bool detectorAsked() const;
     int stages() const;
@@ -54,7 +64,9 @@ private:
     bool takeKey(int key);
 
     ExerciseSession &m_session;
+    ExerciseSession::Run m_run;
     MeggittView &m_view;
+    bool m_active = true;
     int m_cursor = 0;
 
     QLabel *m_status = nullptr;

@@ -147,8 +147,11 @@ MeggittWindow::MeggittWindow(Windows &windows)
     circuit->addWidget(m_pastEnd);
     main->addWidget(m_circuitPart);
     ExerciseSession &session = windows.session();
-    m_practice = new CorrectingPractice(session, *m_view, this);
+    m_practice = new CorrectingPractice(session, ExerciseSession::Run::Correcting, *m_view, this);
     main->addWidget(m_practice);
+    m_trapPractice = new CorrectingPractice(session, ExerciseSession::Run::Trapping, *m_trapView, this);
+    m_trapPractice->setActive(false);
+    main->addWidget(m_trapPractice);
     main->addStretch(1);
 
     auto *buttons = new QHBoxLayout;
@@ -249,10 +252,11 @@ MeggittWindow::Circuit MeggittWindow::shownCircuit() const
 void MeggittWindow::step()
 {
     // In practice "Шаг >>" first checks what the student predicted of it.
-    if (shownCircuit() == Trapping)
+    const bool trapping = shownCircuit() == Trapping;
+    if (CorrectingPractice *practice = trapping ? m_trapPractice : m_practice; practice->asking())
+        practice->check();
+    else if (trapping)
         m_windows.session().stepTrapping();
-    else if (m_practice->asking())
-        m_practice->check();
     else
         m_windows.session().stepMeggitt();
 }
@@ -298,6 +302,8 @@ void MeggittWindow::showRun()
     const bool trapping = shownCircuit() == Trapping;
     m_meggittProtocol->setVisible(!trapping);
     m_trappingProtocol->setVisible(trapping);
+    m_practice->setActive(!trapping);
+    m_trapPractice->setActive(trapping);
     const CorrectingEngine *run =
             trapping ? static_cast<const CorrectingEngine *>(session.trapping()) : session.meggitt();
     if (!run) {
@@ -312,7 +318,6 @@ void MeggittWindow::showRun()
     showProgress(*run);
     showVerdict(*run);
     if (trapping) {
-        m_practice->hide();
         m_tableColumn->hide();
         m_view->hide();
         m_trapView->show(run->circuit(), run);
@@ -321,7 +326,6 @@ void MeggittWindow::showRun()
     } else {
         m_trapView->hide();
         m_view->setVisible(true);
-        m_practice->refresh();
         const MeggittEngine &meggitt = *session.meggitt();
         const MeggittCircuit &circuit = *meggitt.circuit();
         m_view->show(&circuit, &meggitt);
@@ -332,7 +336,7 @@ void MeggittWindow::showRun()
     }
     // In practice every half-step is predicted, so whole clocks are not taken.
     const bool over = run->phase() == CorrectingEngine::Phase::Finished;
-    const bool practice = session.practiceMode() && !trapping;
+    const bool practice = session.practiceMode();
     m_stepButton->setEnabled(!over);
     m_clockButton->setEnabled(!over && !practice);
     m_runButton->setEnabled(!over && !practice);

@@ -100,6 +100,7 @@ private:
     QPushButton *m_closeButton = nullptr;
     QAction *m_backCommand = nullptr;
     CorrectingPractice *m_practice = nullptr;
+    CorrectingPractice *m_trapPractice = nullptr;
     QAction *m_meggittProtocol = nullptr;
     QAction *m_trappingProtocol = nullptr;
     QWidget *m_tableColumn = nullptr;

@@ -573,6 +573,7 @@ void ExerciseSession::followPredictions()
     followPrediction(Run::Encoder);
     followPrediction(Run::Decoder);
     followPrediction(Run::Correcting);
+    followPrediction(Run::Trapping);
 }
 
 void ExerciseSession::followPrediction(Run run)
@@ -586,6 +587,8 @@ void ExerciseSession::followPrediction(Run run)
         next = nextDecoderPrediction(m_decoder);
     else if (m_practiceMode && run == Run::Correcting && meggitt())
         next = nextCorrectingPrediction(m_meggitt);
+    else if (m_practiceMode && run == Run::Trapping && trapping())
+        next = nextCorrectingPrediction(m_trapping);
     predictionOf(run).follow(std::move(next));
 }
 
@@ -599,22 +602,38 @@ PredictionPractice &ExerciseSession::predictionOf(Run run)
     return m_predictions[static_cast<std::size_t>(run)];
 }
 
+const std::vector<bool> *ExerciseSession::predictionsEnded(Run run) const
+{
+    if (run == Run::Correcting)
+        return &m_correctingPredictionsEnded;
+    if (run == Run::Trapping)
+        return &m_trappingPredictionsEnded;
+    return nullptr;
+}
+
+std::vector<bool> *ExerciseSession::predictionsEnded(Run run)
+{
+    return const_cast<std::vector<bool> *>(std::as_const(*this).predictionsEnded(run));
+}
+
 bool ExerciseSession::scoresPrediction(Run run) const
 {
-    if (run != Run::Correcting)
+    const std::vector<bool> *ended = predictionsEnded(run);
+    if (!ended)
         return true;
     const auto step = static_cast<std::size_t>(prediction(run).step()->halfSteps);
-    return step >= m_correctingPredictionsEnded.size() || !m_correctingPredictionsEnded[step];
+    return step >= ended->size() || !(*ended)[step];
 }
 
 void ExerciseSession::notePredictionEnded(Run run)
 {
-    if (run != Run::Correcting)
+    std::vector<bool> *ended = predictionsEnded(run);
+    if (!ended)
         return;
     const auto step = static_cast<std::size_t>(prediction(run).step()->halfSteps);
-    if (step >= m_correctingPredictionsEnded.size())
-        m_correctingPredictionsEnded.resize(step + 1, false);
-    m_correctingPredictionsEnded[step] = true;
+    if (step >= ended->size())
+        ended->resize(step + 1, false);
+    (*ended)[step] = true;
 }
 
 void ExerciseSession::predictStage(Run run, int stage, int value)
@@ -676,6 +695,8 @@ void ExerciseSession::takePredictedStep(Run run, StepKind kind)
 {
     if (run == Run::Correcting)
         stepMeggitt();
+    else if (run == Run::Trapping)
+        stepTrapping();
     else if (run == Run::Decoder)
         stepDecoder();
     else if (kind == StepKind::RemainderPush)
@@ -702,6 +723,7 @@ void ExerciseSession::endMeggitt()
     m_meggitt = MeggittEngine{};
     followPrediction(Run::Correcting);
     m_trapping = TrappingEngine{};
+    followPrediction(Run::Trapping);
     emit meggittChanged();
     emit trappingChanged();
 }
@@ -722,6 +744,7 @@ void ExerciseSession::beginMeggitt()
     m_meggittBegun = true;
     m_correctingPredictionsEnded.clear();
     followPrediction(Run::Correcting);
+    followPrediction(Run::Trapping);
     emit meggittChanged();
     emit trappingChanged();
 }
@@ -772,6 +795,7 @@ void ExerciseSession::beginTrapping()
     m_trapping = TrappingEngine{};
     if (m_trappingCreation.circuit && m_trapping.reset(m_trappingCreation.circuit, m_exercise.received))
         m_trapping = TrappingEngine{};
+    m_trappingPredictionsEnded.clear();
 }
 
 void ExerciseSession::stepTrapping()
@@ -779,6 +803,7 @@ void ExerciseSession::stepTrapping()
     if (!trapping() || m_trapping.phase() == TrappingEngine::Phase::Finished)
         return;
     m_trapping.step();
+    followPrediction(Run::Trapping);
     emit trappingChanged();
 }
 
@@ -787,6 +812,7 @@ void ExerciseSession::clockTrapping()
     if (!trapping() || m_trapping.phase() == TrappingEngine::Phase::Finished)
         return;
     m_trapping.stepClock();
+    followPrediction(Run::Trapping);
     emit trappingChanged();
 }
 
@@ -795,6 +821,7 @@ void ExerciseSession::runTrappingToEnd()
     if (!trapping() || m_trapping.phase() == TrappingEngine::Phase::Finished)
         return;
     m_trapping.runToEnd();
+    followPrediction(Run::Trapping);
     emit trappingChanged();
 }
 
@@ -802,5 +829,6 @@ void ExerciseSession::stepTrappingBack()
 {
     if (!trapping() || !m_trapping.stepBack())
         return;
+    followPrediction(Run::Trapping);
     emit trappingChanged();
 }

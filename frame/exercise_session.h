@@ -232,9 +232,10 @@ public:
     // Each circuit's run performs a long division, kept here with the run. In
     // practice the step of the run's next clock is asked before the circuit
     // makes it; the student answers it in a protocol, whether or not one is
-    // open as the circuit goes on. The correcting circuit divides too, but its
-    // practice asks only its register and its test (prediction(Run::Correcting)).
-    enum class Run { Encoder, Decoder, Correcting };
+    // open as the circuit goes on. The correcting circuits divide too, but their
+    // practice asks only the register and the test (prediction(Run::Correcting)
+    // for the Meggitt decoder, prediction(Run::Trapping) for the error trap).
+    enum class Run { Encoder, Decoder, Correcting, Trapping };
     Q_ENUM(Run)
     const LongDivision &division(Run run) const { return m_divisions[index(run)]; }
     const DivisionPractice &divisionPractice(Run run) const
@@ -293,10 +294,13 @@ private:
     // step counts once, however often a step back asks it again.
     bool scoresPrediction(Run run) const;
     void notePredictionEnded(Run run);
-    std::array<PredictionPractice, 3> m_predictions;
-    // The correcting run's half-steps whose prediction ended, by the run's
-    // half-steps before them.
+    std::array<PredictionPractice, 4> m_predictions;
+    // A correcting run's half-steps whose prediction ended, by the run's
+    // half-steps before them: the Meggitt decoder's and the error trap's.
+    const std::vector<bool> *predictionsEnded(Run run) const;
+    std::vector<bool> *predictionsEnded(Run run);
     std::vector<bool> m_correctingPredictionsEnded;
+    std::vector<bool> m_trappingPredictionsEnded;
     bool m_decoderLoaded = false; // the decoder's last start took the word
 
 public:

@@ -940,6 +940,38 @@
         <source>Сразу верно: %1 из %2</source>
         <translation>Right at once: %1 of %2</translation>
     </message>
+    <message>
+        <source>Выход вентиля на этом такте: 0 или 1 (клавиша D)</source>
+        <translation>The gate&apos;s output at this clock: 0 or 1 (key D)</translation>
+    </message>
+    <message>
+        <source>Задайте выход вентиля: кнопка «Вентиль» или клавиша D</source>
+        <translation>Set the gate&apos;s output: the “Gate” button or the D key</translation>
+    </message>
+    <message>
+        <source>выход вентиля</source>
+        <translation>the gate&apos;s output</translation>
+    </message>
+    <message>
+        <source>Что пропустит вентиль, когда символ выйдет из буфера: 0 или 1?</source>
+        <translation>What will the gate pass on as the symbol leaves the buffer: 0 or 1?</translation>
+    </message>
+    <message>
+        <source>Вентиль: %1 ✗</source>
+        <translation>Gate: %1 ✗</translation>
+    </message>
+    <message>
+        <source>Вентиль: %1</source>
+        <translation>Gate: %1</translation>
+    </message>
+    <message>
+        <source>Выход вентиля: %1, неверно</source>
+        <translation>Gate output: %1, wrong</translation>
+    </message>
+    <message>
+        <source>Выход вентиля: %1</source>
+        <translation>Gate output: %1</translation>
+    </message>
 </context>
 <context>
     <name>CorrectionWindow</name>

@@ -16,6 +16,7 @@
 #include <QtTest>
 
 #include "circuits/trapping_engine.h"
+#include "correction/correcting_practice.h"
 #include "correction/meggitt_protocol.h"
 #include "correction/meggitt_view.h"
 #include "correction/meggitt_window.h"
@@ -161,6 +162,7 @@ private slots:
     void codesTheTrapDoesNotServe_data();
     void codesTheTrapDoesNotServe();
     void eachCircuitKeepsItsPlace();
+    void practice();
 };
 
 void TestTrappingWindow::burstsOnFireCodes_data()
@@ -377,6 +379,73 @@ void TestTrappingWindow::eachCircuitKeepsItsPlace()
     showTrap(window);
     QCOMPARE(session.meggitt()->stepCount(), 5);
     QVERIFY(gui::text(window, "Progress").startsWith(QStringLiteral("Загрузка, такт 3 из 14")));
+}
+
+// In practice the trap asks as the Meggitt decoder does, in a strip of its
+// own: the register after each clock, and the gate's output before each
+// correcting clock. A wrong gate is marked and asked again; a step taken back
+// is asked again but counted once.
+void TestTrappingWindow::practice()
+{
+    ProgramWindows windows;
+    const std::uint64_t g = 0b1010011;
+    const std::uint64_t burst = 0b11 << 12;
+    MeggittWindow *window = openOwn(windows, OwnCode{ g, 21, {} }, codeWord(g, 0b100111), burst);
+    QVERIFY(window);
+    QTest::keyClick(window, Qt::Key_F6);
+    showTrap(window);
+    auto *strip = gui::control<CorrectingPractice>(window, "TrappingPracticeStrip");
+    QVERIFY(strip->isVisible());
+    QVERIFY(!gui::control<CorrectingPractice>(window, "PracticeStrip")->isVisible());
+    QVERIFY(!gui::button(window, "ClockButton")->isEnabled());
+    const auto status = [strip] { return gui::text(strip, "PracticeStatus"); };
+    const ExerciseSession &session = windows.session();
+
+    QPushButton *step = gui::button(window, "StepButton");
+    bool wrongTried = false;
+    int asked = 0;
+    while (step->isEnabled()) {
+        if (!strip->asking()) {
+            gui::click(step);
+            continue;
+        }
+        ++asked;
+        if (!status().contains(QStringLiteral("Что пропустит вентиль"))) {
+            gui::click(strip, "PracticeReveal");
+            continue;
+        }
+        // The gate passes on the error in the symbol leaving.
+        const int leaving = 21 - 1 - (session.trapping()->clockCount() - 21);
+        const int gate = static_cast<int>((burst >> leaving) & 1);
+        if (gate == 1 && !wrongTried) {
+            QTest::keyClick(trapView(window), Qt::Key_0);
+            gui::click(step);
+            QCOMPARE(status(),
+                     QStringLiteral("Неверно: выход вентиля. Исправьте и проверьте снова "
+                                    "или покажите ответ"));
+            QVERIFY(partNamed(window, QStringLiteral("Вентиль"))
+                            .endsWith(QStringLiteral(", предсказан неверно")));
+            wrongTried = true;
+        }
+        const int before = session.trapping()->stepCount();
+        QTest::keyClick(trapView(window), gate ? Qt::Key_1 : Qt::Key_0);
+        gui::click(step);
+        QCOMPARE(session.trapping()->stepCount(), before + 1);
+    }
+    QVERIFY(wrongTried);
+    QCOMPARE(gui::text(window, "Verdict"), QStringLiteral("Регистр пуст: слово исправлено"));
+    // Every clock's register, and the gate at each of the 21 correcting clocks.
+    QCOMPARE(asked, 2 * 21 + 21);
+    const StepTally counted = session.score().total();
+    QCOMPARE(counted.steps, asked);
+    QCOMPARE(counted.retries, 1);
+    QCOMPARE(session.meggitt()->stepCount(), 0);
+
+    QTest::keyClick(window, Qt::Key_Backspace);
+    QVERIFY(strip->asking());
+    gui::click(strip, "PracticeReveal");
+    QCOMPARE(session.score().total(), counted);
+    QVERIFY(!step->isEnabled());
 }
 
 QTEST_MAIN(TestTrappingWindow)
