@@ -32,11 +32,14 @@ const WindowRole kOpenedBeside[] = { WindowRole::OddEncoderProtocol,
                                      WindowRole::CodeProperties,
                                      WindowRole::Correction,
                                      WindowRole::Meggitt,
-                                     WindowRole::MeggittProtocol };
+                                     WindowRole::MeggittProtocol,
+                                     WindowRole::TrappingProtocol };
 // At n = 63 the Meggitt decoder beside its detector's table, and its protocol
-// of 19 stages, are wider than the room the decoder and the result window
-// leave on these screens: they stay on the screen, but may cover those windows.
-const WindowRole kOnScreenOnly[] = { WindowRole::Meggitt, WindowRole::MeggittProtocol };
+// of 19 stages (and the error trap's), are wider than the room the decoder and
+// the result window leave on these screens: they stay on the screen, but may
+// cover those windows.
+const WindowRole kOnScreenOnly[] = { WindowRole::Meggitt, WindowRole::MeggittProtocol,
+                                     WindowRole::TrappingProtocol };
 const WindowRole kKeptInSight[] = { WindowRole::OddEncoder, WindowRole::EvenEncoder,
                                     WindowRole::OddDecoder, WindowRole::EvenDecoder,
                                     WindowRole::Errors,     WindowRole::Result };
@@ -96,8 +99,9 @@ void TestLabScreens::noButtonCovered()
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
     // Both protocols, the code properties and both corrections; the own
     // codes' properties seven times and their correction twice; the Meggitt
-    // decoder four times, once beside its protocol.
-    QCOMPARE(looked, 19);
+    // window six times, once beside its protocol and once, showing the error
+    // trap, beside the trap's.
+    QCOMPARE(looked, 22);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
