@@ -394,15 +394,18 @@ void activateAsStudent(QWidget *window)
     if (window->isMinimized())
         window->showNormal();
     // A window just shown takes a click only once the X server has mapped it.
-    waitFor([window] { return window->windowHandle()->isExposed(); });
+    waitFor([window] { return window->windowHandle()->isExposed() || !window->isVisible(); });
     const QString id = QString::number(window->winId());
-    for (int click = 0; click < 10 && QApplication::activeWindow() != window; ++click) {
+    for (int click = 0; click < 10 && QApplication::activeWindow() != window && window->isVisible();
+         ++click) {
         ReleaseWatcher watcher;
         QProcess::execute(QStringLiteral("xdotool"),
                           { QStringLiteral("windowraise"), id, QStringLiteral("mousemove"),
                             QStringLiteral("--window"), id, QString::number(spot.x()),
                             QString::number(spot.y()), QStringLiteral("click"), QStringLiteral("1") });
-        waitFor([&] { return watcher.released || QApplication::activeWindow() == window; });
+        waitFor([&] {
+            return watcher.released || QApplication::activeWindow() == window || !window->isVisible();
+        });
         gui::settle();
     }
 }
@@ -1021,10 +1024,20 @@ inline QString RandomWalk::perform(const Action &action)
         && QApplication::activeWindow() != window) {
         window->activateWindow();
         gui::settle();
-        if (QApplication::activeWindow() != window)
+        if (QApplication::activeWindow() != window && window->isVisible())
             activateAsStudent(window);
-        if (!waitFor([window] { return QApplication::activeWindow() == window; }))
+        if (!waitFor([window] {
+                return QApplication::activeWindow() == window || !window->isVisible();
+            }))
             return QStringLiteral("%1 never becomes active").arg(nameOf(window));
+        // On a desktop the main window's activation, asked for earlier, may
+        // arrive meanwhile: it restarts the exercise, which closes the
+        // window. Nothing is left to act in, and the reset is the program's
+        // answer, judged as any other.
+        if (!window->isVisible()) {
+            ++m_counts["windows closed before the student acted in them"];
+            return checkpoint(nameOf(window) + QStringLiteral(" closed before the action"));
+        }
         if (const QString rule = checkpoint(QStringLiteral("activate ") + nameOf(window));
             !rule.isEmpty())
             return rule;
