@@ -116,6 +116,10 @@ void Form::open(QWidget *opener)
 {
     if (opener != this)
         m_opener = opener;
+    // A window keeps its minimised state while hidden: one the student
+    // minimised before its exercise ended would come back as a button on
+    // the task bar, not as the window the student is to work in.
+    setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();

@@ -41,6 +41,7 @@ private slots:
     void decoder_data();
     void decoder();
     void leavingTheWindow();
+    void minimisedWhenTheExerciseEnds();
     void rejectedInput();
     void noInformationSymbols();
 
@@ -569,6 +570,24 @@ void TestEncoderWindow::leavingTheWindow()
     gui::settle();
     QVERIFY(!window->isVisible());
     QVERIFY(m_windows->mainWindow().isVisible());
+}
+
+// Minimised when the main window's activation ends the exercise, the window
+// is opened in the next one as a window to work in.
+void TestEncoderWindow::minimisedWhenTheExerciseEnds()
+{
+    EncoderWindow *window = gui::openEncoder(*m_windows, catalogueCode("m3 t1"), "1001");
+    gui::click(gui::button(window, EncoderControls::minimise));
+    QVERIFY(window->isMinimized());
+    m_windows->mainWindow().open(nullptr);
+    gui::settle();
+    QVERIFY(!window->isVisible());
+
+    m_windows->mainWindow().hide();
+    gui::openEncoder(*m_windows, catalogueCode("m3 t1"), "1001");
+    QVERIFY(window->isVisible());
+    QVERIFY(!window->isMinimized());
+    QVERIFY(QTest::qWaitForWindowActive(window));
 }
 
 // A generator the engine cannot take (never offered by the setup window) leaves

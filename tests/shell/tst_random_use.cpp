@@ -76,12 +76,13 @@ void TestRandomUse::walk_data()
     // session builds off the thread, once held back for good; the result
     // window taking the activation back from the main window, whose
     // activation had restarted the exercise and so hidden the correction
-    // the result window had opened.
+    // the result window had opened; a circuit window minimised when its
+    // exercise ended, opened minimised in the next one.
     const struct
     {
         quint32 seed;
         qint64 actions;
-    } kept[] = { { 1, 125 }, { 1, 7939 }, { 1, 35891 } };
+    } kept[] = { { 1, 125 }, { 1, 7939 }, { 1, 35891 }, { 5, 643 } };
     for (const auto &[seed, actions] : kept)
         QTest::addRow("seed %u to %lld", seed, static_cast<long long>(actions)) << seed << actions;
 }

@@ -26,6 +26,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <array>
 #include <bit>
 #include <cstring>
 #include <deque>
@@ -1916,10 +1917,21 @@ inline QString RandomWalk::step()
                                                     + QLatin1Char(' ') + modal->objectName()
                                           : QStringLiteral("none")))));
     });
+    std::array<bool, kWindowRoleCount> shownBefore{};
+    for (int role = 0; role < kWindowRoleCount; ++role)
+        if (const Form *window = m_windows->builtWindow(WindowRole(role)))
+            shownBefore[role] = window->isVisible();
     stuck.start(std::chrono::seconds(kStuckSeconds));
     if (const QString rule = perform(action); !rule.isEmpty())
         return failure(rule);
     stuck.stop();
+    // A window the program brings up is there to be used: one the student
+    // minimised before it closed comes back shown, not as a button on the
+    // task bar.
+    for (int role = 0; role < kWindowRoleCount; ++role)
+        if (const Form *window = m_windows->builtWindow(WindowRole(role));
+            window && window->isVisible() && !shownBefore[role] && window->isMinimized())
+            return failure(window->objectName() + QStringLiteral(" comes up minimised"));
     // The boxes are answered, never read back: kept, they would grow the
     // walk's own memory by every box of a long walk, inside the figure of a
     // day of use.
