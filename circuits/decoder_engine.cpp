@@ -18,27 +18,21 @@ std::optional<std::string> DecoderEngine::reset(std::string_view sent, std::stri
     m_g = BitString(g);
     m_nk = static_cast<int>(g.size()) - 1;
 
-    m_cells.fill(0);
-    m_stepCount = 0;
+    m_state = State{};
     loadWords();
-    m_clockCount = 0;
-    // Not visible before a clock; cleared so that a repeated run starts from
-    // the same state as the first.
-    m_outSym.fill(0);
-    m_pointerVisible = false;
-    m_pointerIndex = 0;
-    m_inputShown.clear();
-    m_outputShown.clear();
     m_history.clear();
     m_history.reserve(2 * m_receivedWord.size());
+    m_before.clear();
+    m_before.reserve(2 * m_receivedWord.size());
     // With no symbol to feed, the run is over before it starts.
-    m_phase = m_receivedWord.empty() ? Phase::Finished : Phase::Ready;
+    if (m_receivedWord.empty())
+        m_state.phase = Phase::Finished;
     return std::nullopt;
 }
 
 std::optional<std::string> DecoderEngine::setReceivedWord(std::string_view word)
 {
-    if (m_phase != Phase::Ready)
+    if (m_state.phase != Phase::Ready)
         return "the received word can only be changed before the first step";
     if (word.size() != m_receivedWord.size())
         return "the received word must keep its length of " + std::to_string(n()) + " symbols";
@@ -63,62 +57,73 @@ void DecoderEngine::loadWords()
 
 void DecoderEngine::loadInput()
 {
-    const int i = m_stepCount / 2;
-    if (!m_pointerVisible) {
-        m_pointerVisible = true;
-        m_pointerIndex = 0;
-        m_phase = Phase::DecodingPhase;
+    const int i = m_state.stepCount / 2;
+    if (!m_state.pointerVisible) {
+        m_state.pointerVisible = true;
+        m_state.pointerIndex = 0;
+        m_state.phase = Phase::DecodingPhase;
     } else {
-        ++m_pointerIndex;
+        ++m_state.pointerIndex;
     }
-    m_inputShown = std::string(1, m_receivedWord[i]);
-    m_outputShown.clear();
+    m_state.inputShown = std::string(1, m_receivedWord[i]);
+    m_state.outputShown.clear();
     recordHalfStep(HalfStepRecord::Kind::Input, i + 1, digit(m_receivedWord[i]), kNoSymbol);
 }
 
 void DecoderEngine::clock()
 {
-    const int c = ++m_clockCount;
-    const int feedback = m_cells[m_nk - 1];
-    m_outSym[c] = feedback;
+    const int c = ++m_state.clockCount;
+    const int feedback = m_state.cells[m_nk - 1];
+    m_state.outSym[c] = feedback;
     for (int j = m_nk - 1; j >= 1; --j)
-        m_cells[j] = (m_cells[j - 1] + feedback * m_genCoef[j]) % 2;
-    m_cells[0] = (m_recvSym[c] + feedback * m_genCoef[0]) % 2;
+        m_state.cells[j] = (m_state.cells[j - 1] + feedback * m_genCoef[j]) % 2;
+    m_state.cells[0] = (m_recvSym[c] + feedback * m_genCoef[0]) % 2;
 
-    m_outputShown = std::to_string(feedback);
-    m_inputShown.clear();
+    m_state.outputShown = std::to_string(feedback);
+    m_state.inputShown.clear();
 }
 
 DecoderEngine::StepResult DecoderEngine::step()
 {
     StepResult result;
     // Before the first reset there is no word, as in a run of the empty word.
-    if (m_phase == Phase::Finished || m_nk == 0) {
+    if (m_state.phase == Phase::Finished || m_nk == 0) {
         result.finished = true;
         return result;
     }
 
-    if (m_stepCount % 2 == 0) {
+    m_before.push_back(m_state);
+    if (m_state.stepCount % 2 == 0) {
         loadInput();
     } else {
         clock();
         result.clocked = true;
-        recordHalfStep(HalfStepRecord::Kind::Clock, m_clockCount, m_recvSym[m_clockCount],
-                       m_outSym[m_clockCount]);
+        recordHalfStep(HalfStepRecord::Kind::Clock, m_state.clockCount,
+                       m_recvSym[m_state.clockCount], m_state.outSym[m_state.clockCount]);
     }
-    ++m_stepCount;
+    ++m_state.stepCount;
 
-    if (m_stepCount == 2 * n()) {
-        m_phase = Phase::Finished;
+    if (m_state.stepCount == 2 * n()) {
+        m_state.phase = Phase::Finished;
         result.finished = true;
     }
     return result;
 }
 
+bool DecoderEngine::stepBack()
+{
+    if (m_history.empty())
+        return false;
+    m_state = std::move(m_before.back());
+    m_before.pop_back();
+    m_history.pop_back();
+    return true;
+}
+
 bool DecoderEngine::errorDetected() const
 {
     for (int j = 0; j < m_nk; ++j)
-        if (m_cells[j] == 1)
+        if (m_state.cells[j] == 1)
             return true;
     return false;
 }
@@ -130,6 +135,6 @@ void DecoderEngine::recordHalfStep(HalfStepRecord::Kind kind, int clock, int inp
     record.clock = clock;
     record.input = input;
     record.feedback = feedback;
-    record.stages.assign(m_cells.begin(), m_cells.begin() + m_nk);
+    record.stages.assign(m_state.cells.begin(), m_state.cells.begin() + m_nk);
     record.output = feedback;
 }

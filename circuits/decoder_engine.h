@@ -58,7 +58,12 @@ public:
     // reports finished.
     StepResult step();
 
-    Phase phase() const { return m_phase; }
+    // "Шаг назад": takes back the last half-step, and the run stands exactly
+    // as it stood before it, a finished one decoding again. False, and
+    // nothing changes, at the start of the run.
+    bool stepBack();
+
+    Phase phase() const { return m_state.phase; }
     int n() const { return static_cast<int>(m_receivedWord.size()); }
     int nk() const { return m_nk; }
     // At least one of cells[0..nk-1] is 1.
@@ -72,16 +77,16 @@ public:
     // cells[j]: stage j, the coefficient of x^j of the running remainder;
     // stage 0 is next to the input, stage nk-1 next to the output; stages from
     // nk on stay 0.
-    const std::array<int, kStages> &cells() const { return m_cells; }
+    const std::array<int, kStages> &cells() const { return m_state.cells; }
     // outSym[c]: the feedback, and output symbol, of clock c, c = 1..clockCount.
-    const std::array<int, kWordSymbols + 1> &outSym() const { return m_outSym; }
-    int clockCount() const { return m_clockCount; }
-    int stepCount() const { return m_stepCount; }
-    const std::string &inputShown() const { return m_inputShown; } // Panelvh
-    const std::string &outputShown() const { return m_outputShown; } // Panelvyh
-    bool pointerVisible() const { return m_pointerVisible; }
+    const std::array<int, kWordSymbols + 1> &outSym() const { return m_state.outSym; }
+    int clockCount() const { return m_state.clockCount; }
+    int stepCount() const { return m_state.stepCount; }
+    const std::string &inputShown() const { return m_state.inputShown; } // Panelvh
+    const std::string &outputShown() const { return m_state.outputShown; } // Panelvyh
+    bool pointerVisible() const { return m_state.pointerVisible; }
     // Character of receivedWord under the pointer Label5, counted from 0.
-    int pointerIndex() const { return m_pointerIndex; }
+    int pointerIndex() const { return m_state.pointerIndex; }
     // Every half-step of the run since reset, in order: an input half-step
     // and a clock for each received symbol. The feedback of a clock is the
     // symbol that leaves the last stage, which is also its output.
@@ -100,19 +105,30 @@ private:
     void clock();
     void recordHalfStep(HalfStepRecord::Kind kind, int clock, int input, int feedback);
 
+    // What a half-step changes: everything the window shows, and the
+    // counts behind it.
+    struct State
+    {
+        std::array<int, kStages> cells{};
+        std::array<int, kWordSymbols + 1> outSym{};
+        int clockCount = 0;
+        int stepCount = 0;
+        std::string inputShown;
+        std::string outputShown;
+        bool pointerVisible = false;
+        int pointerIndex = 0;
+        Phase phase = Phase::Ready;
+
+        bool operator==(const State &) const = default;
+    };
+
     BitString m_receivedWord;
     std::array<int, kWordSymbols + 2> m_recvSym{};
     std::array<int, kCoefficients> m_genCoef{};
-    std::array<int, kStages> m_cells{};
-    std::array<int, kWordSymbols + 1> m_outSym{};
-    int m_clockCount = 0;
-    int m_stepCount = 0;
-    std::string m_inputShown;
-    std::string m_outputShown;
-    bool m_pointerVisible = false;
-    int m_pointerIndex = 0;
-    Phase m_phase = Phase::Ready;
+    State m_state;
     int m_nk = 0;
     BitString m_g;
     std::vector<HalfStepRecord> m_history;
+    // The state before each half-step of m_history, which a step back puts back.
+    std::vector<State> m_before;
 };

@@ -19,31 +19,24 @@ std::optional<std::string> EncoderEngine::reset(std::string_view info, std::stri
     m_information = BitString(info);
     m_generator = BitString(g);
 
-    m_cells.fill(0);
-    m_lineText.clear();
-    m_stepCount = 0;
+    // A fresh state for the new run. remainderLeft is kept as it was: the
+    // first clock sets it.
+    const int remainderLeft = m_state.remainderLeft;
+    m_state = State{};
+    m_state.remainderLeft = remainderLeft;
     loadWords(info, g);
-    m_sentCount = 0;
-    // Not visible before a symbol is sent; cleared so that a repeated run
-    // starts from the same state as the first.
-    m_lineSym.fill(0);
-    m_feedback = 0;
-    m_inputShown.clear();
-    m_outputShown.clear();
-    m_pointerVisible = false;
-    m_pointerIndex = 0;
-    m_switchState = Switch::Open;
-    m_phase = Phase::Ready;
     m_history.clear();
     m_history.reserve(static_cast<std::size_t>(2 * m_k + m_nk));
+    m_before.clear();
+    m_before.reserve(static_cast<std::size_t>(2 * m_k + m_nk));
 
     if (m_k == 0) {
         // The information phase is over before it starts. No clock will set
         // remainderLeft, and a count left from an earlier run would end the
         // push early or run past the nk stages.
-        m_remainderLeft = m_nk;
-        m_switchState = Switch::Line;
-        m_phase = Phase::RemainderPhase;
+        m_state.remainderLeft = m_nk;
+        m_state.switchState = Switch::Line;
+        m_state.phase = Phase::RemainderPhase;
     }
     return std::nullopt;
 }
@@ -60,80 +53,93 @@ void EncoderEngine::loadWords(std::string_view info, std::string_view g)
 
 void EncoderEngine::loadInput()
 {
-    const int i = m_stepCount / 2;
-    if (!m_pointerVisible) {
-        m_pointerVisible = true;
-        m_pointerIndex = 0;
-        m_switchState = Switch::Feedback;
-        m_phase = Phase::InformationPhase;
+    const int i = m_state.stepCount / 2;
+    if (!m_state.pointerVisible) {
+        m_state.pointerVisible = true;
+        m_state.pointerIndex = 0;
+        m_state.switchState = Switch::Feedback;
+        m_state.phase = Phase::InformationPhase;
     } else {
-        ++m_pointerIndex;
+        ++m_state.pointerIndex;
     }
-    m_inputShown = std::to_string(m_infoSym[i]);
-    m_outputShown.clear();
+    m_state.inputShown = std::to_string(m_infoSym[i]);
+    m_state.outputShown.clear();
     recordHalfStep(HalfStepRecord::Kind::Input, i + 1, m_infoSym[i], kNoSymbol, kNoSymbol);
 }
 
 void EncoderEngine::clock()
 {
-    const int u = m_infoSym[m_sentCount];
-    m_lineSym[m_sentCount] = u;
-    m_lineText += std::to_string(u);
+    const int u = m_infoSym[m_state.sentCount];
+    m_state.lineSym[m_state.sentCount] = u;
+    m_state.lineText += std::to_string(u);
 
-    const int f = m_cells[m_nk - 1];
-    m_feedback = (u + f) % 2;
+    const int f = m_state.cells[m_nk - 1];
+    m_state.feedback = (u + f) % 2;
     for (int j = m_nk - 1; j >= 1; --j)
-        m_cells[j] = (m_cells[j - 1] + m_feedback * m_genCoef[j]) % 2;
-    m_cells[0] = (0 + m_feedback * m_genCoef[0]) % 2;
+        m_state.cells[j] = (m_state.cells[j - 1] + m_state.feedback * m_genCoef[j]) % 2;
+    m_state.cells[0] = (0 + m_state.feedback * m_genCoef[0]) % 2;
 
-    m_outputShown = std::to_string(m_lineSym[m_sentCount]);
-    m_inputShown.clear();
-    ++m_sentCount;
+    m_state.outputShown = std::to_string(m_state.lineSym[m_state.sentCount]);
+    m_state.inputShown.clear();
+    ++m_state.sentCount;
 }
 
 void EncoderEngine::step()
 {
     // Before the first reset there is no generator, hence no stage to clock.
-    if (m_nk == 0 || (m_phase != Phase::Ready && m_phase != Phase::InformationPhase))
+    if (m_nk == 0 || (m_state.phase != Phase::Ready && m_state.phase != Phase::InformationPhase))
         return;
 
-    if (m_stepCount % 2 == 0) {
+    m_before.push_back(m_state);
+    if (m_state.stepCount % 2 == 0) {
         loadInput();
     } else {
         clock();
-        m_remainderLeft = m_nk;
+        m_state.remainderLeft = m_nk;
         // Recorded before the switch turns to the line after the last symbol:
         // this clock still ran with the feedback closed.
-        recordHalfStep(HalfStepRecord::Kind::Clock, m_sentCount, m_lineSym[m_sentCount - 1],
-                       m_feedback, m_lineSym[m_sentCount - 1]);
+        recordHalfStep(HalfStepRecord::Kind::Clock, m_state.sentCount,
+                       m_state.lineSym[m_state.sentCount - 1], m_state.feedback,
+                       m_state.lineSym[m_state.sentCount - 1]);
     }
-    ++m_stepCount;
+    ++m_state.stepCount;
 
-    if (m_stepCount == 2 * m_k) {
-        m_phase = Phase::RemainderPhase;
-        m_switchState = Switch::Line;
+    if (m_state.stepCount == 2 * m_k) {
+        m_state.phase = Phase::RemainderPhase;
+        m_state.switchState = Switch::Line;
     }
 }
 
 void EncoderEngine::pushRemainder()
 {
-    if (m_phase != Phase::RemainderPhase)
+    if (m_state.phase != Phase::RemainderPhase)
         return;
+    m_before.push_back(m_state);
 
-    --m_remainderLeft;
-    m_lineSym[m_sentCount] = m_cells[m_nk - 1];
-    m_outputShown = std::to_string(m_lineSym[m_sentCount]);
-    m_lineText += m_outputShown;
-    ++m_sentCount;
+    --m_state.remainderLeft;
+    m_state.lineSym[m_state.sentCount] = m_state.cells[m_nk - 1];
+    m_state.outputShown = std::to_string(m_state.lineSym[m_state.sentCount]);
+    m_state.lineText += m_state.outputShown;
+    ++m_state.sentCount;
 
     for (int j = m_nk - 1; j >= 1; --j)
-        m_cells[j] = m_cells[j - 1];
-    m_cells[0] = 0;
-    recordHalfStep(HalfStepRecord::Kind::Push, m_sentCount, kNoSymbol, kNoSymbol,
-                   m_lineSym[m_sentCount - 1]);
+        m_state.cells[j] = m_state.cells[j - 1];
+    m_state.cells[0] = 0;
+    recordHalfStep(HalfStepRecord::Kind::Push, m_state.sentCount, kNoSymbol, kNoSymbol,
+                   m_state.lineSym[m_state.sentCount - 1]);
 
-    if (m_remainderLeft <= 0)
-        m_phase = Phase::Finished;
+    if (m_state.remainderLeft <= 0)
+        m_state.phase = Phase::Finished;
+}
+
+bool EncoderEngine::stepBack()
+{
+    if (m_history.empty())
+        return false;
+    m_state = std::move(m_before.back());
+    m_before.pop_back();
+    m_history.pop_back();
+    return true;
 }
 
 void EncoderEngine::recordHalfStep(HalfStepRecord::Kind kind, int clock, int input, int feedback,
@@ -144,7 +150,14 @@ void EncoderEngine::recordHalfStep(HalfStepRecord::Kind kind, int clock, int inp
     record.clock = clock;
     record.input = input;
     record.feedback = feedback;
-    record.switchPosition = m_switchState;
-    record.stages.assign(m_cells.begin(), m_cells.begin() + m_nk);
+    record.switchPosition = m_state.switchState;
+    record.stages.assign(m_state.cells.begin(), m_state.cells.begin() + m_nk);
     record.output = output;
+}
+
+bool EncoderEngine::operator==(const EncoderEngine &other) const
+{
+    return m_infoSym == other.m_infoSym && m_genCoef == other.m_genCoef && m_state == other.m_state
+            && m_k == other.m_k && m_nk == other.m_nk && m_information == other.m_information
+            && m_generator == other.m_generator && m_history == other.m_history;
 }

@@ -56,7 +56,12 @@ public:
     // remainder phase only; elsewhere it does nothing.
     void pushRemainder();
 
-    Phase phase() const { return m_phase; }
+    // "Шаг назад": takes back the last half-step, a press of either button,
+    // and the run stands exactly as it stood before it. False, and nothing
+    // changes, at the start of the run.
+    bool stepBack();
+
+    Phase phase() const { return m_state.phase; }
     int k() const { return m_k; }
     int nk() const { return m_nk; }
     int n() const { return m_k + m_nk; }
@@ -68,21 +73,21 @@ public:
     // cells[j]: stage j, the coefficient of x^j of the running remainder;
     // stage 0 is drawn leftmost, stage nk-1 feeds the output; stages from nk
     // on stay 0.
-    const std::array<int, kStages> &cells() const { return m_cells; }
+    const std::array<int, kStages> &cells() const { return m_state.cells; }
     // Symbols sent to the line so far, lineSym[0..sentCount-1].
-    const std::array<int, kLineSymbols> &lineSym() const { return m_lineSym; }
-    int sentCount() const { return m_sentCount; }
-    int stepCount() const { return m_stepCount; }
+    const std::array<int, kLineSymbols> &lineSym() const { return m_state.lineSym; }
+    int sentCount() const { return m_state.sentCount; }
+    int stepCount() const { return m_state.stepCount; }
     // Check symbols still to push out; the window mirrors it in CodeState.
-    int remainderLeft() const { return m_remainderLeft; }
-    int feedback() const { return m_feedback; }
-    const BitString &lineText() const { return m_lineText; } // Panel1
-    const std::string &inputShown() const { return m_inputShown; } // Panelvh
-    const std::string &outputShown() const { return m_outputShown; } // Panelvyh
-    bool pointerVisible() const { return m_pointerVisible; }
+    int remainderLeft() const { return m_state.remainderLeft; }
+    int feedback() const { return m_state.feedback; }
+    const BitString &lineText() const { return m_state.lineText; } // Panel1
+    const std::string &inputShown() const { return m_state.inputShown; } // Panelvh
+    const std::string &outputShown() const { return m_state.outputShown; } // Panelvyh
+    bool pointerVisible() const { return m_state.pointerVisible; }
     // Information symbol under the pointer Label5, counted from 0.
-    int pointerIndex() const { return m_pointerIndex; }
-    Switch switchState() const { return m_switchState; }
+    int pointerIndex() const { return m_state.pointerIndex; }
+    Switch switchState() const { return m_state.switchState; }
     // Every half-step of the run since reset, in order: an input half-step
     // and a clock for each information symbol, then one push for each check
     // symbol. The feedback of a push is none, the switch being at the line.
@@ -91,7 +96,10 @@ public:
     const BitString &information() const { return m_information; }
     const BitString &generator() const { return m_generator; }
 
-    bool operator==(const EncoderEngine &) const = default;
+    // The run as it stands, with its history. The states kept for a step
+    // back are left out: a run reset over another keeps what remainderLeft
+    // was, which only a step back to its start shows.
+    bool operator==(const EncoderEngine &other) const;
 
 private:
     // The words into the symbol and coefficient arrays.
@@ -102,24 +110,35 @@ private:
     void clock();
     void recordHalfStep(HalfStepRecord::Kind kind, int clock, int input, int feedback, int output);
 
+    // What a half-step changes: everything the window shows, and the
+    // counts behind it.
+    struct State
+    {
+        std::array<int, kStages> cells{};
+        std::array<int, kLineSymbols> lineSym{};
+        int sentCount = 0;
+        int stepCount = 0;
+        int remainderLeft = 0;
+        int feedback = 0;
+        BitString lineText;
+        std::string inputShown;
+        std::string outputShown;
+        bool pointerVisible = false;
+        int pointerIndex = 0;
+        Switch switchState = Switch::Open;
+        Phase phase = Phase::Ready;
+
+        bool operator==(const State &) const = default;
+    };
+
     std::array<int, kInfoSymbols> m_infoSym{};
     std::array<int, kCoefficients> m_genCoef{};
-    std::array<int, kStages> m_cells{};
-    std::array<int, kLineSymbols> m_lineSym{};
-    int m_sentCount = 0;
-    int m_stepCount = 0;
-    int m_remainderLeft = 0;
-    int m_feedback = 0;
-    BitString m_lineText;
-    std::string m_inputShown;
-    std::string m_outputShown;
-    bool m_pointerVisible = false;
-    int m_pointerIndex = 0;
-    Switch m_switchState = Switch::Open;
-    Phase m_phase = Phase::Ready;
+    State m_state;
     int m_k = 0;
     int m_nk = 0;
     BitString m_information;
     BitString m_generator;
     std::vector<HalfStepRecord> m_history;
+    // The state before each half-step of m_history, which a step back puts back.
+    std::vector<State> m_before;
 };

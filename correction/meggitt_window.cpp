@@ -20,6 +20,7 @@
 #include "correction/correcting_practice.h"
 #include "correction/meggitt_view.h"
 #include "correction/word_strip.h"
+#include "frame/circuit_window.h"
 #include "frame/practice_toggle.h"
 #include "frame/window_offers.h"
 #include "frame/windows.h"
@@ -205,10 +206,7 @@ MeggittWindow::MeggittWindow(Windows &windows)
     connect(m_closeButton, &QPushButton::clicked, this, &QWidget::close);
     connect(m_search, &QLineEdit::textChanged, this, &MeggittWindow::filterDetectorTable);
     bindKey(Qt::Key_Escape, m_closeButton);
-    m_backCommand = addCommand(tr("Шаг назад"), QKeySequence(Qt::CTRL | Qt::Key_Z));
-    m_backCommand->setObjectName(QStringLiteral("StepBackAction"));
-    m_backCommand->setShortcuts({ QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::Key_Backspace) });
-    connect(m_backCommand, &QAction::triggered, this, &MeggittWindow::stepBack);
+    m_backCommand = CircuitWindow::addStepBack(*this, [this] { stepBack(); });
     makePracticeToggle(session, addCommand(tr("Самопроверка"), practiceKey()));
     QAction *other = addCommand(tr("Другая схема"), QKeySequence(Qt::CTRL | Qt::Key_Tab));
     other->setObjectName(QStringLiteral("SwitchCircuitAction"));

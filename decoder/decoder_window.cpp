@@ -138,11 +138,7 @@ void DecoderWindow::onShown()
     showPointer(kPointerLeft, 0, false);
     showGenerator();
 
-    // An empty sent word (the state reset behind this window, then a code
-    // picked again) is a run that is over before it starts.
-    const bool finished = started && engine().phase() == DecoderEngine::Phase::Finished;
-    m_errorsButton->setEnabled(!finished);
-    enableButtonRow(started && !finished, finished, finished);
+    enableControls();
 
     if (started)
         buildCircuit();
@@ -182,17 +178,29 @@ void DecoderWindow::showStep()
 {
     if (!isVisible())
         return;
-    m_errorsButton->setEnabled(false);
     const DecoderEngine &run = engine();
     showPointer(kPointerLeft, run.pointerIndex(), run.pointerVisible());
     m_inputBox->setText(QString::fromStdString(run.inputShown()));
     m_outputBox->setText(QString::fromStdString(run.outputShown()));
     redrawCells();
-
-    if (run.phase() == DecoderEngine::Phase::Finished) {
-        enableButtonRow(false, true, true);
-    }
+    enableControls();
     refreshPractice();
+}
+
+// The errors are set before the first step, a step taken back to the start
+// included; the result and the way back to the encoder come with the end.
+void DecoderWindow::enableControls()
+{
+    // An empty sent word (the state reset behind this window, then a code
+    // picked again) is a run that is over before it starts. Where the
+    // window's run was not started, the session's decoder holds an earlier
+    // one, which the window does not show.
+    const bool started = m_windows.session().decoderRunIsCurrent();
+    const bool finished = started && engine().phase() == DecoderEngine::Phase::Finished;
+    const bool atStart = engine().history().empty();
+    m_errorsButton->setEnabled(!finished && (atStart || !started));
+    enableButtonRow(started && !finished, finished, finished);
+    enableStepBack(started && !atStart);
 }
 
 // The result window reads the run from the session: the word the register was

@@ -37,6 +37,7 @@ private:
     void goToEncoder(); // "Кодер"
     void setErrors(); // "Ошибки"
     void showStep();
+    void enableControls();
     void showReceivedWord();
 
     void buildCircuit();

@@ -215,4 +215,5 @@ void EncoderWindow::enableButtons()
     const Phase phase = engine().phase();
     enableButtonRow(usable && (phase == Phase::Ready || phase == Phase::InformationPhase),
                     usable && phase == Phase::RemainderPhase, usable && phase == Phase::Finished);
+    enableStepBack(usable && !engine().history().empty());
 }

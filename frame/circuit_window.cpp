@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include <QAction>
 #include <QPushButton>
 
 #include "frame/practice_toggle.h"
@@ -90,7 +91,25 @@ CircuitWindow::ButtonRow CircuitWindow::addButtonRow(const RowButton &step, cons
     setTabOrder(made[3], m_minimiseButton);
     setTabOrder(m_minimiseButton, m_closeButton);
     m_buttonRow = { made[0], made[1], made[2], made[3] };
+    ExerciseSession &session = m_windows.session();
+    m_stepBack = addStepBack(*this, [this, &session] {
+        if (m_kind == ExerciseSession::Run::Encoder)
+            session.stepEncoderBack();
+        else
+            session.stepDecoderBack();
+    });
     return m_buttonRow;
+}
+
+QAction *CircuitWindow::addStepBack(Form &window, std::function<void()> stepBack)
+{
+    const QKeySequence undo(Qt::CTRL | Qt::Key_Z);
+    QAction *command = window.addCommand(tr("Шаг назад"), undo);
+    command->setObjectName(QStringLiteral("StepBackAction"));
+    command->setShortcuts({ undo, QKeySequence(Qt::Key_Backspace) });
+    command->setEnabled(false);
+    connect(command, &QAction::triggered, &window, std::move(stepBack));
+    return command;
 }
 
 void CircuitWindow::enableButtonRow(bool step, bool second, bool finished)
@@ -99,6 +118,11 @@ void CircuitWindow::enableButtonRow(bool step, bool second, bool finished)
     m_buttonRow.second->setEnabled(second);
     m_buttonRow.third->setEnabled(finished);
     m_buttonRow.repeat->setEnabled(finished);
+}
+
+void CircuitWindow::enableStepBack(bool enabled)
+{
+    m_stepBack->setEnabled(enabled);
 }
 
 void CircuitWindow::addProtocolAccess(WindowRole protocolRole)

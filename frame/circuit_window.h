@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -16,6 +17,7 @@
 class GlyphButton;
 class Label;
 class Panel;
+class QAction;
 class QPushButton;
 class StaticText;
 class CircuitView;
@@ -29,6 +31,14 @@ class Windows;
 class CircuitWindow : public Form
 {
     Q_OBJECT
+public:
+    // "Шаг назад" in the window of a circuit: Ctrl+Z and Backspace, and an
+    // item of the window's menu of the right mouse button, named
+    // StepBackAction, which takes back the last half-step by `stepBack`. The
+    // window enables it while its run has a half-step to take back; disabled,
+    // the keys do nothing. No control of the window changes.
+    static QAction *addStepBack(Form &window, std::function<void()> stepBack);
+
 protected:
     // `name` is the window's name in the control tables (TForm8, TForm9a).
     CircuitWindow(Windows &windows, ExerciseSession::Run kind, const char *name,
@@ -56,12 +66,14 @@ protected:
         QPushButton *third;
         QPushButton *repeat;
     };
+    // The step back comes with the row, taking back a press of its buttons.
     ButtonRow addButtonRow(const RowButton &step, const RowButton &second, const RowButton &third,
                            const QString &repeatHint);
     // The buttons of the row a run leaves enabled: the step while symbols are
     // left to feed, the window's second one when the window says, and the
     // third and "Повторить" once the run is over.
     void enableButtonRow(bool step, bool second, bool finished);
+    void enableStepBack(bool enabled);
     // The protocol window beside this one, opened by F7 or from the menu of
     // the right mouse button: no control of the window moves or changes.
     void addProtocolAccess(WindowRole protocolRole);
@@ -131,4 +143,5 @@ private:
     HelpPage m_helpPage;
     circuit::TileSet m_tiles;
     ButtonRow m_buttonRow{};
+    QAction *m_stepBack = nullptr;
 };

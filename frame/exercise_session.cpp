@@ -41,6 +41,8 @@ void ExerciseSession::startScore()
     m_score = PracticeScore{};
     m_exerciseStart = std::chrono::steady_clock::now();
     m_exerciseBegan = std::chrono::system_clock::now();
+    for (Run run : { Run::Encoder, Run::Decoder, Run::Correcting, Run::Trapping })
+        forgetScoredSteps(run);
     emit scoreChanged();
 }
 
@@ -200,6 +202,7 @@ std::optional<std::string> ExerciseSession::startEncoding()
     std::optional<std::string> error = m_encoder.reset(m_exercise.info, m_exercise.code.g);
     m_encoderCurrent = !error;
     m_encoderRefusal = error;
+    forgetScoredSteps(Run::Encoder);
     followPrediction(Run::Encoder);
     emit encodingStarted();
     return error;
@@ -215,6 +218,16 @@ void ExerciseSession::stepEncoder()
 void ExerciseSession::pushRemainder()
 {
     m_encoder.pushRemainder();
+    followPrediction(Run::Encoder);
+    emit encoderStepped();
+}
+
+void ExerciseSession::stepEncoderBack()
+{
+    if (m_encoder.history().empty())
+        return;
+    leavePrediction(Run::Encoder);
+    m_encoder.stepBack();
     followPrediction(Run::Encoder);
     emit encoderStepped();
 }
@@ -239,6 +252,7 @@ bool ExerciseSession::startDecoding()
         finishDecoding(m_exercise, decoderStages());
     m_decoderCurrent = started;
     m_decoderLoaded = started;
+    forgetScoredSteps(Run::Decoder);
     followPrediction(Run::Decoder);
     emit decodingStarted();
     return started;
@@ -249,6 +263,7 @@ void ExerciseSession::setErrors(const BitString &received)
     if (m_decoder.setReceivedWord(received))
         return;
     receive(m_exercise, m_decoder.receivedWord());
+    forgetScoredSteps(Run::Decoder);
     followPrediction(Run::Decoder);
     emit errorsSet();
 }
@@ -261,6 +276,20 @@ DecoderEngine::StepResult ExerciseSession::stepDecoder()
     followPrediction(Run::Decoder);
     emit decoderStepped();
     return result;
+}
+
+void ExerciseSession::stepDecoderBack()
+{
+    if (m_decoder.history().empty())
+        return;
+    const bool finished = m_decoder.phase() == DecoderEngine::Phase::Finished;
+    leavePrediction(Run::Decoder);
+    m_decoder.stepBack();
+    // The remainder is the finished run's.
+    if (finished)
+        m_exercise.remainder.clear();
+    followPrediction(Run::Decoder);
+    emit decoderStepped();
 }
 
 BitString ExerciseSession::decoderStages() const
@@ -515,9 +544,16 @@ void ExerciseSession::followDivision(Run run, bool runStarted)
     const int asked = practice.nextClock();
     const DivisionPractice::Left left =
             runStarted ? practice.restart(division, clocks) : practice.follow(division, clocks);
-    // A score begun afresh since (a new exercise) has no wrong try of it.
-    if (left == DivisionPractice::Left::AfterWrongTry && m_score.stepMissed(StepKind::Division))
+    // A score begun afresh since (a new exercise) has no wrong try of it. A
+    // step scored before a step back asked it again is not scored again.
+    std::set<int> &scored = m_scoredDivisionSteps[index(run)];
+    if (left == DivisionPractice::Left::AfterWrongTry && !scored.contains(asked)
+        && m_score.stepMissed(StepKind::Division)) {
         recordReveal(StepKind::Division);
+        // A run begun again has none of its steps scored.
+        if (!runStarted)
+            scored.insert(asked);
+    }
     if (runStarted || practice.stage() != stage || practice.nextClock() != asked)
         emit divisionPracticeChanged(run);
 }
@@ -538,20 +574,35 @@ CheckResult ExerciseSession::checkDivisionStep(Run run, std::string_view remaind
 {
     DivisionPractice &practice = m_divisionPractices[index(run)];
     const DivisionPractice::Stage stage = practice.stage();
+    const int clock = practice.askedClock();
     const CheckResult result = practice.check(remainder, quotient);
     if (stage != DivisionPractice::Stage::Asked || result.verdict == CheckVerdict::Malformed)
         return result;
-    recordCheck(StepKind::Division, result.verdict);
+    std::set<int> &scored = m_scoredDivisionSteps[index(run)];
+    if (!scored.contains(clock)) {
+        recordCheck(StepKind::Division, result.verdict);
+        if (result.right())
+            scored.insert(clock);
+    }
     emit divisionPracticeChanged(run);
     return result;
 }
 
 void ExerciseSession::revealDivisionStep(Run run)
 {
-    if (!m_divisionPractices[index(run)].reveal())
+    DivisionPractice &practice = m_divisionPractices[index(run)];
+    const int clock = practice.askedClock();
+    if (!practice.reveal())
         return;
-    recordReveal(StepKind::Division);
+    if (m_scoredDivisionSteps[index(run)].insert(clock).second)
+        recordReveal(StepKind::Division);
     emit divisionPracticeChanged(run);
+}
+
+bool ExerciseSession::divisionStepScored(Run run) const
+{
+    const int clock = m_divisionPractices[index(run)].askedClock();
+    return clock >= 0 && m_scoredDivisionSteps[index(run)].contains(clock);
 }
 
 std::optional<PickerValues> ExerciseSession::mPickerOpening() const
@@ -602,38 +653,15 @@ PredictionPractice &ExerciseSession::predictionOf(Run run)
     return m_predictions[static_cast<std::size_t>(run)];
 }
 
-const std::vector<bool> *ExerciseSession::predictionsEnded(Run run) const
-{
-    if (run == Run::Correcting)
-        return &m_correctingPredictionsEnded;
-    if (run == Run::Trapping)
-        return &m_trappingPredictionsEnded;
-    return nullptr;
-}
-
-std::vector<bool> *ExerciseSession::predictionsEnded(Run run)
-{
-    return const_cast<std::vector<bool> *>(std::as_const(*this).predictionsEnded(run));
-}
-
 bool ExerciseSession::scoresPrediction(Run run) const
 {
-    const std::vector<bool> *ended = predictionsEnded(run);
-    if (!ended)
-        return true;
-    const auto step = static_cast<std::size_t>(prediction(run).step()->halfSteps);
-    return step >= ended->size() || !(*ended)[step];
+    return !m_predictionsEnded[predictionIndex(run)].contains(prediction(run).step()->halfSteps);
 }
 
 void ExerciseSession::notePredictionEnded(Run run)
 {
-    std::vector<bool> *ended = predictionsEnded(run);
-    if (!ended)
-        return;
-    const auto step = static_cast<std::size_t>(prediction(run).step()->halfSteps);
-    if (step >= ended->size())
-        ended->resize(step + 1, false);
-    (*ended)[step] = true;
+    m_predictionsEnded[predictionIndex(run)].insert(prediction(run).step()->halfSteps);
+    m_missedPrediction[predictionIndex(run)].reset();
 }
 
 void ExerciseSession::predictStage(Run run, int stage, int value)
@@ -667,9 +695,13 @@ void ExerciseSession::checkPrediction(Run run)
         return;
     const StepKind kind = prediction.step()->kind;
     const bool scored = scoresPrediction(run);
+    const int step = prediction.step()->halfSteps;
     const std::optional<CheckResult> result = prediction.check();
-    if (scored)
+    if (scored) {
         recordCheck(kind, result->verdict);
+        if (result->verdict == CheckVerdict::Wrong)
+            m_missedPrediction[predictionIndex(run)] = step;
+    }
     if (result->right()) {
         notePredictionEnded(run);
         takePredictedStep(run, kind);
@@ -689,6 +721,32 @@ void ExerciseSession::revealPrediction(Run run)
     notePredictionEnded(run);
     prediction.reveal();
     takePredictedStep(run, kind);
+}
+
+bool ExerciseSession::predictionScored(Run run) const
+{
+    return prediction(run).asking() && !scoresPrediction(run);
+}
+
+void ExerciseSession::leavePrediction(Run run)
+{
+    std::optional<int> &missed = m_missedPrediction[predictionIndex(run)];
+    const PredictionPractice &asked = prediction(run);
+    if (missed && asked.asking() && asked.step()->halfSteps == *missed) {
+        // A score begun afresh since has no wrong try of it.
+        if (m_score.stepMissed(asked.step()->kind))
+            recordReveal(asked.step()->kind);
+        notePredictionEnded(run);
+    }
+    missed.reset();
+}
+
+void ExerciseSession::forgetScoredSteps(Run run)
+{
+    m_predictionsEnded[predictionIndex(run)].clear();
+    m_missedPrediction[predictionIndex(run)].reset();
+    if (run == Run::Encoder || run == Run::Decoder)
+        m_scoredDivisionSteps[index(run)].clear();
 }
 
 void ExerciseSession::takePredictedStep(Run run, StepKind kind)
@@ -742,7 +800,7 @@ void ExerciseSession::beginMeggitt()
         m_meggitt = MeggittEngine{};
     beginTrapping();
     m_meggittBegun = true;
-    m_correctingPredictionsEnded.clear();
+    forgetScoredSteps(Run::Correcting);
     followPrediction(Run::Correcting);
     followPrediction(Run::Trapping);
     emit meggittChanged();
@@ -778,8 +836,10 @@ void ExerciseSession::runMeggittToEnd()
 
 void ExerciseSession::stepMeggittBack()
 {
-    if (!meggitt() || !m_meggitt.stepBack())
+    if (!meggitt() || m_meggitt.stepCount() == 0)
         return;
+    leavePrediction(Run::Correcting);
+    m_meggitt.stepBack();
     followPrediction(Run::Correcting);
     emit meggittChanged();
 }
@@ -795,7 +855,7 @@ void ExerciseSession::beginTrapping()
     m_trapping = TrappingEngine{};
     if (m_trappingCreation.circuit && m_trapping.reset(m_trappingCreation.circuit, m_exercise.received))
         m_trapping = TrappingEngine{};
-    m_trappingPredictionsEnded.clear();
+    forgetScoredSteps(Run::Trapping);
 }
 
 void ExerciseSession::stepTrapping()
@@ -827,8 +887,10 @@ void ExerciseSession::runTrappingToEnd()
 
 void ExerciseSession::stepTrappingBack()
 {
-    if (!trapping() || !m_trapping.stepBack())
+    if (!trapping() || m_trapping.stepCount() == 0)
         return;
+    leavePrediction(Run::Trapping);
+    m_trapping.stepBack();
     followPrediction(Run::Trapping);
     emit trappingChanged();
 }

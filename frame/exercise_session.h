@@ -7,6 +7,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 #include <string_view>
@@ -87,6 +88,10 @@ public:
     std::optional<std::string> startEncoding();
     void stepEncoder();
     void pushRemainder();
+    // "Шаг назад": the last press of either button taken back; the run, its
+    // protocol and what practice asks stand as they stood before it. Nothing
+    // at the start of the run.
+    void stepEncoderBack();
     // The word on the line goes on to the decoder.
     void sendWord();
 
@@ -98,6 +103,9 @@ public:
     // before the first step only.
     void setErrors(const BitString &received);
     DecoderEngine::StepResult stepDecoder();
+    // "Шаг назад", as for the encoder; a finished run is decoding again, with
+    // no remainder.
+    void stepDecoderBack();
 
     // --- A code of one's own ---------------------------------------------------
     // The own code the exercise runs on instead of a catalogue code; none while
@@ -246,6 +254,9 @@ public:
     // or malformed entry changes nothing but the score; the result says why.
     CheckResult checkDivisionStep(Run run, std::string_view remainder, std::string_view quotient);
     void revealDivisionStep(Run run);
+    // Whether the step asked was scored before: asked again after a step
+    // back, its checks count for nothing.
+    bool divisionStepScored(Run run) const;
 
 signals:
     // The asked step of the run's division, or how it stands, changed.
@@ -278,6 +289,8 @@ public:
     void checkPrediction(Run run);
     // "Показать ответ": counted in the score, and the step is taken.
     void revealPrediction(Run run);
+    // Whether the prediction asked was scored before, as for the division.
+    bool predictionScored(Run run) const;
 
 signals:
     // The student changed the prediction, or a check marked it.
@@ -294,13 +307,21 @@ private:
     // step counts once, however often a step back asks it again.
     bool scoresPrediction(Run run) const;
     void notePredictionEnded(Run run);
-    std::array<PredictionPractice, 4> m_predictions;
-    // A correcting run's half-steps whose prediction ended, by the run's
-    // half-steps before them: the Meggitt decoder's and the error trap's.
-    const std::vector<bool> *predictionsEnded(Run run) const;
-    std::vector<bool> *predictionsEnded(Run run);
-    std::vector<bool> m_correctingPredictionsEnded;
-    std::vector<bool> m_trappingPredictionsEnded;
+    // A step back leaves the prediction asked: after a wrong try it counts
+    // as shown, as a division step does that the circuit made first.
+    void leavePrediction(Run run);
+    // A run started afresh: none of its steps is scored yet.
+    void forgetScoredSteps(Run run);
+    static std::size_t predictionIndex(Run run) { return static_cast<std::size_t>(run); }
+    static constexpr std::size_t kRuns = 4;
+    std::array<PredictionPractice, kRuns> m_predictions;
+    // Each run's steps scored so far, a step being scored once however often
+    // a step back asks it again: the predictions by the run's half-steps
+    // before them, the division's steps by their clocks. And the prediction
+    // asked that has had a wrong try, by the same count.
+    std::array<std::set<int>, kRuns> m_predictionsEnded;
+    std::array<std::optional<int>, kRuns> m_missedPrediction;
+    std::array<std::set<int>, 2> m_scoredDivisionSteps;
     bool m_decoderLoaded = false; // the decoder's last start took the word
 
 public:
