@@ -130,6 +130,39 @@ void TestSessionDivisionPractice::followsTheStudent_data()
     QTest::newRow("the decoder's first step") << "practice start send decode dclock dclock dclock"
                                               << "decoder asked 4"
                                               << "0 0 0 0" << true;
+    // A step back to before a clock asks its step again, which is scored once.
+    QTest::newRow("a step taken back is asked again") << "practice start right clock back"
+                                                      << "asked 1"
+                                                      << "1 1 0 0" << true;
+    QTest::newRow("asked again, it is scored once") << "practice start right clock back right"
+                                                    << "right 1"
+                                                    << "1 1 0 0" << true;
+    QTest::newRow("a wrong try at it again counts for nothing")
+            << "practice start right clock back wrong"
+            << "asked 1"
+            << "1 1 0 0" << true;
+    QTest::newRow("its answer shown again counts for nothing")
+            << "practice start reveal clock back reveal"
+            << "revealed 1"
+            << "1 0 0 1" << true;
+    QTest::newRow("left after a wrong try by a step back, it counts as shown")
+            << "practice start right clock wrong back"
+            << "asked 1"
+            << "2 1 1 1" << true;
+    QTest::newRow("and is not scored again") << "practice start right clock wrong back clock right"
+                                             << "right 2"
+                                             << "2 1 1 1" << true;
+    QTest::newRow("a step the circuit made first is scored at its first check")
+            << "practice start clock back right"
+            << "right 1"
+            << "1 1 0 0" << true;
+    QTest::newRow("an input half taken back keeps the step asked") << "practice start half back"
+                                                                   << "asked 1"
+                                                                   << "0 0 0 0" << false;
+    QTest::newRow("the decoder's step taken back")
+            << "practice start send decode dclock dclock dclock dback"
+            << "decoder loading"
+            << "0 0 0 0" << true;
 }
 
 void TestSessionDivisionPractice::followsTheStudent()
@@ -172,6 +205,10 @@ void TestSessionDivisionPractice::followsTheStudent()
             session.checkDivisionStep(Run::Encoder, "12", "1");
         else if (action == QLatin1String("reveal"))
             session.revealDivisionStep(Run::Encoder);
+        else if (action == QLatin1String("back"))
+            session.stepEncoderBack();
+        else if (action == QLatin1String("dback"))
+            session.stepDecoderBack();
         else if (action == QLatin1String("restart"))
             session.restart();
         else if (action == QLatin1String("send")) {

@@ -100,6 +100,26 @@ std::vector<int> correctingRegisterAfter(int clocks, const std::string &g,
     return stagesOf(gf2::remainderStages(word + checks + std::string(j, '0'), g));
 }
 
+// The encoder's clocks made so far, while the run is in its information phase.
+int clocksDone(const ExerciseSession &session)
+{
+    return static_cast<int>(session.encoder().history().size()) / 2;
+}
+
+// Sets the prediction of the clock asked: "right", "wrong" (stage 0 flipped)
+// or "nooutput" (the stages right, the output not set).
+void predictEncoderClock(ExerciseSession &session, const QString &action)
+{
+    const RegisterState expected = encoderAfter(clocksDone(session) + 1);
+    for (int j = 0; j < 3; ++j) {
+        const bool flip = action == QLatin1String("wrong") && j == 0;
+        session.predictStage(ExerciseSession::Run::Encoder, j,
+                             flip ? 1 - expected.stages[j] : expected.stages[j]);
+    }
+    if (action != QLatin1String("nooutput"))
+        session.predictOutput(ExerciseSession::Run::Encoder, expected.output);
+}
+
 } // namespace
 
 class TestSessionPrediction : public QObject
@@ -114,6 +134,8 @@ private slots:
     void correctingRunAsksEveryClock();
     void correctingStepCountsOnce_data();
     void correctingStepCountsOnce();
+    void scoredOnceThroughStepsBack_data();
+    void scoredOnceThroughStepsBack();
 };
 
 void TestSessionPrediction::encoderActions_data()
@@ -176,9 +198,6 @@ void TestSessionPrediction::encoderActions()
     // The division practice follows the same runs; its own tests say what it
     // announces.
     SessionSignals signalsOf(session, { QStringLiteral("divisionPracticeChanged") });
-    const auto clocksDone = [&session] {
-        return static_cast<int>(session.encoder().history().size()) / 2;
-    };
     for (const QString &action : script.split(QLatin1Char(' '))) {
         signalsOf.taken();
         if (action == QLatin1String("start")) {
@@ -193,14 +212,7 @@ void TestSessionPrediction::encoderActions()
         } else if (action == QLatin1String("right") || action == QLatin1String("wrong")
                    || action == QLatin1String("nooutput")) {
             QVERIFY(prediction.asking());
-            const RegisterState expected = encoderAfter(clocksDone() + 1);
-            for (int j = 0; j < 3; ++j) {
-                const bool flip = action == QLatin1String("wrong") && j == 0;
-                session.predictStage(ExerciseSession::Run::Encoder, j,
-                                     flip ? 1 - expected.stages[j] : expected.stages[j]);
-            }
-            if (action != QLatin1String("nooutput"))
-                session.predictOutput(ExerciseSession::Run::Encoder, expected.output);
+            predictEncoderClock(session, action);
             signalsOf.taken();
             session.checkPrediction(ExerciseSession::Run::Encoder);
         } else if (action == QLatin1String("flip0")) {
@@ -227,7 +239,7 @@ void TestSessionPrediction::encoderActions()
     const RegisterPrediction &step = *prediction.step();
     QCOMPARE(step.expected.stages,
              (step.kind == StepKind::RemainderPush ? step.expected.stages
-                                                   : encoderAfter(clocksDone() + 1).stages));
+                                                   : encoderAfter(clocksDone(session) + 1).stages));
     if (message == int(Message::Predict)) {
         QCOMPARE(prediction.predicted().stages, step.before.stages);
         QCOMPARE(prediction.predicted().output, kNoSymbol);
@@ -395,6 +407,79 @@ void TestSessionPrediction::correctingStepCountsOnce()
     session.stepMeggitt();
     session.revealPrediction(kCorrecting);
     QCOMPARE(session.score().tally(StepKind::CorrectingClock), (StepTally{ 1, 0, 0, 1 }));
+}
+
+// A step back asks the clock taken back again; each clock is scored once, at
+// the tries of its first time through. A clock left by a step back after a
+// wrong try counts as shown, as a division step the circuit made first does.
+void TestSessionPrediction::scoredOnceThroughStepsBack_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<bool>("asking");
+    QTest::addColumn<bool>("scored"); // the clock asked, before
+    QTest::addColumn<int>("halfSteps");
+    QTest::addColumn<QString>("tally"); // steps, right first, retries, reveals
+    const auto row = [](const char *name, const char *script, bool asking, bool scored,
+                        int halfSteps, const char *tally) {
+        QTest::newRow(name) << QString::fromLatin1(script) << asking << scored << halfSteps
+                            << QString::fromLatin1(tally);
+    };
+    row("the clock taken back is asked again", "in right back", true, true, 1, "1 1 0 0");
+    row("asked again, a right check is not scored", "in right back right", false, false, 2, "1 1 0 0");
+    row("nor a wrong one", "in right back wrong", true, true, 1, "1 1 0 0");
+    row("nor the answer shown", "in reveal back reveal", false, false, 2, "1 0 0 1");
+    row("its input taken back asks nothing", "in right back back", false, false, 0, "1 1 0 0");
+    row("left after a wrong try, it counts as shown", "in wrong back", false, false, 0, "1 0 1 1");
+    row("and is not scored again", "in wrong back in right", false, false, 2, "1 0 1 1");
+    row("a wrong try at the next clock still counts", "in right back right in wrong", true, false,
+        3, "1 1 1 0");
+    row("a clock made with practice off is scored at its first check", "off in in on back right",
+        false, false, 2, "1 1 0 0");
+    row("a new run scores its clocks afresh", "in right back start in right", false, false, 2,
+        "2 2 0 0");
+}
+
+void TestSessionPrediction::scoredOnceThroughStepsBack()
+{
+    QFETCH(QString, script);
+    QFETCH(bool, asking);
+    QFETCH(bool, scored);
+    QFETCH(int, halfSteps);
+    QFETCH(QString, tally);
+    ExerciseSession session;
+    session.setPracticeMode(true);
+    prepare(session, kG);
+    session.startEncoding();
+    for (const QString &action : script.split(QLatin1Char(' '))) {
+        if (action == QLatin1String("start")) {
+            session.startEncoding();
+        } else if (action == QLatin1String("in")) {
+            session.stepEncoder();
+        } else if (action == QLatin1String("back")) {
+            session.stepEncoderBack();
+        } else if (action == QLatin1String("right") || action == QLatin1String("wrong")) {
+            predictEncoderClock(session, action);
+            session.checkPrediction(ExerciseSession::Run::Encoder);
+        } else if (action == QLatin1String("reveal")) {
+            session.revealPrediction(ExerciseSession::Run::Encoder);
+        } else if (action == QLatin1String("off") || action == QLatin1String("on")) {
+            session.setPracticeMode(action == QLatin1String("on"));
+        } else {
+            QFAIL(qPrintable(action));
+        }
+    }
+    const PredictionPractice &prediction = session.prediction(ExerciseSession::Run::Encoder);
+    QCOMPARE(prediction.asking(), asking);
+    QCOMPARE(session.predictionScored(ExerciseSession::Run::Encoder), scored);
+    QCOMPARE(int(session.encoder().history().size()), halfSteps);
+    if (script.endsWith(QLatin1String("back")) && asking) {
+        // Asked afresh, from the register as it stands.
+        QCOMPARE(prediction.predicted().stages, prediction.step()->before.stages);
+        QCOMPARE(prediction.step()->expected.stages, encoderAfter(clocksDone(session) + 1).stages);
+    }
+    const StepTally score = session.score().tally(StepKind::Register);
+    QCOMPARE(QStringLiteral("%1 %2 %3 %4").arg(score.steps).arg(score.firstTry).arg(score.retries).arg(score.reveals),
+             tally);
 }
 
 QTEST_GUILESS_MAIN(TestSessionPrediction)
