@@ -196,6 +196,24 @@ QString faultAfterPress(ProtocolWindow &window, const std::vector<HalfStepRecord
     return {};
 }
 
+// The protocol as a student reads it: each cell of both tables, marked or
+// not, and the sentence under the division.
+QStringList shownProtocol(ProtocolWindow &window)
+{
+    QStringList shown;
+    for (QTableWidget *table : { clockTableOf(window), divisionTableOf(window) })
+        for (int r = 0; r < table->rowCount(); ++r) {
+            QString row;
+            for (int c = 0; c < table->columnCount(); ++c) {
+                const QTableWidgetItem *item = table->item(r, c);
+                row += (item ? item->text() : QStringLiteral("-")) + (highlighted(item) ? "* " : " ");
+            }
+            shown << row;
+        }
+    shown << window.findChild<QLabel *>(QStringLiteral("Meeting"))->text();
+    return shown;
+}
+
 } // namespace
 
 class TestProtocolWindow : public QObject
@@ -207,6 +225,8 @@ private slots:
 
     void followsEveryPress_data();
     void followsEveryPress();
+    void stepBackDropsTheRowsTakenBack_data();
+    void stepBackDropsTheRowsTakenBack();
     void openedByMouseAndKey_data();
     void openedByMouseAndKey();
     void repeatEmptiesIt();
@@ -276,6 +296,70 @@ void TestProtocolWindow::followsEveryPress()
             QCOMPARE(faultAfterPress(*protocol, engine.history(), stages, division, false), QString());
         }
     }
+}
+
+void TestProtocolWindow::stepBackDropsTheRowsTakenBack_data()
+{
+    QTest::addColumn<bool>("encoder");
+    QTest::addColumn<QString>("code");
+
+    for (const char *code : { "m3 t1", "m4 t2 +1" }) {
+        QTest::addRow("encoder, %s", code) << true << code;
+        QTest::addRow("decoder, %s", code) << false << code;
+    }
+}
+
+// Run to its end and taken back to its start, by Backspace and Ctrl+Z in turn
+// and last by the command in the menu of the right button: at every press the
+// protocol shows what it showed when the run first got there, the rows of the
+// clocks taken back gone.
+void TestProtocolWindow::stepBackDropsTheRowsTakenBack()
+{
+    QFETCH(bool, encoder);
+    QFETCH(QString, code);
+    const CatalogueCode &c = catalogueCode(code.toStdString());
+    const std::string info = std::string(c.k() - 1, '0') + "1";
+
+    ProgramWindows windows;
+    setExercise(windows, c, info, encoder ? std::vector<int>{} : std::vector<int>{ 2, c.n() });
+    Form *circuit = encoder ? static_cast<Form *>(gui::openedEncoder(windows, c.even))
+                            : gui::openedDecoder(windows, c.even);
+    QVERIFY(gui::becomesActive(circuit));
+    QVERIFY(openProtocolAndGoOn(windows, circuit));
+    ProtocolWindow &protocol = *protocolOf(windows, circuit);
+    const ExerciseSession &session = windows.session();
+    const auto history = [&] {
+        return encoder ? session.encoder().history() : session.decoder().history();
+    };
+    const auto stages = [&] {
+        const auto &cells = encoder ? session.encoder().cells() : session.decoder().cells();
+        return std::vector<int>(cells.begin(), cells.begin() + c.nk());
+    };
+    const LongDivision division = encoder ? encoderDivision(info, c.g)
+                                          : decoderDivision(session.exercise().received, c.g);
+
+    const int presses = encoder ? 2 * c.k() + c.nk() : 2 * c.n();
+    std::vector<QStringList> shown{ shownProtocol(protocol) };
+    for (int press = 0; press < presses; ++press) {
+        const bool push = encoder && press >= 2 * c.k();
+        gui::click(circuit, push ? EncoderControls::pushRemainder : CircuitControls::step);
+        shown.push_back(shownProtocol(protocol));
+    }
+    for (int press = presses - 1; press >= 0; --press) {
+        // The menu last: the headless platform leaves the closed menu the
+        // active window, where a desktop gives activation back to the circuit.
+        if (press == 0)
+            chooseFromMenu(circuit, QStringLiteral("Шаг назад"));
+        else if (press % 2 == 0)
+            QTest::keyClick(circuit, Qt::Key_Backspace);
+        else
+            QTest::keyClick(circuit, Qt::Key_Z, Qt::ControlModifier);
+        gui::settle();
+        QCOMPARE(int(history().size()), press);
+        QCOMPARE(faultAfterPress(protocol, history(), stages(), division, encoder), QString());
+        QCOMPARE(shownProtocol(protocol), shown[static_cast<std::size_t>(press)]);
+    }
+    QCOMPARE(clockTableOf(protocol)->rowCount(), 0);
 }
 
 void TestProtocolWindow::openedByMouseAndKey_data()
