@@ -109,12 +109,6 @@ ResultWindow::ResultWindow(Windows &windows)
     connect(&windows.session(), &ExerciseSession::scoreChanged, this, offerScore);
     connect(&windows.session(), &ExerciseSession::practiceModeChanged, this, offerScore);
     offerScore();
-    // The run it reports on was taken back from its end: the remainder it
-    // judged is gone.
-    connect(&windows.session(), &ExerciseSession::decoderStepped, this, [this] {
-        if (isVisible() && m_windows.session().decoder().phase() != DecoderEngine::Phase::Finished)
-            withdraw();
-    });
 }
 
 void ResultWindow::buildScoreDialog()

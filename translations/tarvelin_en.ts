@@ -403,6 +403,10 @@
         <source>Самопроверка</source>
         <translation>Practice</translation>
     </message>
+    <message>
+        <source>Шаг назад</source>
+        <translation>Step back</translation>
+    </message>
 </context>
 <context>
     <name>CodePropertiesWindow</name>
@@ -2083,10 +2087,6 @@ detector</translation>
     <message>
         <source>Синдром</source>
         <translation>Syndrome</translation>
-    </message>
-    <message>
-        <source>Шаг назад</source>
-        <translation>Step back</translation>
     </message>
     <message>
         <source>; укороченный, период g(x) p = %1, ρ(x) = %2</source>

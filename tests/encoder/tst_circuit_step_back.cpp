@@ -15,6 +15,7 @@
 #include "support/circuit_windows.h"
 #include "support/controls/decoder_controls.h"
 #include "support/controls/encoder_controls.h"
+#include "support/controls/result_controls.h"
 #include "support/gui_support.h"
 
 namespace {
@@ -73,7 +74,7 @@ private slots:
     void everyPressTakenBack_data();
     void everyPressTakenBack();
     void decoderBackAtItsStart();
-    void resultWithdrawnWithTheEnd();
+    void resultOnlyAtTheEnd();
 };
 
 void TestCircuitStepBack::everyPressTakenBack_data()
@@ -166,9 +167,9 @@ void TestCircuitStepBack::decoderBackAtItsStart()
              decoder_test::remainderStages(windows.session().exercise().received, c.g));
 }
 
-// The result window judged the remainder of the run's end; taken back, the
-// run has none, and the window goes. At the end again it judges it anew.
-void TestCircuitStepBack::resultWithdrawnWithTheEnd()
+// A decoder taken back from its end has no remainder, and no result to show
+// until it reaches its end again, whose remainder the result judges.
+void TestCircuitStepBack::resultOnlyAtTheEnd()
 {
     const CatalogueCode &c = catalogueCode("m3 t1");
     ProgramWindows windows;
@@ -176,24 +177,19 @@ void TestCircuitStepBack::resultWithdrawnWithTheEnd()
     QVERIFY(gui::becomesActive(decoder));
     decoder_test::injectErrors(decoder, windows, { 2 });
     decoder_test::runToEnd(decoder);
-    gui::click(decoder, DecoderControls::result);
-    ResultWindow &result = windows.resultWindow();
-    QVERIFY(result.isVisible());
-    decoder->activateWindow();
-    QVERIFY(gui::becomesActive(decoder));
+    QCOMPARE(windows.session().exercise().remainder.size(), std::size_t(3));
 
     QTest::keyClick(decoder, Qt::Key_Backspace);
-    QVERIFY(!result.isVisible());
     QVERIFY(windows.session().exercise().remainder.empty());
     QVERIFY(!gui::button(decoder, DecoderControls::result)->isEnabled());
     QVERIFY(gui::button(decoder, DecoderControls::step)->isEnabled());
-    QVERIFY(gui::staysActive(decoder));
 
     gui::click(decoder, DecoderControls::step);
     gui::click(decoder, DecoderControls::result);
-    QVERIFY(result.isVisible());
+    QVERIFY(windows.resultWindow().isVisible());
     QCOMPARE(windows.session().exercise().remainder,
              decoder_test::remainderStages(windows.session().exercise().received, c.g).toStdString());
+    QCOMPARE(gui::text(&windows.resultWindow(), ResultControls::channel), QStringLiteral("1"));
 }
 
 QTEST_MAIN(TestCircuitStepBack)

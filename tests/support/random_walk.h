@@ -204,6 +204,19 @@ QString brokenDecoder(const DecoderEngine &d)
     return QString();
 }
 
+// "Шаг назад" is offered exactly while the window's run has a half-step to
+// take back.
+QString brokenStepBack(QWidget *window, bool expected)
+{
+    const auto *back = window->findChild<QAction *>(QStringLiteral("StepBackAction"));
+    if (!back || !window->actions().contains(back))
+        return QStringLiteral("no step back in the window's menu");
+    if (back->isEnabled() != expected)
+        return QStringLiteral("the step back is %1 with %2 to take back")
+                .arg(back->isEnabled() ? "enabled" : "disabled", expected ? "a half-step" : "nothing");
+    return QString();
+}
+
 QString enabledText(const std::vector<QPushButton *> &buttons)
 {
     QString text;
@@ -913,6 +926,24 @@ inline std::vector<Action> RandomWalk::possibleActions()
                               QStringLiteral("OpenProtocol"),
                               prefix + "menu OpenProtocol",
                               10 });
+            // The step back by its other key, at the start too, where it does
+            // nothing, and from the menu (its first key is among the commands).
+            found.push_back({ Action::Kind::Key,
+                              window,
+                              nullptr,
+                              QKeyCombination(Qt::Key_Backspace),
+                              {},
+                              prefix + "Backspace",
+                              10 });
+            if (const auto *back = window->findChild<QAction *>(QStringLiteral("StepBackAction"));
+                back && back->isEnabled())
+                found.push_back({ Action::Kind::ContextMenu,
+                                  window,
+                                  nullptr,
+                                  {},
+                                  QStringLiteral("StepBackAction"),
+                                  prefix + "menu StepBackAction",
+                                  5 });
         }
         // The correcting circuit's practice: its switch by key and, while a
         // prediction is asked for, the prediction typed on the drawing, right
@@ -1160,10 +1191,17 @@ inline QString RandomWalk::perform(const Action &action)
         if (texts.isEmpty())
             break;
         const StepTally before = m_windows->session().score().total();
+        // A step scored before a step back asked it again counts no more.
+        const auto *protocol = qobject_cast<ProtocolWindow *>(window);
+        const bool scoredBefore = protocol
+                && m_windows->session().divisionStepScored(protocol->circuit() == ProtocolWindow::Circuit::Encoder
+                                                                   ? ExerciseSession::Run::Encoder
+                                                                   : ExerciseSession::Run::Decoder);
         practice::type(*static_cast<PracticeBox *>(action.control), texts);
         const StepTally after = m_windows->session().score().total();
         // Right ends the step, wrong is a retry, malformed counts for nothing.
-        const bool counted = answer == practice::Answer::Right
+        const bool counted = scoredBefore ? after == before
+                : answer == practice::Answer::Right
                 ? after.steps == before.steps + 1 && after.retries == before.retries
                 : answer == practice::Answer::Wrong
                 ? after.retries == before.retries + 1 && after.steps == before.steps
@@ -1611,6 +1649,8 @@ inline QString RandomWalk::brokenEncoderWindow(EncoderWindow *window)
         return QStringLiteral("buttons Шаг, Остаток, Декодер, Повторить enabled %1, the phase "
                               "table says %2")
                 .arg(enabled, expected);
+    if (QString rule = brokenStepBack(window, usable && !e.history().empty()); !rule.isEmpty())
+        return rule;
     if (!usable)
         return QString();
 
@@ -1664,6 +1704,8 @@ inline QString RandomWalk::brokenDecoderWindow(DecoderWindow *window)
         return QStringLiteral("buttons Шаг, Ошибки, Результат, Кодер, Повторить enabled %1, the "
                               "phase table says %2")
                 .arg(enabled, expected);
+    if (QString rule = brokenStepBack(window, started && !d.history().empty()); !rule.isEmpty())
+        return rule;
     if (textOf(window, DecoderControls::received) != QString::fromStdString(d.receivedWord()))
         return QStringLiteral("Label4 differs from the received word");
     if (!started)
@@ -1890,8 +1932,13 @@ inline QString RandomWalk::step()
         ++m_counts["keys"];
     if (action.window->windowType() == Qt::Popup)
         ++m_counts["combo box lists answered"];
-    if (action.kind == Action::Kind::ContextMenu || action.name.endsWith(QStringLiteral(" F7")))
+    if (action.name.endsWith(QStringLiteral("OpenProtocol")) || action.name.endsWith(QStringLiteral(" F7")))
         ++m_counts["protocols opened"];
+    if (qobject_cast<CircuitWindow *>(action.window)
+        && (action.name.endsWith(QStringLiteral("StepBackAction"))
+            || action.name.endsWith(QStringLiteral(" Backspace"))
+            || action.name.endsWith(QStringLiteral(" Ctrl+Z"))))
+        ++m_counts["circuit steps taken back"];
     if (qobject_cast<ProtocolWindow *>(action.window))
         ++m_counts["actions in a protocol"];
     if (action.name.endsWith(QStringLiteral("PracticeReveal"))
