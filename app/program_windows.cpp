@@ -203,6 +203,11 @@ void ProgramWindows::useLabRecord(LabRecordAction action, QWidget *parent)
     if (const MeggittEngine *meggitt = run.meggitt())
         record.meggitt =
                 labCorrectingRunOf(*meggitt, meggitt->circuit()->t(), exercise.sent, &run.score());
+    // The trap is begun beside the Meggitt decoder; it is the student's work
+    // once stepped.
+    if (const TrappingEngine *trap = run.trapping(); trap && trap->stepCount() > 0)
+        record.trapping =
+                labCorrectingRunOf(*trap, trap->circuit()->strength(), exercise.sent, &run.score());
     if (run.variant())
         record.variant = run.variant()->number;
     record.student = run.student()->name;

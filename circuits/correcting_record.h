@@ -9,7 +9,8 @@
 #include "model/practice_score.h"
 
 // What the record says of a correcting circuit's run on the exercise, which
-// sent `sent`, as far as it has gone: the circuit corrects `t` errors. With
-// the steps practised at it, where `score` (the exercise's) has any.
+// sent `sent`, as far as it has gone: the circuit corrects `t` errors (an
+// error trap for bursts says its b instead). With the steps practised at it,
+// where `score` (the exercise's) has any.
 LabCorrectingRun labCorrectingRunOf(const CorrectingEngine &run, int t, std::string_view sent,
                                     const PracticeScore *score);

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "circuits/register_prediction.h"
 
+#include "circuits/trapping_engine.h"
+
 #include <algorithm>
 
 namespace {
@@ -66,14 +68,16 @@ std::optional<RegisterPrediction> nextCorrectingPrediction(const CorrectingEngin
     const CorrectingEngine::HalfStep &half = after.history().back();
     RegisterPrediction prediction;
     prediction.halfSteps = halfSteps;
+    // The error trap's steps are scored apart from the Meggitt decoder's.
+    const bool trap = dynamic_cast<const TrappingCircuit *>(engine.circuit()) != nullptr;
     if (clockNext) {
-        prediction.kind = StepKind::CorrectingClock;
+        prediction.kind = trap ? StepKind::TrappingClock : StepKind::CorrectingClock;
         for (int j = 0; j < engine.nk(); ++j) {
             prediction.before.stages.push_back(engine.stage(j));
             prediction.expected.stages.push_back(static_cast<int>((half.stages >> j) & 1));
         }
     } else {
-        prediction.kind = StepKind::Detector;
+        prediction.kind = trap ? StepKind::Gate : StepKind::Detector;
         prediction.expected.output = half.detector;
     }
     return prediction;

@@ -96,7 +96,7 @@ bool CorrectingPractice::asking() const
 
 bool CorrectingPractice::detectorAsked() const
 {
-    return asking() && prediction().step()->kind == StepKind::Detector;
+    return asking() && prediction().step()->kind == (trapping() ? StepKind::Gate : StepKind::Detector);
 }
 
 int CorrectingPractice::stages() const
@@ -158,7 +158,7 @@ QString CorrectingPractice::message() const
         break;
     }
     return lead
-            + (state.step()->kind != StepKind::Detector ? tr("Задайте ячейки регистра после такта")
+            + (!detectorAsked() ? tr("Задайте ячейки регистра после такта")
                        : trapping()
                        ? tr("Что пропустит вентиль, когда символ выйдет из буфера: 0 или 1?")
                        : tr("Что покажет детектор, когда символ выйдет из буфера: 0 или 1?"));

@@ -24,10 +24,14 @@ const char *russian(LabText text)
         return QT_TRANSLATE_NOOP("RecordWording", "Исправление ошибок");
     case LabText::MeggittTitle:
         return QT_TRANSLATE_NOOP("RecordWording", "Декодер Меггитта");
+    case LabText::TrappingTitle:
+        return QT_TRANSLATE_NOOP("RecordWording", "Декодер с вылавливанием ошибок");
     case LabText::CorrectingPracticeTable:
         return QT_TRANSLATE_NOOP("RecordWording", "Самопроверка на схеме");
     case LabText::ClocksMade:
         return QT_TRANSLATE_NOOP("RecordWording", "Сделано тактов");
+    case LabText::GateFired:
+        return QT_TRANSLATE_NOOP("RecordWording", "Вентиль пропустил 1 на тактах");
     case LabText::DetectorFired:
         return QT_TRANSLATE_NOOP("RecordWording", "Детектор сработал на тактах");
     case LabText::FiredPastEnd:
@@ -174,6 +178,10 @@ const char *russian(LabText text)
         return QT_TRANSLATE_NOOP("RecordWording", "Такты регистра синдрома");
     case LabText::DetectorSteps:
         return QT_TRANSLATE_NOOP("RecordWording", "Выход детектора");
+    case LabText::TrappingClockSteps:
+        return QT_TRANSLATE_NOOP("RecordWording", "Такты регистра ловушки");
+    case LabText::GateSteps:
+        return QT_TRANSLATE_NOOP("RecordWording", "Выход вентиля");
     }
     return "";
 }

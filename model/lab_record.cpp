@@ -330,15 +330,16 @@ std::vector<LabField> labCorrectingRunFields(const LabCorrectingRun &run, const 
     code += std::to_string(run.n);
     code += ", ";
     code += std::to_string(run.k);
-    code += "), t = ";
-    code += std::to_string(run.t);
+    code += run.b > 0 ? "), b = " : "), t = ";
+    code += std::to_string(run.b > 0 ? run.b : run.t);
     fields.push_back({ w(LabText::Code), std::move(code) });
     fields.push_back({ w(LabText::Received), run.received, true });
     std::string made = std::to_string(run.clocks);
     made += " / ";
     made += std::to_string(2 * run.n);
     fields.push_back({ w(LabText::ClocksMade), std::move(made) });
-    fields.push_back({ w(LabText::DetectorFired), clocks(run.firedClocks) });
+    fields.push_back({ w(run.trapping ? LabText::GateFired : LabText::DetectorFired),
+                       clocks(run.firedClocks) });
     if (!run.pastEndClocks.empty())
         fields.push_back({ w(LabText::FiredPastEnd), clocks(run.pastEndClocks) });
     if (!run.comparison) {
@@ -406,17 +407,20 @@ std::string labRecordCsv(const LabRecord &record, const LabWording &words)
                            { row.mu, row.sigma, row.discrepancy, row.length, row.twiceMuMinusLength });
         }
     }
-    if (record.meggitt) {
+    for (const auto &[run, title] : { std::pair{ &record.meggitt, LabText::MeggittTitle },
+                                      std::pair{ &record.trapping, LabText::TrappingTitle } }) {
+        if (!*run)
+            continue;
         csv += kCsvLineEnd;
-        appendLine(csv, { words(LabText::MeggittTitle) });
+        appendLine(csv, { words(title) });
         appendLine(csv, { words(LabText::Parameter), words(LabText::Value) });
-        for (const LabField &field : labCorrectingRunFields(*record.meggitt, words))
+        for (const LabField &field : labCorrectingRunFields(**run, words))
             appendLine(csv, { field.name, field.digits ? spacedDigits(field.value) : field.value });
-        if (!record.meggitt->practice.empty()) {
+        if (!(*run)->practice.empty()) {
             csv += kCsvLineEnd;
             appendLine(csv, { words(LabText::CorrectingPracticeTable) });
             appendLine(csv, practiceScoreHeadings(words));
-            for (const auto &[kind, tally] : record.meggitt->practice)
+            for (const auto &[kind, tally] : (*run)->practice)
                 appendLine(csv, practiceTallyCells(words(labText(kind)), tally));
         }
     }

@@ -59,9 +59,11 @@ struct LabCorrectingRun
     int n = 0;
     int k = 0;
     int t = 0;
+    bool trapping = false; // the error trap's run, not the Meggitt decoder's
+    int b = 0; // the bursts' length an error trap for bursts corrects, else 0
     BitString received;
     int clocks = 0; // clocks made, of 2n
-    std::vector<int> firedClocks; // where the detector's output was 1
+    std::vector<int> firedClocks; // where the detector's (the gate's) output was 1
     // Those of them whose pattern reached past the end of a shortened word.
     std::vector<int> pastEndClocks;
     BitString output; // the corrected symbols put out so far
@@ -115,6 +117,9 @@ struct LabRecord
     // The Meggitt decoder's run, where the student began it in this exercise;
     // its section follows the correction's.
     std::optional<LabCorrectingRun> meggitt;
+    // The error trap's run, where the student stepped it; after the Meggitt
+    // decoder's.
+    std::optional<LabCorrectingRun> trapping;
     int variant = 0; // the teacher's variant the exercise is, 0 for none
 
     int nk() const { return n - k; }

@@ -19,6 +19,7 @@ enum class LabText {
     CorrectionTitle,
     BerlekampMasseyTable,
     MeggittTitle,
+    TrappingTitle,
     CorrectingPracticeTable,
     // The first table's heading line.
     Parameter,
@@ -54,6 +55,7 @@ enum class LabText {
     // The correcting circuit's lines.
     ClocksMade,
     DetectorFired,
+    GateFired,
     FiredPastEnd,
     DecoderOutput,
     DiffersFromSent,
@@ -103,6 +105,8 @@ enum class LabText {
     CorrectedWordSteps,
     CorrectingClockSteps,
     DetectorSteps,
+    TrappingClockSteps,
+    GateSteps,
 };
 
 // Puts one of those texts into the language the student reads.

@@ -13,7 +13,7 @@ constexpr std::array<StepKind, kStepKinds> kKinds{
     StepKind::Register,       StepKind::RemainderPush,   StepKind::Division,
     StepKind::Syndromes,      StepKind::BerlekampMassey, StepKind::Roots,
     StepKind::ErrorPositions, StepKind::CorrectedWord,   StepKind::CorrectingClock,
-    StepKind::Detector,
+    StepKind::Detector,       StepKind::TrappingClock,   StepKind::Gate,
 };
 
 } // namespace
@@ -81,6 +81,10 @@ LabText labText(StepKind kind)
         return LabText::CorrectingClockSteps;
     case StepKind::Detector:
         return LabText::DetectorSteps;
+    case StepKind::TrappingClock:
+        return LabText::TrappingClockSteps;
+    case StepKind::Gate:
+        return LabText::GateSteps;
     }
     return LabText::RegisterSteps;
 }

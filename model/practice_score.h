@@ -20,10 +20,12 @@ enum class StepKind {
     Roots,
     ErrorPositions,
     CorrectedWord,
-    CorrectingClock, // a clock of a correcting circuit's syndrome register
-    Detector, // the output of a correcting circuit's test as a symbol leaves
+    CorrectingClock, // a clock of the Meggitt decoder's syndrome register
+    Detector, // the output of the Meggitt decoder's detector as a symbol leaves
+    TrappingClock, // a clock of the error trap's syndrome register
+    Gate, // the output of the error trap's gate as a symbol leaves
 };
-inline constexpr int kStepKinds = 10;
+inline constexpr int kStepKinds = 12;
 
 // How the predictions of one kind went. Every step ends either right (at the
 // first try, or after wrong tries) or with its answer revealed; each wrong

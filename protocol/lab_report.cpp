@@ -193,7 +193,8 @@ void insertCorrectingRun(QTextCursor &cursor, const LabCorrectingRun &run)
     QString html = QStringLiteral("<h3>%1</h3>"
                                   "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" "
                                   "width=\"100%\">")
-                           .arg(recordText(LabText::MeggittTitle).toHtmlEscaped());
+                           .arg(recordText(run.trapping ? LabText::TrappingTitle : LabText::MeggittTitle)
+                                        .toHtmlEscaped());
     for (const LabField &field : labCorrectingRunFields(run, recordWording()))
         html += QStringLiteral("<tr>") + cell(qtText(field.name)) + cell(qtText(field.value))
                 + QStringLiteral("</tr>");
@@ -362,6 +363,8 @@ std::unique_ptr<QTextDocument> labReportDocument(const LabRecord &record,
         insertCorrection(cursor, *record.correction);
     if (record.meggitt)
         insertCorrectingRun(cursor, *record.meggitt);
+    if (record.trapping)
+        insertCorrectingRun(cursor, *record.trapping);
     if (record.practice)
         insertPracticeScore(cursor, *record.practice);
     keepHeadingsWithTheirContent(*document);

@@ -3156,6 +3156,22 @@ detector</translation>
         <source>Отличается от посланной в символах</source>
         <translation>Symbols that differ from the sent word</translation>
     </message>
+    <message>
+        <source>Декодер с вылавливанием ошибок</source>
+        <translation>Error-trapping decoder</translation>
+    </message>
+    <message>
+        <source>Вентиль пропустил 1 на тактах</source>
+        <translation>Gate passed a 1 at clocks</translation>
+    </message>
+    <message>
+        <source>Такты регистра ловушки</source>
+        <translation>Trap register clocks</translation>
+    </message>
+    <message>
+        <source>Выход вентиля</source>
+        <translation>Gate output</translation>
+    </message>
 </context>
 <context>
     <name>RegisterPractice</name>

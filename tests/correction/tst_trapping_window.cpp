@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QTabBar>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "circuits/trapping_engine.h"
@@ -23,6 +24,8 @@
 #include "correction/word_strip.h"
 #include "decoder/decoder_test_support.h"
 #include "support/catalogue_codes.h"
+#include "support/csv_reader.h"
+#include "support/file_dialog_answer.h"
 #include "support/session_setup.h"
 #include "widgets/controls.h"
 #include "widgets/label.h"
@@ -89,8 +92,20 @@ MeggittWindow *openCatalogue(ProgramWindows &windows, const char *name, const QL
     return meggittWindow(windows);
 }
 
-// Ctrl+Tab goes over to the trap.
+// A click on the switch's tab of that circuit.
+void showCircuit(MeggittWindow *window, int tab)
+{
+    auto *circuits = gui::control<QTabBar>(window, "CircuitSwitch");
+    QTest::mouseClick(circuits, Qt::LeftButton, {}, circuits->tabRect(tab).center());
+}
+
 void showTrap(MeggittWindow *window)
+{
+    showCircuit(window, 1);
+}
+
+// Ctrl+Tab goes over to the other circuit.
+void switchCircuit(MeggittWindow *window)
 {
     QTest::keyClick(window, Qt::Key_Tab, Qt::ControlModifier);
 }
@@ -163,6 +178,7 @@ private slots:
     void codesTheTrapDoesNotServe();
     void eachCircuitKeepsItsPlace();
     void practice();
+    void recordHoldsTheTrapOnceStepped();
 };
 
 void TestTrappingWindow::burstsOnFireCodes_data()
@@ -318,7 +334,7 @@ void TestTrappingWindow::randomErrors()
     QCOMPARE(table->rowCount(), n);
     QVERIFY(gui::text(window, "Verdict").isEmpty());
     // The Meggitt decoder corrects them all.
-    showTrap(window);
+    showCircuit(window, 0);
     gui::click(window, "RunButton");
     QCOMPARE(gui::text(window, "Verdict"), QStringLiteral("Регистр пуст: слово исправлено"));
 }
@@ -353,7 +369,7 @@ void TestTrappingWindow::codesTheTrapDoesNotServe()
     QVERIFY(!trapView(window)->isVisible());
     QVERIFY(!gui::button(window, "StepButton")->isEnabled());
     // The switch back finds the Meggitt decoder as it was.
-    QTest::keyClick(window, Qt::Key_Tab, Qt::ControlModifier);
+    switchCircuit(window);
     QCOMPARE(gui::control<Label>(window, "Refusal")->isVisible(), !meggitt);
     QCOMPARE(gui::button(window, "StepButton")->isEnabled(), meggitt);
 }
@@ -367,7 +383,7 @@ void TestTrappingWindow::eachCircuitKeepsItsPlace()
     const ExerciseSession &session = windows.session();
     for (int press = 0; press < 5; ++press)
         gui::click(window, "StepButton");
-    showTrap(window);
+    switchCircuit(window);
     QCOMPARE(session.trapping()->stepCount(), 0);
     QVERIFY(gui::text(window, "Progress").startsWith(QStringLiteral("Слово ещё не вошло")));
     gui::click(window, "ClockButton");
@@ -376,7 +392,7 @@ void TestTrappingWindow::eachCircuitKeepsItsPlace()
     QCOMPARE(session.trapping()->stepCount(), 3);
     QCOMPARE(session.meggitt()->stepCount(), 5);
     QVERIFY(openProtocol(windows, window));
-    showTrap(window);
+    switchCircuit(window);
     QCOMPARE(session.meggitt()->stepCount(), 5);
     QVERIFY(gui::text(window, "Progress").startsWith(QStringLiteral("Загрузка, такт 3 из 14")));
 }
@@ -446,6 +462,37 @@ void TestTrappingWindow::practice()
     gui::click(strip, "PracticeReveal");
     QCOMPARE(session.score().total(), counted);
     QVERIFY(!step->isEnabled());
+}
+
+// The trap is begun beside the Meggitt decoder, but the record speaks of it
+// only once the student has stepped it.
+void TestTrappingWindow::recordHoldsTheTrapOnceStepped()
+{
+    ProgramWindows windows;
+    MeggittWindow *window = openCatalogue(windows, "m4 t2", { 4, 11 });
+    windows.session().nameStudent({ "Студент", "Группа" });
+    QTemporaryDir folder;
+    const auto saved = [&](const QString &name) {
+        const QString path = folder.filePath(name);
+        gui::answerFileDialog(path);
+        windows.useLabRecord(LabRecordAction::SaveCsv, window);
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? readCsv(file.readAll().toStdString().substr(3))
+                                              : std::vector<std::vector<std::string>>{};
+    };
+    const std::vector<std::string> title{ "Декодер с вылавливанием ошибок" };
+    std::vector<std::vector<std::string>> lines = saved(QStringLiteral("a.csv"));
+    QVERIFY(!lines.empty());
+    QVERIFY(std::find(lines.begin(), lines.end(), title) == lines.end());
+
+    showTrap(window);
+    gui::click(window, "RunButton");
+    lines = saved(QStringLiteral("b.csv"));
+    const auto at = std::find(lines.begin(), lines.end(), title);
+    QVERIFY(at != lines.end());
+    QVERIFY(std::find(at, lines.end(),
+                      std::vector<std::string>{ "Вентиль пропустил 1 на тактах", "19, 26" })
+            != lines.end());
 }
 
 QTEST_MAIN(TestTrappingWindow)

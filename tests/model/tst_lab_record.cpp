@@ -10,6 +10,7 @@
 
 #include "circuits/decoder_engine.h"
 #include "circuits/encoder_engine.h"
+#include "circuits/trapping_engine.h"
 #include "model/lab_record.h"
 #include "model/long_division.h"
 #include "model/register_history.h"
@@ -137,6 +138,8 @@ private slots:
     void correctionReadsBack();
     void meggittRunReadsBack_data();
     void meggittRunReadsBack();
+    void trappingRunReadsBack_data();
+    void trappingRunReadsBack();
 };
 
 // Three information words a code, seeded: every history row, the clock table
@@ -751,6 +754,121 @@ void TestLabRecord::meggittRunReadsBack()
     }
     QCOMPARE(practice[1], practiceScoreHeadings(kMarked));
     QCOMPARE(std::vector(practice.begin() + 2, practice.end()), expected);
+}
+
+void TestLabRecord::trappingRunReadsBack_data()
+{
+    QTest::addColumn<QString>("g");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("b"); // 0: the register's weight is tested
+    QTest::addColumn<int>("t");
+    QTest::addColumn<QList<int>>("flips"); // from 1
+    QTest::addColumn<int>("presses"); // -1: to the end
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("fired");
+    QTest::addColumn<int>("verdict"); // a LabText, or -1 while unfinished
+    QTest::addColumn<int>("differences");
+    const int corrected = static_cast<int>(LabText::CorrectedExactly);
+    const int detected = static_cast<int>(LabText::DetectedOnly);
+    QTest::newRow("Fire (21, 15), a burst of two")
+            << "1010011" << 21 << 2 << 0 << QList<int>{ 10, 11 } << -1 << "(21, 15), b = 2"
+            << "31, 32" << corrected << 0;
+    QTest::newRow("(15, 7), two errors within n - k")
+            << "111010001" << 15 << 0 << 2 << QList<int>{ 4, 11 } << -1 << "(15, 7), t = 2"
+            << "19, 26" << corrected << 0;
+    // The first error leaves unmended; the second is trapped.
+    QTest::newRow("(15, 7), two errors end-around")
+            << "111010001" << 15 << 0 << 2 << QList<int>{ 3, 11 } << -1 << "(15, 7), t = 2"
+            << "26" << detected << 1;
+    QTest::newRow("Fire (21, 15), stopped while loading")
+            << "1010011" << 21 << 2 << 0 << QList<int>{ 10, 11 } << 9 << "(21, 15), b = 2"
+            << "" << -1 << 0;
+}
+
+// The error trap's section of the CSV after the Meggitt decoder's, with the
+// trap's practice alone in its table.
+void TestLabRecord::trappingRunReadsBack()
+{
+    QFETCH(QString, g);
+    QFETCH(int, n);
+    QFETCH(int, b);
+    QFETCH(int, t);
+    QFETCH(QList<int>, flips);
+    QFETCH(int, presses);
+    QFETCH(QString, code);
+    QFETCH(QString, fired);
+    QFETCH(int, verdict);
+    QFETCH(int, differences);
+    const std::string generator = g.toStdString();
+    const int k = n - static_cast<int>(generator.size()) + 1;
+    const std::string sent = gf2::encode(std::string(static_cast<std::size_t>(k), '1'), generator);
+    std::string received = sent;
+    for (int position : flips)
+        received[static_cast<std::size_t>(position - 1)] ^= 1;
+    const TrappingCircuit::Creation made = b > 0 ? TrappingCircuit::forBursts(generator, n, b)
+                                                 : TrappingCircuit::forErrors(generator, n, t);
+    QVERIFY(made.circuit);
+    TrappingEngine run;
+    QVERIFY(!run.reset(made.circuit, received));
+    if (presses < 0)
+        run.runToEnd();
+    for (int press = 0; press < presses; ++press)
+        run.step();
+    PracticeScore score;
+    for (int i = 0; i < 3; ++i)
+        score.record(StepKind::TrappingClock, CheckVerdict::Right);
+    score.record(StepKind::Gate, CheckVerdict::Wrong);
+    score.reveal(StepKind::Gate);
+    // The Meggitt decoder's steps stay out of the trap's table.
+    score.record(StepKind::CorrectingClock, CheckVerdict::Right);
+
+    const CatalogueCode &m3 = catalogueCode("m3 t1");
+    LabRecord record = LabExercise{ &m3, "1011", {} }.run();
+    record.trapping = labCorrectingRunOf(run, made.circuit->strength(), sent, &score);
+    std::vector<std::vector<std::vector<std::string>>> tables(1);
+    for (const std::vector<std::string> &line : readCsv(labRecordCsv(record, kMarked).substr(3))) {
+        if (line == std::vector<std::string>{ "" })
+            tables.emplace_back();
+        else
+            tables.back().push_back(line);
+    }
+    const auto title = std::find_if(tables.begin(), tables.end(), [](const auto &table) {
+        return table[0] == std::vector<std::string>{ marked(LabText::TrappingTitle) };
+    });
+    QVERIFY(title != tables.end());
+    std::vector<std::pair<std::string, std::string>> read;
+    for (std::size_t i = 2; i < title->size(); ++i)
+        read.emplace_back((*title)[i][0], withoutSpaces((*title)[i][1]));
+    // Values without their spaces, words of bits as the text of the numbers.
+    const int clocks = presses < 0 ? 2 * n : presses / 2;
+    std::vector<std::pair<std::string, std::string>> expected{
+        { marked(LabText::Code), code.toStdString() },
+        { marked(LabText::Received), received },
+        { marked(LabText::ClocksMade), std::to_string(clocks) + " / " + std::to_string(2 * n) },
+        { marked(LabText::GateFired), fired.isEmpty() ? marked(LabText::None) : fired.toStdString() },
+    };
+    if (verdict < 0) {
+        expected.emplace_back(marked(LabText::Correction), marked(LabText::DecodingUnfinished));
+    } else {
+        // The gate's 1 at clock c mends the symbol at c - n.
+        std::string output = received;
+        for (const QString &clock : fired.split(QStringLiteral(", "), Qt::SkipEmptyParts))
+            output[static_cast<std::size_t>(clock.toInt() - n - 1)] ^= 1;
+        expected.emplace_back(marked(LabText::Corrected), output);
+        expected.emplace_back(marked(LabText::Correction), marked(static_cast<LabText>(verdict)));
+        expected.emplace_back(marked(LabText::DiffersFromSent), std::to_string(differences));
+    }
+    for (auto &[name, value] : expected)
+        value = withoutSpaces(value);
+    QCOMPARE(read, expected);
+
+    const auto practice = std::next(title);
+    QVERIFY(practice != tables.end());
+    QCOMPARE((*practice)[0], std::vector<std::string>{ marked(LabText::CorrectingPracticeTable) });
+    QCOMPARE(std::vector(practice->begin() + 2, practice->end()),
+             (std::vector<std::vector<std::string>>{
+                     { marked(LabText::TrappingClockSteps), "3", "3", "0", "0", "0" },
+                     { marked(LabText::GateSteps), "1", "0", "0", "1", "1" } }));
 }
 
 QTEST_APPLESS_MAIN(TestLabRecord)

@@ -29,6 +29,7 @@
 #include "support/lab_correction.h"
 #include "support/lab_exercise.h"
 #include "support/lab_meggitt.h"
+#include "circuits/trapping_engine.h"
 #include "widgets/translation.h"
 
 Q_DECLARE_METATYPE(Language)
@@ -114,6 +115,7 @@ private slots:
     void pdfHoldsTheRecord();
     void pdfHoldsTheCorrection();
     void pdfHoldsTheMeggittRun();
+    void pdfHoldsTheTrapAfterTheMeggittRun();
     void pdfPagesKeepThingsWhole_data();
     void pdfPagesKeepThingsWhole();
     void csvFileIsTheRecord();
@@ -250,6 +252,31 @@ void TestLabReport::pdfHoldsTheMeggittRun()
         QVERIFY2(next > at, cells.c_str());
         at = next;
     }
+}
+
+// Both correcting circuits stepped: the trap's section follows the Meggitt
+// decoder's, with the clocks where its gate passed a 1 on.
+void TestLabReport::pdfHoldsTheTrapAfterTheMeggittRun()
+{
+    const CatalogueCode &code = catalogueCode("m4 t2");
+    const MeggittCase meggitt{ &code, "1011001", { 4, 11 }, -1 };
+    LabRecord record = LabExercise{ meggitt.code, meggitt.info, meggitt.flips }.run();
+    record.meggitt = meggitt.record();
+    TrappingEngine trap;
+    QVERIFY(!trap.reset(TrappingCircuit::forErrors(code.g, 15, 2).circuit, meggitt.received()));
+    trap.runToEnd();
+    record.trapping = labCorrectingRunOf(trap, 2, meggitt.sent(), nullptr);
+    const QString path = m_folder.filePath(QStringLiteral("trap.pdf"));
+    QCOMPARE(saveLabRecordPdf(path, record, {}), QString());
+#ifdef Q_OS_WIN
+    QSKIP("reading the PDF back takes pdftotext, a Linux program");
+#endif
+    const QString words = squeezed(run(QStringLiteral("pdftotext"), { path, QStringLiteral("-") }));
+    const qsizetype first = words.indexOf(squeezed(recordText(LabText::MeggittTitle)));
+    const qsizetype second = words.indexOf(squeezed(recordText(LabText::TrappingTitle)), first);
+    QVERIFY(first > 0 && second > first);
+    QVERIFY(words.indexOf(squeezed(recordText(LabText::GateFired) + QStringLiteral("19, 26")), second)
+            > second);
 }
 
 void TestLabReport::pdfPagesKeepThingsWhole_data()
