@@ -174,6 +174,7 @@ MeggittWindow::MeggittWindow(Windows &windows)
     main->addLayout(buttons);
 
     m_tableColumn = new QWidget(this);
+    m_tableColumn->setObjectName(QStringLiteral("DetectorColumn"));
     auto *table = new QVBoxLayout(m_tableColumn);
     table->setContentsMargins(0, 0, 0, 0);
     m_search = new QLineEdit(m_tableColumn);

@@ -25,6 +25,8 @@
 #include <QtTest>
 
 #include "decoder/decoder_test_support.h"
+#include "decoder/error_window.h"
+#include "decoder/result_window.h"
 #include "frame/practice_box.h"
 #include "shell/variant_dialogs.h"
 #include "support/circuit_windows.h"
@@ -76,6 +78,10 @@ const Covered kCovered[] = {
     { "practice of the even decoder", partOf(WindowRole::EvenDecoder, "PracticeStrip") },
     { "Meggitt decoder and error trap", window(WindowRole::Meggitt) },
     { "protocol of the error trap", window(WindowRole::TrappingProtocol) },
+    { "protocol of the Meggitt decoder", window(WindowRole::MeggittProtocol) },
+    { "detector table", partOf(WindowRole::Meggitt, "DetectorColumn") },
+    { "burst", partOf(WindowRole::Errors, "BurstDialog") },
+    { "student, from the result window", partOf(WindowRole::Result, "StudentDialog") },
 };
 
 // A control the student sees as one thing, whose own parts (a spin box's
@@ -160,6 +166,10 @@ private slots:
     void nothingCoversInPractice();
     void nothingCoversInTheTeachersDialogs_data() { nothingCoversAtAnyMoment_data(); }
     void nothingCoversInTheTeachersDialogs();
+    void nothingCoversInTheMeggittPractice_data() { nothingCoversAtAnyMoment_data(); }
+    void nothingCoversInTheMeggittPractice();
+    void nothingCoversInTheBurstAndStudentDialogs_data() { nothingCoversAtAnyMoment_data(); }
+    void nothingCoversInTheBurstAndStudentDialogs();
 
 private:
     bool onALabScreen();
@@ -372,6 +382,91 @@ void TestOverlaps::nothingCoversInTheTeachersDialogs()
     QVERIFY(finished.wait(30000));
     gui::settle();
     look(windows, QStringLiteral("answer key stopped"));
+    QVERIFY2(m_faults.isEmpty(), qPrintable(m_faults.join(QLatin1Char('\n'))));
+}
+
+// The Meggitt decoder's practice asking the register and the detector, each
+// answered wrong, and its detector's table beside it.
+void TestOverlaps::nothingCoversInTheMeggittPractice()
+{
+    if (!onALabScreen())
+        QSKIP("run by CTest on the lab's screens at each scale");
+    QFETCH(Language, language);
+    QVERIFY(useLanguage(language));
+    ProgramWindows windows;
+    windows.session().setPracticeMode(true);
+    const CatalogueCode &code = catalogueCode("m6 t3");
+    DecoderWindow *decoder = gui::openDecoder(windows, code, std::string(code.k(), '1'));
+    decoder_test::injectErrors(decoder, windows, { 3, 20, 40 });
+    windows.session().setPracticeMode(false);
+    decoder_test::runToEnd(decoder);
+    windows.session().setPracticeMode(true);
+    QTest::keyClick(decoder, Qt::Key_M, Qt::ControlModifier);
+    gui::settle();
+    Form *meggitt = windows.builtWindow(WindowRole::Meggitt);
+    QVERIFY(meggitt && meggitt->isVisible());
+    auto *step = meggitt->findChild<QPushButton *>(QStringLiteral("StepButton"));
+    gui::click(step);
+    look(windows, QStringLiteral("Meggitt register asked"));
+    gui::click(step);
+    look(windows, QStringLiteral("Meggitt register wrong"));
+    gui::click(meggitt->findChild<QPushButton *>(QStringLiteral("DetectorTableButton")));
+    // The answers shown up to the first correcting clock; an input half asks nothing.
+    auto *reveal = meggitt->findChild<QPushButton *>(QStringLiteral("PracticeReveal"));
+    while (windows.session().meggitt()->stepCount() < 2 * code.n())
+        gui::click(reveal->isEnabled() ? reveal : step);
+    look(windows, QStringLiteral("Meggitt detector asked, its table open"));
+    gui::click(step);
+    look(windows, QStringLiteral("Meggitt detector not set"));
+    gui::click(meggitt->findChild<QPushButton *>(QStringLiteral("PracticeOutput")));
+    gui::click(step);
+    look(windows, QStringLiteral("Meggitt detector checked"));
+    QVERIFY2(m_faults.isEmpty(), qPrintable(m_faults.join(QLatin1Char('\n'))));
+}
+
+// The error window's burst dialog empty and with a complaint; the student's
+// dialog as the first record asks it, empty and refused.
+void TestOverlaps::nothingCoversInTheBurstAndStudentDialogs()
+{
+    if (!onALabScreen())
+        QSKIP("run by CTest on the lab's screens at each scale");
+    QFETCH(Language, language);
+    QVERIFY(useLanguage(language));
+    ProgramWindows windows;
+    const CatalogueCode &code = catalogueCode("m6 t3");
+    DecoderWindow *decoder = gui::openDecoder(windows, code, std::string(code.k(), '1'));
+    gui::click(gui::button(decoder, DecoderControls::errors));
+    ErrorWindow &errors = windows.errorWindow();
+    QVERIFY(gui::becomesActive(&errors));
+    QTest::keyClick(&errors, Qt::Key_B, Qt::ControlModifier);
+    gui::settle();
+    auto *burst = errors.findChild<QDialog *>(QStringLiteral("BurstDialog"));
+    QVERIFY(burst && burst->isVisible());
+    look(windows, QStringLiteral("burst asked"));
+    auto *length = burst->findChild<QLineEdit *>(QStringLiteral("BurstLength"));
+    length->clear();
+    QTest::keyClicks(length, QStringLiteral("99x"));
+    gui::click(burst->findChild<QPushButton *>(QStringLiteral("BurstTake")));
+    look(windows, QStringLiteral("burst refused"));
+    burst->reject();
+    gui::click(gui::button(&errors, "Button1"));
+    decoder_test::runToEnd(decoder);
+    gui::click(gui::button(decoder, DecoderControls::result));
+    ResultWindow &result = windows.resultWindow();
+    QVERIFY(gui::becomesActive(&result));
+    bool looked = false;
+    QTimer::singleShot(0, [&] {
+        auto *student = result.findChild<QDialog *>(QStringLiteral("StudentDialog"));
+        if (!student)
+            return;
+        look(windows, QStringLiteral("student asked"));
+        gui::click(student->findChild<QPushButton *>(QStringLiteral("ok")));
+        look(windows, QStringLiteral("student refused"));
+        looked = true;
+        student->reject();
+    });
+    result.findChild<QAction *>(QStringLiteral("NameStudent"))->trigger();
+    QVERIFY(looked);
     QVERIFY2(m_faults.isEmpty(), qPrintable(m_faults.join(QLatin1Char('\n'))));
 }
 
