@@ -14,6 +14,7 @@
 #include "frame/windows.h"
 #include "widgets/controls.h"
 #include "widgets/label.h"
+#include "widgets/plain_cell_delegate.h"
 
 namespace {
 
@@ -203,6 +204,7 @@ MeggittProtocolWindow::MeggittProtocolWindow(Windows &windows, bool trapping)
     m_table->setAccessibleName(trapping ? tr("Таблица тактов декодера с вылавливанием ошибок")
                                         : tr("Таблица тактов декодера Меггитта"));
     m_table->setModel(m_model);
+    m_table->setItemDelegate(new PlainCellDelegate(m_table, 0));
     m_table->verticalHeader()->hide();
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_table->verticalHeader()->setDefaultSectionSize(kRowHeight);

@@ -9,12 +9,9 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QHash>
 #include <QPainter>
-#include <QStaticText>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -25,6 +22,7 @@
 #include "frame/window_offers.h"
 #include "widgets/controls.h"
 #include "widgets/label.h"
+#include "widgets/plain_cell_delegate.h"
 
 namespace {
 
@@ -105,55 +103,6 @@ QString stagesHighestFirst(int stages)
 constexpr int kTextMargin = 0;
 constexpr int kTextInset = 2;
 
-// Paints a cell of the protocol's tables: its background and its text. A
-// press adds a row and scrolls, and every visible cell is painted again; the
-// style's own painting of a cell, with its palette, font and focus frame,
-// costs several times more than this.
-class PlainCellDelegate : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
-    {
-        const QVariant background = index.data(Qt::BackgroundRole);
-        const bool selected = option.state & QStyle::State_Selected;
-        if (selected)
-            painter->fillRect(option.rect, option.palette.highlight());
-        else if (background.canConvert<QBrush>())
-            painter->fillRect(option.rect, background.value<QBrush>());
-        const QString text = index.data(Qt::DisplayRole).toString();
-        if (text.isEmpty())
-            return;
-        painter->setPen(selected ? option.palette.color(QPalette::HighlightedText)
-                                 : option.palette.color(QPalette::Text));
-        const QVariant alignment = index.data(Qt::TextAlignmentRole);
-        const bool centred = alignment.isValid() && (alignment.toInt() & Qt::AlignHCenter);
-        // The tables hold few distinct texts, digits mostly: each is laid
-        // out once, not at every paint.
-        auto cached = m_texts.find(text);
-        if (cached == m_texts.end()) {
-            if (m_texts.size() > kMostCachedTexts)
-                m_texts.clear();
-            QStaticText laidOut(text);
-            laidOut.setTextFormat(Qt::PlainText);
-            laidOut.prepare(QTransform(), option.font);
-            cached = m_texts.insert(text, laidOut);
-        }
-        const QSizeF size = cached->size();
-        const QRect &cell = option.rect;
-        const qreal left = centred ? cell.left() + (cell.width() - size.width()) / 2
-                                   : cell.left() + kTextInset;
-        painter->setFont(option.font);
-        painter->drawStaticText(QPointF(left, cell.top() + (cell.height() - size.height()) / 2),
-                                *cached);
-    }
-
-private:
-    static constexpr int kMostCachedTexts = 2000;
-    mutable QHash<QString, QStaticText> m_texts;
-};
-
 // The headings of the protocol's tables, painted as plainly, so that a heading
 // takes no more room than the column's texts.
 class PlainHeader : public QHeaderView
@@ -183,7 +132,7 @@ QTableWidget *makeProtocolTable(QWidget *parent, const QString &name, const QStr
     table->setAccessibleName(accessibleName);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
-    table->setItemDelegate(new PlainCellDelegate(table));
+    table->setItemDelegate(new PlainCellDelegate(table, kTextInset));
     table->setHorizontalHeader(new PlainHeader(table));
     table->setProperty("textMargin", kTextMargin);
     table->verticalHeader()->hide();
