@@ -9,6 +9,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
@@ -338,6 +339,9 @@ private:
 // code properties' experiments are the longest, a few seconds): the walk waits
 // for conditions, and this is its only limit.
 constexpr int kStuckSeconds = 300;
+
+// Longer than Wine takes to pass an activation on, several tests at a time.
+constexpr int kAskAgainMs = 2000;
 
 bool waitFor(const std::function<bool()> &condition)
 {
@@ -1058,8 +1062,20 @@ inline QString RandomWalk::perform(const Action &action)
         gui::settle();
         if (QApplication::activeWindow() != window && window->isVisible())
             activateAsStudent(window);
-        if (!waitFor([window] {
-                return QApplication::activeWindow() == window || !window->isVisible();
+        // Wine now and then drops an activation asked for while another is on
+        // its way, and the walk stood waiting for good: a student clicks the
+        // window again, and so the walk asks again.
+        const bool askAgain = QGuiApplication::platformName() == QLatin1String("windows");
+        QElapsedTimer asked;
+        asked.start();
+        if (!waitFor([window, askAgain, &asked] {
+                if (QApplication::activeWindow() == window || !window->isVisible())
+                    return true;
+                if (askAgain && asked.elapsed() > kAskAgainMs) {
+                    window->activateWindow();
+                    asked.restart();
+                }
+                return false;
             }))
             return QStringLiteral("%1 never becomes active").arg(nameOf(window));
         // On a desktop the main window's activation, asked for earlier, may
@@ -1194,9 +1210,10 @@ inline QString RandomWalk::perform(const Action &action)
         // A step scored before a step back asked it again counts no more.
         const auto *protocol = qobject_cast<ProtocolWindow *>(window);
         const bool scoredBefore = protocol
-                && m_windows->session().divisionStepScored(protocol->circuit() == ProtocolWindow::Circuit::Encoder
-                                                                   ? ExerciseSession::Run::Encoder
-                                                                   : ExerciseSession::Run::Decoder);
+                && m_windows->session().divisionStepScored(
+                        protocol->circuit() == ProtocolWindow::Circuit::Encoder
+                                ? ExerciseSession::Run::Encoder
+                                : ExerciseSession::Run::Decoder);
         practice::type(*static_cast<PracticeBox *>(action.control), texts);
         const StepTally after = m_windows->session().score().total();
         // Right ends the step, wrong is a retry, malformed counts for nothing.
@@ -1932,7 +1949,8 @@ inline QString RandomWalk::step()
         ++m_counts["keys"];
     if (action.window->windowType() == Qt::Popup)
         ++m_counts["combo box lists answered"];
-    if (action.name.endsWith(QStringLiteral("OpenProtocol")) || action.name.endsWith(QStringLiteral(" F7")))
+    if (action.name.endsWith(QStringLiteral("OpenProtocol"))
+        || action.name.endsWith(QStringLiteral(" F7")))
         ++m_counts["protocols opened"];
     if (qobject_cast<CircuitWindow *>(action.window)
         && (action.name.endsWith(QStringLiteral("StepBackAction"))
