@@ -265,20 +265,24 @@ void TestVariants::setupRefusesAnyOtherChoice()
     const Exercise before = windows.session().exercise();
 
     const QString naming = QStringLiteral("вариант %1").arg(number);
-    // Another m: its digit key in the m picker.
+    // Another m: its digit key in the m picker. A picker's keys are its
+    // window's shortcuts, which wait for the activation (late under Wine).
     press(&setup, CodeSetupControls::chooseM);
+    QVERIFY(gui::becomesActive(&windows.mPicker()));
     const int otherM = variant.m == 6 ? 5 : 6;
     QTest::keyClick(&windows.mPicker(), Qt::Key(Qt::Key_0 + otherM));
     press(&windows.mPicker(), MPickerControls::back);
     QCOMPARE(said.size(), 1);
     // Another t, and the extra root.
     press(&setup, CodeSetupControls::chooseT);
+    QVERIFY(gui::becomesActive(&windows.tPicker()));
     QTest::keyClick(&windows.tPicker(), Qt::Key(Qt::Key_0 + (variant.t == 1 ? 2 : 1)));
     press(&windows.tPicker(), TPickerControls::back);
     gui::click(gui::control<QWidget>(&setup, CodeSetupControls::dmin));
     QCOMPARE(said.size(), 3);
     // Another information word, typed in full.
     press(&setup, CodeSetupControls::enterInfo);
+    QVERIFY(gui::becomesActive(&windows.infoEntryWindow()));
     std::string other = variant.info;
     other.back() = other.back() == '1' ? '0' : '1';
     for (char symbol : other)
@@ -294,6 +298,7 @@ void TestVariants::setupRefusesAnyOtherChoice()
 
     // The variant's own word is taken without a word said.
     press(&setup, CodeSetupControls::enterInfo);
+    QVERIFY(gui::becomesActive(&windows.infoEntryWindow()));
     for (char symbol : variant.info)
         QTest::keyClick(&windows.infoEntryWindow(), symbol == '1' ? Qt::Key_1 : Qt::Key_0);
     press(&windows.infoEntryWindow(), InfoEntryControls::store);

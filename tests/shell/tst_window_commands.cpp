@@ -203,6 +203,17 @@ void TestWindowCommands::commandStartsTheRun()
 // until the activation is back where it was.
 void TestWindowCommands::showingChangesNothing()
 {
+    // Wine now and then drops an activation asked for while another is on its
+    // way: it is asked for again, as a student clicks the window again.
+    const auto activate = [](QWidget *window) {
+        for (int ask = 0; ask < 2; ++ask) {
+            window->activateWindow();
+            gui::settle();
+            if (gui::becomesActive(window))
+                return true;
+        }
+        return false;
+    };
     ProgramWindows windows;
     ExerciseWalk walk(windows);
     QStringList changed;
@@ -220,13 +231,17 @@ void TestWindowCommands::showingChangesNothing()
             SessionSignals signalsOf(session);
             if (!wasShown)
                 window.show();
-            window.activateWindow();
-            gui::settle();
             // Windows hands the activation of a window that a modal one
             // blocks to the modal one instead.
             const QWidget *modal = QApplication::activeModalWidget();
             const bool blocked = modal && modal != &window;
-            const bool activated = blocked || gui::becomesActive(&window);
+            bool activated = true;
+            if (blocked) {
+                window.activateWindow();
+                gui::settle();
+            } else {
+                activated = activate(&window);
+            }
             ++visits;
             const QString sent = signalsOf.taken();
             const QString difference = SessionState(session).differenceFrom(before);
@@ -240,11 +255,7 @@ void TestWindowCommands::showingChangesNothing()
             if (!wasShown)
                 window.withdraw();
             gui::settle();
-            const bool putBack = active && active != &window;
-            if (putBack)
-                active->activateWindow();
-            gui::settle();
-            if (putBack && !gui::becomesActive(active))
+            if (active && active != &window && !activate(active))
                 changed << QStringLiteral("%1, %2: the activation never went back to %3")
                                    .arg(moment.name, window.objectName(), active->objectName());
         }
