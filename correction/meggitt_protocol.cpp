@@ -267,6 +267,10 @@ void MeggittProtocolWindow::showRun()
         for (const CorrectingEngine::HalfStep &half : run->history())
             wrapped = wrapped || half.reachedPastEnd;
     m_note->setVisible(wrapped);
-    if (m_model->rowCount() > 0)
+    // Scrolled only when a clock adds or takes back a row: the last row is in
+    // view already at the clock's second half, and scrolling to it again made
+    // the table lay out and repaint, scroll bar and all, at every press.
+    if (m_model->rowCount() > 0 && m_model->rowCount() != m_scrolledRows)
         m_table->scrollTo(m_model->index(m_model->rowCount() - 1, 0));
+    m_scrolledRows = m_model->rowCount();
 }

@@ -75,6 +75,8 @@ private:
     MeggittClockModel *m_model = nullptr;
     // The columns the table's widths were measured for.
     int m_sizedColumns = -1;
+    // The rows the table was last scrolled to the end of.
+    int m_scrolledRows = -1;
     Label *m_caption = nullptr;
     QTableView *m_table = nullptr;
     Label *m_note = nullptr;
