@@ -510,8 +510,10 @@ void TestEncoderWindow::decoder()
     QFETCH(bool, even);
     EncoderWindow *window =
             gui::openEncoder(*m_windows, catalogueCode(3, 1, even), even ? "011" : "0110");
+    // A desktop moves the window when it gets round to it (under Wine, two
+    // tests at a time, after the settling).
     window->move(140, 90);
-    gui::settle();
+    QTRY_COMPARE(window->pos(), QPoint(140, 90));
     const QPoint where = window->pos();
 
     const int k = m_windows->session().code().k;

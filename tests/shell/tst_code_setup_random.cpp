@@ -122,9 +122,13 @@ void TestCodeSetupRandom::perform(ProgramWindows &w, const Action &action, QRand
         gui::settle();
         return;
     }
+    // Under Wine the activation comes late; one that came after its window
+    // had been hidden again would leave Qt holding a hidden window active,
+    // and the setup window, shown again, would not fill its panels.
     if (QApplication::activeWindow() != action.window && !QApplication::activeModalWidget()) {
         action.window->activateWindow();
         gui::settle();
+        gui::becomesActive(action.window);
     }
     if (action.name == QStringLiteral("entry fill")) {
         while (gui::button(action.window, InfoEntryControls::one)->isEnabled())
