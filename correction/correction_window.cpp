@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "correction/window_lines.h"
 #include "correction/word_strip.h"
 #include "frame/qt_text.h"
 #include "frame/practice_box.h"
@@ -62,25 +63,6 @@ int tableHeight(const QTableWidget *table, int rows)
     return table->horizontalHeader()->sizeHint().height() + rows * kRowHeight + 2 * table->frameWidth();
 }
 
-Label *makeLine(QWidget *parent, const char *name, const QString &text = QString())
-{
-    Label *label = makeLabel(parent, QString::fromLatin1(name), {}, text);
-    // An empty line keeps its place, so the window stays still as it fills.
-    label->setMinimumHeight(label->fontMetrics().height());
-    return label;
-}
-
-WordStrip *makeStrip(QWidget *parent, const char *name, const QString &meaning)
-{
-    auto *strip = new WordStrip(parent, meaning);
-    strip->setObjectName(QString::fromLatin1(name));
-    // Room for the longest word the decoder takes, whatever the word shown.
-    strip->setMinimumWidth(
-            strip->fontMetrics().horizontalAdvance(QString(GeneratorEntry::kMaxCircuitLength, u'0')) + 8);
-    strip->setMinimumHeight(strip->fontMetrics().height());
-    return strip;
-}
-
 std::vector<int> differingPositions(const std::string &a, const std::string &b)
 {
     std::vector<int> positions;
@@ -131,7 +113,7 @@ CorrectionWindow::CorrectionWindow(Windows &windows)
 
     auto *top = new QHBoxLayout;
     main->addLayout(top);
-    m_codeLine = makeLine(this, "CodeLine");
+    m_codeLine = makeTextLine(this, "CodeLine");
     top->addWidget(m_codeLine, 1);
     m_fieldButton = makeButton(this, QStringLiteral("FieldButton"), {}, QString(),
                                tr("Степени α и их двоичная форма"));
@@ -141,17 +123,18 @@ CorrectionWindow::CorrectionWindow(Windows &windows)
     words->setLabelAlignment(Qt::AlignLeft);
     words->setVerticalSpacing(3);
     main->addLayout(words);
-    m_sentWord = makeStrip(this, "SentWord", tr("Посланная последовательность"));
-    words->addRow(makeLine(this, "SentCaption", tr("Посланная последовательность")), m_sentWord);
-    m_receivedWord = makeStrip(this, "ReceivedWord", tr("Принятая последовательность"));
-    words->addRow(makeLine(this, "ReceivedCaption", tr("Принятая последовательность")), m_receivedWord);
-    m_correctedWord = makeStrip(this, "CorrectedWord", tr("Исправленная последовательность"));
-    words->addRow(makeLine(this, "CorrectedCaption", tr("Исправленная последовательность")),
+    m_sentWord = makeWordStrip(this, "SentWord", tr("Посланная последовательность"));
+    words->addRow(makeTextLine(this, "SentCaption", tr("Посланная последовательность")), m_sentWord);
+    m_receivedWord = makeWordStrip(this, "ReceivedWord", tr("Принятая последовательность"));
+    words->addRow(makeTextLine(this, "ReceivedCaption", tr("Принятая последовательность")),
+                  m_receivedWord);
+    m_correctedWord = makeWordStrip(this, "CorrectedWord", tr("Исправленная последовательность"));
+    words->addRow(makeTextLine(this, "CorrectedCaption", tr("Исправленная последовательность")),
                   m_correctedWord);
 
-    m_syndromes = makeLine(this, "Syndromes");
+    m_syndromes = makeTextLine(this, "Syndromes");
     main->addWidget(m_syndromes);
-    m_tableCaption = makeLine(this, "TableCaption");
+    m_tableCaption = makeTextLine(this, "TableCaption");
     setBold(m_tableCaption);
     main->addWidget(m_tableCaption);
     m_table = makeTable(this, QStringLiteral("BerlekampMasseyTable"),
@@ -170,10 +153,10 @@ CorrectionWindow::CorrectionWindow(Windows &windows)
 
     auto *leader = new QFormLayout;
     main->addLayout(leader);
-    m_leaderCaption = makeLine(this, "LeaderCaption", tr("Лидер смежного класса e(x)"));
-    m_leaderWord = makeStrip(this, "LeaderWord", tr("Лидер смежного класса"));
+    m_leaderCaption = makeTextLine(this, "LeaderCaption", tr("Лидер смежного класса e(x)"));
+    m_leaderWord = makeWordStrip(this, "LeaderWord", tr("Лидер смежного класса"));
     leader->addRow(m_leaderCaption, m_leaderWord);
-    m_cosetNote = makeLine(this, "CosetNote");
+    m_cosetNote = makeTextLine(this, "CosetNote");
     m_cosetNote->setWordWrap(true);
     m_cosetNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     main->addWidget(m_cosetNote);
@@ -194,16 +177,16 @@ CorrectionWindow::CorrectionWindow(Windows &windows)
     buttons->addStretch(1);
     main->addWidget(m_tableButtons);
 
-    m_locator = makeLine(this, "Locator");
-    m_roots = makeLine(this, "Roots");
-    m_positions = makeLine(this, "ErrorPositions");
+    m_locator = makeTextLine(this, "Locator");
+    m_roots = makeTextLine(this, "Roots");
+    m_positions = makeTextLine(this, "ErrorPositions");
     for (Label *line : { m_locator, m_roots, m_positions })
         main->addWidget(line);
     main->addSpacing(6);
-    m_outcome = makeLine(this, "Outcome");
+    m_outcome = makeTextLine(this, "Outcome");
     m_outcome->setAlignment(Qt::AlignCenter);
     setBold(m_outcome);
-    m_detail = makeLine(this, "OutcomeDetail");
+    m_detail = makeTextLine(this, "OutcomeDetail");
     m_detail->setAlignment(Qt::AlignCenter);
     main->addWidget(m_outcome);
     main->addWidget(m_detail);
@@ -229,7 +212,7 @@ CorrectionWindow::CorrectionWindow(Windows &windows)
     m_fieldColumn = new QWidget(this);
     auto *field = new QVBoxLayout(m_fieldColumn);
     field->setContentsMargins(0, 0, 0, 0);
-    m_fieldCaption = makeLine(m_fieldColumn, "FieldCaption");
+    m_fieldCaption = makeTextLine(m_fieldColumn, "FieldCaption");
     field->addWidget(m_fieldCaption);
     m_fieldTable = makeTable(m_fieldColumn, QStringLiteral("FieldTable"),
                              { QStringLiteral("α^i"), tr("Двоичная форма") });

@@ -19,12 +19,12 @@
 #include "circuits/trapping_engine.h"
 #include "correction/correcting_practice.h"
 #include "correction/meggitt_view.h"
+#include "correction/window_lines.h"
 #include "correction/word_strip.h"
 #include "frame/circuit_window.h"
 #include "frame/practice_toggle.h"
 #include "frame/window_offers.h"
 #include "frame/windows.h"
-#include "model/generator_entry.h"
 #include "widgets/controls.h"
 #include "widgets/label.h"
 
@@ -33,24 +33,6 @@ namespace {
 const QColor kRed(255, 0, 0);
 constexpr int kRowHeight = 20;
 constexpr int kTableRows = 16;
-
-Label *makeLine(QWidget *parent, const char *name, const QString &text = QString())
-{
-    Label *label = makeLabel(parent, QString::fromLatin1(name), {}, text);
-    // An empty line keeps its place, so the window stays still as it fills.
-    label->setMinimumHeight(label->fontMetrics().height());
-    return label;
-}
-
-WordStrip *makeStrip(QWidget *parent, const char *name, const QString &meaning)
-{
-    auto *strip = new WordStrip(parent, meaning);
-    strip->setObjectName(QString::fromLatin1(name));
-    strip->setMinimumWidth(
-            strip->fontMetrics().horizontalAdvance(QString(GeneratorEntry::kMaxCircuitLength, u'0')) + 8);
-    strip->setMinimumHeight(strip->fontMetrics().height());
-    return strip;
-}
 
 // A polynomial as the textbooks write it, the highest power first.
 QString polynomialText(std::uint64_t word)
@@ -103,16 +85,16 @@ MeggittWindow::MeggittWindow(Windows &windows)
     m_circuitSwitch->setTabToolTip(
             Trapping, tr("Ошибка, лежащая в n − k соседних символах, ловится в регистре"));
     main->addWidget(m_circuitSwitch, 0, Qt::AlignLeft);
-    m_codeLine = makeLine(this, "CodeLine");
+    m_codeLine = makeTextLine(this, "CodeLine");
     main->addWidget(m_codeLine);
-    m_refusal = makeLine(this, "Refusal");
+    m_refusal = makeTextLine(this, "Refusal");
     m_refusal->setWordWrap(true);
     main->addWidget(m_refusal);
 
     m_circuitPart = new QWidget(this);
     auto *circuit = new QVBoxLayout(m_circuitPart);
     circuit->setContentsMargins(0, 0, 0, 0);
-    m_trapPatterns = makeLine(m_circuitPart, "TrapPatterns");
+    m_trapPatterns = makeTextLine(m_circuitPart, "TrapPatterns");
     m_trapPatterns->setWordWrap(true);
     circuit->addWidget(m_trapPatterns);
     m_view = new MeggittView(m_circuitPart);
@@ -125,25 +107,25 @@ MeggittWindow::MeggittWindow(Windows &windows)
     auto *words = new QFormLayout;
     words->setLabelAlignment(Qt::AlignLeft);
     words->setVerticalSpacing(3);
-    m_receivedWord = makeStrip(m_circuitPart, "ReceivedWord", tr("Принятая последовательность"));
-    words->addRow(makeLine(m_circuitPart, "ReceivedCaption", tr("Принятая последовательность")),
+    m_receivedWord = makeWordStrip(m_circuitPart, "ReceivedWord", tr("Принятая последовательность"));
+    words->addRow(makeTextLine(m_circuitPart, "ReceivedCaption", tr("Принятая последовательность")),
                   m_receivedWord);
-    m_outputWord = makeStrip(m_circuitPart, "OutputWord", tr("На выходе декодера"));
-    words->addRow(makeLine(m_circuitPart, "OutputCaption", tr("На выходе декодера")), m_outputWord);
+    m_outputWord = makeWordStrip(m_circuitPart, "OutputWord", tr("На выходе декодера"));
+    words->addRow(makeTextLine(m_circuitPart, "OutputCaption", tr("На выходе декодера")), m_outputWord);
     circuit->addLayout(words);
-    m_progress = makeLine(m_circuitPart, "Progress");
+    m_progress = makeTextLine(m_circuitPart, "Progress");
     circuit->addWidget(m_progress);
-    m_verdict = makeLine(m_circuitPart, "Verdict");
+    m_verdict = makeTextLine(m_circuitPart, "Verdict");
     setBold(m_verdict);
     m_defaultColour = fontColour(m_verdict);
-    m_differences = makeLine(m_circuitPart, "Differences");
+    m_differences = makeTextLine(m_circuitPart, "Differences");
     auto *verdict = new QHBoxLayout;
     verdict->addWidget(m_verdict);
     verdict->addSpacing(12);
     verdict->addWidget(m_differences);
     verdict->addStretch(1);
     circuit->addLayout(verdict);
-    m_pastEnd = makeLine(m_circuitPart, "PastEnd");
+    m_pastEnd = makeTextLine(m_circuitPart, "PastEnd");
     m_pastEnd->setWordWrap(true);
     circuit->addWidget(m_pastEnd);
     main->addWidget(m_circuitPart);
