@@ -1060,7 +1060,11 @@ inline QString RandomWalk::perform(const Action &action)
         && QApplication::activeWindow() != window) {
         window->activateWindow();
         gui::settle();
-        if (QApplication::activeWindow() != window && window->isVisible())
+        // On a desktop an activation the program asked for earlier (the main
+        // window's, as it is shown) may arrive after the student's click and
+        // take the window away again: the student clicks once more.
+        for (int click = 0;
+             click < 10 && QApplication::activeWindow() != window && window->isVisible(); ++click)
             activateAsStudent(window);
         // Wine now and then drops an activation asked for while another is on
         // its way, and the walk stood waiting for good: a student clicks the
