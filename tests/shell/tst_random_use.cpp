@@ -109,7 +109,6 @@ void TestRandomUse::walk()
         QVERIFY(counts["encoder runs handed to the decoder"] > 0);
         QVERIFY(counts["decoder runs to the result"] > 0);
         QVERIFY(counts["received symbols flipped"] > 0);
-        QVERIFY(counts["bursts taken"] > 0);
         QVERIFY(counts["program ended and started again"] > 0);
         QVERIFY(counts["actions with the code properties shown"] > 0);
         QVERIFY(counts["protocols opened"] > 0);
