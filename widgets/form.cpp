@@ -116,13 +116,26 @@ void Form::open(QWidget *opener)
 {
     if (opener != this)
         m_opener = opener;
-    // A window keeps its minimised state while hidden: one the student
-    // minimised before its exercise ended would come back as a button on
-    // the task bar, not as the window the student is to work in.
-    setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
+    // Qt may still have learnt from the window manager, after the window
+    // was hidden, that it was minimised (see setVisible): restored from the
+    // task bar, as the student would.
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
     raise();
     activateWindow();
+}
+
+void Form::setVisible(bool visible)
+{
+    // Hidden while minimised, the window keeps that state: the student who
+    // minimised it before its exercise ended would find it in the next one
+    // as a button on the task bar. Restored only at that next showing, it
+    // is mapped at once by Qt, and openbox, which still took it for hidden,
+    // took it in minimised now and then all the same.
+    if (!visible && isVisible() && isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    QWidget::setVisible(visible);
 }
 
 void Form::withdraw()

@@ -87,6 +87,10 @@ public:
     // is never active, so F1 reaches only the modal window then.
     void setHelpKey(std::function<void()> showHelp);
 
+    // A minimised window that the program hides is restored first, so that
+    // it is hidden as a window, not as a button on the task bar.
+    void setVisible(bool visible) override;
+
 signals:
 
     void closed();
