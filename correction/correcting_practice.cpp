@@ -13,13 +13,12 @@
 
 #include "correction/meggitt_view.h"
 #include "frame/exercise_session.h"
+#include "frame/register_practice.h"
 #include "widgets/controls.h"
 #include "widgets/label.h"
 
 namespace {
 
-// Beyond this many wrong cells the text gives their number, not the list.
-constexpr int kListedCells = 6;
 const QColor kWrongText(200, 0, 0);
 
 } // namespace
@@ -125,11 +124,7 @@ void CorrectingPractice::refresh()
 QString CorrectingPractice::message() const
 {
     const PredictionPractice &state = prediction();
-    QString lead;
-    if (state.lead() == PredictionPractice::Lead::Right)
-        lead = tr("Верно. ");
-    else if (state.lead() == PredictionPractice::Lead::Revealed)
-        lead = tr("Ответ показан. ");
+    const QString lead = predictionLead(state);
     if (!state.asking()) {
         if (const CorrectingEngine *shown = run();
             shown && shown->phase() == CorrectingEngine::Phase::Finished)
@@ -141,14 +136,7 @@ QString CorrectingPractice::message() const
         return trapping() ? tr("Задайте выход вентиля: кнопка «Вентиль» или клавиша D")
                           : tr("Задайте выход детектора: кнопка «Детектор» или клавиша D");
     case PredictionPractice::Message::Wrong: {
-        QStringList cells;
-        for (int stage : state.wrongStages())
-            cells << QString::number(stage);
-        QString what;
-        if (!cells.isEmpty())
-            what = cells.size() <= kListedCells
-                    ? tr("ячейки %1").arg(cells.join(QStringLiteral(", ")))
-                    : tr("ячеек: %1").arg(cells.size());
+        QString what = wrongCellsNamed(state);
         if (state.wrongOutput())
             what = trapping() ? tr("выход вентиля") : tr("выход детектора");
         return tr("Неверно: %1. Исправьте и проверьте снова или покажите ответ").arg(what);

@@ -24,9 +24,6 @@ namespace {
 constexpr int kRowLeft = 10;
 constexpr int kButtonWidth = 140;
 constexpr int kButtonGap = 15;
-// Beyond this many wrong cells the text gives their number, not the list.
-constexpr int kListedCells = 6;
-
 const QColor kWrongText(200, 0, 0);
 
 } // namespace
@@ -153,11 +150,7 @@ void RegisterPractice::refresh()
 QString RegisterPractice::message() const
 {
     const PredictionPractice &state = prediction();
-    QString lead;
-    if (state.lead() == PredictionPractice::Lead::Right)
-        lead = tr("Верно. ");
-    else if (state.lead() == PredictionPractice::Lead::Revealed)
-        lead = tr("Ответ показан. ");
+    const QString lead = predictionLead(state);
     if (!asking() || state.message() == PredictionPractice::Message::NothingToPredict)
         return (state.asking() ? QString() : lead)
                 + tr("Следующее нажатие не меняет ячеек: предсказывать нечего");
@@ -165,14 +158,7 @@ QString RegisterPractice::message() const
     case PredictionPractice::Message::OutputMissing:
         return tr("Задайте символ на выходе: кнопка «Выход» или клавиша O");
     case PredictionPractice::Message::Wrong: {
-        QStringList cells;
-        for (int stage : state.wrongStages())
-            cells << QString::number(stage);
-        QString what;
-        if (!cells.isEmpty())
-            what = cells.size() <= kListedCells
-                    ? tr("ячейки %1").arg(cells.join(QStringLiteral(", ")))
-                    : tr("ячеек: %1").arg(cells.size());
+        QString what = wrongCellsNamed(state);
         if (state.wrongOutput())
             what = what.isEmpty() ? tr("выход") : tr("%1 и выход").arg(what);
         return tr("Неверно: %1. Исправьте и проверьте снова или покажите ответ").arg(what);
@@ -357,4 +343,31 @@ bool RegisterPractice::eventFilter(QObject *watched, QEvent *event)
             return takeClick(mouse->position().toPoint());
     }
     return false;
+}
+
+QString predictionLead(const PredictionPractice &state)
+{
+    switch (state.lead()) {
+    case PredictionPractice::Lead::Right:
+        return RegisterPractice::tr("Верно. ");
+    case PredictionPractice::Lead::Revealed:
+        return RegisterPractice::tr("Ответ показан. ");
+    case PredictionPractice::Lead::None:
+        break;
+    }
+    return {};
+}
+
+QString wrongCellsNamed(const PredictionPractice &state)
+{
+    // Beyond this many wrong cells the text gives their number, not the list.
+    constexpr int kListedCells = 6;
+    QStringList cells;
+    for (int stage : state.wrongStages())
+        cells << QString::number(stage);
+    if (cells.isEmpty())
+        return {};
+    return cells.size() <= kListedCells
+            ? RegisterPractice::tr("ячейки %1").arg(cells.join(QStringLiteral(", ")))
+            : RegisterPractice::tr("ячеек: %1").arg(cells.size());
 }

@@ -107,3 +107,10 @@ private:
     QPushButton *m_checkButton = nullptr;
     QPushButton *m_revealButton = nullptr;
 };
+
+// The words every register practice shares. What the last check or the
+// answer shown did, as the lead of the next message ("Верно. "), or nothing.
+QString predictionLead(const PredictionPractice &state);
+// The wrong cells of the last check, listed while they are few and counted
+// beyond; empty when every cell was right.
+QString wrongCellsNamed(const PredictionPractice &state);

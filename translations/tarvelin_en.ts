@@ -881,14 +881,6 @@
         <translation>Take the step and show what it gives</translation>
     </message>
     <message>
-        <source>Верно. </source>
-        <translation>Right. </translation>
-    </message>
-    <message>
-        <source>Ответ показан. </source>
-        <translation>Answer shown. </translation>
-    </message>
-    <message>
         <source>Все такты сделаны: предсказывать больше нечего</source>
         <translation>All clocks are done: nothing more to predict</translation>
     </message>
@@ -899,14 +891,6 @@
     <message>
         <source>Задайте выход детектора: кнопка «Детектор» или клавиша D</source>
         <translation>Set the detector&apos;s output: the “Detector” button or the D key</translation>
-    </message>
-    <message>
-        <source>ячейки %1</source>
-        <translation>cells %1</translation>
-    </message>
-    <message>
-        <source>ячеек: %1</source>
-        <translation>%1 cells</translation>
     </message>
     <message>
         <source>выход детектора</source>
