@@ -47,6 +47,29 @@ void insertHeading(QTextCursor &cursor, const QString &html)
     QTextCursor(cursor.document()->findBlock(at)).mergeBlockFormat(level);
 }
 
+// A section of the record after what stands: its heading and what follows it.
+void insertSection(QTextCursor &cursor, const QString &html)
+{
+    cursor.insertBlock();
+    insertHeading(cursor, html);
+    cursor.movePosition(QTextCursor::End);
+}
+
+// A heading (h2 or h3) over a table of the record's lines, a name and its
+// value each.
+QString fieldTable(const char *headingTag, const QString &heading, const std::vector<LabField> &fields)
+{
+    QString html = QStringLiteral("<%1>%2</%1>"
+                                  "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" "
+                                  "width=\"100%\">")
+                           .arg(QLatin1String(headingTag), heading.toHtmlEscaped());
+    for (const LabField &field : fields)
+        html += QStringLiteral("<tr>") + cell(qtText(field.name)) + cell(qtText(field.value))
+                + QStringLiteral("</tr>");
+    html += QStringLiteral("</table>");
+    return html;
+}
+
 // A clock table with the stages under one heading, numbered as the drawing
 // numbers its cells, so that 19 of them fit across the page. Its columns have
 // fixed shares of the width: left to itself the layout squeezes the first
@@ -145,26 +168,16 @@ void insertPracticeScore(QTextCursor &cursor, const PracticeScore &score)
         html += QStringLiteral("</tr>");
     }
     html += QStringLiteral("</table>");
-    cursor.insertBlock();
-    insertHeading(cursor, html);
-    cursor.movePosition(QTextCursor::End);
+    insertSection(cursor, html);
 }
 
 // The correction as far as it was worked: its lines, then the rows of its
 // Berlekamp–Massey table that were reached.
 void insertCorrection(QTextCursor &cursor, const LabCorrection &correction)
 {
-    QString html = QStringLiteral("<h3>%1</h3>"
-                                  "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" "
-                                  "width=\"100%\">")
-                           .arg(recordText(LabText::CorrectionTitle).toHtmlEscaped());
-    for (const LabField &field : labCorrectionFields(correction, recordWording()))
-        html += QStringLiteral("<tr>") + cell(qtText(field.name)) + cell(qtText(field.value))
-                + QStringLiteral("</tr>");
-    html += QStringLiteral("</table>");
-    cursor.insertBlock();
-    insertHeading(cursor, html);
-    cursor.movePosition(QTextCursor::End);
+    QString html = fieldTable("h3", recordText(LabText::CorrectionTitle),
+                              labCorrectionFields(correction, recordWording()));
+    insertSection(cursor, html);
     if (correction.rows.empty())
         return;
     html = QStringLiteral("<h3>%1</h3>"
@@ -182,26 +195,16 @@ void insertCorrection(QTextCursor &cursor, const LabCorrection &correction)
         html += QStringLiteral("</tr>");
     }
     html += QStringLiteral("</table>");
-    cursor.insertBlock();
-    insertHeading(cursor, html);
-    cursor.movePosition(QTextCursor::End);
+    insertSection(cursor, html);
 }
 
 // The correcting circuit's run: its lines, then the steps practised at it.
 void insertCorrectingRun(QTextCursor &cursor, const LabCorrectingRun &run)
 {
-    QString html = QStringLiteral("<h3>%1</h3>"
-                                  "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" "
-                                  "width=\"100%\">")
-                           .arg(recordText(run.trapping ? LabText::TrappingTitle : LabText::MeggittTitle)
-                                        .toHtmlEscaped());
-    for (const LabField &field : labCorrectingRunFields(run, recordWording()))
-        html += QStringLiteral("<tr>") + cell(qtText(field.name)) + cell(qtText(field.value))
-                + QStringLiteral("</tr>");
-    html += QStringLiteral("</table>");
-    cursor.insertBlock();
-    insertHeading(cursor, html);
-    cursor.movePosition(QTextCursor::End);
+    QString html =
+            fieldTable("h3", recordText(run.trapping ? LabText::TrappingTitle : LabText::MeggittTitle),
+                       labCorrectingRunFields(run, recordWording()));
+    insertSection(cursor, html);
     if (run.practice.empty())
         return;
     html = QStringLiteral("<h3>%1</h3>"
@@ -219,9 +222,7 @@ void insertCorrectingRun(QTextCursor &cursor, const LabCorrectingRun &run)
         html += QStringLiteral("</tr>");
     }
     html += QStringLiteral("</table>");
-    cursor.insertBlock();
-    insertHeading(cursor, html);
-    cursor.movePosition(QTextCursor::End);
+    insertSection(cursor, html);
 }
 
 // Why a save failed, in the student's words, with the system's own reason:
@@ -334,14 +335,8 @@ std::unique_ptr<QTextDocument> labReportDocument(const LabRecord &record,
     font.setPointSizeF(9);
     document->setDefaultFont(font);
 
-    QString html = QStringLiteral("<h2>%1</h2>"
-                                  "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" "
-                                  "width=\"100%\">")
-                           .arg(recordText(LabText::RecordTitle).toHtmlEscaped());
-    for (const LabField &field : labRecordFields(record, recordWording()))
-        html += QStringLiteral("<tr>") + cell(qtText(field.name)) + cell(qtText(field.value))
-                + QStringLiteral("</tr>");
-    html += QStringLiteral("</table>");
+    QString html = fieldTable("h2", recordText(LabText::RecordTitle),
+                              labRecordFields(record, recordWording()));
     for (int i = 0; i < pictures.size(); ++i) {
         const QUrl name(QStringLiteral("circuit%1.png").arg(i));
         document->addResource(QTextDocument::ImageResource, name, pictures[i].image);
