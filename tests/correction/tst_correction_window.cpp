@@ -14,6 +14,7 @@
 #include "correction/correction_window.h"
 #include "correction/word_strip.h"
 #include "decoder/decoder_test_support.h"
+#include "support/bit_words.h"
 #include "support/catalogue_codes.h"
 #include "support/controls/decoder_controls.h"
 #include "support/controls/main_window_controls.h"
@@ -102,25 +103,6 @@ void pressAccelerator(QWidget *window, QChar letter)
 QList<int> listOf(const std::vector<int> &values)
 {
     return { values.begin(), values.end() };
-}
-
-// A word of n symbols as the program writes it: the highest power first.
-std::string bitsOf(std::uint64_t word, int n)
-{
-    std::string bits;
-    for (int power = n - 1; power >= 0; --power)
-        bits += ((word >> power) & 1) ? '1' : '0';
-    return bits;
-}
-
-// The multiple u(x) g(x).
-std::uint64_t codeWord(std::uint64_t g, std::uint64_t u)
-{
-    std::uint64_t word = 0;
-    for (int i = 0; u >> i; ++i)
-        if ((u >> i) & 1)
-            word ^= g << i;
-    return word;
 }
 
 // Whether the session corrects the word by the table of coset leaders.

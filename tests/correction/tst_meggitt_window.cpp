@@ -26,6 +26,7 @@
 #include "decoder/decoder_test_support.h"
 #include "oracle/bounded_distance.h"
 #include "oracle/gf2.h"
+#include "support/bit_words.h"
 #include "support/catalogue_codes.h"
 #include "support/csv_reader.h"
 #include "support/file_dialog_answer.h"
@@ -67,23 +68,6 @@ DecoderWindow *decodedWithFlips(ProgramWindows &windows, const CatalogueCode &co
         injectErrors(decoder, windows, { flips.begin(), flips.end() });
     runToEnd(decoder);
     return decoder;
-}
-
-std::string bitsOf(std::uint64_t word, int n)
-{
-    std::string bits;
-    for (int power = n - 1; power >= 0; --power)
-        bits += ((word >> power) & 1) ? '1' : '0';
-    return bits;
-}
-
-std::uint64_t codeWord(std::uint64_t g, std::uint64_t u)
-{
-    std::uint64_t word = 0;
-    for (int i = 0; u >> i; ++i)
-        if ((u >> i) & 1)
-            word ^= g << i;
-    return word;
 }
 
 // The exercise of an own code with the word sent and received, and the

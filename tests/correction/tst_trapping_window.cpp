@@ -23,6 +23,7 @@
 #include "correction/meggitt_window.h"
 #include "correction/word_strip.h"
 #include "decoder/decoder_test_support.h"
+#include "support/bit_words.h"
 #include "support/catalogue_codes.h"
 #include "support/csv_reader.h"
 #include "support/file_dialog_answer.h"
@@ -35,23 +36,6 @@ using namespace decoder_test;
 namespace {
 
 using Column = MeggittClockModel::TrapColumn;
-
-std::string bitsOf(std::uint64_t word, int n)
-{
-    std::string bits;
-    for (int power = n - 1; power >= 0; --power)
-        bits += ((word >> power) & 1) ? '1' : '0';
-    return bits;
-}
-
-std::uint64_t codeWord(std::uint64_t g, std::uint64_t u)
-{
-    std::uint64_t word = 0;
-    for (int i = 0; u >> i; ++i)
-        if ((u >> i) & 1)
-            word ^= g << i;
-    return word;
-}
 
 MeggittWindow *meggittWindow(ProgramWindows &windows)
 {

@@ -8,6 +8,7 @@
 
 #include <QTest>
 
+#include <cstdint>
 #include <random>
 #include <string>
 
@@ -20,13 +21,24 @@ inline char *toString(const std::string &s)
 } // namespace QTest
 
 // The word of `width` symbols that spells `value` in binary, highest bit first.
-inline std::string bitsOf(unsigned long value, int width)
+// 64 bits on every system: on Windows a long has 32, and words reach 63.
+inline std::string bitsOf(std::uint64_t value, int width)
 {
     std::string s(width, '0');
     for (int i = 0; i < width; ++i)
-        if (value >> (width - 1 - i) & 1UL)
+        if (value >> (width - 1 - i) & 1U)
             s[i] = '1';
     return s;
+}
+
+// The code word u(x)·g(x), the polynomials' coefficients as bits (x^0 lowest).
+inline std::uint64_t codeWord(std::uint64_t g, std::uint64_t u)
+{
+    std::uint64_t word = 0;
+    for (int i = 0; u >> i; ++i)
+        if ((u >> i) & 1)
+            word ^= g << i;
+    return word;
 }
 
 inline std::string randomBits(std::mt19937 &rng, int width)
