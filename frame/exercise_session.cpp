@@ -809,39 +809,62 @@ void ExerciseSession::beginMeggitt()
 
 void ExerciseSession::stepMeggitt()
 {
-    if (!meggitt() || m_meggitt.phase() == MeggittEngine::Phase::Finished)
-        return;
-    m_meggitt.step();
-    followPrediction(Run::Correcting);
-    emit meggittChanged();
+    pressCorrecting(Run::Correcting, [](CorrectingEngine &engine) { engine.step(); });
 }
 
 void ExerciseSession::clockMeggitt()
 {
-    if (!meggitt() || m_meggitt.phase() == MeggittEngine::Phase::Finished)
-        return;
-    m_meggitt.stepClock();
-    followPrediction(Run::Correcting);
-    emit meggittChanged();
+    pressCorrecting(Run::Correcting, [](CorrectingEngine &engine) { engine.stepClock(); });
 }
 
 void ExerciseSession::runMeggittToEnd()
 {
-    if (!meggitt() || m_meggitt.phase() == MeggittEngine::Phase::Finished)
-        return;
-    m_meggitt.runToEnd();
-    followPrediction(Run::Correcting);
-    emit meggittChanged();
+    pressCorrecting(Run::Correcting, [](CorrectingEngine &engine) { engine.runToEnd(); });
 }
 
 void ExerciseSession::stepMeggittBack()
 {
-    if (!meggitt() || m_meggitt.stepCount() == 0)
+    stepCorrectingBack(Run::Correcting);
+}
+
+// The run of either correcting circuit, while it has one: Run::Correcting
+// (the Meggitt decoder) or Run::Trapping.
+CorrectingEngine *ExerciseSession::correctingRun(Run run)
+{
+    if (run == Run::Trapping)
+        return trapping() ? &m_trapping : nullptr;
+    return meggitt() ? &m_meggitt : nullptr;
+}
+
+// A press of a correcting circuit whose run has not ended: the press, then
+// its practice followed and its views told.
+void ExerciseSession::pressCorrecting(Run run, void (*press)(CorrectingEngine &))
+{
+    CorrectingEngine *engine = correctingRun(run);
+    if (!engine || engine->phase() == CorrectingEngine::Phase::Finished)
         return;
-    leavePrediction(Run::Correcting);
-    m_meggitt.stepBack();
-    followPrediction(Run::Correcting);
-    emit meggittChanged();
+    press(*engine);
+    followPrediction(run);
+    tellCorrectingViews(run);
+}
+
+void ExerciseSession::stepCorrectingBack(Run run)
+{
+    CorrectingEngine *engine = correctingRun(run);
+    if (!engine || engine->stepCount() == 0)
+        return;
+    leavePrediction(run);
+    engine->stepBack();
+    followPrediction(run);
+    tellCorrectingViews(run);
+}
+
+void ExerciseSession::tellCorrectingViews(Run run)
+{
+    if (run == Run::Trapping)
+        emit trappingChanged();
+    else
+        emit meggittChanged();
 }
 
 // --- The error trap ----------------------------------------------------------------
@@ -860,37 +883,20 @@ void ExerciseSession::beginTrapping()
 
 void ExerciseSession::stepTrapping()
 {
-    if (!trapping() || m_trapping.phase() == TrappingEngine::Phase::Finished)
-        return;
-    m_trapping.step();
-    followPrediction(Run::Trapping);
-    emit trappingChanged();
+    pressCorrecting(Run::Trapping, [](CorrectingEngine &engine) { engine.step(); });
 }
 
 void ExerciseSession::clockTrapping()
 {
-    if (!trapping() || m_trapping.phase() == TrappingEngine::Phase::Finished)
-        return;
-    m_trapping.stepClock();
-    followPrediction(Run::Trapping);
-    emit trappingChanged();
+    pressCorrecting(Run::Trapping, [](CorrectingEngine &engine) { engine.stepClock(); });
 }
 
 void ExerciseSession::runTrappingToEnd()
 {
-    if (!trapping() || m_trapping.phase() == TrappingEngine::Phase::Finished)
-        return;
-    m_trapping.runToEnd();
-    followPrediction(Run::Trapping);
-    emit trappingChanged();
+    pressCorrecting(Run::Trapping, [](CorrectingEngine &engine) { engine.runToEnd(); });
 }
 
 void ExerciseSession::stepTrappingBack()
 {
-    if (!trapping() || m_trapping.stepCount() == 0)
-        return;
-    leavePrediction(Run::Trapping);
-    m_trapping.stepBack();
-    followPrediction(Run::Trapping);
-    emit trappingChanged();
+    stepCorrectingBack(Run::Trapping);
 }

@@ -359,6 +359,11 @@ private:
     // Ends the run with every change of the code or the words.
     void followExerciseForMeggitt();
     void endMeggitt();
+    // The commands of both correcting circuits: Run::Correcting or Run::Trapping.
+    CorrectingEngine *correctingRun(Run run);
+    void pressCorrecting(Run run, void (*press)(CorrectingEngine &));
+    void stepCorrectingBack(Run run);
+    void tellCorrectingViews(Run run);
     bool m_meggittBegun = false;
     MeggittEngine m_meggitt;
     // The last circuit built, or why there is none, and the code it is of.
